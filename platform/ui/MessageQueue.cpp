@@ -23,9 +23,10 @@ bool Matches(const Filter& filter, HWND hwnd, UINT message) {
 void DropThread(std::thread::id thread) {
     State& state = GetState();
     Lock lock(state.lock);
-    for (auto it = state.windows.begin(); it != state.windows.end();) {
-        it = it->second.thread == thread ? state.windows.erase(it) : std::next(it);
-    }
+    std::vector<HWND> gone;
+    for (auto& entry : state.windows)
+        if (entry.second.thread == thread) gone.push_back(reinterpret_cast<HWND>(entry.first));
+    for (HWND hwnd : gone) RemoveWindow(state, hwnd);
     if (Queue* queue = FindQueue(state, thread)) {
         AbortSends(state, *queue, nullptr);
         state.queues.erase(thread);
@@ -222,16 +223,37 @@ void AbortSends(State& state, Queue& queue, HWND hwnd) {
     state.changed.notify_all();
 }
 
+void LinkChild(State& state, HWND parent, HWND child) { state.children[parent].push_back(child); }
+
+void UnlinkChild(State& state, HWND parent, HWND child) {
+    auto it = state.children.find(parent);
+    if (it == state.children.end()) return;
+    std::vector<HWND>& list = it->second;
+    auto at = std::find(list.begin(), list.end(), child);
+    if (at == list.end()) return;
+    *at = list.back();
+    list.pop_back();
+    if (list.empty()) state.children.erase(it);
+}
+
 void RemoveWindow(State& state, HWND hwnd) {
     auto it = state.windows.find(reinterpret_cast<uintptr_t>(hwnd));
     if (it == state.windows.end()) return;
     Queue* queue = FindQueue(state, it->second.thread);
+    UnlinkChild(state, it->second.attrs.parent, hwnd);
     state.windows.erase(it);
     if (state.focus == hwnd) state.focus = nullptr;
     if (state.foreground == hwnd) state.foreground = nullptr;
     // Children lose their parent: nothing points at a dead window.
-    for (auto& entry : state.windows)
-        if (entry.second.attrs.parent == hwnd) entry.second.attrs.parent = nullptr;
+    auto kids = state.children.find(hwnd);
+    if (kids != state.children.end()) {
+        std::vector<HWND> orphans = std::move(kids->second);
+        state.children.erase(kids);
+        for (HWND child : orphans) {
+            if (WindowEntry* pChild = LookUpWindow(state, child)) pChild->attrs.parent = nullptr;
+            LinkChild(state, nullptr, child);
+        }
+    }
     if (queue) {
         auto& posted = queue->posted;
         posted.erase(std::remove_if(posted.begin(), posted.end(), [&](const MSG& m) { return m.hwnd == hwnd; }),

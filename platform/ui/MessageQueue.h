@@ -71,6 +71,9 @@ struct State {
     std::mutex lock;
     std::condition_variable changed;
     std::unordered_map<uintptr_t, WindowEntry> windows;
+    // Each window's children (top-level windows under null), in no order: the
+    // frame walks them every paint, so nothing scans every window for them.
+    std::unordered_map<HWND, std::vector<HWND>> children;
     std::unordered_map<std::thread::id, Queue> queues;
     uintptr_t lastHandle = 0;
     UINT_PTR lastThreadTimerId = 0;
@@ -120,5 +123,9 @@ void SetDevicePollOfThread(void (*poll)());
 // Ends queued sends to `hwnd` (all of the queue's when null); senders get 0.
 void AbortSends(State& state, Queue& queue, HWND hwnd);
 void RemoveWindow(State& state, HWND hwnd);
+// The children index: a window joins its parent's list (null: the top level)
+// and leaves it.
+void LinkChild(State& state, HWND parent, HWND child);
+void UnlinkChild(State& state, HWND parent, HWND child);
 
 }  // namespace platform::ui::detail

@@ -90,6 +90,7 @@ void Reset() {
     Lock lock(state.lock);
     for (auto& entry : state.queues) AbortSends(state, entry.second, nullptr);
     state.windows.clear();
+    state.children.clear();
     state.queues.clear();
     state.focus = nullptr;
     state.foreground = nullptr;

@@ -23,6 +23,7 @@ HWND AddWindow(State& state, uintptr_t value, platform::ui::WindowProc proc) {
     entry.thread = std::this_thread::get_id();
     entry.attrs.zOrder = ++state.lastZOrder;
     state.windows[value] = std::move(entry);
+    LinkChild(state, nullptr, reinterpret_cast<HWND>(value));
     return reinterpret_cast<HWND>(value);
 }
 

@@ -39,10 +39,12 @@ bool ChangeAttributes(HWND hwnd, F change) {
 // Children of `parent` (null: top-level windows), top of the stack first.
 std::vector<HWND> AttrChildrenOf(State& state, HWND parent) {
     std::vector<std::pair<std::pair<bool, unsigned long long>, HWND>> found;
-    for (auto& entry : state.windows)
-        if (entry.second.attrs.parent == parent)
-            found.push_back({{entry.second.attrs.topmost, entry.second.attrs.zOrder},
-                             reinterpret_cast<HWND>(entry.first)});
+    auto kids = state.children.find(parent);
+    if (kids == state.children.end()) return {};
+    found.reserve(kids->second.size());
+    for (HWND child : kids->second)
+        if (WindowEntry* window = LookUpWindow(state, child))
+            found.push_back({{window->attrs.topmost, window->attrs.zOrder}, child});
     std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     std::vector<HWND> out;
     out.reserve(found.size());
@@ -181,6 +183,10 @@ HWND SetParent(HWND hwnd, HWND hwndParent) {
     for (HWND up = hwndParent; up; up = LookUpWindow(state, up)->attrs.parent)
         if (up == hwnd) return nullptr;
     HWND old = window->attrs.parent;
+    if (old != hwndParent) {
+        UnlinkChild(state, old, hwnd);
+        LinkChild(state, hwndParent, hwnd);
+    }
     window->attrs.parent = hwndParent;
     return old;
 }

@@ -1,5 +1,7 @@
 #include "platform/ui/WindowAttributes.h"
 
+#include <algorithm>
+
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowRect.h"
@@ -80,6 +82,30 @@ TEST_F(WindowAttributesTest, ChildrenPlacesAndStackingOrder) {
     EXPECT_EQ(walked, (std::vector<HWND>{frame, b, a}));
     DestroyWindow(frame);
     EXPECT_EQ(GetParent(a), nullptr);
+}
+
+// The lists of children follow every change of parent and every window that goes.
+TEST_F(WindowAttributesTest, ChildListsFollowReparentingAndDestruction) {
+    HWND one = platform::ui::CreateWindowHandle(nullptr);
+    HWND two = platform::ui::CreateWindowHandle(nullptr);
+    HWND kid = platform::ui::CreateWindowHandle(nullptr);
+    HWND other = platform::ui::CreateWindowHandle(nullptr);
+    SetParent(kid, one);
+    SetParent(other, one);
+    EXPECT_EQ(platform::ui::ChildWindows(one), (std::vector<HWND>{other, kid}));
+    SetParent(kid, two);
+    SetParent(kid, two);
+    EXPECT_EQ(platform::ui::ChildWindows(one), (std::vector<HWND>{other}));
+    EXPECT_EQ(platform::ui::ChildWindows(two), (std::vector<HWND>{kid})) << "listed once";
+    DestroyWindow(other);
+    EXPECT_TRUE(platform::ui::ChildWindows(one).empty());
+    // A dead parent's children become top-level windows.
+    DestroyWindow(two);
+    const std::vector<HWND> top = platform::ui::ChildWindows(nullptr);
+    EXPECT_NE(std::find(top.begin(), top.end(), kid), top.end());
+    EXPECT_EQ(std::find(top.begin(), top.end(), two), top.end());
+    SetParent(kid, one);
+    EXPECT_EQ(platform::ui::ChildWindows(one), (std::vector<HWND>{kid}));
 }
 
 TEST_F(WindowAttributesTest, TextClassUserDataAndFindWindow) {
