@@ -394,6 +394,7 @@ void BuildRoad(RoadState& road) {
     AddWindowSteps(steps);
     AddFightSteps(steps);
     AddBoothSteps(steps);
+    AddTeamSteps(steps);
     steps.push_back({"the exit", [&road] {
                          if (!road.bExitAsked && g_pShellDlg) g_pShellDlg->OnExitRequest(1);
                          road.bExitAsked = true;

@@ -57,5 +57,8 @@ void AddFightSteps(std::vector<RoadStep>& steps);
 // In the world: a click on a player's booth, its wares shown, the first one
 // bought into the bag, then the booth closed with Esc.
 void AddBoothSteps(std::vector<RoadStep>& steps);
+// In the world: the team window from the main bar, a team made that the
+// walking player joins, then left again through the confirmed leave button.
+void AddTeamSteps(std::vector<RoadStep>& steps);
 
 }  // namespace demo

@@ -22,6 +22,7 @@
 #include "messages/MsgReader.h"
 #include "messages/MsgTalk.h"
 #include "messages/MsgTaskDialog.h"
+#include "messages/MsgTeam.h"
 #include "messages/MsgUserAttrib.h"
 #include "messages/MsgWalkEx.h"
 #include "messages/MsgQuiz.h"
@@ -965,11 +966,17 @@ void TestServer::SendFriendDetails(Connection& conn, unsigned idFriend) {
 }
 
 // Team requests (1023: the action at 4, the role at 8). The creation is
-// answered with the member list (1026, action 1): the hero, then the mate.
+// answered with the member list (1026, action 1): the hero, then the mate;
+// the hero's leave is answered with the same request back, and the team is gone.
 void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
     const CMsgReader reader(pPacket);
     const unsigned usAction = reader.U16(4);
-    if (nSize < 12 || usAction != 0 || m_script.teamMate == 0) {
+    if (nSize >= 12 && usAction == TEAMACT_LEAVE && reader.U32(8) == m_script.hero.id) {
+        SendPacket(conn, std::string(pPacket, static_cast<size_t>(nSize)));
+        Log("game: %s leaves the team", m_script.hero.name.c_str());
+        return;
+    }
+    if (nSize < 12 || usAction != TEAMACT_CREATE || m_script.teamMate == 0) {
         Log("game: team action %u for %u", usAction, nSize < 12 ? 0u : reader.U32(8));
         return;
     }

@@ -192,6 +192,7 @@ protected:
         bool bLotusTask = false;
         bool bWolfInView = false;
         DWORD dwMoney = 0;
+        int nTeamMembers = -1;
     };
     void NoteWorld(const std::string& step) {
         // Every cell each player is seen on while the hero walks.
@@ -213,6 +214,7 @@ protected:
             if (const CItem* pItem = g_objHero.GetPackageItem(i, 0)) pNote->carried.insert(pItem->GetTypeID());
         pNote->bLotusTask = GetHeroTask()->FindTask(1001) != nullptr;
         pNote->dwMoney = g_objHero.GetMoney();
+        pNote->nTeamMembers = g_objHero.GetTeamMemberAmount();
         CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
         pNote->bWolfInView = pSet && pSet->GetPlayer(kWolf, FALSE) != nullptr;
         for (OBJID id : {OBJID{1000200}, OBJID{1000201}, OBJID{2000001}, kBooth}) {
@@ -402,10 +404,10 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // (a click on him) whose first answer gives the lotus task, the task
     // journal, the friends page and the character window; then the fight
     // with the wolf and the item it left on the ground; then Marlo's booth
-    // and the ware bought from it.
+    // and the ware bought from it; then a team with Tamsin, made and left.
     std::string previous = m_kit.Folder().Read("screens/world.png");
     for (const char* name : {"bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "fight.png",
-                             "loot.png", "booth.png", "booth-bought.png"}) {
+                             "loot.png", "booth.png", "booth-bought.png", "team.png"}) {
         SCOPED_TRACE(name);
         ExpectScreenPng(name);
         const std::string picture = m_kit.Folder().Read(std::string("screens/") + name);
@@ -436,13 +438,19 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_NE(std::string::npos, ServerLog().find("(type 1060013) bought from booth 2000002 for 300 gold, 4700 left"))
         << ServerLog();
     EXPECT_EQ(m_atExit.dwMoney, 4700u);
+    // The team: made from the team window with Tamsin, then left through the
+    // confirmed leave button; no team at the end.
+    EXPECT_NE(std::string::npos, ServerLog().find("game: team of Varn and Tamsin made")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: Varn leaves the team")) << ServerLog();
+    EXPECT_EQ(m_atExit.nTeamMembers, 0);
     EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012, 1060012, 1060013}));
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk with 2000001, 3 lines sent")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk answer 1")) << ServerLog();
     EXPECT_TRUE(m_atExit.bLotusTask);
     for (CJxBaseWindow* pWnd : std::initializer_list<CJxBaseWindow*>{&GetDlgItemBag(), &GetDlgNpcTalk(),
                                                                      &GetDlgTaskJournal(), &GetDlgFriendTab(),
-                                                                     &GetDlgRoleFrame(), &GetDlgShopPurchase()})
+                                                                     &GetDlgRoleFrame(), &GetDlgShopPurchase(),
+                                                                     &GetDlgGroup()})
         EXPECT_FALSE(pWnd->IsWindowVisible());
     GetHeroTask()->ClearAll();
     // The player's line: on channel 2007 from Tamsin, and as a bubble over
