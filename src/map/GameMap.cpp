@@ -74,6 +74,7 @@ void CGameMap::DeleteLayers() {
 }
 
 void CGameMap::Reset() {
+    EndPathSearch();
     m_objMagicEffectList.Clear();
     m_objMapItemMgr.DeleteAll();
     m_objPlacement.Clear();
@@ -95,6 +96,7 @@ void CGameMap::Reset() {
 }
 
 void CGameMap::Destroy() {
+    EndPathSearch();
     m_objPlacement.Clear();
     while (!m_mapRoleObj.empty())
         DelRoleMapObj(m_mapRoleObj.begin()->first);

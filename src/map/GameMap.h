@@ -688,6 +688,8 @@ private:
     BOOL ReadCellRows(FILE* pFile, int nWidth, int nHeight);
     BOOL ReadExtraLayers(FILE* pFile);
     void DeleteLayers();
+    // Ends the automatic walk's search over this map when it is the current one.
+    void EndPathSearch();
     CellInfo* CellAt(int nPosX, int nPosY);
     const CellRecord* RecordAt(int nPosX, int nPosY) const;
     void UnscaleOntoFocusPart(int* pX, int* pY);

@@ -176,10 +176,14 @@ BOOL CGameMap::LoadDataMap(const char* pszFile) {
     return TRUE;
 }
 
-BOOL CGameMap::Create(OBJID idDoc) {
-    // The automatic walk's search reads the current map on its own thread:
-    // it ends before the map is built anew.
+// The automatic walk's search reads the current map on its own thread: it
+// ends before the map is built anew, emptied or taken down.
+void CGameMap::EndPathSearch() {
     if (IsCurrentGameMap(this)) GetAutoPathManager()->StopSearchThread();
+}
+
+BOOL CGameMap::Create(OBJID idDoc) {
+    EndPathSearch();
     const MapInfo* pInfo = GetMapInfo(idDoc);
     if (!pInfo) {
         LogMsg("game map  id = %d load failed.", static_cast<int>(idDoc));

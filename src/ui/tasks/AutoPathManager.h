@@ -61,6 +61,8 @@ public:
     void OnSearchFailed();
     // Waits until the search under way has ended by itself (tests).
     void WaitForSearch();
+    // A search thread was started and not yet joined.
+    bool HasSearchThread() const { return m_hThread != nullptr; }
 
 private:
     // What the GUI thread hands the worker when a search starts.

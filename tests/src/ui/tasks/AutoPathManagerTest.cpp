@@ -9,6 +9,7 @@
 
 #include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
 #include "platform/path/Path.h"
 #include "tests/src/ui/tasks/TaskKit.h"
 #include "ui/tasks/AutoPathManager.h"
@@ -227,6 +228,18 @@ TEST_F(AutoPathTest, StopAndInterrupt) {
     // A report of the stopped search no longer walks.
     Path().StartWalk();
     EXPECT_FALSE(Path().IsWalking());
+}
+
+// The worker reads the current map: emptying or taking the map down ends it
+// first, as building it anew does.
+TEST_F(AutoPathTest, TheSearchEndsBeforeTheMapIsEmptiedOrTakenDown) {
+    for (void (CGameMap::*change)() : {&CGameMap::Reset, &CGameMap::Destroy}) {
+        ASSERT_EQ(Path().MoveTo(50, 10, "Gate", 0, 0, 1), CAutoPathManager::MOVE_STARTED);
+        EXPECT_TRUE(Path().HasSearchThread());
+        (GetGameMap()->*change)();
+        EXPECT_FALSE(Path().HasSearchThread());
+        Path().Stop();
+    }
 }
 
 }  // namespace
