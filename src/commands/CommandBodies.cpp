@@ -38,6 +38,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterTutorInviteModeCommandBodies(table);
     RegisterMissionInviteCommandBodies(table);
     RegisterPartnerInstanceCommandBodies(table);
+    RegisterWebLinkCommandBodies(table);
     RegisterDepotPartnerCommandBodies(table);
     RegisterRoleCreateCommandBodies(table);
     RegisterSmallPromptCommandBodies(table);

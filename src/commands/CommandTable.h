@@ -67,6 +67,7 @@ void RegisterScreenShowAltClientCommandBodies(CCommandTable& table);
 void RegisterTutorInviteModeCommandBodies(CCommandTable& table);
 void RegisterMissionInviteCommandBodies(CCommandTable& table);
 void RegisterPartnerInstanceCommandBodies(CCommandTable& table);
+void RegisterWebLinkCommandBodies(CCommandTable& table);
 void RegisterDepotPartnerCommandBodies(CCommandTable& table);
 void RegisterRoleCreateCommandBodies(CCommandTable& table);
 void RegisterSmallPromptCommandBodies(CCommandTable& table);

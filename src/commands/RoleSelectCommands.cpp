@@ -8,10 +8,8 @@
 #include "login/DlgLoading.h"
 #include "login/DlgRoleSelectInfo.h"
 #include "map/GameMap.h"
-#include "platform/data/RoleData.h"
 #include "platform/gui/DiZarMgr.h"
 #include "shell/ClientState.h"
-#include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 #include "ui/activities/DlgLeaveButton.h"
 #include "ui/main/DlgMain.h"
@@ -20,14 +18,12 @@
 
 namespace {
 
-constexpr DWORD kCmdRoleLink = 705;
 constexpr DWORD kCmdOpenDeletedRoles = 742;
 constexpr DWORD kCmdShowRoleSelectInfo = 1933;
 constexpr DWORD kCmdShowDeletedRoles = 3721;
 constexpr DWORD kCmdDeletedRolesRefresh = 3724;
 constexpr DWORD kCmdRoleRestored = 3726;
 constexpr DWORD kRoleRestoredText = 240204;
-constexpr const char* kRoleLinkKey = "20010";
 constexpr int kPanelSlot2 = 2;
 constexpr int kClosePanelSlot2 = 1;
 
@@ -43,13 +39,6 @@ void OnCmdShowRoleSelectInfo(CMyShellDlg&, DWORD) {
     info.ShowWindow(SW_SHOW);
     info.Refresh();
     g_nStatus = _STATUS_ACCOUNT_SELECT;
-}
-
-void OnCmdRoleLink(CMyShellDlg&, DWORD) {
-    IRoleDataEx* pData = RoleDataQueryEx();
-    char szAddress[256] = "";
-    if (!pData || !pData->QueryInfo38(kRoleLinkKey, szAddress, sizeof szAddress) || szAddress[0] == '\0') return;
-    OpenWebPage(szAddress);
 }
 
 void OnCmdOpenDeletedRoles(CMyShellDlg& dlg, DWORD) {
@@ -97,6 +86,5 @@ void RegisterRoleSelectCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdShowDeletedRoles, OnCmdShowDeletedRoles);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdDeletedRolesRefresh, OnCmdDeletedRolesRefresh);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdRoleRestored, OnCmdRoleRestored);
-    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRoleLink, OnCmdRoleLink);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdOpenDeletedRoles, OnCmdOpenDeletedRoles);
 }

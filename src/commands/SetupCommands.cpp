@@ -1,11 +1,21 @@
 // The main window's side of the system menu's chat page: the questions it
 // asks before a name is black-listed or removed and before the colours or
-// the font go back to their defaults, and what an accepted answer does.
+// the font go back to their defaults, and what an accepted answer does; and
+// the reset of the character's settings files.
 #include <cstdio>
+#include <string>
 
 #include "base/GameTextFormat.h"
+#include "base/BaseFunc.h"
+#include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "commands/CommandTable.h"
+#include "hero/Hero.h"
+#include "login/DlgLogin.h"
+#include "messages/CharacterFolder.h"
+#include "platform/core/Files.h"
+#include "platform/ui/MessageBox.h"
+#include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 #include "ui/character/DlgSystemMenu.h"
 #include "ui/system/ConfirmRequests.h"
@@ -21,6 +31,9 @@ constexpr DWORD kCmdRestoreColors = 3748;
 constexpr DWORD kCmdRestoreFont = 4248;
 constexpr DWORD kTextAddName = 160200;
 constexpr DWORD kSoundDeleted = 10029;
+constexpr DWORD kCmdResetSettings = 790;
+constexpr DWORD kCmdReloadSettings = 3;
+constexpr DWORD kTextResetCaption = 10040, kTextResetAsk = 10042, kTextResetFiles = 10043;
 
 CDlgSetupChat& ChatPage() { return GetDlgSystemMenu().m_dlgSetupChat; }
 
@@ -50,6 +63,32 @@ void OnRestoreColors(CMyShellDlg&, DWORD) { ChatPage().ApplyColorRecord(nullptr)
 
 void OnRestoreFont(CMyShellDlg&, DWORD) { ChatPage().ResetFont(); }
 
+// An OK and Cancel box of the main window with a warning mark; TRUE for OK.
+BOOL AskOkCancel(CMyShellDlg& dlg, DWORD idText) {
+    char szText[1024] = "";
+    SafeStrCopy(szText, sizeof szText, GameText(idText));
+    FormatText(szText, 0);
+    return MessageBoxA(dlg.GetSafeHwnd(), szText, GameText(kTextResetCaption), MB_OKCANCEL | MB_ICONWARNING) == IDOK;
+}
+
+// The server resets the character's settings first; a second OK also deletes
+// the character's settings and hot-key files and loads the defaults.
+void OnResetCharacterSettings(CMyShellDlg& dlg, DWORD) {
+    if (!AskOkCancel(dlg, kTextResetAsk)) return;
+    g_objHero.SendAction9628();
+    if (AskOkCancel(dlg, kTextResetFiles)) {
+        char szFolder[260] = "";
+        BuildCharacterFolder(szFolder, sizeof szFolder, "LOG", g_szServerName, g_objHero.GetName());
+        for (const char* pszFile : {"setup.ini", "HotKey.ini"}) {
+            const std::string strPath = std::string(szFolder) + pszFile;
+            if (strPath.size() < 260 && platform::FileExists(strPath.c_str())) DeleteFileA(strPath.c_str());
+        }
+        PostCmd(kCmdReloadSettings, 1);
+        g_objHero.SendAction9553();
+    }
+    GetDlgSystemMenu().ShowWindow(SW_HIDE);
+}
+
 }  // namespace
 
 void RegisterSetupCommandBodies(CCommandTable& table) {
@@ -58,4 +97,5 @@ void RegisterSetupCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdApplyFilters, OnApplyFilters);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRestoreColors, OnRestoreColors);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRestoreFont, OnRestoreFont);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdResetSettings, OnResetCharacterSettings);
 }
