@@ -39,6 +39,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterMissionInviteCommandBodies(table);
     RegisterPartnerInstanceCommandBodies(table);
     RegisterWebLinkCommandBodies(table);
+    RegisterStarRewardTrainingCommandBodies(table);
     RegisterDepotPartnerCommandBodies(table);
     RegisterRoleCreateCommandBodies(table);
     RegisterSmallPromptCommandBodies(table);

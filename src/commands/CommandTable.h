@@ -68,6 +68,7 @@ void RegisterTutorInviteModeCommandBodies(CCommandTable& table);
 void RegisterMissionInviteCommandBodies(CCommandTable& table);
 void RegisterPartnerInstanceCommandBodies(CCommandTable& table);
 void RegisterWebLinkCommandBodies(CCommandTable& table);
+void RegisterStarRewardTrainingCommandBodies(CCommandTable& table);
 void RegisterDepotPartnerCommandBodies(CCommandTable& table);
 void RegisterRoleCreateCommandBodies(CCommandTable& table);
 void RegisterSmallPromptCommandBodies(CCommandTable& table);

@@ -47,7 +47,7 @@ void OnMissionSignUpFromList(CMyShellDlg&, DWORD dwData) { OpenSignUp(dwData, 1)
 
 void OnMissionEntryTip(CMyShellDlg&, DWORD dwData) { GetMissionManager()->ShowListEntryTip(dwData, TRUE); }
 
-void OnMissionState(CMyShellDlg&, DWORD) {
+void OnMissionPanelState(CMyShellDlg&, DWORD) {
     CDlgVipMission& vip = GetDlgVipMission();
     if (vip.IsWindowVisible()) vip.Refresh();
     const BOOL bOnMission = GetMissionManager()->IsTeleportReady() != 0;
@@ -194,7 +194,7 @@ void RegisterMissionInviteCommandBodies(CCommandTable& table) {
         CommandBody pBody;
     } kRows[] = {
         {3820, OnMissionDepartQuery},  {3821, OnMissionSignUp},         {3823, OnMissionEntryTip},
-        {3824, OnMissionState},        {3825, OnMissionDepart},         {3826, OnMissionSignUp},
+        {3824, OnMissionPanelState},        {3825, OnMissionDepart},         {3826, OnMissionSignUp},
         {3828, OnVipHolderMarks},      {3829, OnMissionListFromVip},    {3830, OnMissionSignUpFromList},
         {3831, OnMissionPanelsHide},   {3931, OnBeginnerSetStep},       {3932, OnBeginnerRestart},
         {3955, OnSpiritSkillIntro},    {3957, OnCloseLightEffect},      {3958, OnTutorBoardCard},

@@ -15,6 +15,7 @@
 #include "effects/DealMapInWater.h"
 #include "effects/SkyLayerEffect.h"
 #include "gui/GuiConfig.h"
+#include "gui/MyDialog.h"
 #include "hero/Hero.h"
 #include "hero/MagicData.h"
 #include "items/MultiInfoManager.h"
@@ -32,6 +33,7 @@
 #include "role/ScreenEffectManager.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
+#include "social/FriendInfo.h"
 #include "social/NobilityManager.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -188,6 +190,16 @@ SlashResult OnOpenChildWindow(CMyShellDlg& dlg, const char* pszArgs) {
     return SLASH_PASS;
 }
 
+// An older dialog of the id flips its enabled state; the GUI manager's
+// window of the id toggles.
+SlashResult OnOpenDlg(CMyShellDlg& dlg, const char* pszArgs) {
+    unsigned uId = 0;
+    if (!ReadUnsigned(pszArgs, uId)) return SLASH_PASS;
+    if (CMyDialog* pOld = CMyDialog::FindDialog(static_cast<int>(uId))) pOld->EnableWindow(!pOld->IsWindowEnabled());
+    if (IDiZarMgr* pMgr = dlg.GetGuiMgr()) ToggleGuiWindow(pMgr->QueryWindow(static_cast<int>(uId)));
+    return SLASH_PASS;
+}
+
 SlashResult OnChgDisMode(CMyShellDlg&, const char* pszArgs) {
     int nMode = 0;
     if (ReadInt(pszArgs, nMode)) PostCmd(3707, static_cast<DWORD>(nMode));
@@ -320,6 +332,7 @@ void ApplyArmor(int n) { g_objHero.SetArmor(static_cast<DWORD>(n)); }
 void ApplyHair(int n) { g_objHero.SetHair(static_cast<DWORD>(n)); }
 void ApplyFace(int n) { g_objHero.SetFace(static_cast<DWORD>(n)); }
 void ApplyLook(int n) { g_objHero.SetLook(static_cast<DWORD>(n)); }
+void ApplyTransform(int n) { g_objHero.Transform(n); }
 void ApplyPkMode(int n) { g_objHero.SetPkMode(n, TRUE); }
 void ApplyScale(int n) {
     if (CGameMap* pMap = GetGameMap()) pMap->SetScale(n);
@@ -410,6 +423,28 @@ SlashResult OnTodoListMain(CMyShellDlg&, const char*) {
     return SLASH_PASS;
 }
 
+// The mount of the role data's record for id and level, at its speed; only
+// for a name with "[PM]".
+SlashResult OnSetMount(CMyShellDlg&, const char* pszArgs) {
+    if (!HeroNameHas("[PM]")) return SLASH_PASS;
+    char szWord[64] = "";
+    unsigned uMount = 0;
+    int nLevel = 0;
+    IRoleData* pData = RoleDataQuery();
+    if (std::sscanf(pszArgs, "%63s %u %d", szWord, &uMount, &nLevel) != 3 || !pData) return SLASH_PASS;
+    const platform::data::CMountInfo* pMount = pData->QueryInfo121(uMount, nLevel);
+    if (!pMount) return SLASH_PASS;
+    g_objHero.SetMountEx(pMount->idMount, pMount->nLevel);
+    g_objHero.SetActionSpeed(pMount->nSpeed, TRUE);
+    return SLASH_PASS;
+}
+SlashResult OnUnmount(CMyShellDlg&, const char*) {
+    if (!HeroNameHas("[PM]")) return SLASH_PASS;
+    g_objHero.SetMountEx(0, 0);
+    g_objHero.SetActionSpeed(100, TRUE);
+    return SLASH_PASS;
+}
+
 SlashResult OnRecordSpeed(CMyShellDlg&, const char* pszArgs) {
     char szWord[64] = "";
     float fSpeed = 0.0f;
@@ -488,6 +523,21 @@ SlashResult OnNpcSay(CMyShellDlg&, const char* pszArgs) {
     return SLASH_PASS;
 }
 
+// Test entries of the friend list (id 123, name "123"), each announced to
+// the friend list; at most 20 of them, whatever number is typed.
+SlashResult OnChatter(CMyShellDlg&, const char* pszArgs) {
+    constexpr int kMaxEntries = 20;
+    int nAmount = 0;
+    if (!ReadInt(pszArgs, nAmount)) return SLASH_PASS;
+    for (int i = 0; i < nAmount && i < kMaxEntries; ++i) {
+        CFriendInfo* pInfo = CFriendInfo::Create(123, "123", 0, 0);
+        pInfo->SetFriendliness(10);
+        g_objHero.AddRelationRecord(pInfo);
+        PostCmd(4234, 123);
+    }
+    return SLASH_PASS;
+}
+
 // "parteffect <who> <part> <mode> <effect>": who 0 is the hero's first
 // called-out pet; mode 0 adds the part effect, another mode removes it.
 SlashResult OnPartEffect(CMyShellDlg&, const char* pszArgs) {
@@ -542,6 +592,7 @@ const SlashCommand kSlashCommands[] = {
     {"fps", OnFps},
     {"openwindow", OnOpenWindow},
     {"openchildwindow", OnOpenChildWindow},
+    {"opendlg", OnOpenDlg},
     {"chgdismode", OnChgDisMode},
     {"Action", OnAction},
     {"ShowEventRegion", OnShowEventRegion},
@@ -576,7 +627,10 @@ const SlashCommand kSlashCommands[] = {
     {"synCastle", OnSynCastle},
     {"setlweapon", OnLookValue<ApplyLWeapon>},
     {"todolistmain", OnTodoListMain},
+    {"setmount", OnSetMount},
+    {"unmount", OnUnmount},
     {"Emotion", OnLookValue<ApplyEmotion>},
+    {"transform", OnLookValue<ApplyTransform>},
     {"ShowCell", OnLookValue<ApplyShowCell>},
     {"RecordSpeed", OnRecordSpeed},
     {"RecordBreak", OnRecordBreak},
@@ -587,6 +641,7 @@ const SlashCommand kSlashCommands[] = {
     {"tree", OnTree},
     {"endwedding", OnEndWedding},
     {"npcsay", OnNpcSay},
+    {"chatter", OnChatter},
     {"parteffect", OnPartEffect},
     {"ShowBmpGrid", OnLookValue<ApplyShowBmpGrid>},
     {"coordinate", OnCoordinate},

@@ -84,6 +84,43 @@ TEST_F(SlashCommandsTest, AutoTestIsTakenOnlyFromANameEndingInThePmMark) {
     GetNobilityManager()->m_bAutoTest = FALSE;
 }
 
+TEST_F(SlashCommandsTest, TheMountWordsNeedThePmMark) {
+    const struct {
+        const char* pszName;
+        int nSpeed;
+    } kCases[] = {{"Ann", 50}, {"Ann[GM]", 50}, {"A[PM]nn", 100}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        g_objHero.SetName(c.pszName);
+        g_objHero.m_Info.nActionSpeed = 50;
+        EXPECT_FALSE(Run("/unmount"));
+        EXPECT_EQ(g_objHero.m_Info.nActionSpeed, c.nSpeed);
+    }
+    EXPECT_FALSE(Run("/setmount 1 1")) << "no such mount: nothing, the line goes on";
+}
+
+TEST_F(SlashCommandsTest, ChatterAddsAtMostTwentyTestFriendsEachAnnounced) {
+    auto count = [] {
+        int n = 0;
+        for (int i = 0; i < g_objHero.GetRelationRecordAmount(); ++i)
+            if (g_objHero.GetRelationRecordByIndex(i)->id == 123) ++n;
+        return n;
+    };
+    const int nBefore = count();
+    dlg.received.clear();
+    EXPECT_FALSE(Run("/chatter 3"));
+    kit.Shell().Pump();
+    int nPosted = 0;
+    for (const auto& m : dlg.received)
+        if (m.message == WM_MY_MESSAGE && m.wParam == 4234 && m.lParam == 123) ++nPosted;
+    EXPECT_EQ(count(), nBefore + 3);
+    EXPECT_EQ(nPosted, 3);
+    EXPECT_FALSE(Run("/chatter 2000000000"));
+    EXPECT_EQ(count(), nBefore + 23);
+    while (g_objHero.DelRelationRecord(123)) {
+    }
+}
+
 TEST_F(SlashCommandsTest, ChangeCellWritesBesideItsInputWithEveryDotMarked) {
     EXPECT_EQ(CellOutputName("a.b.txt"), "a_output.b_output.txt");
     EXPECT_EQ(CellOutputName("ini/pos.txt"), "ini/pos_output.txt");

@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "map/GameMap.h"
+#include "platform/ui/MessageBox.h"
 #include "social/CastleManager.h"
 #include "tests/src/ui/character/SystemMenuFixture.h"
 #include "tests/support/ConfirmBox.h"
@@ -120,6 +121,8 @@ TEST_F(SystemMenuTest, DeleteAndProtectionOfferTheUnlockToALockedAccount) {
     EXPECT_TRUE(Posted(commands, 1197, 240189));
     EXPECT_FALSE(Posted(commands, 790, 0));
     GetKeyedDataMgr()->ClearRoles();
+    // The settings reset that 790 starts is declined at its first question.
+    platform::ui::QueueMessageBoxAnswer(IDCANCEL);
     ClickOnTop(CDlgSystemMenu::IDC_DELETE_ROLE);
     EXPECT_TRUE(Posted(CommandsWithData(), 790, 0));
     // Unlocked, cancelling the protection is asked for and the window hides.

@@ -119,7 +119,9 @@ TEST_F(ConfirmHandlersTest, AnswersByKind) {
         {"command 27, other title", 100034, 5, 0, CDlgConfirm::IDC_OK, {{27, static_cast<DWORD>(-6)}, {27, 4}}},
         {"command 27, other title cancelled", 100034, 5, 0, CDlgConfirm::IDC_CANCEL, {{27, 100}}},
         {"star reward 2120", 100040, 2120, 0, CDlgConfirm::IDC_OK, {{660, 20}}},
-        {"star reward 2021 cancelled", 100040, 2021, 0, CDlgConfirm::IDC_CANCEL, {{659, static_cast<DWORD>(-1)}}},
+        // 659 with -1 and an empty bar asks the star reward question of 20 again.
+        {"star reward 2021 cancelled", 100040, 2021, 0, CDlgConfirm::IDC_CANCEL,
+         {{659, static_cast<DWORD>(-1)}, {657, 20}}},
         {"use item: negative target", 100022, -5, 0, CDlgConfirm::IDC_OK, {{185, 20}}},
         {"use item list: negative target", 100023, -5, 0, CDlgConfirm::IDC_OK, {{111, static_cast<DWORD>(-5)}}},
         {"use item wide: negative target", 100024, -5, 0, CDlgConfirm::IDC_OK, {{111, static_cast<DWORD>(-5)}}},
@@ -148,11 +150,11 @@ TEST_F(ConfirmHandlersTest, AnswersByKind) {
         // A posted 1197 or 3911 opens the box again with its text, 151 with 1 with the
         // tutor-leave question, 1858 with 3 with the castle's exit question, a
         // cancelled 203 with the fusion window's cancel notice, 219 short of
-        // the inlay fee with its money notice.
+        // the inlay fee with its money notice, 657 with the star reward question.
         const bool bTextBox = std::any_of(row.posts.begin(), row.posts.end(), [](const auto& p) {
             return p.first == 1197 || p.first == 3911 || (p.first == 151 && p.second == 1) ||
                    (p.first == 1858 && p.second == 3) ||
-                   (p.first == 203 && static_cast<int>(p.second) < 0) || p.first == 219;
+                   (p.first == 203 && static_cast<int>(p.second) < 0) || p.first == 219 || p.first == 657;
         });
         EXPECT_EQ(testkit::BoxShown(), bTextBox);
     }

@@ -1,0 +1,140 @@
+// Message-map commands of the star-progress reward, the training ground and
+// a few window toggles and notices.
+#include "base/MyData.h"
+#include "base/PostCmd.h"
+#include "commands/CommandReplies.h"
+#include "commands/CommandTable.h"
+#include "hero/Hero.h"
+#include "items/SacrificeRequester.h"
+#include "shell/MyShellDlg.h"
+#include "ui/activities/ActivityDialogs.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgMain.h"
+#include "ui/system/ConfirmRequests.h"
+#include "views/TrainingGroundMgr.h"
+
+namespace star_training_cmds {
+
+constexpr DWORD kCmdStarReward = 657, kCmdStarFee = 658, kCmdStarBar = 659, kCmdTrainingLeave = 701;
+constexpr int kStarRewardBar = 1;
+
+int AsInt(DWORD dwData) { return static_cast<int>(dwData); }
+
+// A confirm request of a kind whose handler reads the data back.
+void ConfirmRequest(DWORD dwData, const char* pszText, int nKind) {
+    CMyData data;
+    data["targetIDCFM"].SetInt(AsInt(dwData));
+    PostConfirmBox(data, pszText, nKind);
+}
+
+void OnStarRewardWindow(CMyShellDlg&, DWORD) {
+    CDlgMain& main = GetDlgMain();
+    main.ClosePanel(0);
+    if (!GetDlgBestionMain().IsWindowVisible()) main.OnBtnPet();
+    main.SetPanelKind(2, 222);
+    cmdreply::ShowIfHidden(GetDlgStarProgressReward());
+    GetSacrificeMgr()->SendAction7(g_objHero.GetID(), 0);
+}
+
+// The bar's next step reaches at most 100.
+void OnStarReward(CMyShellDlg&, DWORD dwData) {
+    CDlgStarProgressReward& reward = GetDlgStarProgressReward();
+    const int nShown = reward.GetTotal(FALSE);
+    const int nBar = reward.GetBarValue(kStarRewardBar);
+    const int nTop = nBar >= 80 ? 100 : nBar + 20;
+    char szText[256] = "";
+    switch (dwData) {
+    case 20: cmdreply::Format(szText, sizeof szText, 127535, {nShown, nBar, nTop}); break;
+    case 21: cmdreply::Format(szText, sizeof szText, 127538, {nShown, 0, 100}); break;
+    case 2120: cmdreply::Format(szText, sizeof szText, 127569, {20, nBar, nTop}); break;
+    case 2021: cmdreply::Format(szText, sizeof szText, 127690, {nShown, 0, 100}); break;
+    default: break;
+    }
+    ConfirmRequest(dwData, szText, 100040);
+}
+
+// 1 to 99 ask for the fee of the missing percent; the answer sends the request.
+void OnStarFee(CMyShellDlg&, DWORD dwData) {
+    const int nData = AsInt(dwData);
+    if (nData == -1) {
+        GetSacrificeMgr()->SendAction6();
+        return;
+    }
+    if (nData < 1 || nData > 99) return;
+    char szText[256] = "";
+    cmdreply::Format(szText, sizeof szText, 127582, {(100 - nData) * 15});
+    ShowConfirmBox(static_cast<int>(kCmdStarFee), szText, -1);
+}
+
+void OnStarBar(CMyShellDlg&, DWORD dwData) {
+    const int nData = AsInt(dwData);
+    if (nData == -1) {
+        const int nBar = GetDlgStarProgressReward().GetBarValue(kStarRewardBar);
+        if (nBar >= 85) PostCmd(kCmdStarBar, static_cast<DWORD>(nBar + 1000));
+        else PostCmd(kCmdStarReward, 20);
+        return;
+    }
+    const int nRest = nData % 1000;
+    if (nRest < 1 || nRest > 99) return;
+    char szText[256] = "";
+    cmdreply::Format(szText, sizeof szText, 127691, {(100 - nRest) * 15, nRest});
+    ConfirmRequest(dwData, szText, 100083);
+}
+
+void OnTrainingMembers(CMyShellDlg&, DWORD) {
+    CDlgTrainingMembers& members = GetDlgTrainingMembers();
+    members.ShowWindow(members.IsWindowVisible() ? SW_HIDE : SW_SHOW);
+}
+
+void OnTrainingQuestion(CMyShellDlg&, DWORD dwData) { ConfirmRequest(dwData, GameText(127741), 100042); }
+
+void OnTrainingLeave(CMyShellDlg&, DWORD dwData) {
+    if (AsInt(dwData) != -1) {
+        ShowConfirmBox(static_cast<int>(kCmdTrainingLeave), GameText(127736), -1);
+        return;
+    }
+    PostCmd(1486, static_cast<DWORD>(-1));
+    GetTrainingGroundMgr()->SendAction243();
+}
+
+void OnTrainingValue(CMyShellDlg&, DWORD dwData) { GetTrainingGroundMgr()->SendAction248(AsInt(dwData)); }
+
+void OnSlotMachineToggle(CMyShellDlg&, DWORD) {
+    CDlgSlotMachine& slot = GetDlgSlotMachine();
+    if (slot.IsWindowVisible()) {
+        slot.ShowWindow(SW_HIDE);
+        return;
+    }
+    GetDlgMain().ClosePanel(1);
+    GetDlgMain().SetPanelKind(2, 227);
+    slot.ShowWindow(SW_SHOW);
+}
+
+// Once for each hero.
+void OnHeroNotice(CMyShellDlg&, DWORD) {
+    static OBJID s_idLastHero = 0;
+    if (g_objHero.GetID() == s_idLastHero) return;
+    s_idLastHero = g_objHero.GetID();
+    ShowMsgBox(GameText(200062));
+}
+
+void OnMissionPanelsAway(CMyShellDlg&, DWORD) {
+    cmdreply::HideIfShown(GetDlgMissionSignUp());
+    cmdreply::HideIfShown(GetDlgMissionDepart());
+}
+
+}  // namespace star_training_cmds
+
+void RegisterStarRewardTrainingCommandBodies(CCommandTable& table) {
+    using namespace star_training_cmds;
+    const struct {
+        DWORD dwId;
+        CommandBody pBody;
+    } kRows[] = {
+        {656, OnStarRewardWindow}, {657, OnStarReward},        {658, OnStarFee},       {659, OnStarBar},
+        {698, OnTrainingMembers},  {699, OnTrainingQuestion},  {701, OnTrainingLeave}, {702, OnTrainingValue},
+        {703, OnSlotMachineToggle}, {732, OnHeroNotice},       {758, OnMissionPanelsAway},
+    };
+    for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE, row.dwId, row.pBody);
+}

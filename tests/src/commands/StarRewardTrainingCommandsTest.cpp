@@ -1,0 +1,101 @@
+// Message-map commands of the star-progress reward and the training ground,
+// posted to the sample client's main window.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/PostCmd.h"
+#include "tests/support/ConfirmBox.h"
+#include "tests/support/GalleryKit.h"
+#include "ui/activities/ActivityDialogs.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/main/DlgMain.h"
+#include "ui/system/DlgConfirm.h"
+
+namespace {
+
+testkit::GalleryKitSetup StarTexts() {
+    testkit::GalleryKitSetup setup;
+    setup.strTexts = "127582\tPay %d for the rest?\n127535\t%d stars: %d to %d.\n127691\tPay %d for %d?\n";
+    return setup;
+}
+
+class StarRewardTrainingCommandsTest : public ::testing::Test {
+protected:
+    StarRewardTrainingCommandsTest() : kit(StarTexts()) {}
+    ~StarRewardTrainingCommandsTest() override {
+        testkit::CloseBox();
+        GetDlgStarProgressReward().m_anBar[0] = 0;
+    }
+    void Post(DWORD dwCmd, DWORD dwData = 0) {
+        testkit::CloseBox();
+        kit.RunFrames(1);
+        kit.ClearCommands();
+        PostCmd(dwCmd, dwData);
+        kit.RunFrames(2);
+    }
+    testkit::GalleryKit kit;
+};
+
+TEST_F(StarRewardTrainingCommandsTest, TheFeeIsAskedOnlyForOneToNinetyNine) {
+    const struct {
+        int nData;
+        const char* pszText;
+    } kCases[] = {{99, "Pay 15 for the rest?"}, {1, "Pay 1485 for the rest?"}, {0, nullptr}, {100, nullptr}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nData);
+        Post(658, static_cast<DWORD>(c.nData));
+        EXPECT_EQ(testkit::BoxShown(), c.pszText != nullptr);
+        if (!c.pszText) continue;
+        EXPECT_EQ(testkit::BoxMessage(), c.pszText);
+        kit.ClickCtrl(testkit::Box(), CDlgConfirm::IDC_OK);
+        kit.RunFrames(1);
+        EXPECT_TRUE(kit.GotCommand(658, static_cast<DWORD>(-1)));
+    }
+}
+
+TEST_F(StarRewardTrainingCommandsTest, TheRewardQuestionsTopReachesAtMostAHundred) {
+    const struct {
+        int nBar;
+        const char* pszText;
+    } kCases[] = {{80, "0 stars: 80 to 100."}, {79, "0 stars: 79 to 99."}, {0, "0 stars: 0 to 20."}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nBar);
+        GetDlgStarProgressReward().m_anBar[0] = c.nBar;
+        Post(657, 20);
+        EXPECT_EQ(testkit::BoxMessage(), c.pszText);
+        EXPECT_EQ(testkit::BoxInt("targetIDCFM"), 20);
+    }
+}
+
+TEST_F(StarRewardTrainingCommandsTest, TheBarStepPostsByItsValueAndAsksForCodesOfOneToNinetyNine) {
+    const struct {
+        int nBar;
+        DWORD dwCmd, dwData;
+    } kSteps[] = {{85, 659, 1085}, {84, 657, 20}};
+    for (const auto& c : kSteps) {
+        SCOPED_TRACE(c.nBar);
+        GetDlgStarProgressReward().m_anBar[0] = c.nBar;
+        Post(659, static_cast<DWORD>(-1));
+        EXPECT_TRUE(kit.GotCommand(c.dwCmd, c.dwData));
+    }
+    Post(659, 1100);
+    EXPECT_FALSE(testkit::BoxShown()) << "r = 100";
+    Post(659, 2010);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage(), "Pay 1350 for 10?");
+    EXPECT_EQ(testkit::BoxInt("targetIDCFM"), 2010);
+}
+
+TEST_F(StarRewardTrainingCommandsTest, TheSlotMachineTogglesInTheThirdSlot) {
+    CDlgSlotMachine& slot = GetDlgSlotMachine();
+    slot.ShowWindow(SW_HIDE);
+    GetDlgMain().SetPanelKind(2, 5);
+    Post(703);
+    EXPECT_TRUE(slot.IsWindowVisible());
+    EXPECT_EQ(GetDlgMain().GetPanelKind(2), 227);
+    Post(703);
+    EXPECT_FALSE(slot.IsWindowVisible());
+}
+
+}  // namespace
