@@ -123,24 +123,45 @@ void Cmd914(CMyShellDlg&, DWORD) { ShowRelationWindow(GetDlgFriendList()); }
 // asked gets them (the friend panel's own step belongs to that window).
 void Cmd1040(CMyShellDlg&, DWORD) {
     HideRelationWindow(GetDlgFriendShareRank());
-    if (GetDlgProbationPartnerList().IsWindowVisible()) GetDlgProbationPartnerList().ShowPartnerInfo();
-    if (GetDlgFriendPanel().IsWindowVisible() || GetDlgProbationPartnerList().IsWindowVisible()) return;
+    if (GetDlgFriendPanel().IsWindowVisible()) return GetDlgFriendPanel().OpenSelectedInfo();
+    if (GetDlgProbationPartnerList().IsWindowVisible()) return GetDlgProbationPartnerList().ShowPartnerInfo();
     if (GetDlgFriendTab().IsWindowVisible())
         GetDlgFriendCard().ShowFriend(g_objHero.GetFriendInfoQueryId(0));
     else if (GetDlgPartnerTab().IsWindowVisible())
         GetDlgPartnerCard().ShowPartner(g_objHero.GetFriendInfoQueryId(1));
 }
 
-void Cmd1082(CMyShellDlg&, DWORD) { GetDlgEnemyCard().ShowEnemy(g_objHero.GetRelationDetailsId()); }
+void Cmd1082(CMyShellDlg&, DWORD) {
+    if (GetDlgFriendPanel().IsWindowVisible()) GetDlgFriendPanel().OpenSelectedInfo();
+    GetDlgEnemyCard().ShowEnemy(g_objHero.GetRelationDetailsId());
+}
+
+// The friend panel lists again what changed while its mode shows it.
+void RefreshFriendPanel(int nMode) {
+    CDlgFriendPanel& panel = GetDlgFriendPanel();
+    if (!panel.IsWindowVisible() || panel.GetMode() != nMode) return;
+    switch (nMode) {
+    case CDlgFriendPanel::MODE_PARTNERS: panel.ShowFriendList(); break;
+    case CDlgFriendPanel::MODE_ENEMIES: panel.ShowEnemies(); break;
+    case CDlgFriendPanel::MODE_CONTACTS: panel.ShowContacts(false); break;
+    default: break;
+    }
+}
 
 void Cmd1453(CMyShellDlg&, DWORD) {
     CHero& hero = g_objHero;
+    // The selected contact's window opens before the list is built again.
+    if (GetDlgFriendPanel().IsWindowVisible()) GetDlgFriendPanel().OpenSelectedInfo();
+    RefreshFriendPanel(CDlgFriendPanel::MODE_CONTACTS);
     hero.SetContactInfoAnswered();
     GetDlgContactCard().ShowContact(hero.GetContactInfoQueryId());
     PostCmd(CMD_GUI_EVENT, 5);
 }
 
-void Cmd1451(CMyShellDlg&, DWORD) { PostCmd(CMD_GUI_EVENT, 5); }
+void Cmd1451(CMyShellDlg&, DWORD) {
+    RefreshFriendPanel(CDlgFriendPanel::MODE_CONTACTS);
+    PostCmd(CMD_GUI_EVENT, 5);
+}
 
 void Cmd4235(CMyShellDlg&, DWORD dwData) {
     CDlgFriendInfoCard& card = GetDlgFriendInfoCard();
@@ -177,11 +198,15 @@ void Cmd3038(CMyShellDlg&, DWORD) {
 
 void Cmd1018(CMyShellDlg&, DWORD dwData) {
     if (dwData == 10 || dwData == 20) return;
+    RefreshFriendPanel(CDlgFriendPanel::MODE_PARTNERS);
     PostCmd(CMD_GUI_EVENT, 1);
     PostCmd(CMD_GUI_EVENT, 2);
 }
 
-void Cmd1081(CMyShellDlg&, DWORD) { PostCmd(CMD_GUI_EVENT, 4); }
+void Cmd1081(CMyShellDlg&, DWORD) {
+    RefreshFriendPanel(CDlgFriendPanel::MODE_ENEMIES);
+    PostCmd(CMD_GUI_EVENT, 4);
+}
 
 void Cmd1093(CMyShellDlg&, DWORD) {
     CDlgTutorPanel& panel = GetDlgTutorPanel();

@@ -11,6 +11,7 @@
 #include "gui/MyDialog.h"
 #include "ui/chat/DlgChatPartnerRecommend.h"
 #include "ui/chat/DlgCommandMenu.h"
+#include "ui/relations/DlgFriendPanel.h"
 #include "ui/relations/DlgPlayerInfo.h"
 
 // The name page list, dialog 646 (relation name list and return countdown).
@@ -39,22 +40,6 @@ public:
         ShowWindow(SW_SHOW);
     }
     int m_nSeconds = 0;
-};
-
-// The friend panel, dialog 269 (friend panel).
-class CDlgFriendPanel : public CKvDialog {
-public:
-    enum { IDD = 269 };
-    CDlgFriendPanel() : CKvDialog(IDD) {}
-    // The tab shown: 1 the enemies, 3 the contacts.
-    int GetTab() const { return m_nTab; }
-    void RefreshTab() { ++m_nTabRefreshes; }
-    void RefreshFriends() { ++m_nFriendRefreshes; }
-    void RefreshEnemies() { ++m_nEnemyRefreshes; }
-    int m_nTab = 0;
-    int m_nTabRefreshes = 0;
-    int m_nFriendRefreshes = 0;
-    int m_nEnemyRefreshes = 0;
 };
 
 // The player info amity, dialog 749 (player information with friendliness).
@@ -242,7 +227,6 @@ public:
 
 CDlgNamePageList& GetDlgNamePageList();
 CDlgReturnCountdown& GetDlgReturnCountdown();
-CDlgFriendPanel& GetDlgFriendPanel();
 CDlgPlayerInfoAmity& GetDlgPlayerInfoAmity();
 CDlgPlayerCard& GetDlgPlayerCard();
 CDlgGreetingInput& GetDlgGreetingInput();

@@ -375,6 +375,7 @@ BOOL CDlgPlayerInfo::Show() {
 LRESULT CDlgPlayerInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SHOWWINDOW) {
         if (wParam != 0) {
+            BringWindowToTop();
             m_idRole = 0;
             ClearFields("");
             PostCmd(kInfoCmdClosePanel, 0);

@@ -11,6 +11,7 @@
 #include "chat/NormalMsgBox.h"
 #include "hero/Hero.h"
 #include "messages/MsgStringAction.h"
+#include "platform/core/Clock.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/gfx/MyBitmap.h"

@@ -1,9 +1,13 @@
 // Gallery rows of the friend panels, the player information windows, the
 // relation trips, invitations, flowers, nobility, shows and rankings.
+#include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "map/LeaveMsg.h"
+#include "social/LeaveMsgManager.h"
 #include "social/FriendInfo.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/RelationKit.h"
+#include "ui/relations/DlgFriendPanel.h"
 #include "ui/relations/DlgPlayerInfo.h"
 
 namespace {
@@ -32,4 +36,25 @@ GALLERY_ROW(CDlgPlayerInfo, "a friend's row in the friend panel: the information
     info.SetPlayerInfo("Alder", CDlgPlayerInfo::KIND_FRIEND);
     kit.RunFrames(2);
     return &info;
+}
+
+GALLERY_ROW(CDlgFriendPanel, "command 73, then the business partners tab; one partner left a message") {
+    testkit::ClearRelations();
+    g_objHero.SetName("Varn");
+    const RelationPerson kPartners[] = {
+        {2000311, "Alder", TRUE, 62, 40002}, {2000312, "Bryony", FALSE, 45, 50003},
+        {2000313, "Corin", TRUE, 38, 60004}, {2000314, "Dara", FALSE, 71, 70005},
+        {2000315, "Fenn", TRUE, 48, 20002},  {2000316, "Ysolde", FALSE, 41, 30003},
+    };
+    for (const RelationPerson& p : kPartners) testkit::AddFriend(p, 1);
+    g_objHero.GetFriend(2000313, 1)->partnerGrade = 5;
+    CLeaveMsg* pMsg = CreateLeaveMsg();
+    pMsg->SetSender("Bryony");
+    GetLeaveMsgManager()->Add(pMsg);
+    PostCmd(73, 0);
+    kit.RunFrames(2);
+    CDlgFriendPanel& panel = GetDlgFriendPanel();
+    kit.ClickCtrl(panel, CDlgFriendPanel::IDC_TAB_PARTNERS);
+    kit.RunFrames(2);
+    return &panel;
 }
