@@ -52,6 +52,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterOrganisationCommandBodies(table);
     RegisterRouteCommandBodies(table);
     RegisterRelationCommandBodies(table);
+    RegisterRelationTravelCommandBodies(table);
     RegisterTeamCommandBodies(table);
     RegisterShopCommandBodies(table);
     RegisterBoothCommandBodies(table);

@@ -105,6 +105,7 @@ void RegisterQuickBarCommandBodies(CCommandTable& table);
 void RegisterStorageCommandBodies(CCommandTable& table);
 void RegisterDetainedItemCommandBodies(CCommandTable& table);
 void RegisterRelationCommandBodies(CCommandTable& table);
+void RegisterRelationTravelCommandBodies(CCommandTable& table);
 void RegisterTeamCommandBodies(CCommandTable& table);
 void RegisterShopCommandBodies(CCommandTable& table);
 void RegisterBoothCommandBodies(CCommandTable& table);

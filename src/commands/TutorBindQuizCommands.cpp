@@ -58,8 +58,8 @@ void OnRelationTeleport(CMyShellDlg&, DWORD) {
     int anRange[2] = {0, 0};
     GetBattlePowerManager()->GetPowerRange(anRange);
     const DWORD dwKey = g_objHero.GetRoleDataKey();
-    if (anRange[0] <= 50 || dwKey == 1 || dwKey == 2 || dwKey == 3) teleport.Refresh();
-    else teleport.Open(4);
+    if (anRange[0] <= 50 || dwKey == 1 || dwKey == 2 || dwKey == 3) teleport.ShowState();
+    else teleport.SetState(CDlgRelationTeleport::STATE_NOTICE_A);
 }
 
 void OnCastleButtons(CMyShellDlg& dlg, DWORD dwData) {

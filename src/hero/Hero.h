@@ -1894,6 +1894,8 @@ public:
     // Refused with text 129110 when six members besides the rank-50 ones are in.
     int FamilyInvite(OBJID id);
     int LeaveFamily();
+    // Family message action 11 with the hero's id: the family members are sent.
+    int QueryFamilyMembers();
     int FamilyMemberRequest(OBJID id);
     int FamilyRequest8();
     int QueryFamily();
@@ -2378,6 +2380,9 @@ public:
 
     // Nonzero while the price-reduction state is on; the VIP record; the profession code.
     int GetToggleState() const { return m_nToggleState; }
+    // Non-zero while the server blocks relation trips.
+    int GetTransferBlock() const { return m_nTransferBlock; }
+    int m_nTransferBlock = 0;
     // The toggle value the server gives, and the time (s) it came.
     void SetToggleValue(int nValue);
     DWORD m_dwToggleTime = 0;

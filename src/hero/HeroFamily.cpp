@@ -105,6 +105,8 @@ int CHero::FamilyInvite(OBJID id) {
     return SendFamily(4, id, 0);
 }
 
+int CHero::QueryFamilyMembers() { return SendFamily(11, GetID(), 0); }
+
 int CHero::LeaveFamily() {
     if (m_family.nFamilyRank == 50) {
         IGameDataSet* pDataSet = GameDataSetQuery();

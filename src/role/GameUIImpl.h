@@ -125,8 +125,8 @@ public:
     BOOL SendStringAction288() override;
     BOOL SendCastleAction54(DWORD idCelebrity) override;
     BOOL SendFamilyRankAction287() override;
-    void SetTeleportName(const char* pszName) override { m_strTeleportName = pszName ? pszName : ""; }
-    const std::string& GetTeleportName() const { return m_strTeleportName; }
+    // The trip's picked name: the one SetText0 keeps.
+    void SetTeleportName(const char* pszName) override { SetText0(pszName); }
     // Least form (recorded): the main window's item use on a target (CMyShellDlg) fills it.
     void UseItemOnTarget(DWORD idTarget, DWORD dwValue, DWORD idItem) override {
         m_vecTargetUse.push_back({idTarget, dwValue, idItem});
@@ -214,7 +214,6 @@ private:
     DWORD m_dwWordD = 0;
     DWORD m_dwWordE = 0;
     DWORD m_dwWordF = 0;
-    std::string m_strTeleportName;
     OBJID m_idTarget = 0;
     DWORD m_dwTargetValue = 0;
     BOOL m_bChatIconSwitch = FALSE;

@@ -167,7 +167,7 @@ BOOL CMyShellDlg::OnSetCursor(CWnd*, UINT, UINT) {
         ShowWindowsCursor(false);
         return TRUE;
     }
-    if (GetDlgRelationTeleport().IsWaiting()) {
+    if (GetDlgRelationTeleport().IsChoosing()) {
         ShowWindowsCursor(false);
         SetCursorName(GetCursorName(CURSOR_CARRY));
         return TRUE;

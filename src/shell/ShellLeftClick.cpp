@@ -259,8 +259,8 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
             ClickChatName(*this, strName, 0, 5002);
         } else {
             GetDlgChatBar().SetTarget(strName.c_str(), 5002);
-            if (GetDlgRelationTeleport().IsWaiting()) {
-                GetGameUI()->SetTeleportName(strName.c_str());
+            if (GetDlgRelationTeleport().IsChoosing()) {
+                GetGameUI()->SetText0(strName.c_str());
                 DispatchCommand2(599, 1);
             }
         }

@@ -12,35 +12,9 @@
 #include "ui/chat/DlgChatPartnerRecommend.h"
 #include "ui/chat/DlgCommandMenu.h"
 #include "ui/relations/DlgFriendPanel.h"
+#include "ui/relations/DlgNamePageList.h"
 #include "ui/relations/DlgPlayerInfo.h"
-
-// The name page list, dialog 646 (relation name list and return countdown).
-class CDlgNamePageList : public CKvDialog {
-public:
-    enum { IDD = 646 };
-    CDlgNamePageList() : CKvDialog(IDD) {}
-    // Shows the names of a relation list.
-    void Open(unsigned uType) {
-        m_uType = uType;
-        ShowWindow(SW_SHOW);
-    }
-    unsigned m_uType = 0;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The return countdown, dialog 647 (relation name list and return countdown).
-class CDlgReturnCountdown : public CKvDialog {
-public:
-    enum { IDD = 647 };
-    CDlgReturnCountdown() : CKvDialog(IDD) {}
-    // Least form: the return countdown fills it.
-    void Start(int nSeconds) {
-        m_nSeconds = nSeconds;
-        ShowWindow(SW_SHOW);
-    }
-    int m_nSeconds = 0;
-};
+#include "ui/relations/DlgReturnCountdown.h"
 
 // The player info amity, dialog 749 (player information with friendliness).
 class CDlgPlayerInfoAmity : public CKvDialog {
@@ -225,8 +199,6 @@ public:
     DWORD m_dwRecord = 0;
 };
 
-CDlgNamePageList& GetDlgNamePageList();
-CDlgReturnCountdown& GetDlgReturnCountdown();
 CDlgPlayerInfoAmity& GetDlgPlayerInfoAmity();
 CDlgPlayerCard& GetDlgPlayerCard();
 CDlgGreetingInput& GetDlgGreetingInput();

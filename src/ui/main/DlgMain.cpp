@@ -127,7 +127,7 @@ void CDlgMain::ShowChatInfo() {
     chat.SetHoveredLink(nullptr);
     // Alt, or the relation teleport waiting for a name, makes names clickable.
     const CDlgRelationTeleport& teleport = m_pMembers->m_dlgRelationTeleport;
-    const BOOL bDetail = (GetKeyState(VK_MENU) & 0x8000) != 0 || (teleport.IsWindowVisible() && !teleport.IsWaiting());
+    const BOOL bDetail = (GetKeyState(VK_MENU) & 0x8000) != 0 || (teleport.IsWindowVisible() && !teleport.IsChoosing());
     if (!m_pMembers->m_dlgChatBar.IsCollapsed()) chat.ShowChatInfo(bDetail, 0);
     if (GetPkGame()->GetState() != 0) GetPkGame()->Show(700, 130);
 }

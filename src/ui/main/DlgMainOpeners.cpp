@@ -954,10 +954,9 @@ void CDlgMain::SetShareRankKind() {
 
 void CDlgMain::OpenNamePageList(unsigned uType) {
     CDlgNamePageList& dlg = m_pMembers->m_dlgNamePageList;
-    if (dlg.IsWindowVisible()) return;
     CloseSlots(*this, {2});
     m_aPanelKind[2] = 180;
-    dlg.Open(uType);
+    dlg.ShowType(uType);
 }
 
 void CDlgMain::PlaceTalentCooldown(const TalentCooldownPlace* pPlace) {

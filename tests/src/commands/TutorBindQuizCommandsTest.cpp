@@ -51,17 +51,17 @@ TEST_F(TutorBindQuizCommandsTest, TheRelationTeleportRefreshesForLowBoundsAndThe
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwKey);
         g_objHero.SetRoleDataKey(c.dwKey, FALSE);
-        teleport.ShowWindow(SW_SHOW);
-        teleport.m_nRefreshes = 0;
-        teleport.m_nOpenMode = 0;
+        // The window shows its state again, or the notice of state 4.
+        teleport.SetState(CDlgRelationTeleport::STATE_RETURN);
         Send(1644, 0);
-        EXPECT_EQ(teleport.m_nRefreshes, c.bRefresh ? 1 : 0);
-        EXPECT_EQ(teleport.m_nOpenMode, c.bRefresh ? 0 : 4);
+        EXPECT_EQ(teleport.GetState(), c.bRefresh ? CDlgRelationTeleport::STATE_RETURN : CDlgRelationTeleport::STATE_NOTICE_A);
+        EXPECT_TRUE(teleport.IsWindowVisible());
     }
+    teleport.SetState(CDlgRelationTeleport::STATE_RETURN);
     teleport.ShowWindow(SW_HIDE);
-    teleport.m_nOpenMode = 0;
     Send(1644, 0);
-    EXPECT_EQ(teleport.m_nOpenMode, 0) << "a hidden teleport stays as it is";
+    EXPECT_FALSE(teleport.IsWindowVisible()) << "a hidden teleport stays as it is";
+    EXPECT_EQ(teleport.GetState(), CDlgRelationTeleport::STATE_RETURN);
 }
 
 TEST_F(TutorBindQuizCommandsTest, TheCastleButtonsFollowTheFlagAndZeroClosesTheCastleWindows) {

@@ -135,7 +135,7 @@ protected:
         g_objHero.GetTeam().Clear();
         g_objHero.m_bPkAllowedMap = FALSE;
         g_nPkMode = 0;
-        GetDlgRelationTeleport().SetWaiting(FALSE);
+        GetDlgRelationTeleport().ShowWindow(SW_HIDE);
         ShellInputTest::TearDown();
     }
     // A role of the id under the mouse.
@@ -190,12 +190,12 @@ TEST_F(ShellHoverCursorTest, AHoveredMarkedPlayerAddsItsScreenEffect) {
     g_objHero.m_strHoverMarkName.clear();
 }
 
-TEST_F(ShellHoverCursorTest, AWaitingRelationTeleportShowsTheCarryCursor) {
-    GetDlgRelationTeleport().SetWaiting(TRUE);
+TEST_F(ShellHoverCursorTest, AChoosingRelationTeleportShowsTheCarryCursor) {
+    GetDlgRelationTeleport().SetState(CDlgRelationTeleport::STATE_CHOOSE);
     m_dlg.OnSetCursor(&m_dlg, HTCLIENT, WM_MOUSEMOVE);
     EXPECT_STREQ(m_dlg.GetCursorPicture(), "SX_CarryIcon");
     EXPECT_FALSE(platform::ui::IsCursorShown());
-    GetDlgRelationTeleport().SetWaiting(FALSE);
+    GetDlgRelationTeleport().ShowWindow(SW_HIDE);
     m_dlg.OnSetCursor(&m_dlg, HTCLIENT, WM_MOUSEMOVE);
     EXPECT_TRUE(platform::ui::IsCursorShown());
 }

@@ -8,7 +8,10 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgFriendPanel.h"
+#include "ui/relations/DlgNamePageList.h"
 #include "ui/relations/DlgPlayerInfo.h"
+#include "ui/relations/DlgRelationTeleport.h"
+#include "ui/relations/DlgReturnCountdown.h"
 
 namespace {
 
@@ -57,4 +60,41 @@ GALLERY_ROW(CDlgFriendPanel, "command 73, then the business partners tab; one pa
     kit.ClickCtrl(panel, CDlgFriendPanel::IDC_TAB_PARTNERS);
     kit.RunFrames(2);
     return &panel;
+}
+
+namespace {
+
+void AddOnlineFriends() {
+    testkit::ClearRelations();
+    g_objHero.SetName("Varn");
+    const RelationPerson kFriends[] = {
+        {2000321, "Alder", TRUE}, {2000322, "Bryony", FALSE}, {2000323, "Corin", TRUE}, {2000324, "Dara", TRUE},
+    };
+    for (const RelationPerson& p : kFriends) testkit::AddFriend(p);
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgRelationTeleport, "the trip window asked for its first state (command 599 with 0)") {
+    AddOnlineFriends();
+    PostCmd(599, 0);
+    kit.RunFrames(2);
+    return &GetDlgRelationTeleport();
+}
+
+GALLERY_ROW(CDlgNamePageList, "the trip window's friends box: the online friends to travel to") {
+    AddOnlineFriends();
+    PostCmd(599, 0);
+    kit.RunFrames(2);
+    kit.ClickCtrl(GetDlgRelationTeleport(), CDlgRelationTeleport::kRelationIds[0]);
+    kit.RunFrames(2);
+    return &GetDlgNamePageList();
+}
+
+GALLERY_ROW(CDlgReturnCountdown, "the server's stay of 120 seconds after a trip (command 1645)") {
+    PostCmd(1645, 120);
+    kit.RunFrames(2);
+    kit.Shell().Clock().Advance(30000);
+    kit.RunFrames(3);
+    return &GetDlgReturnCountdown();
 }

@@ -128,7 +128,7 @@ TEST_F(MainPanelOpenersTest, EachOpenerClosesItsSlotsRecordsItsKindAndShowsItsPa
         {"options", [](P p) { p.OpenOptions(); }, &m.m_dlgOptions, {2}, {{2, 162}}, SAME},
         {"news list", [](P p) { p.OpenNewsList(); }, &m.m_dlgNewsList, {2}, {{2, 163}}, SAME},
         {"booth sales", [](P p) { p.OpenBoothSalesRecord(0); }, &m.m_dlgBoothSalesRecord, {2}, {{2, 164}}, SAME},
-        {"name list", [](P p) { p.OpenNamePageList(1); }, &m.m_dlgNamePageList, {2}, {{2, 180}}, SAME},
+        {"name list", [](P p) { p.OpenNamePageList(1); }, &m.m_dlgNamePageList, {2}, {{2, 180}}, RECORDS_AGAIN},
         {"alchemy", [](P p) { p.OpenAlchemyRefine(); }, &m.m_dlgAlchemyRefine, {0, 2}, {{2, 242}}, SAME},
         // The crafting panels close slots 0 and 2 before they look at their
         // panel: the three crafts keep their kind written, smelting none.
