@@ -28,6 +28,7 @@ struct Visit {
     DWORD dwPrice = 0;
     DWORD dwMoneyBefore = 0;
     int nInBagBefore = 0;
+    ChatMark lineBefore;
 };
 
 CPlayer* FirstBoothInView() {
@@ -80,6 +81,7 @@ void AddBoothSteps(std::vector<RoadStep>& steps) {
                          pVisit->dwPrice = pFirst ? pFirst->GetBoothPrice() : 0;
                          pVisit->dwMoneyBefore = g_objHero.GetMoney();
                          pVisit->nInBagBefore = ItemsInBag(pVisit->idWareType);
+                         pVisit->lineBefore = NewestSystemLine();
                          Say("%s", std::string(GetBoothAssets()->GetTitle()) + " shows " +
                                        std::to_string(GetBoothAssets()->GetItemAmount()) + " wares");
                          Shoot("booth.png");
@@ -87,7 +89,13 @@ void AddBoothSteps(std::vector<RoadStep>& steps) {
                      },
                      false});
     steps.push_back({"the first ware's buy button", ClickCtrl(PurchasePanel, kFirstBuyButton), false});
+    // Bought, or refused with the server's line: the road goes on either way.
     steps.push_back({"the ware bought", [pVisit] {
+                         const ChatMark line = NewestSystemLine();
+                         if (line != pVisit->lineBefore) {
+                             Say("refused: %s", line.strText);
+                             return true;
+                         }
                          if (ItemsInBag(pVisit->idWareType) <= pVisit->nInBagBefore ||
                              g_objHero.GetMoney() >= pVisit->dwMoneyBefore)
                              return false;

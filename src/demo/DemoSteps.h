@@ -42,6 +42,14 @@ std::function<bool()> ClickCtrl(WindowOf dialog, int nCtrlId);
 std::function<bool()> PressEsc();
 // A role of the player set in view; null when it is not there.
 CPlayer* RoleInView(OBJID idRole);
+// The newest line of the system channel (the server's refusals) as its tick
+// and text; empty text without one.
+struct ChatMark {
+    DWORD dwTick = 0;
+    std::string strText;
+    bool operator!=(const ChatMark& other) const { return dwTick != other.dwTick || strText != other.strText; }
+};
+ChatMark NewestSystemLine();
 // The hero's items of the type in its first bag.
 int ItemsInBag(DWORD idType);
 // The screen point of a role in view, on its figure; false when it is not.

@@ -25,24 +25,45 @@ CJxBaseWindow& ConfirmBox() { return GetDlgConfirm(); }
 void AddTeamSteps(std::vector<RoadStep>& steps) {
     steps.push_back({"the team button", ClickCtrl(MainBar, kBtnTeam), false});
     steps.push_back({"the team window", [] { return GetDlgGroup().IsWindowVisible(); }, false});
-    steps.push_back({"the make-team button", ClickCtrl(TeamWindow, CDlgGroup::IDC_BTN_TEAM), false});
-    steps.push_back({"the team made", [] { return GetDlgGroup().GetRowMemberId(1) != 0; }, true});
+    auto pLineBefore = std::make_shared<ChatMark>();
+    auto makeTeam = ClickCtrl(TeamWindow, CDlgGroup::IDC_BTN_TEAM);
+    steps.push_back({"the make-team button", [pLineBefore, makeTeam] {
+                         *pLineBefore = NewestSystemLine();
+                         return makeTeam();
+                     },
+                     false});
+    // Made, or declined with the server's line: then there is nothing to leave.
+    steps.push_back({"the team made", [pLineBefore] {
+                         if (GetDlgGroup().GetRowMemberId(1) != 0) return true;
+                         const ChatMark line = NewestSystemLine();
+                         if (!(line != *pLineBefore)) return false;
+                         Say("refused: %s", line.strText);
+                         return true;
+                     },
+                     true});
     steps.push_back({"the team seen", WaitFrames(kShowFrames), false});
     steps.push_back({"the team saved", [] {
                          std::string strMembers;
                          for (int i = 0; i < g_objHero.GetTeamMemberAmount(); ++i)
                              if (const CTeamMemberInfo* pMember = g_objHero.GetTeamMemberByIndex(i))
                                  strMembers += (strMembers.empty() ? "" : " and ") + std::string(pMember->szName);
-                         Say("team of %s", strMembers);
+                         if (!strMembers.empty()) Say("team of %s", strMembers);
                          Shoot("team.png");
                          return true;
                      },
                      false});
-    steps.push_back({"the leave button", ClickCtrl(TeamWindow, CDlgGroup::IDC_BTN_LEAVE), false});
-    steps.push_back({"the leave confirmed", ClickCtrl(ConfirmBox, CDlgConfirm::IDC_OK), false});
-    steps.push_back({"the team left", [] {
+    auto pbInTeam = std::make_shared<bool>(false);
+    auto leave = ClickCtrl(TeamWindow, CDlgGroup::IDC_BTN_LEAVE);
+    auto confirm = ClickCtrl(ConfirmBox, CDlgConfirm::IDC_OK);
+    steps.push_back({"the leave button", [pbInTeam, leave] {
+                         *pbInTeam = g_objHero.GetTeamMemberAmount() != 0;
+                         return !*pbInTeam || leave();
+                     },
+                     false});
+    steps.push_back({"the leave confirmed", [pbInTeam, confirm] { return !*pbInTeam || confirm(); }, false});
+    steps.push_back({"the team left", [pbInTeam] {
                          if (g_objHero.GetTeamMemberAmount() != 0) return false;
-                         Say("left the team");
+                         if (*pbInTeam) Say("left the team");
                          return true;
                      },
                      true});

@@ -3,6 +3,7 @@
 #include <vector>
 #include <memory>
 
+#include "chat/ChatMsgManager.h"
 #include "demo/DemoInput.h"
 #include "demo/DemoSteps.h"
 #include "hero/Hero.h"
@@ -30,6 +31,7 @@ constexpr int kBtnRole = 1005;
 constexpr int kBtnBag = 1007;
 constexpr int kBtnTaskLog = 1027;
 constexpr int kBtnFriend = 1026;
+constexpr DWORD kSystemChannel = 2005;
 
 // The windows are looked up when the step runs: the main panel the road
 // clicks is the one of the game's main window, made after the road was laid.
@@ -88,6 +90,19 @@ std::function<bool()> PressEsc() {
         *pbDown = !*pbDown;
         return !*pbDown;
     };
+}
+
+ChatMark NewestSystemLine() {
+    ChatMark mark;
+    bool bFound = false;
+    for (int i = 0; i < CChatMsgManager::LIST_AMOUNT; ++i)
+        for (const CChatLine* pLine : g_objChatMsgManager.GetLineList(i)) {
+            if (pLine->dwChannel != kSystemChannel) continue;
+            if (bFound && static_cast<int>(pLine->dwCreateTick - mark.dwTick) < 0) continue;
+            mark = ChatMark{pLine->dwCreateTick, pLine->strText};
+            bFound = true;
+        }
+    return mark;
 }
 
 CPlayer* RoleInView(OBJID idRole) {

@@ -75,6 +75,11 @@ void TestServer::SendBoothWares(Connection& conn, unsigned idBooth) {
 void TestServer::HandleBoothBuy(Connection& conn, unsigned idWare, unsigned idBooth) {
     for (LiveWare& ware : m_wares) {
         if (ware.id != idWare || ware.script.booth != idBooth) continue;
+        if (m_script.refused.count("ware")) {
+            SendSystemLine(conn, "That ware is sold out.");
+            Log("game: purchase of ware %u refused: sold out", idWare);
+            return;
+        }
         if (ware.sold || ware.script.price > m_heroMoney) {
             Log("game: purchase of ware %u refused: %s", idWare, ware.sold ? "sold" : "short of gold");
             return;

@@ -127,6 +127,10 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> ware.booth >> ware.type >> ware.price) && ware.booth != 0 &&
                  ware.type != 0 && ware.price != 0;
             if (ok) script.wares.push_back(ware);
+        } else if (verb == "refuse") {
+            std::string what;
+            ok = static_cast<bool>(words >> what) && (what == "ware" || what == "team");
+            if (ok) script.refused.insert(what);
         } else if (verb == "goods") {
             GoodsScript goods;
             ok = static_cast<bool>(words >> goods.type >> goods.price) && goods.type != 0 && goods.price != 0;

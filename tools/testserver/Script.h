@@ -198,6 +198,9 @@ struct Script {
     std::vector<TraderScript> traders;
     std::vector<GoodsScript> goods;
     std::vector<WareScript> wares;
+    // What the server refuses: "ware" (a booth's ware is sold out), "team"
+    // (the team mate declines).
+    std::set<std::string> refused;
     std::vector<WornScript> worn;
     std::vector<unsigned> carried;  // item types in the hero's bag on entering
     std::vector<MonsterScript> monsters;

@@ -79,6 +79,7 @@ constexpr unsigned kTestServerRefuseWrong = 10;
 // The client's question about a friend's details (an action of 1010).
 constexpr unsigned short kFriendDetailsAction = 9560;
 constexpr unsigned short kStallSiteQuery = 9707;
+constexpr unsigned short kSystemChannel = 2005;
 
 int OpenListener(int* pPort, bool bListen) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -987,6 +988,11 @@ void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
         Log("game: team mate %u unknown", m_script.teamMate);
         return;
     }
+    if (m_script.refused.count("team")) {
+        SendSystemLine(conn, (pMate->name + " declines the team.").c_str());
+        Log("game: team refused by %s", pMate->name.c_str());
+        return;
+    }
     constexpr unsigned kRecord = 68;
     char buf[8 + 2 * kRecord] = {};
     msgbuild::PutHeader(buf, sizeof buf, 1026);
@@ -1147,6 +1153,12 @@ void TestServer::SendNewItem(Connection& conn, unsigned idType, unsigned ucPosit
     item[20] = static_cast<char>(kNewItemAction);
     item[22] = static_cast<char>(ucPosition);
     SendPacket(conn, std::string(item, sizeof item));
+}
+
+void TestServer::SendSystemLine(Connection& conn, const char* pszWords) {
+    CMsgTalk talk;
+    if (talk.Create("SYSTEM", m_script.hero.name.c_str(), pszWords, "", 0xff0000, 0, kSystemChannel, 0))
+        SendPacket(conn, Packet(talk.GetBuf()));
 }
 
 void TestServer::SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dwValue) {

@@ -88,6 +88,8 @@ private:
     // A new item of the hero's (item message 1008, action 1) at a position:
     // an equipment position, or a bag.
     void SendNewItem(Connection& conn, unsigned idType, unsigned ucPosition);
+    // A red line of the system channel (2005) to the hero: a refusal.
+    void SendSystemLine(Connection& conn, const char* pszWords);
     // The hero's purse after a change (1017).
     void SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dwValue);
     void SendHeroStones(Connection& conn);

@@ -193,6 +193,7 @@ protected:
         bool bWolfInView = false;
         DWORD dwMoney = 0;
         int nTeamMembers = -1;
+        std::vector<std::string> chat;  // the chat's lines
     };
     void NoteWorld(const std::string& step) {
         // Every cell each player is seen on while the hero walks.
@@ -215,6 +216,7 @@ protected:
         pNote->bLotusTask = GetHeroTask()->FindTask(1001) != nullptr;
         pNote->dwMoney = g_objHero.GetMoney();
         pNote->nTeamMembers = g_objHero.GetTeamMemberAmount();
+        pNote->chat = testkit::ChatLineTexts();
         CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
         pNote->bWolfInView = pSet && pSet->GetPlayer(kWolf, FALSE) != nullptr;
         for (OBJID id : {OBJID{1000200}, OBJID{1000201}, OBJID{2000001}, kBooth}) {
@@ -582,6 +584,28 @@ TEST_F(DemoRoadTest, ANewAccountCreatesItsCharacterAndEntersTheWorld) {
     ExpectScreenPng("creation-name.png");
     ASSERT_TRUE(m_atExit.bSeen);
     EXPECT_EQ(14, m_atExit.hero.x);
+}
+
+// The server refuses: the booth's ware is sold out and Tamsin declines the
+// team. Each refusal stands in the chat, the client keeps what it had (no
+// ware in the bag, the gold as it was, no team) and the road goes on to its end.
+TEST_F(DemoRoadTest, ARefusedPurchaseAndADeclinedTeamLeaveTheHeroAsItWas) {
+    StartServer("refuse ware\nrefuse team\n");
+    StartRoad();
+    RunRoad(3000);
+    ASSERT_EQ(0, demo::DemoRoadResult()) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("refused: sold out")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: team refused by Tamsin")) << ServerLog();
+    EXPECT_EQ(std::string::npos, ServerLog().find("leaves the team")) << "nothing to leave";
+    ASSERT_TRUE(m_atExit.bSeen);
+    const std::vector<std::string>& lines = m_atExit.chat;
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "That ware is sold out."), lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Tamsin declines the team."), lines.end());
+    EXPECT_EQ(m_atExit.dwMoney, 5000u);
+    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012, 1060012}));
+    EXPECT_EQ(m_atExit.nTeamMembers, 0);
+    EXPECT_FALSE(GetDlgShopPurchase().IsWindowVisible());
+    EXPECT_FALSE(GetDlgGroup().IsWindowVisible());
 }
 
 // A player that steps 19 cells away from the hero's confirmed cell leaves
