@@ -70,6 +70,10 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterBestionWindowCommandBodies(table);
     RegisterFamilyCommandBodies(table);
     RegisterInterfaceCommandBodies(table);
+    RegisterCreatureItemCommandBodies(table);
+    RegisterSyndicateCommandBodies(table);
+    RegisterInterfaceAccountCommandBodies(table);
+    RegisterSocialShopCommandBodies(table);
     RegisterCreaturePanelCommandBodies(table);
     RegisterItemUseCommandBodies(table);
 }

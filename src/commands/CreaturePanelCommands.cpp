@@ -62,13 +62,7 @@ constexpr DWORD kCmdBookEntryStudy = 290;
 constexpr DWORD kTextBookItemMissing = 127580;
 
 // An item of a kind in the hero's packages (null for none).
-CItem* FindHeldItemOfKind(const char* pszKind) {
-    CHero& hero = g_objHero;
-    for (int nPackage = 0; nPackage < 3; ++nPackage)
-        for (int i = 0; i < hero.GetPackageAmount(nPackage); ++i)
-            if (CItem* pItem = hero.GetPackageItem(i, nPackage); pItem && pItem->IsKindNamed(pszKind)) return pItem;
-    return nullptr;
-}
+CItem* FindHeldItemOfKind(const char* pszKind) { return g_objHero.FindItem(g_objHero.FindItemOfKind(pszKind), true); }
 
 // 289: the shown book plays the level-up effect of the item's entry.
 void OnBookItemLevelUp(CMyShellDlg&, DWORD idItem) {

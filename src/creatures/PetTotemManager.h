@@ -83,6 +83,17 @@ public:
     int GetExtraValue() const { return m_nExtraValue; }
     int GetContribution() const { return m_nContribution; }
     int GetTotemState() const { return m_nTotemGrade; }
+    // The totem's fee and the battle power a syndicate rank needs, as the
+    // totem messages report them (0 for a rank not told).
+    int GetTotemFee() const { return m_nTotemFee; }
+    void SetTotemFee(int nFee) { m_nTotemFee = nFee; }
+    int m_nTotemFee = 0;
+    int GetRankPower(int nRank) const {
+        const auto it = m_mapRankPower.find(nRank);
+        return it == m_mapRankPower.end() ? 0 : it->second;
+    }
+    void SetRankPower(int nRank, int nPower) { m_mapRankPower[nRank] = nPower; }
+    std::map<int, int> m_mapRankPower;
     void SetTotemState(int nGrade) { m_nTotemGrade = nGrade; }
     // The money the next grade costs.
     int GetGradeCap() const;

@@ -1553,6 +1553,27 @@ public:
     // word 3; refused with line 129206 when the money would reach four
     // billion, and while the account lock is on the unlock request is posted.
     int AcceptPurchaseOffer(OBJID idItem);
+    // The creature requests of the creature commands. The star query: with
+    // the flag action 9754 (kind, hero, stored value, item), else 9744 (1,
+    // hero, item); the star ranking, action 9835 (value, role, extra); the
+    // book's level-up, action 9838 (first value, hero, second value); the
+    // counsellor query, action 9789 (hero, creature); binding (item action
+    // 108 with the binder), unbinding (109) and the creature's own (119);
+    // the transformation, creature package operation 5 while the package of
+    // kind 90 is open.
+    int SendStarQuery(OBJID idItem, BOOL bFlag, DWORD dwKind, DWORD dwStored);
+    int SendStarRank(OBJID idRole, DWORD dwValue, DWORD dwExtra);
+    int SendBookLevelUp(DWORD dwFirst, DWORD dwValue);
+    int SendCounsellorQuery(OBJID idCreature);
+    int SendBindRequest(OBJID idItem, OBJID idBinder);
+    int SendUnbindRequest(OBJID idItem);
+    int SendUnbindCreature(OBJID idItem);
+    int SendTransformRequest(OBJID idItem);
+    // The first item of the hero whose type is listed under a client-data
+    // kind, 0 for none.
+    OBJID FindItemOfKind(const char* pszKind);
+    // The creature depot's capacity the creature package message last told.
+    int m_nBstDepotCapacity = 0;
     // The level value of that question (its low word is read).
     DWORD m_dwPendingCrystalLevel = 0;
     // Mode 1 or 2: the crystal fed to the creature (item action 54).

@@ -6,6 +6,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ShopList.h"
+#include "messages/MsgAction.h"
 #include "messages/MsgBstPackage.h"
 #include "messages/MsgDataArray.h"
 #include "messages/MsgItem.h"
@@ -257,4 +258,42 @@ int CHero::AcceptPurchaseOffer(OBJID idItem) {
     const DWORD data[4] = {(*pOffer)[0], (*pOffer)[1], idItem, (*pOffer)[3]};
     CMsgDataArray msg;
     return msg.Create(98, 4, data) ? msg.Send() : 0;
+}
+
+namespace {
+
+int SendKeyedAction(DWORD dwFirst, OBJID idUser, DWORD dwData, int nAction, DWORD dwKey) {
+    CMsgAction msg;
+    return msg.CreateValuedKeyed(dwFirst, idUser, dwData, nAction, dwKey) ? msg.Send() : 0;
+}
+
+}  // namespace
+
+int CHero::SendStarQuery(OBJID idItem, BOOL bFlag, DWORD dwKind, DWORD dwStored) {
+    if (GetID() == 0) return 0;
+    return bFlag ? SendKeyedAction(dwKind, GetID(), idItem, 9754, dwStored) : SendKeyedAction(1, GetID(), idItem, 9744, 0);
+}
+
+int CHero::SendStarRank(OBJID idRole, DWORD dwValue, DWORD dwExtra) {
+    return SendKeyedAction(dwValue, idRole, dwExtra, 9835, 0);
+}
+
+int CHero::SendBookLevelUp(DWORD dwFirst, DWORD dwValue) { return SendKeyedAction(dwFirst, GetID(), dwValue, 9838, 0); }
+
+int CHero::SendCounsellorQuery(OBJID idCreature) { return SendKeyedAction(0, GetID(), idCreature, 9789, 0); }
+
+int CHero::SendBindRequest(OBJID idItem, OBJID idBinder) { return idItem ? SendItem(idItem, idBinder, 108, 0) : 0; }
+int CHero::SendUnbindRequest(OBJID idItem) { return idItem ? SendItem(idItem, 0, 109, 0) : 0; }
+int CHero::SendUnbindCreature(OBJID idItem) { return idItem ? SendItem(idItem, 0, 119, 0) : 0; }
+
+int CHero::SendTransformRequest(OBJID idItem) {
+    if (GetStoreKind() != 90) return 0;
+    return SendBst(5, GetInteractRoleId(), idItem, 0);
+}
+
+OBJID CHero::FindItemOfKind(const char* pszKind) {
+    for (int nPackage = 0; nPackage < 3; ++nPackage)
+        for (int i = 0; i < GetPackageAmount(nPackage); ++i)
+            if (const CItem* pItem = GetPackageItem(i, nPackage); pItem && pItem->IsKindNamed(pszKind)) return pItem->GetID();
+    return 0;
 }

@@ -26,6 +26,7 @@ struct CItemBestionAttr {
     DWORD dwF16 = 0;
     DWORD dwF17 = 0;
     BYTE ucF18 = 0;    // flags: 2 and 8 are tested
+    DWORD dwBinding = 0;  // not 0 while the creature is bound to an item
     WORD usF19 = 0;
     WORD usF20 = 0;
 };

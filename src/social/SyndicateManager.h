@@ -3,6 +3,7 @@
 
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,28 @@ public:
     // syndicate window, the pending name of a question, the date value
     // (yyyymmddhh) and a special rank's price and text.
     DWORD GetSelectedMemberId() const { return m_idSelectedMember; }
+    // The chosen member's rank word.
+    int GetSelectedRank() const { return m_nSelectedRank; }
+    int m_nSelectedRank = 0;
+    // The first fund and the scale value the server reported.
+    DWORD GetFund1() const { return m_dwFund1; }
+    void SetFund1(DWORD dwFund) { m_dwFund1 = dwFund; }
+    DWORD GetScaleValue() const { return m_dwScaleValue; }
+    void SetScaleValue(DWORD dwValue) { m_dwScaleValue = dwValue; }
+    DWORD m_dwFund1 = 0;
+    DWORD m_dwScaleValue = 0;
+    // The keyed record list (records added and removed by role id) and the
+    // page word the syndicate pages share.
+    void AddKeyedRecord(DWORD idRole) { m_setKeyedRecord.insert(idRole); }
+    void DelKeyedRecord(DWORD idRole) { m_setKeyedRecord.erase(idRole); }
+    int GetKeyedRecordAmount() const { return static_cast<int>(m_setKeyedRecord.size()); }
+    std::set<DWORD> m_setKeyedRecord;
+    void SetPageWord(int nPage) { m_nPageWord = nPage; }
+    int GetPageWord() const { return m_nPageWord; }
+    int m_nPageWord = 0;
+    // Actions 143 (kind 1) and 144 (kind 2) for the viewed syndicate while
+    // its relation is not known yet.
+    void RequestRelation(int nKind);
     // The syndicate leader's role id.
     DWORD GetLeaderId() const { return m_idLeader; }
     DWORD m_idLeader = 0;

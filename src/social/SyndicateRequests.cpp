@@ -263,3 +263,9 @@ void CSyndicateManager::ShowTotemEntry(int nIndex) {
     if (!pEntry) return;
     if (CPetTotemManager* pTotem = GetPetTotemManager()) pTotem->SendTotemQuery(pEntry->dwValue);
 }
+
+void CSyndicateManager::RequestRelation(int nKind) {
+    if (nKind != 1 && nKind != 2) return;
+    if (m_idView == 0 || FindRelation(nKind - 1, m_idView, nullptr)) return;
+    SendSyn(142 + nKind, m_idView);
+}

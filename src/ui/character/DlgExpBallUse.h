@@ -67,6 +67,8 @@ public:
     BOOL IsHeadSet() const { return m_bHeadSet; }
     BOOL IsBallSet() const { return m_bBallSet; }
     BOOL IsPreviewShown() const { return m_bPreviewShown; }
+    // Set when a use waits for the ball window's answer (command 334).
+    BOOL m_bPending = FALSE;
     // The hero's experience when the last person-mode use was sent.
     long long GetExpBefore() const { return m_i64ExpBefore; }
 

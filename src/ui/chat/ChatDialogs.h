@@ -166,6 +166,8 @@ public:
     // 0 red roses, 1 white.
     void ShowList(int nList) { m_nList = nList; }
     int m_nList = -1;
+    // The ranking word the client asks its pages with.
+    DWORD m_dwRankWord = 0;
 };
 
 // The friend share rank, dialog 644 (friend share ranking).

@@ -3,6 +3,9 @@
 #include <cstdlib>
 
 #include "base/GameTextFormat.h"
+#include "base/LevelData.h"
+#include "base/PostCmd.h"
+#include "chat/ChatMsgManager.h"
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
@@ -36,4 +39,21 @@ BOOL CDlgBestionMain::CanFeed() const {
         if (pItem && pItem->GetTypeID() % 10 == 1 && nStars >= nMinStars) ++nCandidates;
     }
     return nCandidates >= 2;
+}
+
+BOOL CDlgBestionMain::CheckFeedCrystal() const {
+    int nMinLevel = 20;
+    GetLevelData().GetLevel("ROLE", "FeedExpcrystal_MinLevel", &nMinLevel);
+    if (g_objHero.GetLevel() >= nMinLevel) return TRUE;
+    g_objChatMsgManager.AddMsgById(140864, 2005, 0xFF0000, 0, 0, 0);
+    return FALSE;
+}
+
+void CDlgBatchHatch::SubmitHatch() {
+    if (m_idItem == 0) {
+        PostCmd(1197, 161482);
+        m_idShownItem = 0;
+        return;
+    }
+    m_nSubmitted = 0;
 }

@@ -4,6 +4,7 @@
 // place, or moves it to a file of its own.
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "gui/KvDialog.h"
@@ -126,7 +127,18 @@ public:
         m_nId = nId;
         ShowWindow(SW_SHOW);
     }
+    // Opened for a creature item of a list kind; the star query window's
+    // issue fills its rows.
+    void Open(DWORD idCreature, int nListKind, DWORD idItem) {
+        m_nId = static_cast<int>(idCreature);
+        m_nListKind = nListKind;
+        m_idItem = idItem;
+    }
     int m_nId = 0;
+    int m_nListKind = 0;
+    // The creature item queried and the query's mode (1, 4, 5 or another).
+    DWORD m_idItem = 0;
+    int m_nMode = 0;
     // The three values the quality view is filled with.
     int m_anValue[3] = {};
 };
@@ -205,6 +217,9 @@ public:
     int Open(int nKeeper, int nKind);
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
+    // The item and the creature chosen in the view.
+    DWORD m_idSelectedItem = 0;
+    DWORD m_idSelectedCreature = 0;
 };
 
 // The talent cooldown, dialog 445 (talent cooldown strip).
@@ -331,6 +346,9 @@ public:
     CDlgBestionTransform() : CKvDialog(IDD) {}
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
+    // The item being transformed and the creature chosen for it.
+    DWORD m_idItem = 0;
+    DWORD m_idCreature = 0;
 };
 
 // The rebirth count claim, dialog 651 (rebirth-count claim window).
@@ -354,6 +372,9 @@ public:
     void Refresh() { ++m_nRefreshes; }
     void PlayAppointEffect(int nSlot) { m_strEffect = "cou-appoint", m_nEffectSlot = nSlot; }
     void PlayDismissEffect(int nSlot) { m_strEffect = "unappoint", m_nEffectSlot = nSlot; }
+    // The slot's "petpanel" effect goes.
+    void ClearSlotEffect(int nSlot) { m_setPanelEffect.erase(nSlot); }
+    std::set<int> m_setPanelEffect;
     int m_nRefreshes = 0;
     std::string m_strEffect;
     int m_nEffectSlot = -1;
@@ -369,9 +390,17 @@ public:
     int GetPage() const { return m_nPage; }
     void SetPage(int nPage) { m_nPage = nPage; }
     void ShowForSlot(int nSlot) { m_nSlot = nSlot, ++m_nShows; }
+    void SetSlot(int nSlot) { m_nSlot = nSlot; }
+    // 1 lists the candidates of the slot, 0 the plain view.
+    void SetListMode(int nMode) { m_nListMode = nMode; }
+    // The five candidate rows go (hidden, pictures reset).
+    void ResetRows() { m_idSelectedCreature = 0; }
+    DWORD GetSelectedCreature() const { return m_idSelectedCreature; }
     int m_nSlot = 0;
     int m_nPage = 1;
     int m_nShows = 0;
+    int m_nListMode = 0;
+    DWORD m_idSelectedCreature = 0;
 };
 
 // The totem battle power, dialog 611 (totem battle power).
@@ -399,6 +428,8 @@ public:
     int m_nSelected = 0;
     void SetValue(int nValue) { m_nValue = nValue; }
     int m_nValue = 0;
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The totem secret book, dialog 605 (totem registration and secret book).
@@ -406,6 +437,9 @@ class CDlgTotemSecretBook : public CKvDialog {
 public:
     enum { IDD = 605 };
     CDlgTotemSecretBook() : CKvDialog(IDD) {}
+    // Filled for a value (the secret book's issue draws it).
+    void Refresh(int nValue) { m_nValue = nValue; }
+    int m_nValue = 0;
 };
 
 // The bestion rank query, dialog 433 (creature ranking query).
@@ -424,6 +458,18 @@ public:
     }
     int m_nIndex = -1;
     int m_nPackage = 0;
+    // The queried creature item, its name and the ranking query it makes.
+    DWORD m_idItem = 0;
+    std::string m_strName;
+    int m_nQueryCount = 0;
+    int m_nQueryValue = 0;
+    std::string m_strQueryFirst, m_strQuerySecond;
+    void GetQuery(int& nCount, int& nValue, std::string& strFirst, std::string& strSecond) const {
+        nCount = m_nQueryCount;
+        nValue = m_nQueryValue;
+        strFirst = m_strQueryFirst;
+        strSecond = m_strQuerySecond;
+    }
 };
 
 // The bestion star rank, dialog 484 (creature star ranking list).
@@ -435,6 +481,18 @@ public:
     void Refresh() { ++m_nRefreshes; }
     int m_nRankListValue = 0;
     int m_nRefreshes = 0;
+    // The query the ranking shows (the star ranking window draws it) and the
+    // creature ranked.
+    void SetQuery(int nCount, int nValue, const char* pszFirst, const char* pszSecond) {
+        m_nQueryCount = nCount;
+        m_nQueryValue = nValue;
+        m_strQueryFirst = pszFirst ? pszFirst : "";
+        m_strQuerySecond = pszSecond ? pszSecond : "";
+    }
+    int m_nQueryCount = 0;
+    int m_nQueryValue = 0;
+    std::string m_strQueryFirst, m_strQuerySecond;
+    DWORD m_idRankedCreature = 0;
 };
 
 // The number pad of the batch hatching window, dialog 516.
@@ -467,6 +525,13 @@ public:
         m_nItemFlag = nFlag;
     }
     void ShowItem(DWORD idItem) { m_idShownItem = idItem; }
+    // The hatching requests of the chosen egg and its matches; without an
+    // egg the box of text 161482 and an empty choice. The hatching window's
+    // issue sends them; until then the last submission is kept (0 the
+    // hatching, 1 to 3 a batch mode).
+    void SubmitHatch();
+    void SubmitBatch(int nMode) { m_nSubmitted = nMode; }
+    int m_nSubmitted = -1;
     int m_nResult = 0;
     DWORD m_idItem = 0;
     int m_nItemFlag = 0;
@@ -591,6 +656,8 @@ public:
     // Rebuilds its list when shown (the selection window's issue fills it).
     void Open() {}
     int m_nValue = 0;
+    // The creature item chosen for binding or unbinding.
+    DWORD m_idChosenItem = 0;
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
 };

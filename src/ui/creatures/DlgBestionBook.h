@@ -26,6 +26,11 @@ public:
         m_bLevelUpItem = bItem;
     }
     int m_nLevelUpValue = 0;
+    // The book's mode (0 the seminar study), the entry's second name and the
+    // value of the entry chosen for a level-up.
+    int m_nMode = 0;
+    std::string m_strSecondName;
+    int m_nSelectedValue = 0;
     BOOL m_bLevelUpItem = FALSE;
     DWORD m_idSelectedType = 0;
     int m_nRefreshes = 0;

@@ -157,6 +157,23 @@ public:
     // it, until then the start is kept.
     void FeedAll() { m_bEvolveAllStarted = TRUE; }
     BOOL m_bEvolveAllStarted = FALSE;
+    // A feeding operation (1 to 8) on the selected creature: the panel shows
+    // and the creature window's feeding steps carry it out (kept until then).
+    void DoPetAction(int nType) {
+        ShowWindow(SW_SHOW);
+        m_nPetAction = nType;
+    }
+    int m_nPetAction = 0;
+    // TRUE when the hero's level reaches "FeedExpcrystal_MinLevel" of "ROLE"
+    // (20 when unset); otherwise line 140864 and FALSE.
+    BOOL CheckFeedCrystal() const;
+    // The egg list and the details view are built again (the creature
+    // window's issue fills them).
+    void RebuildEggList(BOOL bFlag) { m_bEggListFlag = bFlag, ++m_nEggListRebuilds; }
+    void RefreshDetails() { ++m_nDetailRefreshes; }
+    BOOL m_bEggListFlag = FALSE;
+    int m_nEggListRebuilds = 0;
+    int m_nDetailRefreshes = 0;
 
     CDlgBestionSkill m_dlgSkill;
     CDlgBestionBrood m_dlgBrood;

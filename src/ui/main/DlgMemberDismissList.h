@@ -21,6 +21,8 @@ public:
     // 0 gives every member the title of rank 603; 1 the hero's own title to
     // the member of the manager's name.
     void SetMode(int nMode) { m_nMode = nMode; }
+    // The member the dismiss button chose.
+    DWORD GetDismissedId() const { return m_idDismissed; }
     int GetMode() const { return m_nMode; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

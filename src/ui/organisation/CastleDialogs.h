@@ -43,6 +43,8 @@ class CDlgTotemHall : public CModeWindow {
 public:
     enum { IDD = 610 };
     CDlgTotemHall() : CModeWindow(IDD) {}
+    // Set when the hall's totem values are to be drawn again.
+    BOOL m_bRefresh = FALSE;
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
     void SetData(int nData) { m_nData = nData; }

@@ -83,6 +83,8 @@ public:
     }
     DWORD m_idMember = 0;
     int m_nMode = 0;
+    // The member name chosen in its list.
+    std::string m_strSelectedName;
     CDlgDropDownList m_dlgDropDownList;
     CDlgPlayerCard m_dlgPlayerCard;
 };
@@ -122,6 +124,11 @@ public:
     int m_nPageShown = 0;
     int m_nInfoRefresh = 0;
     int m_nInfoRefreshes = 0;
+    // The syndicate name chosen in its lists, the name chosen on its second
+    // list page (page 4; page 3 is the member page) and the page word.
+    std::string m_strSelectedSynName;
+    std::string m_strSecondListName;
+    int m_nPageWord = 0;
     CDlgSynInfo m_dlgSynInfo;
     CDlgCorpsRankList m_dlgCorpsRankList;
     CDlgCorpsPost m_dlgCorpsPost;
@@ -187,6 +194,11 @@ class CDlgCorpsMoneyInput : public CKvDialog {
 public:
     enum { IDD = 615 };
     CDlgCorpsMoneyInput() : CKvDialog(IDD) {}
+    // The money amount and the second amount typed in.
+    unsigned long long m_u64Money = 0;
+    unsigned long long m_u64Second = 0;
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The corps contribution, dialog 506 (contribution explanation and drop-down list popup).
@@ -194,6 +206,10 @@ class CDlgCorpsContribution : public CKvDialog {
 public:
     enum { IDD = 506 };
     CDlgCorpsContribution() : CKvDialog(IDD) {}
+    // Filled for a value (the contribution window's issue draws it).
+    void Refresh(int nValue) { m_nValue = nValue, ++m_nRefreshes; }
+    int m_nValue = 0;
+    int m_nRefreshes = 0;
 };
 
 // The corps totem post, dialog 523 (corps totem posts window).
@@ -201,6 +217,8 @@ class CDlgCorpsTotemPost : public CKvDialog {
 public:
     enum { IDD = 523 };
     CDlgCorpsTotemPost() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    int m_nRefreshes = 0;
 };
 
 // The corps appoint, dialog 499 (corps appointment window and its description child).
@@ -230,6 +248,7 @@ public:
     CDlgAssistants() : CKvDialog(IDD) {}
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
+    DWORD m_idMember = 0;
 };
 
 // The post holder list, dialog 522 (assistant and confidant window, and the post holders list).
@@ -250,6 +269,12 @@ public:
     CDlgCorpsTotemRank() : CKvDialog(IDD) {}
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
+    // Shown on a ranking page (the totem ranking window fills it).
+    void Open(int nPage) {
+        m_nPage = nPage;
+        ShowWindow(SW_SHOW);
+    }
+    int m_nPage = 0;
 };
 
 // The place text, dialog 104 (corps creature-totem ranking window and two text popups).

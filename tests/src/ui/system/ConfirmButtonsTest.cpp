@@ -131,7 +131,7 @@ TEST_F(ConfirmButtonsTest, EscCancelsAndEnterDoesNothing) {
         platform::ui::NoteKey(vk, false);
         kit.Clock().Advance(300);
     };
-    ShowConfirmBox(500, "sure?", 1, 501, 2);
+    ShowConfirmBox(7950, "sure?", 1, 7951, 2);
     kit.Pump();
     Posted();
     key(VK_RETURN);
@@ -139,7 +139,7 @@ TEST_F(ConfirmButtonsTest, EscCancelsAndEnterDoesNothing) {
     EXPECT_EQ(Posted(), Answers{});
     key(VK_ESCAPE);
     EXPECT_FALSE(testkit::BoxShown());
-    EXPECT_EQ(Posted(), (Answers{{501, 2}}));
+    EXPECT_EQ(Posted(), (Answers{{7951, 2}}));
     // A typed box: cancel's row.
     Box().ShowByType(67, nullptr, 0x00010004, 0, 0, 0);
     Posted();

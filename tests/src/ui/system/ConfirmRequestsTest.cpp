@@ -28,7 +28,7 @@ struct BuilderRow {
 TEST_F(ConfirmRequestsTest, TheBuildersGiveTheirKeysAndTheAnswersPostTheirCommands) {
     const BuilderRow rows[] = {
         {"message box", [] { ShowMsgBox("abc"); }, 1, {}, {}},
-        {"confirm box", [] { ShowConfirmBox(500, "t", 7, 0, 0, 0); }, 2, {{500, 7}}, {}},
+        {"confirm box", [] { ShowConfirmBox(7952, "t", 7, 0, 0, 0); }, 2, {{7952, 7}}, {}},
         {"confirm box without a command", [] { ShowConfirmBox(0, "t"); }, 1, {}, {}},
         {"filled box",
          [] {
@@ -49,9 +49,9 @@ TEST_F(ConfirmRequestsTest, TheBuildersGiveTheirKeysAndTheAnswersPostTheirComman
          [] {
              CMyData data;
              data["confirmTypeCFM"].SetInt(0);
-             PostConfirmBox(data, "t", 100001, 330, 331);
+             PostConfirmBox(data, "t", 100001, 7930, 7931);
          },
-         2, {{330, 0}}, {{331, 0}}},
+         2, {{7930, 0}}, {{7931, 0}}},
         {"a layout of the request stays with an OK command",
          [] {
              CMyData data;

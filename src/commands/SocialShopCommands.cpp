@@ -1,0 +1,90 @@
+// The social and shop orders of the message handler between 465 and 611:
+// the trade asked of a player (465), a friend accepted (482), the text left
+// for a stranger sent with its chat opened (514), the face-and-hair and VIP
+// panels (515, 519), the rose ranking (551), the contacts (607) and a
+// private chat with a name handed over (611).
+#include "base/BaseFunc.h"
+#include "base/PostCmd.h"
+#include "chat/ChatFaceManager.h"
+#include "chat/ChatHeadItem.h"
+#include "commands/CommandReplies.h"
+#include "commands/CommandTable.h"
+#include "hero/Hero.h"
+#include "platform/core/Clock.h"
+#include "role/GameUI.h"
+#include "shell/MyShellDlg.h"
+#include "social/LeaveMsgManager.h"
+#include "ui/chat/ChatDialogs.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/main/DlgMain.h"
+#include "ui/relations/DlgContactTab.h"
+
+namespace {
+
+void OnRequestTrade(CMyShellDlg&, DWORD idRole) { GetDlgMain().RequestTradeWith(idRole); }
+
+void OnAcceptSecondFriend(CMyShellDlg&, DWORD idRole) { g_objHero.AcceptFriend(idRole, 1); }
+
+// 514: the text left for a stranger goes to him, in his private chat.
+void OnLeaveMessageToStranger(CMyShellDlg&, DWORD) {
+    CLeaveMsgManager* pLeave = GetLeaveMsgManager();
+    char szName[32] = "", szText[256] = "";
+    pLeave->GetPendingPair(szName, sizeof szName, szText, sizeof szText);
+    if (szName[0] == '\0') return;
+    if (!pLeave->CanLeaveMessage(szName)) return cmdreply::SystemLine(143401);
+    CDlgMain& main = GetDlgMain();
+    for (int nSlot = 0; nSlot < 3; ++nSlot) main.ClosePanel(nSlot);
+    CChatFaceManager& faces = GetChatFaceManager();
+    faces.AddItem(szName, 0, 2, 2);
+    OpenChatWindow(szName, 0, 2);
+    pLeave->SendByName(szName, szText);
+    if (CChatHeadItem* pItem = faces.FindItemByName(szName, 2, 2)) pItem->SetState(0);
+}
+
+void OnBuyFaceHair(CMyShellDlg&, DWORD) { GetDlgMain().OpenBuyFaceHair(); }
+
+void OnVip(CMyShellDlg&, DWORD dwData) {
+    if (dwData != 0) return GetDlgMain().OnBtnVip();
+    GetDlgMain().OpenVipLevel(static_cast<int>(g_objHero.GetVipInfo().dwLevel));
+}
+
+// 551: the rose ranking of red (1000) or white (2000) roses; any other data
+// only clears and shows it.
+void OnRoseRanking(CMyShellDlg&, DWORD dwKind) {
+    CHero& hero = g_objHero;
+    CDlgRoseRank& rank = GetDlgRoseRank();
+    hero.ClearRoseRecords();
+    hero.RequestRoseRank(static_cast<int>(dwKind), rank.m_dwRankWord);
+    CDlgMain& main = GetDlgMain();
+    main.ClosePanel(1);
+    main.SetPanelKind(2, 191);
+    rank.ShowWindow(SW_SHOW);
+    if (dwKind == 1000) rank.ShowList(0);
+    else if (dwKind == 2000) rank.ShowList(1);
+}
+
+void OnShowContacts(CMyShellDlg&, DWORD) { GetDlgContactTab().ShowWindow(SW_SHOW); }
+
+// 611: a private chat with the name the poster handed over (at most 64
+// bytes).
+void OnPrivateChatByName(CMyShellDlg&, DWORD dwHandle) {
+    char szName[65] = "";
+    if (!TakeCmdName(dwHandle, szName, sizeof szName)) return;
+    CDlgChatBar& bar = GetDlgChatBar();
+    bar.SetTargetText(szName);
+    bar.SetChannel(5002);
+    bar.SetInputFocused(TRUE);
+}
+
+}  // namespace
+
+void RegisterSocialShopCommandBodies(CCommandTable& table) {
+    const struct {
+        DWORD dwId;
+        CommandBody pBody;
+    } kBodies[] = {
+        {465, OnRequestTrade}, {482, OnAcceptSecondFriend}, {514, OnLeaveMessageToStranger}, {515, OnBuyFaceHair},
+        {519, OnVip},          {551, OnRoseRanking},        {607, OnShowContacts},           {611, OnPrivateChatByName},
+    };
+    for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
+}
