@@ -165,8 +165,10 @@ TEST_F(RoleDetailTest, ButtonsAskTheMainWindowAndHidingReleasesTheRoleButton) {
         SCOPED_TRACE(c.nButton);
         kit.ClickCtrl(Detail(), c.nButton);
         Posted posted;
+        // 4031 and 38 are posted by the main window's answers (a panel that
+        // opens puts the message record away), not by the buttons.
         for (const auto& cmd : Commands())
-            if (cmd.first != 4031) posted.push_back(cmd);
+            if (cmd.first != 4031 && cmd.first != 38) posted.push_back(cmd);
         EXPECT_EQ(posted, c.posted);
     }
     kit.ClickCtrl(Frame(), 1020);
