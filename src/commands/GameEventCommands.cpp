@@ -507,8 +507,8 @@ void OnViewEquipArrived(CMyShellDlg&, DWORD) {
         view.ShowWindow(SW_SHOW);
         if (CKvDialog* pSide = GetDlgMain().GetSideWindow()) pSide->ShowWindow(SW_HIDE);
     }
-    view.RefreshEquipment();
-    view.RefreshColors();
+    view.Refresh();
+    view.RefreshOwnerLine();
 }
 
 void OnDicePanels(CMyShellDlg&, DWORD) { GetDlgMain().ShowDiceBet(TRUE); }

@@ -138,7 +138,7 @@ void OnScreenSize(CMyShellDlg& dlg, DWORD dwData) { dlg.SwitchScreenSize(static_
 void OnEquipImproveMode(CMyShellDlg&, DWORD dwData) { GetDlgEquipImprove().SetMode(dwData != 0); }
 
 void OnViewEquipRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgViewEquip().IsWindowVisible()) GetDlgViewEquip().RefreshEquipment();
+    if (GetDlgViewEquip().IsWindowVisible()) GetDlgViewEquip().RefreshOwnerLine();
 }
 
 void OnSaveAndClose(CMyShellDlg&, DWORD) { CMProcessManager::Instance()->ExitClient(); }

@@ -2939,6 +2939,9 @@ public:
     // look, face and second look.
     void SetOtherRoleValues(DWORD dw2, DWORD dw3, DWORD dw5);
     DWORD GetOtherRoleValue(int nIndex) const { return nIndex >= 0 && nIndex < 3 ? m_dwOtherRoleValue[nIndex] : 0; }
+    // The name of the role that shares battle power with the inspected player:
+    // the hero's own, a player in the scene, or null.
+    const char* GetPowerSharerName();
     void SetOtherRoleLook(DWORD dwLook, DWORD dwSecond);
     DWORD GetOtherRoleLook() const { return m_dwOtherLook; }
     DWORD GetOtherRoleFace() const { return m_dwOtherFace; }

@@ -293,6 +293,13 @@ int CHero::GetItemAmountIn(int nKind) {
     }
 }
 
+const char* CHero::GetPowerSharerName() {
+    const OBJID id = GetOtherRoleValue(1);
+    if (id != 0 && id == GetID()) return GetName();
+    const CPlayer* pRole = SceneRole(id);
+    return pRole ? pRole->GetName() : nullptr;
+}
+
 CPlayer* CHero::GetPetById(OBJID id) { return IsActivePet(id) ? SceneRole(id) : nullptr; }
 
 const PetDetailRecord* CHero::GetPetAttribRecord(DWORD idItem) {

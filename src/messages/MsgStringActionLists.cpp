@@ -12,6 +12,8 @@
 #include "creatures/CounsellorManager.h"
 #include "creatures/PetTotemManager.h"
 #include "hero/Hero.h"
+#include "hero/HeroItems.h"
+#include "role/Dummy.h"
 #include "hero/KeyedDataMgr.h"
 #include "items/PromptQueue.h"
 #include "items/DetainedManager.h"
@@ -113,6 +115,8 @@ void ShortText(const CMsgStringAction::Record& rec) {
     char szText[sizeof g_objHero.m_szShortText];
     rec.GetString(0, szText, sizeof szText);
     SafeStrCopy(g_objHero.m_szShortText, sizeof g_objHero.m_szShortText, szText);
+    // The owner of the inspected small account.
+    GetEquipViewDummy()->SetOwnerName(szText);
     PostCmd(3725);
 }
 

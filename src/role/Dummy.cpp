@@ -92,7 +92,7 @@ BOOL CDummy::CopyPlayer(OBJID id, BOOL bNoQuery, int nHair, int nFace) {
     if (id != g_objHero.GetRoleId()) {
         ReleaseEquipment();
         if (!bNoQuery) {
-            m_szTitle[0] = '\0';
+            m_szOwnerName[0] = '\0';
             CMsgAction msgAction;
             if (msgAction.Create(g_objHero.GetRoleId(), 0, 0, 0, 9576, m_idCopied))
                 msgAction.Send();
@@ -351,7 +351,9 @@ void CDummy::ReleaseEquipment() {
     }
 }
 
-void CDummy::SetTitle(const char* pszTitle) { SafeStrCopy(m_szTitle, sizeof m_szTitle, pszTitle ? pszTitle : ""); }
+void CDummy::SetOwnerName(const char* pszName) {
+    SafeStrCopy(m_szOwnerName, sizeof m_szOwnerName, pszName ? pszName : "");
+}
 
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE RepoSourceName(__FILE__)

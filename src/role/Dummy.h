@@ -47,8 +47,9 @@ public:
     static bool KeepsPosition(int nPosition);
     CItem* GetEquipment(int nPosition);
     void ReleaseEquipment();
-    void SetTitle(const char* pszTitle);
-    const char* GetTitle() const { return m_szTitle; }
+    // The name of the player whose small account the preview shows (31 bytes at most).
+    void SetOwnerName(const char* pszName);
+    const char* GetOwnerName() const { return m_szOwnerName; }
     void SetSpiritSwitch(BYTE uc) { m_ucSpirit = uc; }
     // The hero's look of a form (1: the spirit form, with the spirit's alpha).
     void ShowHeroForm(int nForm);
@@ -89,7 +90,7 @@ private:
     BOOL m_bActionEnded = FALSE;
     BYTE m_ucSpirit = 0;
     DWORD m_idSavedGarment = 0;
-    char m_szTitle[32] = {};
+    char m_szOwnerName[32] = {};
     int m_nOffsetX = 0;
     int m_nOffsetY = 0;
     int m_nSize = 100;

@@ -16,30 +16,13 @@
 #include "ui/character/DlgPkMode.h"
 #include "ui/character/DlgPointsOverview.h"
 #include "ui/character/DlgTrainingNotice.h"
+#include "ui/character/DlgViewEquip.h"
 #include "ui/character/DlgNameDelList.h"
 #include "ui/character/DlgRemoteBrowseConfirm.h"
 #include "ui/character/DlgSoulFormPreview.h"
 #include "ui/character/DlgIntoneProgress.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleFrame.h"
-
-// The view equip, dialog 258 (other player's equipment view).
-class CDlgViewEquip : public CKvDialog {
-public:
-    enum { IDD = 258 };
-    CDlgViewEquip() : CKvDialog(IDD) {}
-    void RefreshEquipment() { ++m_nEquipmentRefreshes; }
-    void RefreshColors() { ++m_nColorRefreshes; }
-    int m_nEquipmentRefreshes = 0;
-    int m_nColorRefreshes = 0;
-    // Set when the view is to open on the spirit page (another player's spirit).
-    BOOL m_bSpiritPageRequested = FALSE;
-    // Takes a look and hair and does nothing with them.
-    void SetLookHair(int, int) {}
-    // The window's check box (the equipment view's issue lays it out).
-    void SetBoxChecked(BOOL bChecked) { m_bBoxChecked = bChecked; }
-    BOOL m_bBoxChecked = FALSE;
-};
 
 // The attrib change, dialog 1417 (attribute change panel).
 class CDlgAttribChange : public CKvDialog {
@@ -70,7 +53,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-CDlgViewEquip& GetDlgViewEquip();
 CDlgAttribChange& GetDlgAttribChange();
 CDlgSkillBar& GetDlgSkillBar();
 CDlgTitle& GetDlgTitle();

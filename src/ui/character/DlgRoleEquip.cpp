@@ -36,6 +36,7 @@ constexpr OBJID kHeldFromPanel = static_cast<OBJID>(-1);
 constexpr int kPositionMount = 9, kPositionExpBall = 12;
 constexpr int kSpiritOffset = 19;
 constexpr int kTopQuality = 5;
+constexpr int kSlotIconKind = 14;
 constexpr int kNoteAmount = 10;
 constexpr DWORD kTextNotes = 160228, kTextNoNotes = 160229;
 constexpr DWORD kColorNotes = 0x0000FFFF, kColorNoNotes = 0x00E6B400;
@@ -68,7 +69,7 @@ CHolySpirit* CDlgRoleEquip::HeroSpirit() {
     return pSpirit && pSpirit->GetLevel() > 0 ? static_cast<CHolySpirit*>(pSpirit) : nullptr;
 }
 
-const CDlgRoleEquip::SlotInfo CDlgRoleEquip::s_aSlot[SLOT_AMOUNT] = {
+const EquipSlotTable CDlgRoleEquip::s_aSlot = {
     {1449, 8, "RoleInfoSash06"},  {1565, 4, "RoleInfoSash05"},  {1470, 2, "RoleInfoSash02"},
     {1438, 1, "RoleInfoSash01"},  {1471, 7, "RoleInfoSash04"},  {1472, 3, "RoleInfoSash03"},
     {1450, 9, "RoleInfoSash07"},  {2154, 12, "RoleInfoSash12"}, {1446, 13, "PublicSash64"},
@@ -126,13 +127,8 @@ void CDlgRoleEquip::PreSetParam() {
 BOOL CDlgRoleEquip::OnInitDialog() {
     // The spirit page first: its background lies under the buttons the pages share.
     InitSpiritPage();
-    for (int i = 0; i < SLOT_AMOUNT; ++i) {
-        CKvNoteImage& slot = m_imgSlot[i];
-        slot.SetIconStyle(nullptr, 14, -1, s_aSlot[i].pszBackground);
-        slot.SetKindValue(s_aSlot[i].nPosition);
-        slot.SetBackName(s_aSlot[i].pszBackground);
-        AddCtrl(&slot, TRUE);
-    }
+    InitEquipSlots(m_imgSlot, s_aSlot, kSlotIconKind);
+    for (CKvNoteImage& slot : m_imgSlot) AddCtrl(&slot, TRUE);
     for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_imgBack, &m_staPreview, &m_btnTurnLeft, &m_btnTurnRight,
                                                           &m_richTip, &m_imgNote, &m_btnGuide, &m_chkPerson,
                                                           &m_chkSpirit, &m_imgTitle, &m_staStageBack, &m_staStageName,
@@ -182,27 +178,12 @@ void CDlgRoleEquip::RefreshEquipment() {
     if (!IsWindowVisible()) return;
     ClearSlots();
     DelWindowEffect(&m_imgBack, nullptr);
-    bool bComplete = true;
-    for (int i = 0; i < SLOT_AMOUNT; ++i) {
-        const int nPosition = s_aSlot[i].nPosition;
-        CItem* pItem = ItemAt(nPosition);
-        if (!pItem) {
-            bComplete = false;
-            continue;
-        }
-        m_imgSlot[i].SetQualityIcon(pItem->GetID(), pItem->GetTypeID());
-        if (nPosition == kPositionMount || nPosition == kPositionExpBall)
-            m_imgSlot[i].SetBackGroundAni("RoleSash");
-        else if (pItem->GetQuality() != kTopQuality)
-            bComplete = false;
-    }
-    if (!m_bSpiritMode && bComplete) {
-        const int nProfession = g_objHero.GetProfession();
-        const char* pszEffect = nProfession == 10 || nProfession == 30   ? "MasterWork01"
-                                : nProfession == 20 || nProfession == 40 ? "MasterWork02"
-                                                                         : nullptr;
-        if (pszEffect) AddWindowEffect(&m_imgBack, pszEffect, 1, false);
-    }
+    const bool bComplete = FillEquipSlots(
+        m_imgSlot, s_aSlot, [this](int nPosition) { return ItemAt(nPosition); },
+        [](const CItem& item) { return item.GetQuality() == kTopQuality; });
+    if (!m_bSpiritMode && bComplete)
+        if (const char* pszEffect = MasterWorkEffect(g_objHero.GetProfession(), nullptr))
+            AddWindowEffect(&m_imgBack, pszEffect, 1, false);
     RefreshNotes();
     RefreshSlotTips();
 }

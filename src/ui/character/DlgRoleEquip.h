@@ -13,6 +13,7 @@
 #include "gui/KvStatic.h"
 #include "platform/core/Types.h"
 #include "role/Dummy.h"
+#include "ui/character/EquipSlots.h"
 
 class CHolySpirit;
 class CItem;
@@ -55,7 +56,7 @@ public:
         IDC_BOTTLENECK_PERSON = 5290,
         IDC_BOTTLENECK_SPIRIT = 5291,
     };
-    enum { SLOT_AMOUNT = 12, VALUE_AMOUNT = 7 };
+    enum { SLOT_AMOUNT = EQUIP_SLOT_AMOUNT, VALUE_AMOUNT = 7 };
     // What the slots report to the panel (window message 1124).
     enum {
         SLOT_DRAG_END = 12,
@@ -68,12 +69,7 @@ public:
     };
     // The control, position and cleared background of each slot, in the
     // order of every scan.
-    struct SlotInfo {
-        int nCtrlId;
-        int nPosition;
-        const char* pszBackground;
-    };
-    static const SlotInfo s_aSlot[SLOT_AMOUNT];
+    static const EquipSlotTable s_aSlot;
 
     CDlgRoleEquip();
 

@@ -173,7 +173,7 @@ TEST_F(OneStepCommandsTest, SmallSwitchesOfTheMainWindow) {
 
     GetDlgViewEquip().SetBoxChecked(TRUE);
     kit.Command(186);
-    EXPECT_FALSE(GetDlgViewEquip().m_bBoxChecked);
+    EXPECT_EQ(GetDlgViewEquip().GetCtrl(CDlgViewEquip::IDC_CREATURES)->GetCheckValue(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include "hero/HeroItems.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
+#include "role/Dummy.h"
+#include "views/BattlePowerManager.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
@@ -15,6 +17,7 @@
 #include "ui/character/DlgPkMode.h"
 #include "ui/character/DlgPointsOverview.h"
 #include "ui/character/DlgTrainingNotice.h"
+#include "ui/character/DlgViewEquip.h"
 #include "ui/main/DlgMain.h"
 
 GALLERY_ROW(CDlgBattlePowerDetail, "the main bar's battle power button: a level-42 hero with two creatures out") {
@@ -113,4 +116,29 @@ GALLERY_ROW(CDlgExpBallUse, "the exp ball window for the hero (window 40) with a
     kit.Receive(testkit::PacketWriter(1009).U32(0).U8(0).U8(2).U32(50000).U16(50).U32(0).U16(0).Build());
     kit.RunFrames(3);
     return &GetDlgExpBallUse();
+}
+
+GALLERY_ROW(CDlgViewEquip, "the hero inspects a player in the scene who wears a complete set of the fourth quality") {
+    CPlayer* pPlayer = kit.AddPlayer(1000931, "Lantern");
+    pPlayer->m_Info.nRoleKind = 11;
+    pPlayer->SetProfession(20);
+    GetBattlePowerManager()->SetOtherBattleValue(4321);
+    GetBattlePowerManager()->SetOtherPower(250);
+    kit.AtEnd([] {
+        GetEquipViewDummy()->ReleaseEquipment();
+        GetBattlePowerManager()->SetOtherBattleValue(0);
+        GetBattlePowerManager()->SetOtherPower(0);
+    });
+    GetEquipViewDummy()->CopyPlayer(1000931, FALSE, 0, 0);
+    // The server's records of the player's equipment.
+    for (int nPosition : {1, 2, 3, 4, 6, 7, 8, 9, 12, 13, 14, 15}) {
+        const DWORD idType = 130004 + static_cast<DWORD>(nPosition) * 10;
+        if (!GetItemTypeData()->GetItemType(idType)) GetItemTypeData()->SetItemType(idType, ItemTypeInfo{});
+        testkit::PacketWriter w(1008);
+        w.U32(1000931).U32(static_cast<uint32_t>(930000 + nPosition)).U32(idType).U16(1).U16(1).U8(4).U8(0);
+        w.U8(static_cast<uint8_t>(nPosition)).Zeros(52);
+        kit.Receive(w.Build());
+    }
+    kit.RunFrames(3);
+    return &GetDlgViewEquip();
 }
