@@ -3,18 +3,22 @@
 // luck-area name list's confirmed delete, the battle power breakdown
 // toggled in own mode (903), and the guided evolution prompt of a creature
 // that reached its evolve stars (3941) with its reminder for later (3942),
-// and the points overview toggled from the castle scene (538).
+// the points overview toggled from the castle scene (538) and the attribute
+// changes of the bestion placed for conversion (912).
 #include "base/GameTextFormat.h"
 #include "commands/CommandTable.h"
 #include "hero/LuckTerraMgr.h"
 #include "shell/MyShellDlg.h"
+#include "ui/character/DlgAttribChange.h"
 #include "ui/character/DlgBattlePowerDetail.h"
 #include "ui/character/DlgGuideEvolvePrompt.h"
 #include "ui/character/DlgPointsOverview.h"
+#include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/character/DlgRemoteBrowseConfirm.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/system/DlgConfirm.h"
 
 namespace {
 
@@ -22,6 +26,7 @@ constexpr DWORD kCmdRemoteBrowse = 528;
 constexpr DWORD kCmdRemoteBrowseShort = 529;
 constexpr DWORD kCmdDeleteLuckName = 902;
 constexpr DWORD kCmdBattlePowerToggle = 903;
+constexpr DWORD kCmdAttribChange = 912;
 constexpr DWORD kCmdEvolvePrompt = 3941, kCmdEvolveLater = 3942;
 constexpr DWORD kCmdPointsOverview = 538;
 constexpr int kPanelKindPoints = 182;
@@ -39,6 +44,20 @@ void OnDeleteLuckName(CMyShellDlg&, DWORD idEntry) {
 void OnBattlePowerToggle(CMyShellDlg&, DWORD) {
     const BOOL bShown = GetDlgBattlePowerDetail().IsWindowVisible();
     GetDlgMain().ShowBattlePowerDetail(bShown ? FALSE : TRUE, 1);
+}
+
+// A bestion placed for conversion shows what the conversion changes, and
+// a question about the conversion still open goes; 0 hides the panel.
+void OnAttribChange(CMyShellDlg&, DWORD idItem) {
+    CDlgAttribChange& panel = GetDlgAttribChange();
+    if (idItem == 0) {
+        panel.ShowWindow(SW_HIDE);
+        return;
+    }
+    panel.ShowWindow(SW_SHOW);
+    panel.SetItem(idItem);
+    const char* pszConfirm = GetDlgBestionConvert().GetConfirmText();
+    if (pszConfirm && *pszConfirm) GetDlgConfirm().HideIfText(pszConfirm);
 }
 
 void OnEvolvePrompt(CMyShellDlg&, DWORD idItem) {
@@ -71,6 +90,7 @@ void RegisterCharacterWindowCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRemoteBrowseShort, OnRemoteBrowseShort);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdDeleteLuckName, OnDeleteLuckName);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdBattlePowerToggle, OnBattlePowerToggle);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdAttribChange, OnAttribChange);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdPointsOverview, OnPointsOverview);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdEvolvePrompt, OnEvolvePrompt);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdEvolveLater, OnEvolveLater);

@@ -446,6 +446,13 @@ public:
     // 0 without creature data.
     DWORD GetCreatureValue() const { return m_pPetInfo ? m_pPetInfo->dwCreatureValue : 0; }
     DWORD GetCreatureMaxLife() const { return m_pPetInfo ? m_pPetInfo->dwMaxLife : 0; }
+    // A bestion's agility: initial agility (attribute 48) + agility growth
+    // (attribute 49, in thousandths) x (level - 1); 0 without the extension.
+    int GetBestionAgility() const {
+        if (!m_pPetInfo) return 0;
+        const int nInitial = static_cast<WORD>(GetBstAttr(48)), nGrowth = static_cast<WORD>(GetBstAttr(49));
+        return nInitial + nGrowth * (static_cast<int>(GetBstAttr(10)) - 1) / 1000;
+    }
     void SetPowerValue(WORD usValue) {
         if (m_pPetInfo) m_pPetInfo->usPower = usValue;
     }

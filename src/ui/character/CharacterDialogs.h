@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/character/DlgAttribChange.h"
 #include "ui/character/DlgBattlePowerDetail.h"
 #include "ui/character/DlgBattlePowerOther.h"
 #include "ui/character/DlgChangeLook.h"
@@ -23,13 +24,6 @@
 #include "ui/character/DlgIntoneProgress.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleFrame.h"
-
-// The attrib change, dialog 1417 (attribute change panel).
-class CDlgAttribChange : public CKvDialog {
-public:
-    enum { IDD = 1417 };
-    CDlgAttribChange() : CKvDialog(IDD) {}
-};
 
 // The skill bar, dialog 678 (practice skill bar).
 class CDlgSkillBar : public CKvDialog {
@@ -53,6 +47,5 @@ public:
     int m_nRefreshes = 0;
 };
 
-CDlgAttribChange& GetDlgAttribChange();
 CDlgSkillBar& GetDlgSkillBar();
 CDlgTitle& GetDlgTitle();

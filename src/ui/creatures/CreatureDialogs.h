@@ -28,8 +28,11 @@ public:
     void ShowDone() {
         if (IsWindowVisible()) m_bDone = TRUE;
     }
+    // The text of the conversion's confirmation, empty before one.
+    const char* GetConfirmText() const { return m_strConfirm.c_str(); }
     BOOL m_bConvertible = TRUE;
     BOOL m_bDone = FALSE;
+    std::string m_strConfirm;
 };
 
 // The bestion album, dialog 785 (bestion album dialog).

@@ -3,6 +3,7 @@
 
 #include "hero/Hero.h"
 #include "hero/HeroItems.h"
+#include "creatures/RebornBestionItem.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "role/Dummy.h"
@@ -10,6 +11,7 @@
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "ui/character/DlgAttribChange.h"
 #include "ui/character/DlgBattlePowerDetail.h"
 #include "ui/character/DlgBattlePowerOther.h"
 #include "ui/character/DlgExpBallUse.h"
@@ -141,4 +143,31 @@ GALLERY_ROW(CDlgViewEquip, "the hero inspects a player in the scene who wears a 
     }
     kit.RunFrames(3);
     return &GetDlgViewEquip();
+}
+
+GALLERY_ROW(CDlgAttribChange, "a bestion placed for conversion (command 912) whose life, defence and agility change") {
+    kit.Shell().Folder().Write("ini/BestionScoreInfo.ini", "[10700011]\ninfo=\n[10710011]\ninfo=\n");
+    GetRebornBestionItem()->UnloadScoreTables();
+    ItemTypeInfo info{};
+    GetItemTypeData()->SetItemType(10700011, info);
+    CItem* pItem = new CItem;
+    pItem->Create(861001, 10700011);
+    pItem->m_dwAmountLimit = 11;
+    pItem->SetBstAttr(10, 11);
+    ItemPetInfo* p = pItem->GetPetInfo();
+    p->dwResetValue[3] = 400;
+    p->dwResetValue[0] = 1234;
+    p->dwResetValue[2] = 1020;
+    p->dwResetValue[1] = 5678;
+    p->usRate = 30;
+    const unsigned long long kCurrent[][2] = {{7, 520}, {1, 12}, {0, 34}, {4, 6}, {3, 56}, {2, 78}, {5, 20}, {48, 28}};
+    for (const auto& v : kCurrent) pItem->SetBstAttr(static_cast<int>(v[0]), v[1]);
+    g_objHero.GetPackage(1)->AddItem(pItem, FALSE);
+    kit.AtEnd([] {
+        g_objHero.GetPackage(1)->DelItem(861001, TRUE);
+        GetRebornBestionItem()->UnloadScoreTables();
+    });
+    kit.Command(912, 861001);
+    kit.RunFrames(2);
+    return &GetDlgAttribChange();
 }
