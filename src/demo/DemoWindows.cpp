@@ -15,6 +15,7 @@
 #include "role/GamePlayerSet.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleFrame.h"
+#include "ui/character/DlgSkillTabs.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgFriendTab.h"
 #include "ui/tasks/DlgNpcTalk.h"
@@ -31,6 +32,7 @@ constexpr int kBtnRole = 1005;
 constexpr int kBtnBag = 1007;
 constexpr int kBtnTaskLog = 1027;
 constexpr int kBtnFriend = 1026;
+constexpr int kBtnSkill = 1022;
 constexpr DWORD kSystemChannel = 2005;
 
 // The windows are looked up when the step runs: the main panel the road
@@ -177,6 +179,9 @@ void AddWindowSteps(std::vector<RoadStep>& steps) {
     AddPanelSteps(steps, "the character button", "the character window", "the character window saved",
                   "the character window closed", kBtnRole, [] () -> CJxBaseWindow& { return GetDlgRoleFrame(); }, "character.png",
                   [] { Say("character window of %s", g_objHero.GetName()); });
+    AddPanelSteps(steps, "the skill button", "the skill page", "the skill page saved", "the skill page closed",
+                  kBtnSkill, [] () -> CJxBaseWindow& { return GetDlgSkillTabs(); }, "skills.png",
+                  [] { Say("skill page of %s", g_objHero.GetName()); });
 }
 
 }  // namespace demo

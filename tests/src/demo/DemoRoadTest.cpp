@@ -404,11 +404,11 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // the way a player opens them, saves each screen and closes each with
     // Esc: the bag with the two items the hero carries, the Elder's talk
     // (a click on him) whose first answer gives the lotus task, the task
-    // journal, the friends page and the character window; then the fight
+    // journal, the friends page, the character window and its skill page; then the fight
     // with the wolf and the item it left on the ground; then Marlo's booth
     // and the ware bought from it; then a team with Tamsin, made and left.
     std::string previous = m_kit.Folder().Read("screens/world.png");
-    for (const char* name : {"bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "fight.png",
+    for (const char* name : {"bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "skills.png", "fight.png",
                              "loot.png", "booth.png", "booth-bought.png", "team.png"}) {
         SCOPED_TRACE(name);
         ExpectScreenPng(name);
