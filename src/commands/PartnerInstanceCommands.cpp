@@ -3,6 +3,7 @@
 // their timer, the magic-confirm requests, the friend list's chat target and
 // a few plain windows.
 #include "base/BaseFunc.h"
+#include "base/MyData.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
@@ -18,6 +19,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgLuckAreaControl.h"
 #include "ui/relations/DlgFriendList.h"
+#include "ui/system/ConfirmRequests.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgTaskJournal.h"
@@ -64,6 +66,32 @@ void OnHeroTakes(CMyShellDlg&, DWORD dwItem) {
     }
     depot.Move(2, dwItem, depot.GetPartnerId(), 0, a, b);
 }
+
+// The hero gives an item with its egg from the message map: an item needs
+// room in the hero's bag, an egg room in its creature places.
+void OnHeroGives(CMyShellDlg&, DWORD dwItem) {
+    CHeroDepot& depot = g_objHero.GetDepot();
+    const DWORD a = PickedCreature(), b = PickedEgg();
+    if (b == 0 && g_objHero.GetPackageAmount(1) >= g_objHero.GetPackageCapacity(1)) {
+        PostCmd(kCmdMessageBox, 10698);
+        return;
+    }
+    if (b != 0 && g_objHero.GetItemAmountIn(2) >= static_cast<int>(g_objHero.GetStorageCapacity())) {
+        PostCmd(kCmdMessageBox, 160493);
+        return;
+    }
+    depot.Move(2, dwItem, depot.GetPartnerId(), 0, a, b);
+}
+
+// The exchange question: its OK runs the request of the id with the item.
+void AskExchange(DWORD dwItem, int nOkCmd) {
+    char szText[64] = "";
+    SafeStrCopy(szText, sizeof szText, GameText(120020));
+    CMyData data;
+    PostConfirmBox(data, szText, 100001, nOkCmd, 0, static_cast<int>(dwItem));
+}
+void OnAskHeroTakes(CMyShellDlg&, DWORD dwItem) { AskExchange(dwItem, 4220); }
+void OnAskPartnerTakes(CMyShellDlg&, DWORD dwItem) { AskExchange(dwItem, 4219); }
 
 void OnPartnerEggList(CMyShellDlg&, DWORD) {
     CDlgBestionEggList& list = GetDlgBestionEggList();
@@ -186,4 +214,8 @@ void RegisterPartnerInstanceCommandBodies(CCommandTable& table) {
         {5001, OnContentConfirm},   {5002, OnScreenshotUpload},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 751, OnAskHeroTakes);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 752, OnHeroGives);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 872, OnAskPartnerTakes);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 873, OnPartnerTakes);
 }

@@ -153,4 +153,5 @@ void RegisterSlotPromptCommandBodies(CCommandTable& table) {
         {3753, OnTaskGiven},         {3755, OnBeginnerUpdate},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 3117, OnReportAnswered);
 }

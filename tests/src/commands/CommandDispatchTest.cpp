@@ -127,7 +127,7 @@ TEST(CommandTableTest, NoIdButThreeOneOneSevenHasBodiesInTwoDispatchers) {
         int nStages = 0;
         for (int nStage = 0; nStage < CMD_STAGE_AMOUNT; ++nStage)
             if (table.FindBody(nStage, dwId)) ++nStages;
-        if (dwId == 3117) EXPECT_LE(nStages, 2);
+        if (dwId == 3117) EXPECT_EQ(nStages, 2) << "the second dispatcher and the message map";
         else EXPECT_LE(nStages, 1) << "command " << dwId;
     }
     // The account login step is one of WindowProc's own.

@@ -10,6 +10,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "social/FriendInfo.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/activities/ActivityDialogs.h"
@@ -170,6 +171,30 @@ TEST_F(PartnerInstanceCommandsTest, TheJournalOpensInTheFirstSlotWithItsButtonCh
     EXPECT_TRUE(GetDlgTaskJournal().IsWindowVisible());
     EXPECT_EQ(main.GetPanelKind(0), 240);
     EXPECT_EQ(GetDlgTaskJournal().GetMode(), CDlgTaskJournal::MODE_ACCEPTED);
+}
+
+TEST_F(PartnerInstanceCommandsTest, TheMessageMapAsksBeforeAnExchangeAndChecksItsOwnPlaces) {
+    CHeroDepot& depot = g_objHero.GetDepot();
+    depot.SetPartner(kPartner, "Pell", 1, 0);
+    const struct {
+        DWORD dwAsk, dwOk;
+    } kAsks[] = {{751, 4220}, {872, 4219}};
+    for (const auto& c : kAsks) {
+        SCOPED_TRACE(c.dwAsk);
+        Send(c.dwAsk, 501);
+        kit.Shell().RunFrames(1);
+        EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), static_cast<int>(c.dwOk));
+        EXPECT_EQ(testkit::BoxInt("PostCmdOkDataCFM"), 501);
+        testkit::CloseBox();
+    }
+    // 873 is the partner's side with 4219's checks.
+    for (int i = 0; i < 12; ++i) depot.AddToPackageB(new CItem(22000 + i, 10700000));
+    EXPECT_TRUE(Has(Send(873, 501), 4212, 8));
+    // 752 with an egg picked needs a free creature place of the hero's.
+    GetDlgBestionEggList().ShowWindow(SW_HIDE);
+    GetDlgBestionEggDetail().SetStoreValue(61);
+    GetDlgBestionEggDetail().ShowWindow(SW_SHOW);
+    EXPECT_TRUE(Has(Send(752, 501), 1197, 160493));
 }
 
 }  // namespace
