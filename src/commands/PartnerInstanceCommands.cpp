@@ -51,37 +51,25 @@ void OnPartnerTakes(CMyShellDlg&, DWORD dwItem) {
     depot.Move(2, dwItem, depot.GetPartnerId(), 1, a, b);
 }
 
-// The hero takes an item from the partner: it needs room in the hero's bag or
-// in its creature places.
-void OnHeroTakes(CMyShellDlg&, DWORD dwItem) {
+// The hero takes an item from the partner: without the picked creature (4220)
+// or egg (752) it needs room in the hero's bag, with it a free creature place;
+// each refusal has its own text.
+void HeroTakes(DWORD dwItem, BOOL bByEgg, DWORD idBagFull, DWORD idPlacesFull) {
     CHeroDepot& depot = g_objHero.GetDepot();
     const DWORD a = PickedCreature(), b = PickedEgg();
-    if (a == 0 && g_objHero.GetPackageAmount(1) >= g_objHero.GetPackageCapacity(1)) {
-        PostCmd(kCmdMessageBox, 300019);
+    const BOOL bPicked = (bByEgg ? b : a) != 0;
+    if (!bPicked && g_objHero.GetPackageAmount(1) >= g_objHero.GetPackageCapacity(1)) {
+        PostCmd(kCmdMessageBox, idBagFull);
         return;
     }
-    if (a != 0 && g_objHero.GetItemAmountIn(2) >= static_cast<int>(g_objHero.GetStorageCapacity())) {
-        PostCmd(kCmdMessageBox, 300020);
+    if (bPicked && g_objHero.GetItemAmountIn(2) >= static_cast<int>(g_objHero.GetStorageCapacity())) {
+        PostCmd(kCmdMessageBox, idPlacesFull);
         return;
     }
     depot.Move(2, dwItem, depot.GetPartnerId(), 0, a, b);
 }
-
-// The hero gives an item with its egg from the message map: an item needs
-// room in the hero's bag, an egg room in its creature places.
-void OnHeroGives(CMyShellDlg&, DWORD dwItem) {
-    CHeroDepot& depot = g_objHero.GetDepot();
-    const DWORD a = PickedCreature(), b = PickedEgg();
-    if (b == 0 && g_objHero.GetPackageAmount(1) >= g_objHero.GetPackageCapacity(1)) {
-        PostCmd(kCmdMessageBox, 10698);
-        return;
-    }
-    if (b != 0 && g_objHero.GetItemAmountIn(2) >= static_cast<int>(g_objHero.GetStorageCapacity())) {
-        PostCmd(kCmdMessageBox, 160493);
-        return;
-    }
-    depot.Move(2, dwItem, depot.GetPartnerId(), 0, a, b);
-}
+void OnHeroTakes(CMyShellDlg&, DWORD dwItem) { HeroTakes(dwItem, FALSE, 300019, 300020); }
+void OnHeroGives(CMyShellDlg&, DWORD dwItem) { HeroTakes(dwItem, TRUE, 10698, 160493); }
 
 // The exchange question: its OK runs the request of the id with the item.
 void AskExchange(DWORD dwItem, int nOkCmd) {
