@@ -1,5 +1,5 @@
-// Message-map commands of the star-progress reward, the training ground and
-// a few window toggles and notices.
+// Message-map commands of the star-progress reward, the training ground, the
+// syndicate leaders' operate mode and a few window toggles and notices.
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "commands/CommandReplies.h"
@@ -7,10 +7,12 @@
 #include "hero/Hero.h"
 #include "items/SacrificeRequester.h"
 #include "shell/MyShellDlg.h"
+#include "social/SyndicateManager.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/ConfirmRequests.h"
 #include "views/TrainingGroundMgr.h"
 
@@ -119,6 +121,23 @@ void OnHeroNotice(CMyShellDlg&, DWORD) {
     ShowMsgBox(GameText(200062));
 }
 
+// Ranks from 880 up enter the syndicate's operate mode with its window away.
+void OnSyndicateMode(CMyShellDlg& dlg, DWORD) {
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    if (!pSyn || static_cast<WORD>(pSyn->GetRank()) < 880) {
+        cmdreply::SystemLine(160307);
+        return;
+    }
+    CDlgMain& main = GetDlgMain();
+    main.ClosePanel(1);
+    CDlgSyndicate& syndicate = GetDlgSyndicate();
+    if (syndicate.IsWindowVisible()) {
+        syndicate.ShowWindow(SW_HIDE);
+        main.m_nSynPage = -1;
+    }
+    dlg.SetOperateMode(29);
+}
+
 void OnMissionPanelsAway(CMyShellDlg&, DWORD) {
     cmdreply::HideIfShown(GetDlgMissionSignUp());
     cmdreply::HideIfShown(GetDlgMissionDepart());
@@ -135,6 +154,7 @@ void RegisterStarRewardTrainingCommandBodies(CCommandTable& table) {
         {656, OnStarRewardWindow}, {657, OnStarReward},        {658, OnStarFee},       {659, OnStarBar},
         {698, OnTrainingMembers},  {699, OnTrainingQuestion},  {701, OnTrainingLeave}, {702, OnTrainingValue},
         {703, OnSlotMachineToggle}, {732, OnHeroNotice},       {758, OnMissionPanelsAway},
+        {882, OnSyndicateMode},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE, row.dwId, row.pBody);
 }

@@ -3,20 +3,26 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "social/SyndicateManager.h"
+#include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/main/DlgMain.h"
+#include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/DlgConfirm.h"
 
 namespace {
 
 testkit::GalleryKitSetup StarTexts() {
     testkit::GalleryKitSetup setup;
-    setup.strTexts = "127582\tPay %d for the rest?\n127535\t%d stars: %d to %d.\n127691\tPay %d for %d?\n";
+    setup.strTexts = "127582\tPay %d for the rest?\n127535\t%d stars: %d to %d.\n127691\tPay %d for %d?\n"
+        "160307\tOnly the leaders.\n";
     return setup;
 }
 
@@ -96,6 +102,39 @@ TEST_F(StarRewardTrainingCommandsTest, TheSlotMachineTogglesInTheThirdSlot) {
     EXPECT_EQ(GetDlgMain().GetPanelKind(2), 227);
     Post(703);
     EXPECT_FALSE(slot.IsWindowVisible());
+}
+
+TEST_F(StarRewardTrainingCommandsTest, OnlyRanksFromEightHundredEightyEnterTheSyndicateMode) {
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    ASSERT_NE(pSyn, nullptr);
+    testkit::RecordingShellDlg& dlg = kit.Shell().Dlg();
+    const struct {
+        int nRank;
+        bool bMode;
+    } kCases[] = {{880, true}, {990, true}, {879, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nRank);
+        pSyn->SetRank(c.nRank);
+        kit.RunFrames(2);  // the rank change's own commands
+        dlg.m_nOperateMode = 0;
+        GetDlgMain().SetPanelKind(2, 5);
+        GetDlgSyndicate().ShowWindow(SW_SHOW);
+        ASSERT_TRUE(GetDlgSyndicate().IsWindowVisible());
+        GetDlgMain().m_nSynPage = 3;
+        const size_t nLines = testkit::ChatLineTexts().size();
+        kit.Shell().SendCommand(882, 0);
+        EXPECT_EQ(dlg.m_nOperateMode == 29, c.bMode);
+        EXPECT_EQ(GetDlgSyndicate().IsWindowVisible() == FALSE, c.bMode);
+        EXPECT_EQ(GetDlgMain().m_nSynPage, c.bMode ? -1 : 3);
+        const std::vector<std::string> lines = testkit::ChatLineTexts();
+        EXPECT_EQ(lines.size(), nLines + (c.bMode ? 0 : 1));
+        if (!c.bMode && !lines.empty()) {
+            EXPECT_EQ(lines.back(), "Only the leaders.");
+        }
+    }
+    pSyn->SetRank(0);
+    dlg.m_nOperateMode = 0;
+    GetDlgSyndicate().ShowWindow(SW_HIDE);
 }
 
 }  // namespace
