@@ -7,6 +7,7 @@
 #include "base/LevelData.h"
 #include "base/PostCmd.h"
 #include "commands/CommandReplies.h"
+#include "platform/core/Clock.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/Pet.h"
 #include "hero/Hero.h"

@@ -14,14 +14,8 @@
 #include "ui/relations/DlgFriendPanel.h"
 #include "ui/relations/DlgNamePageList.h"
 #include "ui/relations/DlgPlayerInfo.h"
+#include "ui/relations/DlgPlayerInfoAmity.h"
 #include "ui/relations/DlgReturnCountdown.h"
-
-// The player info amity, dialog 749 (player information with friendliness).
-class CDlgPlayerInfoAmity : public CKvDialog {
-public:
-    enum { IDD = 749 };
-    CDlgPlayerInfoAmity() : CKvDialog(IDD) {}
-};
 
 // The player card, dialog 257 (player card and syndicate notice).
 class CDlgPlayerCard : public CKvDialog {
@@ -201,7 +195,6 @@ public:
     DWORD m_dwRecord = 0;
 };
 
-CDlgPlayerInfoAmity& GetDlgPlayerInfoAmity();
 CDlgPlayerCard& GetDlgPlayerCard();
 CDlgGreetingInput& GetDlgGreetingInput();
 CDlgShowSetup& GetDlgShowSetup();

@@ -222,17 +222,23 @@ void CDlgPlayerInfo::ClearTutorValues() {
     for (CKvButton* pBtn : {&m_btnBetray, &m_btnExpel, &m_btnContribution}) pBtn->SetCurFrame(0);
 }
 
-void CDlgPlayerInfo::SetLayout(int nLayout) {
+void CDlgPlayerInfo::ChangeHeightForLayout(int nLayout) {
     int nDelta = 0;
     if (nLayout == LAYOUT_STUDENT && m_nLayout != LAYOUT_STUDENT) nDelta = m_nStudentExtraHeight;
     else if ((nLayout == LAYOUT_TUTOR || nLayout == LAYOUT_GENERAL) && m_nLayout == LAYOUT_STUDENT)
         nDelta = -m_nStudentExtraHeight;
     ChangeHeight(nDelta);
+}
+
+void CDlgPlayerInfo::ShowIds(const int* pIds, bool bShow) {
+    for (; *pIds != 0; ++pIds)
+        if (CJxCtrl* pCtrl = GetCtrl(*pIds)) pCtrl->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+}
+
+void CDlgPlayerInfo::SetLayout(int nLayout) {
+    ChangeHeightForLayout(nLayout);
     ClearTutorValues();
-    auto show = [this](const int* pIds, bool bShow) {
-        for (; *pIds != 0; ++pIds)
-            if (CJxCtrl* pCtrl = GetCtrl(*pIds)) pCtrl->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
-    };
+    auto show = [this](const int* pIds, bool bShow) { ShowIds(pIds, bShow); };
     switch (nLayout) {
     case LAYOUT_TUTOR:
     case LAYOUT_STUDENT:

@@ -37,14 +37,14 @@ public:
     ~CDlgPlayerInfo() override;
 
     // Fills the window from the record of the name in the list of the kind.
-    void SetPlayerInfo(const char* pszName, int nKind);
+    virtual void SetPlayerInfo(const char* pszName, int nKind);
     void SetKind(int nKind) {
         if (m_nKind != nKind) m_nKind = nKind;
     }
-    void ClearFields(const char* pszName);
+    virtual void ClearFields(const char* pszName);
     // The tutor layout for the hero's tutor, the student layout for anyone else.
     void ShowTutorMember(const char* pszName);
-    void SetLayout(int nLayout);
+    virtual void SetLayout(int nLayout);
     std::string GetShownName() const { return m_staName.GetWindowTextString(); }
     std::string GetTutorName() const { return m_strTutorName; }
 
@@ -74,6 +74,9 @@ public:
 
 protected:
     explicit CDlgPlayerInfo(int nTemplateId);
+    // The height and view button of a layout change (both layouts alike).
+    void ChangeHeightForLayout(int nLayout);
+    void ShowIds(const int* pIds, bool bShow);
     void DoDataExchange(CDataExchange* pDX) override;
     void MessageMap() override;
     BOOL OnInitDialog() override;

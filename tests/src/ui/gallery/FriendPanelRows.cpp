@@ -10,6 +10,7 @@
 #include "ui/relations/DlgFriendPanel.h"
 #include "ui/relations/DlgNamePageList.h"
 #include "ui/relations/DlgPlayerInfo.h"
+#include "ui/relations/DlgPlayerInfoAmity.h"
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/relations/DlgReturnCountdown.h"
 
@@ -97,4 +98,15 @@ GALLERY_ROW(CDlgReturnCountdown, "the server's stay of 120 seconds after a trip 
     kit.Shell().Clock().Advance(30000);
     kit.RunFrames(3);
     return &GetDlgReturnCountdown();
+}
+
+GALLERY_ROW(CDlgPlayerInfoAmity, "a friend's row in the friend panel with friendliness: that friend's information") {
+    testkit::ClearRelations();
+    g_objHero.SetName("Varn");
+    AddDetailedFriend(RelationPerson{2000331, "Alder", TRUE, 62, 40002, 260});
+    CDlgPlayerInfoAmity& info = GetDlgPlayerInfoAmity();
+    info.ShowWindow(SW_SHOW);
+    info.SetPlayerInfo("Alder", CDlgPlayerInfo::KIND_FRIEND);
+    kit.RunFrames(2);
+    return &info;
 }

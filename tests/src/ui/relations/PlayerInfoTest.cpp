@@ -13,6 +13,7 @@
 #include "social/RoleListInfo.h"
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgPlayerInfo.h"
+#include "ui/relations/DlgPlayerInfoAmity.h"
 
 namespace {
 
@@ -281,6 +282,70 @@ TEST(PlayerInfo, ShowingClosesTheMainPanelsFirstSlot) {
     info.ShowWindow(SW_SHOW);
     road.Frames();
     EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 518), std::vector<DWORD>{0});
+    info.ShowWindow(SW_HIDE);
+}
+
+}  // namespace
+
+namespace {
+
+// The window with friendliness, opened as the friendliness panel's row opens it.
+CDlgPlayerInfoAmity& OpenAmityOn(RelationRoad& road, const char* pszName, int nKind) {
+    CDlgPlayerInfoAmity& info = GetDlgPlayerInfoAmity();
+    info.SetKind(nKind);
+    info.ShowWindow(SW_SHOW);
+    info.SetPlayerInfo(pszName, 0);
+    road.Frames();
+    return info;
+}
+
+TEST(PlayerInfoAmity, AFriendShowsTheFriendlinessAndAPartnerHidesIt) {
+    RelationRoad road;
+    CFriendInfo* pFriend = testkit::AddFriend(RelationPerson{1000731, "Alder", TRUE, 61, 40002, 260});
+    SafeStrCopy(pFriend->detailText, sizeof pFriend->detailText, "Oakhearts");
+    SafeStrCopy(pFriend->spouseName, sizeof pFriend->spouseName, "Bryony");
+    testkit::AddFriend(RelationPerson{1000732, "Alder", TRUE, 44, 40002}, 1);
+    const struct {
+        int nKind;
+        const char* pszTitle;
+        bool bAmity;
+        OBJID idRole;
+    } kCases[] = {{0, "Friend", true, 1000731}, {3, "Business partner", false, 1000732}, {0, "Friend", true, 1000731}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nKind);
+        CDlgPlayerInfoAmity& info = OpenAmityOn(road, "Alder", c.nKind);
+        EXPECT_EQ(info.m_staTitle.GetWindowTextString(), c.pszTitle);
+        EXPECT_EQ(info.GetRoleId(), c.idRole);
+        for (CKvStatic* pSta : {&info.m_staAmityPicture, &info.m_staAmityLabel, &info.m_staAmityText,
+                                &info.m_staAmityValue})
+            EXPECT_EQ(pSta->IsWindowVisible(), c.bAmity ? TRUE : FALSE);
+        EXPECT_FALSE(info.m_btnTrace.IsWindowVisible());
+        // The values are written, the general rows stay hidden in this layout.
+        EXPECT_FALSE(info.m_staSpouse.IsWindowVisible());
+        if (c.bAmity) {
+            EXPECT_EQ(info.m_staAmityValue.GetWindowTextString(), "260");
+            EXPECT_EQ(info.m_staAmityText.GetWindowTextString(), "Close 260");
+            EXPECT_EQ(info.m_staSpouse.GetWindowTextString(), "Bryony");
+            EXPECT_EQ(info.m_staFamily.GetWindowTextString(), "Oakhearts");
+        }
+        info.ShowWindow(SW_HIDE);
+    }
+}
+
+TEST(PlayerInfoAmity, TheIdentityIsAnInsigniaAndOtherKindsLeaveTheWindowEmpty) {
+    RelationRoad road;
+    testkit::AddFriend(RelationPerson{1000731, "Alder", TRUE});
+    CDlgPlayerInfoAmity& info = OpenAmityOn(road, "Alder", 0);
+    EXPECT_STREQ(info.m_staIdentity.GetBackGroundAni(), "InsigniaNoble01");
+    EXPECT_EQ(info.GetIdentity(), "No nobility");
+    info.ShowWindow(SW_HIDE);
+    EXPECT_STREQ(info.m_staIdentity.GetBackGroundAni(), "InsigniaNoble01");  // until shown again
+    OpenAmityOn(road, "Alder", CDlgPlayerInfo::KIND_ENEMY);
+    EXPECT_STREQ(info.m_staIdentity.GetBackGroundAni(), "");
+    EXPECT_EQ(info.m_staName.GetWindowTextString(), "");
+    EXPECT_EQ(info.GetRoleId(), 0u);
+    EXPECT_EQ(info.GetLayout(), CDlgPlayerInfo::LAYOUT_GENERAL);
+    info.SetKind(0);
     info.ShowWindow(SW_HIDE);
 }
 
