@@ -406,7 +406,9 @@ void OnDepositEquipment(CMyShellDlg&, DWORD idItem) {
     CHero& hero = g_objHero;
     CDlgBestionData& data = GetDlgBestionData();
     if (data.IsWindowVisible() && data.GetStoreValue() == 1 && hero.GetVipInfo().dwLevel < 5) ShowMsgBox(GameText(160366));
-    if (hero.GetItemAmountIn(2) >= hero.m_nBstDepotCapacity) return cmdreply::SystemLine(160493);
+    // A capacity never told (0) refuses nothing.
+    const int nCapacity = hero.m_nBstDepotCapacity;
+    if (nCapacity > 0 && hero.GetItemAmountIn(2) >= nCapacity) return cmdreply::SystemLine(160493);
     hero.CheckInItem(idItem, -1);
 }
 
