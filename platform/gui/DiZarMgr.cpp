@@ -350,7 +350,14 @@ BOOL CDiZarMgr::LoadLayout(const char* file) {
 
 void CDiZarMgr::Slot3() { ReloadLayout(m_strLayoutFile.c_str()); }
 
-const char* CDiZarMgr::Slot39(int) { return nullptr; }
+const char* CDiZarMgr::Slot39(int nIndex) {
+    // The layout's web addresses: section [WebAddress], one key an index.
+    std::shared_ptr<const platform::gui::CJxLayout> section = m_layout.GetSection("WebAddress");
+    const char* pszAddress = section ? section->GetValue(std::to_string(nIndex).c_str()) : nullptr;
+    if (!pszAddress) return nullptr;
+    m_strWebAddress = pszAddress;
+    return m_strWebAddress.c_str();
+}
 
 void CDiZarMgr::PlaySound(const char* file) {
     if (m_pPlaySound && file && *file) m_pPlaySound(file);

@@ -64,7 +64,8 @@ public:
     // Reads the present layout file again and re-applies it, without the notice.
     virtual void Slot3() = 0;
     virtual void Slot18(int nValue) = 0;
-    // A web address kept under an index; null when none.
+    // The web address the layout keeps under an index ([WebAddress]
+    // <index>=<address>); null when none.
     virtual const char* Slot39(int nIndex) = 0;
     // Nonzero while the manager is busy with a modal state (two kinds).
     virtual BOOL Slot20() = 0;
@@ -148,6 +149,7 @@ private:
 
     HWND m_hMainWnd = nullptr;
     platform::gui::CJxLayoutFile m_layout;
+    std::string m_strWebAddress;  // what Slot39 answered last
     std::string m_strLayoutFile;
     std::string m_strControlAni = "ani/Control.Ani";
     GUI_SCREEN_TO_MAP_CALLBACK m_pScreenToMap = nullptr;

@@ -6,6 +6,9 @@
 #include <cstring>
 
 #include "platform/core/Files.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gui/GuiDraw.h"
+#include "platform/mfc/Paint.h"
 
 namespace {
 constexpr size_t kMediaMaxFile = 4096;
@@ -20,9 +23,24 @@ BOOL CWebHost::CreateHost(const RECT& rect, CWnd* pParent, UINT nID) {
 }
 
 BOOL CWebHost::Navigate(const char* pszUrl) {
-    if (!pszUrl || (strncasecmp(pszUrl, "http://", 7) != 0 && strncasecmp(pszUrl, "https://", 8) != 0)) return FALSE;
+    if (!pszUrl) return FALSE;
+    const bool bBlank = strcasecmp(pszUrl, "about:blank") == 0;
+    if (!bBlank && strncasecmp(pszUrl, "http://", 7) != 0 && strncasecmp(pszUrl, "https://", 8) != 0) return FALSE;
     m_strUrl = pszUrl;
+    if (GetSafeHwnd()) ::InvalidateRect(GetSafeHwnd(), nullptr, TRUE);
     return TRUE;
+}
+
+void CWebHost::OnPaint() {
+    PAINTSTRUCT ps;
+    if (!::BeginPaint(GetSafeHwnd(), &ps)) return;
+    RECT rc;
+    GetClientRect(&rc);
+    // A white page; the address it shows on its first line (none for a blank page).
+    CMyBitmap::ShowBlock(rc.left, rc.top, rc.right, rc.bottom, 0xffffffff);
+    if (!m_strUrl.empty() && strcasecmp(m_strUrl.c_str(), "about:blank") != 0)
+        platform::gui::DrawTextLine(rc.left + 6, rc.top + 6, m_strUrl, 0x404040, 0);
+    ::EndPaint(GetSafeHwnd(), &ps);
 }
 
 // --- CMediaHost ------------------------------------------------------------

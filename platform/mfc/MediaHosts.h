@@ -1,6 +1,6 @@
 // Stand-ins of the web page and media controls the framework windows embed.
-// The web host keeps the address it was sent to (http and https only) and is
-// never busy. The media host plays a media file of ours (docs/formats.md,
+// The web host keeps the address it was sent to ("about:blank", http and
+// https only), shows it on a white page and is never busy. The media host plays a media file of ours (docs/formats.md,
 // "Media files"): it reports state 3 (playing) when given an address it can
 // play and state 1 (stopped) once the file's length has passed on the
 // process clock, or at once for an address it cannot play.
@@ -14,10 +14,15 @@
 class CWebHost : public CWnd {
 public:
     BOOL CreateHost(const RECT& rect, CWnd* pParent, UINT nID);
-    // FALSE, and nothing kept, for anything but an http or https address.
+    // FALSE, and nothing kept, for anything but "about:blank" or an http or
+    // https address.
     BOOL Navigate(const char* pszUrl);
     BOOL IsBusy() const { return FALSE; }
     const std::string& GetLocationURL() const { return m_strUrl; }
+
+protected:
+    // The page: white, with its address on the first line.
+    void OnPaint() override;
 
 private:
     std::string m_strUrl;

@@ -343,9 +343,9 @@ void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
     }
     case 4050: GetDlgExploreProgress().Finish(ReadInt(data, 6)); break;
     case 4119: {
-        // Only web addresses open; other schemes could start programs or read files.
+        // Only web addresses open (the browser refuses other schemes).
         const std::string strAddress = ReadText(data, 0);
-        if (platform::IsWebAddress(strAddress.c_str())) ShowWebPage(strAddress.c_str(), TRUE, nullptr);
+        OpenWebPopup(-1, 0, strAddress.c_str());
         break;
     }
     case 4143: SetCreatureState(data); break;

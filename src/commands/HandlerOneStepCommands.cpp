@@ -26,6 +26,7 @@
 #include "ui/chat/ChatDialogs.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/SystemDialogs.h"
+#include "ui/system/DlgEmoneyCardWeb.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/TradeDialogs.h"
@@ -136,8 +137,13 @@ void OnSilentStudentList(CMyShellDlg&, DWORD) {
 
 void OnViewEquipUncheck(CMyShellDlg&, DWORD) { GetDlgViewEquip().SetBoxChecked(FALSE); }
 
+void OnEmoneyCardWeb(CMyShellDlg&, DWORD) {
+    CDlgEmoneyCardWeb& card = GetDlgEmoneyCardWeb();
+    if (!card.IsWindowVisible()) card.Open();
+}
+
 // Ids of the block that return at once, so that no later stage takes them.
-constexpr DWORD kEmptyIds[] = {106, 112, 113, 115, 123, 127, 134, 137, 138, 139, 145};
+constexpr DWORD kEmptyIds[] = {112, 113, 115, 123, 127, 134, 137, 138, 139, 145};
 
 }  // namespace
 
@@ -153,7 +159,7 @@ void RegisterHandlerOneStepCommandBodies(CCommandTable& table) {
                    {114, OnMapNameDisplay}, {116, OnJoinDiceTable},     {117, OnLeaveDiceTable},
                    {124, OnTitleBarPicture}, {125, OnPinnedInfo},       {126, OnHelpPage},
                    {128, OnNoticeTalkerTarget}, {136, OnSplitItem},     {148, OnSilentTutorList},
-                   {149, OnSilentStudentList}, {186, OnViewEquipUncheck}};
+                   {149, OnSilentStudentList}, {186, OnViewEquipUncheck}, {106, OnEmoneyCardWeb}};
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
     for (DWORD dwId : kEmptyIds) table.SetBody(CMD_STAGE_MYMESSAGE, dwId, NoCommandBody);
 }

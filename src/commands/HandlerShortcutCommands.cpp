@@ -53,14 +53,8 @@ void OnDropMoney(CMyShellDlg&, DWORD dwAmount) {
     g_objHero.DropMoney(dwAmount, pos.x, pos.y);
 }
 
-// 68: the web pop-up on an address carried in a registry handle; only
-// http and https addresses open.
-void OnWebPopup(CMyShellDlg& dlg, DWORD dwData) {
-    char szAddress[256] = "";
-    if (!TakeCmdName(dwData, szAddress, sizeof szAddress)) return;
-    if (!platform::IsWebAddress(szAddress)) return;
-    dlg.ShowWebPage(szAddress, TRUE, nullptr);
-}
+// 68 (a link button's index): the web pop-up on the layout's address under it.
+void OnWebPopup(CMyShellDlg& dlg, DWORD dwData) { dlg.OpenWebPopup(static_cast<int>(dwData), 1, nullptr); }
 
 void OnExpBallOnCreature(CMyShellDlg& dlg, DWORD idCreatureItem) { dlg.UseExpBallOnPet(idCreatureItem); }
 

@@ -10,7 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/WindowRect.h"
 #include "ui/system/DlgServiceHelpLogin.h"
-#include "ui/system/DlgWebPage.h"
+#include "ui/system/DlgEmoneyCardWeb.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "login/DlgLogin.h"
 #include "login/DlgRoleSelectInfo.h"
 #include "ui/system/DlgAccountLock.h"
+#include "ui/system/DlgOpenLinkPrompt.h"
 #include "ui/system/DlgCreateRole.h"
 #include "ui/system/DlgRoleRegist.h"
 #include "map/GameMap.h"
@@ -390,6 +391,8 @@ void CMyShellDlg::ShowStatusConfirmRestoreAccount() {
     DEBUG_TRY
     if (BeginShow()) {
         ClearStateScreen();
+        CDlgOpenLinkPrompt& prompt = GetDlgOpenLinkPrompt();
+        if (prompt.IsWindowVisible()) prompt.Show();
         EndShow();
         ReadAnswer();
     }
@@ -455,6 +458,7 @@ void CMyShellDlg::ReadAnswer() {
         login.ShowWindow(SW_HIDE);
         PostCmd(kCmdShowRoleRegist, 0);
     } else if (IsAnswerText(strText.c_str(), "ROLE_RESUME_ERR")) {
+        GetDlgOpenLinkPrompt().ShowWindow(SW_SHOW);
         g_nStatus = _STATUS_CONFIRM_RESTORE_ACCOUNT;
     } else {
         MessageBoxA(nullptr, strText.c_str(), "Error", MB_ICONSTOP);

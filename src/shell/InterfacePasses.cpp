@@ -42,7 +42,7 @@
 #include "ui/main/StatusIconBar.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/relations/DlgGroup.h"
-#include "ui/system/DlgWebPage.h"
+#include "ui/system/DlgEmoneyCardWeb.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgVipBar.h"
 #include "views/CorpsWarManager.h"
@@ -281,8 +281,6 @@ void CMyShellDlg::ShowUIDialog() {
     if (m_pGuiMgr) m_pGuiMgr->ShowAll();
     if (bQuiet) return;
     GetChatFaceManager().ProcessAllItem();
-    CDlgEmoneyCardWeb& cardWeb = GetDlgEmoneyCardWeb();
-    if (cardWeb.IsWindowVisible()) cardWeb.Show();
     const CDlgGroup& group = GetDlgGroup();
     // While the team panel shows a member in its first row it draws the bar itself.
     if (GetDlgRoleHead().IsWindowVisible() && !(group.IsWindowVisible() && group.RowHasMember(1)))

@@ -328,8 +328,10 @@ public:
     void UseExpBallOnPet(DWORD idCreatureItem);
     // The item bar's counts.
     void GetCurItemPage();
-    // The web page popup at the window's right edge, 150 pixels down.
-    void ShowWebPage(const char* pszPage, BOOL bPlain, const char* pszText);
+    // The web pop-up, made on first use, at the window's right edge 150
+    // pixels down: the address given (unless the flags' low byte is set) or
+    // the layout's address under the index.
+    void OpenWebPopup(int nIndex, DWORD dwFlags, const char* pszAddress);
     // The item sounds asked for: (kind, item type).
     std::vector<std::pair<int, DWORD>> m_vecItemSound;
     // The held item dropped on the trade grid (24).

@@ -35,6 +35,8 @@
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgCreateRole.h"
+#include "ui/system/DlgEmoneyCardWeb.h"
+#include "ui/system/DlgOpenLinkPrompt.h"
 #include "ui/system/DlgRoleRegist.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/system/DlgConfirmTip.h"
@@ -382,6 +384,14 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgRemoteBrowseConfirm::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgRemoteBrowseConfirm(), 0, 0);
         GetDlgRemoteBrowseConfirm().ShowWindow(SW_HIDE);
+        break;
+    case CDlgEmoneyCardWeb::IDD:
+        GetDlgEmoneyCardWeb().RegisterDialog(CDlgEmoneyCardWeb::IDD, this, 0);
+        GetDlgEmoneyCardWeb().ShowWindow(SW_HIDE);
+        break;
+    case CDlgOpenLinkPrompt::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgOpenLinkPrompt(), 0, 0);
+        GetDlgOpenLinkPrompt().ShowWindow(SW_HIDE);
         break;
     case CDlgAccountLock::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgAccountLock(), 0, 0);

@@ -44,7 +44,7 @@
 #include "ui/activities/DlgCelebChallenge.h"
 #include "ui/system/DlgQuiz.h"
 #include "ui/trade/DlgSkipAnimation.h"
-#include "ui/system/DlgWebPage.h"
+#include "ui/system/DlgEmoneyCardWeb.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/TrackTask.h"
@@ -276,7 +276,7 @@ void CMyShellDlg::RealExit() {
     m_hCursor1 = nullptr;
     m_hCursor2 = nullptr;
     try {
-        if (GetDlgWebPopup().IsCreated()) GetDlgWebPopup().Destroy();
+        if (GetDlgWebPopup().GetSafeHwnd()) GetDlgWebPopup().DestroyWindow();
     } catch (...) {
     }
     try {

@@ -71,7 +71,7 @@
 #include "ui/relations/DlgTimedBlank.h"
 #include "ui/relations/RelationDialogs.h"
 #include "ui/system/DlgSubmitForm.h"
-#include "ui/system/DlgWebPage.h"
+#include "ui/system/DlgEmoneyCardWeb.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -449,7 +449,7 @@ BOOL CMyShellDlg::CloseTopWindow(int nKeepSome, int nNotify) {
         if (row.rule == CLOSE_SYN_JOB) GetCorpsManager()->ClearNotices();
         if (row.rule != CLOSE_UNCOUNTED) bResult = FALSE;
     }
-    CDlgWebPage& webPage = GetDlgEmoneyCardWeb();
+    CDlgEmoneyCardWeb& webPage = GetDlgEmoneyCardWeb();
     if (webPage.IsWindowVisible()) {
         webPage.ClearPage();
         webPage.ShowWindow(0);

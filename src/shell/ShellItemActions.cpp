@@ -179,15 +179,20 @@ void CMyShellDlg::GetCurItemPage() {
     }
 }
 
-void CMyShellDlg::ShowWebPage(const char* pszPage, BOOL bPlain, const char* pszText) {
+void CMyShellDlg::OpenWebPopup(int nIndex, DWORD dwFlags, const char* pszAddress) {
     CDlgWebPopup& popup = GetDlgWebPopup();
-    popup.Create();
-    RECT rcOwn{0, 0, 0, 0};
-    if (GetSafeHwnd()) GetWindowRect(&rcOwn);
-    popup.MoveTo(rcOwn.right - popup.GetWidth(), rcOwn.top + 150);
-    popup.ShowPage(pszPage, bPlain ? nullptr : pszText);
+    if (!popup.GetSafeHwnd()) {
+        popup.RegisterDialog(CDlgWebPopup::IDD, this, 0);
+        if (!popup.GetSafeHwnd()) return;
+        popup.ShowWindow(SW_HIDE);
+    }
+    RECT rcOwn{0, 0, 0, 0}, rcPopup{0, 0, 0, 0};
+    GetClientRect(&rcOwn);
+    popup.GetWindowRect(&rcPopup);
+    const int nWidth = rcPopup.right - rcPopup.left, nHeight = rcPopup.bottom - rcPopup.top;
+    popup.MoveWindow(rcOwn.right - nWidth, rcOwn.top + 150, nWidth, nHeight, TRUE);
+    popup.Open(nIndex, (dwFlags & 0xFF) != 0 ? nullptr : pszAddress);
 }
-
 
 void CMyShellDlg::OfferHeldToTrade() {
     CHero& hero = g_objHero;

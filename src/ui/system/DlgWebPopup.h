@@ -1,41 +1,42 @@
-// The web page popup (dialog 215 with an embedded browser). So far: made on
-// first use, placed, shown with a page and a text, hidden.
+// The web pop-up (dialog 215): a framework window with an embedded browser,
+// made by the main window on first use, that shows an address given with the
+// request or one the GUI layout data keeps under an index. Its close button
+// leaves the browser on an empty page.
 #pragma once
 
-#include <string>
+#include "gui/MyButton.h"
+#include "gui/MyDialog.h"
+#include "platform/mfc/Gdi.h"
+#include "platform/mfc/MediaHosts.h"
 
-#include "platform/core/Types.h"
-
-class CDlgWebPopup {
+class CDlgWebPopup : public CMyDialog {
 public:
-    enum { IDD = 215, TEMPLATE_WIDTH = 420, TEMPLATE_HEIGHT = 320 };
-    void Create() { m_bCreated = TRUE; }
-    // The main window deletes the popup at its end; a later use makes it anew.
-    void Destroy() {
-        m_bCreated = FALSE;
-        m_bVisible = FALSE;
-    }
-    BOOL IsCreated() const { return m_bCreated; }
-    void MoveTo(int nX, int nY) { m_ptPos = POINT{nX, nY}; }
-    POINT GetPos() const { return m_ptPos; }
-    int GetWidth() const { return TEMPLATE_WIDTH; }
-    // A null text shows the page alone.
-    void ShowPage(const char* pszPage, const char* pszText) {
-        m_strPage = pszPage ? pszPage : "";
-        m_strText = pszText ? pszText : "";
-        m_bVisible = TRUE;
-    }
-    const std::string& GetPage() const { return m_strPage; }
-    const std::string& GetText() const { return m_strText; }
-    BOOL IsWindowVisible() const { return m_bCreated && m_bVisible; }
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
+    enum { IDD = 215, IDC_BROWSER = 100, IDC_CLOSE = 1221 };
+
+    CDlgWebPopup() : CMyDialog(IDD) {}
+    ~CDlgWebPopup() override;
+
+    // With an address, that one; without, the layout's address under the
+    // index (0 or more). The browser goes there and the window shows;
+    // without an address that a browser takes nothing happens.
+    void Open(int nIndex, const char* pszAddress);
+    CWebHost& GetBrowser() { return m_wndBrowser; }
+    const std::string& GetPage() const { return m_wndBrowser.GetLocationURL(); }
+
+    BOOL OnInitDialog() override;
+    void ShowDialog() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
+    void OnDestroy() override;
 
 private:
-    BOOL m_bCreated = FALSE;
-    BOOL m_bVisible = FALSE;
-    POINT m_ptPos{0, 0};
-    std::string m_strPage;
-    std::string m_strText;
+    void FreePicture();
+
+    CWebHost m_wndBrowser;
+    CMyButton m_btnClose;
+    HBITMAP m_hClosePicture = nullptr;
 };
 
 CDlgWebPopup& GetDlgWebPopup();

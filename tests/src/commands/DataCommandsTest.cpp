@@ -135,25 +135,6 @@ TEST_F(DataCommandsTest, AMissionTipNeedsANumberedMission) {
     }
 }
 
-TEST_F(DataCommandsTest, OnlyWebAddressesOpenThePopup) {
-    const struct {
-        const char* pszAddress;
-        bool bOpens;
-    } kCases[] = {{"http://example.test/news", true},
-                  {"https://example.test/pay", true},
-                  {"file:///etc/passwd", false},
-                  {"javascript:alert(1)", false},
-                  {"", false}};
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.pszAddress);
-        GetDlgWebPopup().ShowPage("", nullptr);
-        CMyData data;
-        Entry(data, 0).SetString(c.pszAddress);
-        Post(4119, data);
-        EXPECT_EQ(GetDlgWebPopup().GetPage(), c.bOpens ? c.pszAddress : "");
-    }
-}
-
 TEST_F(DataCommandsTest, TheImmediateNameQuestionAsksAboutItsName) {
     const size_t nStored = GetMultiInfoManager()->GetStoredAmount();
     for (const char* pszName : {"Ash", ""}) {

@@ -120,26 +120,6 @@ TEST_F(HandlerShortcutCommandsTest, TheDragModeRunsTheDragTimerOnlyWhileItIsOn) 
     dlg.m_bDragging = FALSE;
 }
 
-TEST_F(HandlerShortcutCommandsTest, TheWebPopupOpensOnlyWebAddressesAndFreesTheName) {
-    const size_t nStored = GetMultiInfoManager()->GetStoredAmount();
-    const struct {
-        const char* pszAddress;
-        bool bOpens;
-    } kCases[] = {{"https://example.org/news", true}, {"file:///etc/passwd", false}, {"", false}};
-    for (const auto& c : kCases) {
-        SCOPED_TRACE(c.pszAddress);
-        GetDlgWebPopup().ShowWindow(SW_HIDE);
-        ASSERT_TRUE(PostCmdName(68, c.pszAddress));
-        kit.RunFrames(2);
-        EXPECT_EQ(GetDlgWebPopup().IsWindowVisible() != 0, c.bOpens);
-        if (c.bOpens) {
-            EXPECT_EQ(GetDlgWebPopup().GetPage(), c.pszAddress);
-        }
-        EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored);
-    }
-    GetDlgWebPopup().ShowWindow(SW_HIDE);
-}
-
 TEST_F(HandlerShortcutCommandsTest, TheKickOutQuestionAsksWithItsKey) {
     testkit::CloseBox();
     Post(55);

@@ -147,8 +147,12 @@ TEST(MediaHosts, TheWebHostTakesWebAddressesAndTheMediaFileItsLength) {
     EXPECT_FALSE(web.Navigate("file:///etc/passwd"));
     EXPECT_FALSE(web.Navigate("javascript:alert(1)"));
     EXPECT_FALSE(web.Navigate(nullptr));
+    EXPECT_FALSE(web.Navigate("about:config"));
     EXPECT_EQ("https://example.org/news", web.GetLocationURL());
     EXPECT_FALSE(web.IsBusy());
+    // The empty page a closed window is left on.
+    EXPECT_TRUE(web.Navigate("about:blank"));
+    EXPECT_EQ("about:blank", web.GetLocationURL());
 
     testkit::ClientFolder folder;
     struct Row {

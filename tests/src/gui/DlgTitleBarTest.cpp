@@ -15,7 +15,7 @@
 #include "platform/ui/WindowAttributes.h"
 #include "tests/support/ShellKit.h"
 #include "ui/system/DlgServiceHelpLogin.h"
-#include "ui/system/DlgWebPage.h"
+#include "ui/system/DlgEmoneyCardWeb.h"
 
 namespace {
 
@@ -180,21 +180,24 @@ TEST_F(DlgTitleBarTest, CloseTellsTheOpenPagesAndStopsWhereTheyKeepTheClient) {
     g_hwnd = owner_.GetSafeHwnd();  // confirm requests go to the main window
     CDlgRoleRegist& regist = GetDlgRoleRegist();
     ASSERT_TRUE(regist.Create(CDlgRoleRegist::IDD, &owner_));
+    CDlgEmoneyCardWeb& card = GetDlgEmoneyCardWeb();
+    if (!card.GetSafeHwnd()) {
+        ASSERT_TRUE(card.Create(CDlgEmoneyCardWeb::IDD, &owner_));
+    }
     for (const Case& c : cases) {
-        CDlgEmoneyCardWeb& card = GetDlgEmoneyCardWeb();
         regist.ShowWindow(c.regist ? SW_SHOW : SW_HIDE);
         if (CMovieControl* pMovie = regist.GetMovie()) pMovie->SetVariable("VAR_EXIT", "1");
         GetDlgCreateRole().ShowWindow(c.create ? SW_SHOW : SW_HIDE);
         GetDlgServiceHelpLogin().ShowWindow(c.help ? SW_SHOW : SW_HIDE);
         card.ShowWindow(c.card ? SW_SHOW : SW_HIDE);
-        card.Navigate("https://card.example.invalid/");
+        card.GetBrowser().Navigate("https://card.example.invalid/");
         bar_.SendMessage(WM_COMMAND, CDlgTitleBar::IDC_BTN_CLOSE, 0);
         EXPECT_EQ(OwnerCommands(), c.commands) << c.name;
         // The page's movie hears the close; a hidden page has none.
         EXPECT_EQ(regist.GetMovie() ? regist.GetMovie()->GetVariable("VAR_EXIT") : "", c.regist ? "0" : "") << c.name;
         // The help keeps the card page; otherwise an open one is blanked and closed.
         const bool cleared = c.card && !c.help;
-        EXPECT_EQ(card.GetUrl(), cleared ? "about:blank" : "https://card.example.invalid/") << c.name;
+        EXPECT_EQ(card.GetBrowser().GetLocationURL(), cleared ? "about:blank" : "https://card.example.invalid/") << c.name;
         EXPECT_EQ(card.IsWindowVisible() != FALSE, c.card && !cleared) << c.name;
         MSG msg;
         const bool asked = PeekMessageA(&msg, nullptr, WM_MY_CONFIRM, WM_MY_CONFIRM, PM_REMOVE) != FALSE;

@@ -214,12 +214,13 @@ TEST_F(ShellExitTest, RealExitClearsTheGlobalsRemovesTheHookAndQuitsWith18) {
     ASSERT_NE(g_hKeyboardHook, nullptr);
     ASSERT_EQ(g_pShellDlg, &kit.Dlg());
     ASSERT_NE(g_hwnd.load(), nullptr);
-    GetDlgWebPopup().Create();
+    kit.Dlg().OpenWebPopup(-1, 0, "https://example.test/");
+    ASSERT_NE(nullptr, GetDlgWebPopup().GetSafeHwnd());
     ASSERT_NE(CreateDlgMindCompete(), nullptr);
 
     kit.Dlg().RealExit();
 
-    EXPECT_FALSE(GetDlgWebPopup().IsCreated());
+    EXPECT_EQ(nullptr, GetDlgWebPopup().GetSafeHwnd());
     EXPECT_EQ(GetDlgMindCompete(), nullptr);
     const std::vector<std::string> calls = platform::sound::SoundCalls();
     EXPECT_NE(std::find(calls.begin(), calls.end(), "Release"), calls.end());

@@ -29,7 +29,7 @@
 #include "ui/relations/DlgTeamSearch.h"
 #include "ui/system/DlgSubmitForm.h"
 #include "ui/character/DlgSystemMenu.h"
-#include "ui/system/DlgWebPage.h"
+#include "ui/system/DlgEmoneyCardWeb.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgAutoRunMap.h"
@@ -47,7 +47,7 @@ protected:
     void TearDown() override {
         GetDlgSubmitForm().ShowWindow(0);
         GetDlgTaskJournal().ShowWindow(0);
-        GetDlgWebPopup().ShowWindow(0);
+        if (GetDlgWebPopup().GetSafeHwnd()) GetDlgWebPopup().ShowWindow(0);
         GetDlgMiniMap().ShowWindow(0);
         GetDlgPinnedInfo().ShowWindow(0);
         GetDlgAutoRunMap().ShowWindow(0);
@@ -88,8 +88,9 @@ TEST_F(ShellHotKeysTest, EscClosesTheOpenWindows) {
     EXPECT_EQ(Events(6), n6 + 1);
 
     // The web page popup returns at once: the later windows stay.
-    GetDlgWebPopup().Create();
-    GetDlgWebPopup().ShowPage("http://example.test", nullptr);
+    m_folder.Write("res/215.dlg", "DIALOG 215 0 0 344 401\nCTRL 1221 button 8 8 20 20 \"X\"\nEND\n");
+    m_dlg.OpenWebPopup(-1, 0, "http://example.test");
+    ASSERT_TRUE(GetDlgWebPopup().IsWindowVisible());
     GetDlgTaskJournal().ShowWindow(1);
     EXPECT_FALSE(m_dlg.CloseTopWindow(1, 1));
     EXPECT_FALSE(GetDlgWebPopup().IsWindowVisible());
@@ -280,12 +281,16 @@ TEST_F(ShellHotKeysTest, TheTotemHallAndCastleSceneCloseByTheirModeAndTheWebPage
     GetDlgCastleScene().SetMode(0);
 
     // The main window's web page: cleared and hidden, the result FALSE.
-    CDlgWebPage& page = GetDlgEmoneyCardWeb();
-    page.Navigate("http://example.test/card");
+    CDlgEmoneyCardWeb& page = GetDlgEmoneyCardWeb();
+    m_folder.Write("res/1530.dlg", "DIALOG 1530 0 0 518 333\nCTRL 1180 button 490 6 20 20 \"X\"\nEND\n");
+    if (!page.GetSafeHwnd()) {
+        ASSERT_TRUE(page.Create(CDlgEmoneyCardWeb::IDD, &m_dlg));
+    }
+    page.GetBrowser().Navigate("http://example.test/card");
     page.ShowWindow(1);
     EXPECT_FALSE(m_dlg.CloseTopWindow(0, 0));
     EXPECT_FALSE(page.IsWindowVisible());
-    EXPECT_EQ(page.GetUrl(), "about:blank");
+    EXPECT_EQ(page.GetBrowser().GetLocationURL(), "about:blank");
     EXPECT_TRUE(m_dlg.CloseTopWindow(0, 0));
 }
 

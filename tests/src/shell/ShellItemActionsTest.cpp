@@ -182,15 +182,15 @@ TEST_F(ShellItemActionsTest, ExperienceBalls) {
     g_objHero.m_vecActivePet.clear();
 }
 
-TEST_F(ShellItemActionsTest, WebPagePopupAtTheRightEdge) {
-    m_dlg.ShowWebPage("http://example.test/page", FALSE, "hello");
+TEST_F(ShellItemActionsTest, TheWebPopupsFlagsKeepItToTheIndexedAddress) {
+    m_folder.Write("res/215.dlg", "DIALOG 215 0 0 344 401\nCTRL 1221 button 8 8 20 20 \"X\"\nEND\n");
+    // The low byte set: the address given is not used, and index -1 has none.
+    m_dlg.OpenWebPopup(-1, 0x101, "http://example.test/page");
     CDlgWebPopup& popup = GetDlgWebPopup();
+    EXPECT_FALSE(popup.IsWindowVisible());
+    m_dlg.OpenWebPopup(-1, 0x100, "http://example.test/page");
     EXPECT_TRUE(popup.IsWindowVisible());
-    EXPECT_EQ(popup.GetPos().x, 1024 - popup.GetWidth());
-    EXPECT_EQ(popup.GetPos().y, 150);
-    EXPECT_EQ(popup.GetText(), "hello");
-    m_dlg.ShowWebPage("http://example.test/page", TRUE, "hello");
-    EXPECT_EQ(popup.GetText(), "");
+    EXPECT_EQ(popup.GetPage(), "http://example.test/page");
     popup.ShowWindow(0);
 }
 

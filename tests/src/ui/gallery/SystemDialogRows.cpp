@@ -1,8 +1,13 @@
 // Gallery rows of the system dialogs: character registration and creation.
 #include "login/MonitorLink.h"
+#include "shell/ClientState.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/system/DlgAccountLock.h"
 #include "ui/system/DlgCreateRole.h"
+#include "ui/system/DlgEmoneyCardWeb.h"
+#include "ui/system/DlgOpenLinkPrompt.h"
+#include "ui/system/DlgWebPopup.h"
+#include "views/LoginAnswerList.h"
 #include "ui/system/DlgRoleRegist.h"
 
 namespace {
@@ -84,4 +89,40 @@ GALLERY_ROW(CDlgAccountLock, "the server's forced logout for a changed code (com
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgAccountLock().ShowWindow(SW_HIDE); });
     return &GetDlgAccountLock();
+}
+
+// A page window shown again by its command, hidden by the show operation.
+testkit::GalleryWindow PageWindow(testkit::GalleryKit& kit, CMyDialog& dlg, DWORD dwCmd, DWORD dwData) {
+    auto open = [&kit, dwCmd, dwData] {
+        kit.Command(dwCmd, dwData);
+        kit.RunFrames(2);
+    };
+    open();
+    kit.AtEnd([&dlg] { dlg.ShowWindow(SW_HIDE); });
+    return testkit::GalleryWindow(&dlg, [&dlg, open](bool bShow) {
+        if (bShow)
+            open();
+        else
+            dlg.ShowWindow(SW_HIDE);
+    });
+}
+
+GALLERY_ROW(CDlgEmoneyCardWeb, "command 106: the e-money card page on its setting's address") {
+    return PageWindow(kit, GetDlgEmoneyCardWeb(), 106, 0);
+}
+
+GALLERY_ROW(CDlgWebPopup, "a link button's command 68 with index 1: the web pop-up on the layout's address") {
+    return PageWindow(kit, GetDlgWebPopup(), 68, 1);
+}
+
+// The login's answer that the character could not be restored.
+GALLERY_ROW(CDlgOpenLinkPrompt, "the login answer ROLE_RESUME_ERR: the link prompt") {
+    g_nStatus = _STATUS_LOGIN;
+    g_objLoginAnswer.AddText("ROLE_RESUME_ERR", 0);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgOpenLinkPrompt().ShowWindow(SW_HIDE);
+        g_nStatus = _STATUS_NORMAL;
+    });
+    return &GetDlgOpenLinkPrompt();
 }
