@@ -8,6 +8,7 @@
 #include "platform/core/Files.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Picture.h"
+#include "platform/gfx/PictureFile.h"
 #include "platform/mfc/DibSection.h"
 #include "platform/ui/WindowRegion.h"
 
@@ -142,6 +143,12 @@ void FillWithBrush(const RECT& rect, HBRUSH hBrush) {
     for (int y = top; y < rect.bottom; y += pixels->height)
         for (int x = left; x < rect.right; x += pixels->width)
             platform::gfx::ShowPixels(pixels->View(), whole, x, y, 0, 0, 0, 0xffffffff, platform::gfx::kBlendNormal);
+}
+
+HBITMAP LoadPictureBitmap(const char* pszPath) {
+    platform::gfx::Surface picture;
+    if (!pszPath || !platform::gfx::LoadPictureFile(pszPath, picture)) return nullptr;
+    return CreateBitmapOfPixels(std::move(picture));
 }
 
 }  // namespace platform::mfc

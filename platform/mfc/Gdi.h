@@ -51,6 +51,9 @@ HBITMAP BrushBitmap(HBRUSH hBrush);
 int LiveGdiObjects();
 // A bitmap of the pixels (its size theirs); null for an empty picture.
 HBITMAP CreateBitmapOfPixels(platform::gfx::Surface pixels);
+// A picture file of the client folder (JPEG, PNG or BMP) as a bitmap of its
+// pixels; null when it is missing or broken.
+HBITMAP LoadPictureBitmap(const char* pszPath);
 // The pixels a live bitmap or brush holds; null for one without pixels.
 std::shared_ptr<const platform::gfx::Surface> ObjectPixels(void* hObject);
 // Inside a window's painting: fills the rectangle (client pixels) with the

@@ -23,9 +23,7 @@ constexpr const char* kPictureNames[CDlgAntiFraudWarn::BRUSH_AMOUNT] = {
 HBITMAP LoadWarningPicture(const char* pszName) {
     char szPath[260];
     std::snprintf(szPath, sizeof szPath, "%s%s", kPictureFolder, pszName);
-    platform::gfx::Surface picture;
-    if (!platform::gfx::LoadPictureFile(szPath, picture)) return nullptr;
-    return platform::mfc::CreateBitmapOfPixels(std::move(picture));
+    return platform::mfc::LoadPictureBitmap(szPath);
 }
 
 void DeleteBitmap(HBITMAP& hBitmap) {

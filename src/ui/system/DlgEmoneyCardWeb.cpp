@@ -16,12 +16,6 @@ constexpr const char* kCardClosePicture = "data2\\interface\\Style01\\Log\\LogCl
 constexpr DWORD kTextBrowserTop = 290425;
 constexpr const char* kCardSetupFile = "ini/GameSetup.ini";
 
-HBITMAP LoadCardPicture(const char* pszPath) {
-    platform::gfx::Surface picture;
-    if (!platform::gfx::LoadPictureFile(pszPath, picture)) return nullptr;
-    return platform::mfc::CreateBitmapOfPixels(std::move(picture));
-}
-
 // Lays a picture's pixels into the face at (x, y), cut to the face.
 void CopyInto(platform::gfx::Surface& face, HBITMAP hBitmap, int x, int y) {
     const std::shared_ptr<const platform::gfx::Surface> pixels = platform::mfc::ObjectPixels(hBitmap);
@@ -50,7 +44,7 @@ BOOL CDlgEmoneyCardWeb::OnInitDialog() {
 
     FreePictures();
     platform::gfx::Surface face(nWidth, nHeight, 0xff000000);
-    m_hBackBitmap = LoadCardPicture(kCardBackPicture);
+    m_hBackBitmap = platform::mfc::LoadPictureBitmap(kCardBackPicture);
     if (m_hBackBitmap)
         CopyInto(face, m_hBackBitmap, 0, 0);
     else
@@ -58,7 +52,7 @@ BOOL CDlgEmoneyCardWeb::OnInitDialog() {
 
     GetWindowRect(&rc);
     m_btnClose.SetSkin(rc.left, rc.top, "PublicBtnClose", "NULL", 0);
-    m_hCloseBitmap = LoadCardPicture(kCardClosePicture);
+    m_hCloseBitmap = platform::mfc::LoadPictureBitmap(kCardClosePicture);
     if (m_hCloseBitmap) {
         const POINT pt = m_btnClose.GetPosition();
         CopyInto(face, m_hCloseBitmap, pt.x, pt.y);

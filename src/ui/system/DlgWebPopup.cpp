@@ -33,10 +33,8 @@ BOOL CDlgWebPopup::OnInitDialog() {
     GetWindowRect(&rcWindow);
     m_btnClose.SetSkin(rcWindow.left, rcWindow.top, "PublicBtnClose", "NULL", 0);
     FreePicture();
-    platform::gfx::Surface picture;
-    if (platform::gfx::LoadPictureFile(kPopupClosePicture, picture))
-        m_hClosePicture = platform::mfc::CreateBitmapOfPixels(std::move(picture));
-    else
+    m_hClosePicture = platform::mfc::LoadPictureBitmap(kPopupClosePicture);
+    if (!m_hClosePicture)
         LogMsgText("web pop-up: the close picture %s failed to load", kPopupClosePicture);
     return TRUE;
 }
