@@ -279,14 +279,8 @@ void OnCreatureRename(CMyShellDlg&, DWORD dwData) {
     GetBeginnerTaskManager().OnStep(1006, 0);
 }
 
-void OnForgetSkill(CMyShellDlg&, DWORD) {
-    CDlgBestionSkill& skills = GetDlgBestionSkill();
-    DWORD idCreatureItem = 0;
-    const int nSlot = skills.GetSelectedSlot(&idCreatureItem);
-    if (const DWORD idMagic = skills.GetSlotSkill(nSlot)) g_objHero.ForgetPetMagic(idCreatureItem, idMagic);
-    skills.ClearSelection();
-}
-void OnClearSkillSelection(CMyShellDlg&, DWORD) { GetDlgBestionSkill().ClearSelection(); }
+void OnForgetSkill(CMyShellDlg&, DWORD) { GetDlgBestionSkill().ForgetSkill(); }
+void OnClearSkillSelection(CMyShellDlg&, DWORD) { GetDlgBestionSkill().CancelForget(); }
 
 void OnCalcine(CMyShellDlg&, DWORD) {
     GetDlgBestionCalcine().Submit();

@@ -75,5 +75,6 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterInterfaceAccountCommandBodies(table);
     RegisterSocialShopCommandBodies(table);
     RegisterCreaturePanelCommandBodies(table);
+    RegisterCreatureDepotCommandBodies(table);
     RegisterItemUseCommandBodies(table);
 }

@@ -133,4 +133,5 @@ void RegisterSyndicateCommandBodies(CCommandTable& table);
 void RegisterInterfaceAccountCommandBodies(CCommandTable& table);
 void RegisterSocialShopCommandBodies(CCommandTable& table);
 void RegisterCreaturePanelCommandBodies(CCommandTable& table);
+void RegisterCreatureDepotCommandBodies(CCommandTable& table);
 void RegisterItemUseCommandBodies(CCommandTable& table);

@@ -159,7 +159,7 @@ void OnEggsCheck(CMyShellDlg&, DWORD) {
 void OnCreatureRecalled(CMyShellDlg&, DWORD dwData) {
     CDlgTalentCooldown& cooldown = GetDlgTalentCooldown();
     CPlayer* pPet = g_objHero.GetPetById(dwData);
-    if (pPet && cooldown.GetCreature() == pPet->m_Info.idType) cooldown.ShowWindow(SW_HIDE);
+    if (pPet && cooldown.GetBestion() == pPet->m_Info.idType) cooldown.ShowWindow(SW_HIDE);
     GetDlgBestionBar().MarkBestion("interface003", dwData);
 }
 void OnCreatureBaby(CMyShellDlg&, DWORD dwData) { GetDlgBestionBar().MarkBestion("baby_d8", dwData); }
@@ -500,7 +500,7 @@ void OnTrainingTime(CMyShellDlg& dlg, DWORD dwData) {
     }
 }
 
-void OnGemInlay(CMyShellDlg&, DWORD) { GetDlgMain().OpenGemInlay(); }
+void OnGemInlayOpen(CMyShellDlg&, DWORD) { GetDlgMain().OpenGemInlay(); }
 
 void OnRebornPage(CMyShellDlg&, DWORD dwData) {
     if (dwData <= 2) OpenRebornOnPage(7, static_cast<int>(dwData));
@@ -707,7 +707,7 @@ void OnCooledCreature(CMyShellDlg&, DWORD dwData) {
         const DWORD idCreature = static_cast<DWORD>((*pData)["creature"].GetInt());
         const int nCoolDown = (*pData)["cooldown"].GetInt();
         GetDlgMain().MarkCooledSlot(idCreature, nCoolDown);
-        GetDlgTalentCooldown().MarkCooled(idCreature, nCoolDown);
+        GetDlgTalentCooldown().OnTalentUsed(idCreature, static_cast<DWORD>(nCoolDown));
     }
     pRegistry->DelMyData(dwData);
 }
@@ -729,7 +729,6 @@ void OnBatchHatchRefresh(CMyShellDlg&, DWORD) {
 }
 void OnQualityOpen(CMyShellDlg&, DWORD dwData) {
     GetDlgMain().OpenBestionQuality(cmdreply::NumberAsData(dwData));
-    GetDlgBestionQuality().BringToTopWithCompanions();
 }
 void OnBookRefresh(CMyShellDlg&, DWORD) {
     if (GetDlgBestionBook().IsWindowVisible()) GetDlgBestionBook().Refresh();
@@ -779,7 +778,7 @@ void RegisterCreatureEventCommandBodies(CCommandTable& table) {
         {1203, OnExpBall},             {1204, OnTargetedUse},          {1205, OnUseOnRole},
         {1206, OnFeeding},             {1207, OnTalentResult},         {1208, OnXpEffects},
         {1209, OnKillStatistics},      {1210, OnFusionRefresh},        {1211, OnActionCounter},
-        {1212, OnTeamValueQuestion},   {1214, OnTrainingTime},         {1215, OnGemInlay},
+        {1212, OnTeamValueQuestion},   {1214, OnTrainingTime},         {1215, OnGemInlayOpen},
         {1218, OnRebornPage},          {1222, OnRankQuery},
         {1223, OnSmeltPage4},          {1224, OnMentorPosition},       {1226, OnObjectTip0},
         {1227, OnBroadcastQueue},      {1230, OnRunCommand14},         {1231, OnDepositAmounts},

@@ -92,18 +92,14 @@ void OnStarQueryOpen(CMyShellDlg&, DWORD idItem) {
     CDlgBestionMain& pets = GetDlgBestionMain();
     CDlgBestionStarQuery& query = GetDlgBestionStarQuery();
     query.ShowWindow(SW_SHOW);
-    query.Open(pets.GetCurrentItemId(), pets.GetMode(), idItem);
+    // The data is the creature's list index, used when its item id finds nothing.
+    query.SetItem(pets.GetCurrentItemId(), pets.GetMode(), static_cast<int>(idItem));
 }
 
-// 330: 0 asks; its OK (1) or 2 sends the query of the window's mode.
+// 330: 0 asks; its OK (1) or 2 sends the query of the window's list kind.
 void OnStarQuery(CMyShellDlg&, DWORD dwData) {
     if (dwData == 0) return ShowConfirmBox(330, GameText(160141), 1);
-    if (dwData != 1 && dwData != 2) return;
-    CDlgBestionStarQuery& query = GetDlgBestionStarQuery();
-    if (!HeroItem(query.m_idItem)) return;
-    const int nMode = query.m_nMode;
-    const int nKind = nMode == 1 ? 2 : nMode == 4 ? 3 : nMode == 5 ? 4 : 1;
-    g_objHero.SendStarQuery(query.m_idItem, TRUE, nKind, 0);
+    if (dwData == 1 || dwData == 2) GetDlgBestionStarQuery().SendOutsideQuery();
 }
 
 template <DWORD idOkCmd, DWORD idText>

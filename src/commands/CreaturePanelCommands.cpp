@@ -54,7 +54,7 @@ void OnPlaceTalentStrip(CMyShellDlg&, DWORD dwHandle) {
 // 234: the strip shows again for its own creature, or for any with 0.
 void OnShowTalentStrip(CMyShellDlg&, DWORD idCreature) {
     CDlgTalentCooldown& strip = GetDlgTalentCooldown();
-    if (idCreature == 0 || idCreature == strip.GetCreature()) strip.ShowWindow(SW_SHOW);
+    if (idCreature == 0 || idCreature == strip.GetBestion()) strip.ShowWindow(SW_SHOW);
 }
 
 constexpr int kModeSeminarUse = 21;

@@ -691,7 +691,7 @@ void OnCreatureChanged(CMyShellDlg&, DWORD dwData) {
         }
         if (dwData == 2) {
             CDlgTalentCooldown& cooldown = GetDlgTalentCooldown();
-            if (!g_objHero.GetPetByItemId(cooldown.GetCreature())) cooldown.ShowWindow(SW_HIDE);
+            if (!g_objHero.GetPetByItemId(cooldown.GetBestion())) cooldown.ShowWindow(SW_HIDE);
         }
     }
     CItem* pItem = g_objHero.FindItem(dwData, 1);

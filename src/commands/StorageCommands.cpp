@@ -46,7 +46,7 @@ void OnStoreChanged(CMyShellDlg&, DWORD dwData) {
     switch (nKind) {
     case static_cast<int>(kStoreDepot): GetDlgDepot().RefreshItems(); break;
     case 50:
-    case 110: GetDlgBestionData().Refresh(); break;
+    case 110: GetDlgBestionData().RefreshSelected(); break;
     case 40:
     case 80:
         if (!GetDlgBatchHatch().IsWindowVisible()) GetDlgStoreCheckIn().Refresh();
@@ -55,7 +55,7 @@ void OnStoreChanged(CMyShellDlg&, DWORD dwData) {
         if (GetDlgBatchHatch().IsWindowVisible()) GetDlgBatchHatch().Refresh(1);
         break;
     case 60: GetDlgAuctionDepot().Fill(); break;
-    case 90: GetDlgBestionView().Refresh(); break;
+    case 90: GetDlgBestionView().Fill(); break;
     case CDlgLostItemDepot::STORE_KIND:
         if (GetDlgLostItemDepot().IsWindowVisible()) GetDlgLostItemDepot().Refresh();
         break;

@@ -121,7 +121,7 @@ BYTE CPet::IsKindFlagged(WORD usKind) const {
     return it != m_mapKindTimer.end() ? it->second.ucFlag : 0;
 }
 
-DWORD CPet::GetKindTimer(WORD usKind) const {
+DWORD CPet::GetTalentUseTime(WORD usKind) const {
     auto it = m_mapKindTimer.find(usKind);
     return it != m_mapKindTimer.end() ? it->second.dwTime : 0;
 }

@@ -112,11 +112,12 @@ public:
     void ClearTraits() { m_deqTrait.clear(); }
     BOOL HasTrait(DWORD dwCode) const;
 
-    // Kind timers: an active flag and a start time by kind. Time and flag
-    // both 0 posts command 1407 with the creature id and the kind.
+    // Talent timers: an active flag and the last use (timeGetTime) by talent
+    // id; 0 for a talent never used. Time and flag both 0 posts command 1407
+    // with the creature id and the talent.
     void SetKindTimer(WORD usKind, DWORD dwTime, BYTE ucFlag);
     BYTE IsKindFlagged(WORD usKind) const;
-    DWORD GetKindTimer(WORD usKind) const;
+    DWORD GetTalentUseTime(WORD usKind) const;
 
     // The item that carries the creature.
     DWORD GetItemId() const { return m_idItem; }

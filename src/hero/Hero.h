@@ -1518,7 +1518,12 @@ public:
     int SendPetAction9739(DWORD dwValue, DWORD idItem, DWORD dwCode);
     int SendPetAction9742(DWORD dwValue, DWORD idItem, DWORD dwCode, DWORD dwSecond);
     int SendPetAction9741(DWORD dwValue, DWORD idItem);
-    int ForgetPetMagic(DWORD idItem, DWORD idMagicType);
+    // The notice of a kind (0 to 3) the creature windows check when they list.
+    // Least form: the hero's notice checks fill it.
+    void CheckNotice(int nKind) { (void)nKind; }
+    // Asks the server to make the creature forget a magic (item action 41);
+    // nothing is sent unless the creature's role is known and has the magic.
+    int UnlearnPetMagic(DWORD idItem, DWORD idMagicType);
     // Whether an item of the use kind may be used on the creature (refusals shown).
     BOOL CheckPetItemUse(DWORD idItem, int nUseKind);
     // Uses an item of the use kind on the creature once the checks and the
@@ -3443,7 +3448,14 @@ public:
     }
     // The luck compose of a bestion and an item (action 9760).
     int SendLuckCompose(DWORD idBestion, DWORD idItem);
-    int SendStarAction(DWORD dwData, BOOL bExtra, DWORD dwFirst, DWORD dwExtra);
+    // The star-score query of a creature item: flag 0 asks with action 9744
+    // (first word 1), a non-zero flag with action 9754, the first word given
+    // and the value the server last sent at offset 12.
+    int SendStarQuery(DWORD idItem, BOOL bFlag, DWORD dwFirst, DWORD dwStored);
+    // The 23 scores of a star score: for 0 the block the last detail message
+    // (2050) brought, else that of the creature's role in the roster (null
+    // without the role or its block).
+    const PetDetailRecord* GetScoreDetail(DWORD idItem);
     int SendAction9747(DWORD dwFirst, DWORD dwData);
     // Nothing while either relay word is 0.
     int SendRelayAction(int nDir);

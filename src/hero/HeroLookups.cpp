@@ -251,6 +251,7 @@ CItem* CHero::GetItem(int nIndex, int nKind) {
         CItem* pItem = GetRemoteBoothAssets()->GetItemByIndex(nIndex);
         return IsEggItem(pItem) ? pItem : nullptr;
     }
+    case 7: return GetHeroDepot()->GetPackageBItem(nIndex);
     case 8: return GetHeroDepot()->GetItemByIndex(nIndex);
     default: return nullptr;
     }

@@ -185,8 +185,8 @@ int CHero::SendPetAction9741(DWORD dwValue, DWORD idItem) {
     return pPet ? SendBuilt(msg, msg.CreateValued(dwValue, pPet->GetID(), 0, 9741)) : 0;
 }
 
-int CHero::ForgetPetMagic(DWORD idItem, DWORD idMagicType) {
-    CPet* pPet = WorkPet(idItem);
+int CHero::UnlearnPetMagic(DWORD idItem, DWORD idMagicType) {
+    CPet* pPet = dynamic_cast<CPet*>(FindPetRoleByItemId(idItem, 1));
     if (!pPet || !pPet->GetMagic(idMagicType)) return 0;
     CMsgItem msg;
     return SendBuilt(msg, msg.Create(idItem, idMagicType, 41));

@@ -10,6 +10,9 @@
 #include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
+
+#include "creatures/Pet.h"
+#include "creatures/PetDetail.h"
 #include "items/BoothBusiness.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
@@ -183,9 +186,15 @@ int CHero::SendLuckCompose(DWORD idBestion, DWORD idItem) {
     return SendActionD(m_idInteractRole, idBestion, idItem, 9760);
 }
 
-int CHero::SendStarAction(DWORD dwData, BOOL bExtra, DWORD dwFirst, DWORD dwExtra) {
-    if (bExtra) return SendActionH(dwFirst, GetID(), dwData, 9754, dwExtra);
-    return SendActionD(1, GetID(), dwData, 9744);
+int CHero::SendStarQuery(DWORD idItem, BOOL bFlag, DWORD dwFirst, DWORD dwStored) {
+    if (bFlag) return SendActionH(dwFirst, GetID(), idItem, 9754, dwStored);
+    return SendActionD(1, GetID(), idItem, 9744);
+}
+
+const PetDetailRecord* CHero::GetScoreDetail(DWORD idItem) {
+    if (idItem == 0) return &GetViewedPetDetail();
+    const CPet* pPet = dynamic_cast<CPet*>(FindPetRoleByItemId(idItem, 1));
+    return pPet ? pPet->GetPetData() : nullptr;
 }
 
 int CHero::SendAction9747(DWORD dwFirst, DWORD dwData) { return SendActionF(GetID(), dwFirst, dwData, 0, 9747); }

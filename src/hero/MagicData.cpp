@@ -264,6 +264,17 @@ const MagicTypeRecord* CMagicData::FindMagicType(DWORD idType, DWORD dwLevel, in
     return nullptr;
 }
 
+int CMagicData::GetMagicTypeAmount(int bCreature) {
+    EnsureLoaded();
+    return static_cast<int>((bCreature ? m_vecCreature : m_vecPerson).size());
+}
+
+const MagicTypeRecord* CMagicData::GetMagicTypeByIndex(int nIndex, int bCreature) {
+    EnsureLoaded();
+    const auto& table = bCreature ? m_vecCreature : m_vecPerson;
+    return nIndex >= 0 && static_cast<size_t>(nIndex) < table.size() ? table[static_cast<size_t>(nIndex)].get() : nullptr;
+}
+
 int CMagicData::QueryMagicType(DWORD idType, DWORD dwLevel, MagicTypeRecord& record, int bCreature) {
     const MagicTypeRecord* pRecord = FindMagicType(idType, dwLevel, bCreature);
     if (!pRecord) return 0;

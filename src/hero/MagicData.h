@@ -142,6 +142,10 @@ public:
     int QueryMagicType(DWORD idType, DWORD dwLevel, MagicTypeRecord& record, int bCreature = 0);
     // The same record in place, or null.
     const MagicTypeRecord* FindMagicType(DWORD idType, DWORD dwLevel, int bCreature = 0);
+    // The records of a table in file order (the creature table for a
+    // non-zero flag): their count and the record of an index (null outside).
+    int GetMagicTypeAmount(int bCreature = 0);
+    const MagicTypeRecord* GetMagicTypeByIndex(int nIndex, int bCreature = 0);
 
     // A caster's or a target's magic action (a non-zero sender action; a
     // target action or flying target action).

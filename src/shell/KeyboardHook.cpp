@@ -110,11 +110,13 @@ int BindFunctionKey(CMyShellDlg& dlg, int nSlot) {
     CDlgBestionSkill& creatureSkill = GetDlgBestionSkill();
     if (creatureSkill.IsWindowVisible() && GetDlgBestionMain().m_bSkillMode &&
         !GetBeginnerTaskManager().IsSelectStep()) {
+        // A key over a learned skill that is neither passive nor automatic
+        // becomes its hot key.
         DWORD idCreatureItem = 0;
-        const int nSelected = creatureSkill.GetSelectedSlot(&idCreatureItem);
-        if (nSelected < 0) return 1;
+        const int nHovered = creatureSkill.GetHoveredSkill(&idCreatureItem);
+        if (nHovered < 0 || creatureSkill.GetSkillKind(nHovered) != CDlgBestionSkill::KIND_ACTIVE) return 1;
         dlg.m_nQuickSlotKind = kSlotKindCreatureSkill;
-        dlg.m_nQuickSlotId = creatureSkill.GetSlotSkill(nSelected);
+        dlg.m_nQuickSlotId = creatureSkill.GetSkillMagic(nHovered);
         CPet* pCreature = g_objHero.GetPetByItemId(idCreatureItem);
         if (!pCreature) return 1;
         if (pCreature->HasMagic(dlg.m_nQuickSlotId)) {

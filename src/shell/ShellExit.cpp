@@ -254,9 +254,7 @@ void CMyShellDlg::CleanupWhenExit() {
     GetDlgMain().HidePetBadge();
     if (m_pGuiMgr) m_pGuiMgr->SetGuiState(0, 1);
     GetDlgSkipAnimation().ShowWindow(SW_HIDE);
-    CDlgBestionSkill& creatureSkill = GetDlgBestionSkill();
-    creatureSkill.ClearSelection();
-    creatureSkill.m_bSlotImageOn = FALSE;
+    GetDlgBestionSkill().CancelForget();
     m_idSelectedTarget = 0;
     SaveTrackedTasks();
     GetServerDelayProbe()->ClearState();

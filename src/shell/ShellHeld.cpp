@@ -256,9 +256,9 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         break;
     }
     case 68: {
-        // The creature panel's selected skill.
+        // The creature panel's skill under the cursor.
         CDlgBestionSkill& dlgSkill = GetDlgBestionSkill();
-        const DWORD idSkill = dlgSkill.GetSlotSkill(dlgSkill.GetSelectedSlot(nullptr));
+        const DWORD idSkill = dlgSkill.GetSkillMagic(dlgSkill.GetHoveredSkill(nullptr));
         if (idSkill == 0) break;
         if (!hold(2)) {
             m_objHeld.ucKind = 2;
@@ -895,8 +895,13 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
             if (pRole && pRole->IsCreature()) GetDlgBestionFusion().Pick(dwKey);
             return;
         }
-        // The star query in its first state costs 10,000 magic stones.
-        if (dwTarget == 96 && hero.GetMagicStone() < 10000) HeldRefusal(140150);
+        // The star query in its first state costs 10,000 magic stones; the
+        // creature then shows in it.
+        if (dwTarget == 96) {
+            CDlgBestionStarQuery& query = GetDlgBestionStarQuery();
+            if (query.GetMode() == 0 && hero.GetMagicStone() < 10000) return HeldRefusal(140150);
+            query.SetItem(dwKey, 0, 0);
+        }
         return;
     }
     case 100: {

@@ -479,7 +479,7 @@ void CMyShellDlg::UpdateQuickSlot(int nCell, int nMode) {
         }
         break;
     case 68:
-        if (const OBJID idCreature = GetDlgBestionSkill().m_idCreature) {
+        if (const OBJID idCreature = static_cast<OBJID>(GetDlgBestionSkill().m_idBestion)) {
             entry.nType = 3;
             entry.idOwner = idCreature;
         }

@@ -20,7 +20,9 @@ inline CItem* PutInPackage(DWORD idItem, DWORD idType, int nKind = 0) { return P
 
 // A bestion (a creature type, with its creature extension) of that name in a
 // package; the type joins the item type table when it is missing.
-inline CItem* PutBestion(DWORD idItem, DWORD idType, const char* pszName = "Bestion", int nKind = 1) {
+// A bestion or egg item with its creature extension, not yet put anywhere
+// (a store or list that takes it owns it).
+inline CItem* MakeBestion(DWORD idItem, DWORD idType, const char* pszName = "Bestion") {
     if (!GetItemTypeData()->GetItemType(idType)) {
         ItemTypeInfo info{};
         std::snprintf(info.szName, sizeof info.szName, "%s", pszName);
@@ -28,7 +30,11 @@ inline CItem* PutBestion(DWORD idItem, DWORD idType, const char* pszName = "Best
     }
     CItem* pItem = new CItem;
     if (!pItem->Create(idItem, idType)) ADD_FAILURE() << "no bestion of type " << idType;
-    return PutInPackage(pItem, nKind);
+    return pItem;
+}
+
+inline CItem* PutBestion(DWORD idItem, DWORD idType, const char* pszName = "Bestion", int nKind = 1) {
+    return PutInPackage(MakeBestion(idItem, idType, pszName), nKind);
 }
 
 }  // namespace testkit

@@ -31,7 +31,27 @@ enum Attr {
     ATTR_INIT_LIFE = 29,
     ATTR_UNTRADABLE = 37,
     ATTR_41 = 41,
-    ATTR_EXP_HIGH = 42
+    ATTR_EXP_HIGH = 42,
+    // The fighting values, the magic crystals, the wild byte and the
+    // growth rates (thousandths) and transform points of the extension.
+    ATTR_MAGIC_DEFENCE = 0,
+    ATTR_ATTACK_1 = 1,
+    ATTR_ATTACK_2 = 2,
+    ATTR_MAGIC_ATTACK = 3,
+    ATTR_MAGIC_ATTACK_2 = 4,
+    ATTR_DEFENCE = 5,
+    ATTR_CRYSTALS = 19,
+    ATTR_GROW_ATTACK_MIN = 30,
+    ATTR_GROW_ATTACK_MAX = 31,
+    ATTR_GROW_MAGIC_MIN = 32,
+    ATTR_GROW_MAGIC_MAX = 33,
+    ATTR_GROW_LIFE = 34,
+    ATTR_GROW_DEFENCE = 35,
+    ATTR_GROW_MAGIC_DEFENCE = 36,
+    ATTR_TRANSFORM = 38,
+    ATTR_WILD = 45,
+    ATTR_GROW_AGILITY = 48,
+    ATTR_INIT_AGILITY = 49
 };
 
 inline int Value(const CItem& item, int nAttr) { return static_cast<int>(item.GetBstAttr(nAttr)); }
@@ -88,6 +108,8 @@ inline BOOL CanEvolve(const CItem& item) {
     return Life(item) > 0 && !DeadFlag(item) && (nScore >= 1000 ? nScore / 1000 : 0) >= EvolveStars() &&
            item.GetTypeID() % 10 == 0;
 }
+// The extension's state word (set while the creature is dead or kept from use).
+inline DWORD State(const CItem& item) { return item.GetPetInfo() ? item.GetPetInfo()->dwDead : 0; }
 // The "Mood" frame of an intimacy.
 inline int MoodFrame(int nIntimacy) {
     return nIntimacy >= 120 ? 4 : nIntimacy >= 100 ? 3 : nIntimacy >= 80 ? 2 : nIntimacy >= 50 ? 1 : 0;

@@ -19,11 +19,6 @@ int CDlgStoreCheckIn::Open(int nKeeper, int nKind) {
     return TRUE;
 }
 
-int CDlgBestionView::Open(int nKeeper, int nKind) {
-    g_objHero.OpenStore(static_cast<OBJID>(nKeeper), nKind, -1, false);
-    return TRUE;
-}
-
 BOOL CDlgBestionMain::CanFeed() const {
     int nMinStars = std::atoi(GameText(290181));
     if (nMinStars <= 0) nMinStars = 35;

@@ -16,6 +16,14 @@
 #include "ui/creatures/DlgBestionRevive.h"
 #include "ui/creatures/DlgBestionTagStrip.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/creatures/DlgBestionData.h"
+#include "ui/creatures/DlgBestionDepot.h"
+#include "ui/creatures/DlgBestionQuality.h"
+#include "ui/creatures/DlgBestionStarQuery.h"
+#include "ui/creatures/DlgBestionTalentTable.h"
+#include "ui/creatures/DlgBestionView.h"
+#include "ui/creatures/DlgBestionInfoPanel.h"
+#include "ui/creatures/DlgTalentCooldown.h"
 
 // The bestion convert, dialog 1416 (bestion conversion dialog).
 class CDlgBestionConvert : public CKvDialog {
@@ -121,127 +129,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The bestion star query, dialog 422 (star-score query).
-class CDlgBestionStarQuery : public CKvDialog {
-public:
-    enum { IDD = 422 };
-    CDlgBestionStarQuery() : CKvDialog(IDD) {}
-    void Open(int nId) {
-        m_nId = nId;
-        ShowWindow(SW_SHOW);
-    }
-    // Opened for a creature item of a list kind; the star query window's
-    // issue fills its rows.
-    void Open(DWORD idCreature, int nListKind, DWORD idItem) {
-        m_nId = static_cast<int>(idCreature);
-        m_nListKind = nListKind;
-        m_idItem = idItem;
-    }
-    int m_nId = 0;
-    int m_nListKind = 0;
-    // The creature item queried and the query's mode (1, 4, 5 or another).
-    DWORD m_idItem = 0;
-    int m_nMode = 0;
-    // The three values the quality view is filled with.
-    int m_anValue[3] = {};
-};
-
-// The bestion quality, dialog 423 (attribute details).
-class CDlgBestionQuality : public CKvDialog {
-public:
-    enum { IDD = 423 };
-    CDlgBestionQuality() : CKvDialog(IDD) {}
-    void Fill(const char* pszData, int nPackage, int nIndex) {
-        m_strData = pszData ? pszData : "";
-        m_nPackage = nPackage;
-        m_nIndex = nIndex;
-    }
-    void FillValues(int nA, int nB, int nC) {
-        m_anValue[0] = nA;
-        m_anValue[1] = nB;
-        m_anValue[2] = nC;
-    }
-    std::string m_strData;
-    int m_nPackage = 0;
-    int m_nIndex = 0;
-    int m_anValue[3] = {};
-    // Its two sub-windows (the quality window's own issue adds them).
-    void HideSubWindows() {}
-    // It and its two companion windows come to the top.
-    void BringToTopWithCompanions() { ++m_nRaises; }
-    int m_nRaises = 0;
-};
-
-// The attribute card of the creature info panel, dialog 1218.
-class CDlgBestionAttribCard : public CKvDialog {
-public:
-    enum { IDD = 1218 };
-    CDlgBestionAttribCard() : CKvDialog(IDD) {}
-};
-
-// The creature info panel of the creature depot window, dialog 1217.
-class CDlgBestionInfoPanel : public CKvDialog {
-public:
-    enum { IDD = 1217 };
-    CDlgBestionInfoPanel() : CKvDialog(IDD) {}
-    CDlgBestionAttribCard m_dlgAttribCard;
-};
-
-// The bestion data, dialog 434 (creature depot window).
-class CDlgBestionData : public CKvDialog {
-public:
-    enum { IDD = 434 };
-    CDlgBestionData() : CKvDialog(IDD) {}
-    // The value of the store kind it was opened for.
-    void SetStoreValue(int nValue) { m_nStoreValue = nValue; }
-    int GetStoreValue() const { return m_nStoreValue; }
-    int m_nStoreValue = 0;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    CDlgBestionSkill m_dlgSkill;
-    CDlgBestionInfoPanel m_dlgInfoPanel;
-};
-
-// The bestion depot, dialog 708 (depot selector).
-class CDlgBestionDepot : public CKvDialog {
-public:
-    enum { IDD = 708 };
-    CDlgBestionDepot() : CKvDialog(IDD) {}
-    void SetSide(int nSide) { m_nSide = nSide; }
-    int m_nSide = 0;
-};
-
-// The bestion view, dialog 483 (creature hosting view).
-class CDlgBestionView : public CKvDialog {
-public:
-    enum { IDD = 483 };
-    CDlgBestionView() : CKvDialog(IDD) {}
-    // Asks for the creature through the hero's store; the store's answer.
-    int Open(int nKeeper, int nKind);
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    // The item and the creature chosen in the view.
-    DWORD m_idSelectedItem = 0;
-    DWORD m_idSelectedCreature = 0;
-};
-
-// The talent cooldown, dialog 445 (talent cooldown strip).
-class CDlgTalentCooldown : public CKvDialog {
-public:
-    enum { IDD = 445 };
-    CDlgTalentCooldown() : CKvDialog(IDD) {}
-    void SetCreature(DWORD idCreature) { m_idCreature = idCreature; }
-    DWORD GetCreature() const { return m_idCreature; }
-    DWORD m_idCreature = 0;
-    // The creature's quick slot cools down ("cooldowned").
-    void MarkCooled(DWORD idCreature, int nCoolDown) {
-        m_idCooled = idCreature;
-        m_nCoolDown = nCoolDown;
-    }
-    DWORD m_idCooled = 0;
-    int m_nCoolDown = 0;
-};
-
 // The bestion egg detail, dialog 794 (egg bag and egg depot windows).
 class CDlgBestionEggDetail : public CKvDialog {
 public:
@@ -252,9 +139,9 @@ public:
     void SetPage(int nPage) { m_nPage = nPage; }
     int m_nMode = 0;
     int m_nPage = 0;
-    void SetStoreValue(int nValue) { m_nStoreValue = nValue; }
-    int GetStoreValue() const { return m_nStoreValue; }
-    int m_nStoreValue = 0;
+    void SetDepotId(DWORD idDepot) { m_idEggDepot = idDepot; }
+    DWORD GetDepotId() const { return m_idEggDepot; }
+    DWORD m_idEggDepot = 0;
     CDlgBestionSkill m_dlgSkill;
     CDlgBestionDetail m_dlgDetail;
     CDlgBestionBrief m_dlgBrief;
@@ -708,19 +595,6 @@ public:
     int m_nMode = 0;
     DWORD m_idCreature = 0;
 };
-
-// The bestion talent table, dialog 470 (creature battle-power talent table).
-class CDlgBestionTalentTable : public CKvDialog {
-public:
-    enum { IDD = 470 };
-    CDlgBestionTalentTable() : CKvDialog(IDD) {}
-    void Open(int nValue) {
-        m_nValue = nValue;
-        ShowWindow(SW_SHOW);
-    }
-    int m_nValue = 0;
-};
-
 
 // Held by the main window (ShellMemberDialogs.cpp).
 // The totem's automatic register, dialog 505.

@@ -1,7 +1,6 @@
-// The creature main window and its skill page. So far: the selection the
-// quick bar reads when a creature command or skill is placed on it, the page
-// reset of the close-all step, the game-start flags, and the skill page's
-// selected slot that F1 to F8 bind.
+// The creature main window. So far: the selection the quick bar reads when a
+// creature command or skill is placed on it, the page reset of the close-all
+// step and the game-start flags; its skills page is its own window.
 #pragma once
 
 #include "base/PostCmd.h"
@@ -14,28 +13,7 @@
 #include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 #include "ui/creatures/DlgBestionBar.h"
-
-class CDlgBestionSkill : public CKvDialog {
-public:
-    enum { IDD = 362, SLOT_AMOUNT = 8 };
-    CDlgBestionSkill() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    // The creature whose skills the page shows; 0 none.
-    DWORD m_idCreature = 0;
-    // The selected skill slot (0 to 7) and its creature's item id; -1 when none.
-    int GetSelectedSlot(DWORD* pidCreature) const {
-        if (pidCreature) *pidCreature = m_idCreature;
-        return m_nSelectedSlot;
-    }
-    // The magic type of a slot; 0 for an empty or unknown slot.
-    DWORD GetSlotSkill(int nSlot) const { return nSlot >= 0 && nSlot < SLOT_AMOUNT ? m_aSlotSkill[nSlot] : 0; }
-    void ClearSelection() { m_nSelectedSlot = -1; }
-    int m_nSelectedSlot = -1;
-    DWORD m_aSlotSkill[SLOT_AMOUNT] = {};
-    // The selected slot's highlight picture.
-    BOOL m_bSlotImageOn = FALSE;
-};
+#include "ui/creatures/DlgBestionSkill.h"
 
 // The brooding strip of the creature main window, dialog 378.
 class CDlgBestionBrood : public CKvDialog {

@@ -452,11 +452,16 @@ public:
     void OpenLinkedDepot();
     void HideLinkedDepotPanels();
     void ShowLinkedItemSide(int nSide);
-    void ShowLinkedCreatureSide(int nSide);
-    void OpenLinkedCreatureKind(int nSide, int nKind);
+    // The creature bag (0: the creature main panel, the depot hidden) or the
+    // egg bag (1: the egg depot hidden); the depot of a window (0 creatures,
+    // 1 eggs) and kind (1 to 5, 6 the VIP depot), opened from the depot id of
+    // the kind and placed at texts 300050 and 300051.
+    void ShowBag(int nSide);
+    void OpenDepot(int nWindow, int nKind);
     void OpenLinkedItemSide(int nSide, int nPage);
     void CloseLinkedDepotIfIdle();
-    int GetLinkedSideValue(int nSide);
+    // The depot id of the shown creature (0) or egg (1) depot, 0 while the bag shows.
+    int GetOpenDepotId(int nSide);
     void CloseLinkedDepot();
     void OpenBindingLists();
     void LayoutBindingLists();

@@ -57,7 +57,7 @@ void MoveKeepingSize(CJxBaseWindow& wnd, int x, int y) {
 
 namespace {
 
-void ShowBag(CDlgMainMembers& m) { ShowIfHidden(m.m_dlgItemBag); }
+void ShowItemBag(CDlgMainMembers& m) { ShowIfHidden(m.m_dlgItemBag); }
 
 }  // namespace
 
@@ -77,7 +77,7 @@ void CDlgMain::OpenChangeCoat() {
     if (m.m_dlgChangeCoat.IsWindowVisible()) return;
     CloseSlots(*this, {0, 2});
     m_aPanelKind[0] = 161;
-    ShowBag(m);
+    ShowItemBag(m);
     m.m_dlgChangeCoat.ShowWindow(SW_SHOW);
     m.m_dlgChangeCoat.Load();
 }
@@ -103,7 +103,7 @@ void CDlgMain::OpenNpcShop(int nMode, int nShopId) {
         m.m_dlgSellItems.ShowWindow(SW_SHOW);
         m.m_dlgSellItems.Open(nShopId);
     }
-    ShowBag(m);
+    ShowItemBag(m);
 }
 
 void CDlgMain::ShowRebornMain() {
@@ -376,7 +376,7 @@ void CDlgMain::OpenExpBallUse(const char* pszData, int nArg) {
     CloseSlots(*this, {0});
     // The data names the mode (1: a bestion); the argument says a direct use.
     m.m_dlgExpBallUse.Open(pszData ? std::atoi(pszData) : 0, nArg);
-    ShowBag(m);
+    ShowItemBag(m);
     if (pszData) OpenCreaturePanel(FALSE);
     m_aPanelKind[0] = 99;
 }
@@ -387,7 +387,7 @@ void CDlgMain::OpenExpCrystal() {
     CloseSlots(*this, {0, 2});
     m_aPanelKind[0] = 100;
     m.m_dlgExpCrystal.ShowWindow(SW_SHOW);
-    ShowBag(m);
+    ShowItemBag(m);
 }
 
 void CDlgMain::OpenDepot(int nArg) {
@@ -401,7 +401,7 @@ void CDlgMain::OpenDepot(int nArg) {
     if (!m.m_dlgDepot.IsWindowVisible()) {
         CloseSlots(*this, {1});
         m_aPanelKind[1] = 25;
-        ShowBag(m);
+        ShowItemBag(m);
         m.m_dlgDepot.ShowWindow(SW_SHOW);
     }
     m.m_dlgDepot.Open(static_cast<DWORD>(nArg), FALSE);
@@ -593,7 +593,7 @@ void CDlgMain::OpenItemAmount(int nValue) {
     if (nValue == 0 || g_objHero.IsXiuzhenOpen()) return;
     if (!OpenInSlot(*this, m.m_dlgItemAmount, {2}, 2, 76)) return;
     m.m_dlgItemAmount.SetTarget(static_cast<DWORD>(nValue));
-    ShowBag(m);
+    ShowItemBag(m);
 }
 
 void CDlgMain::ToggleAuctionBid(int nId) {
@@ -626,14 +626,14 @@ void CDlgMain::OpenAuctionDepot(int nId, int nValue) {
     }
     if (!OpenInSlot(*this, m.m_dlgAuctionDepot, {2}, 2, 74)) return;
     m.m_dlgAuctionDepot.Open(nId, nValue);
-    ShowBag(m);
+    ShowItemBag(m);
 }
 
 void CDlgMain::OpenItemConfirm(int nMode) {
     CDlgMainMembers& m = *m_pMembers;
     if (!OpenInSlot(*this, m.m_dlgItemConfirm, {0, 2}, 2, 55)) return;
     m.m_dlgItemConfirm.Open(nMode);
-    ShowBag(m);
+    ShowItemBag(m);
 }
 
 void CDlgMain::OnBtnAttribute() {
@@ -668,18 +668,18 @@ void CDlgMain::OpenChangeHair(int idNpc) {
 void CDlgMain::OpenSpecialRepair(int nArg) {
     if (!OpenInSlot(*this, m_pMembers->m_dlgSpecialRepair, {2}, 2, 92)) return;
     m_pMembers->m_dlgSpecialRepair.m_nValue = nArg;
-    ShowBag(*m_pMembers);
+    ShowItemBag(*m_pMembers);
 }
 
 void CDlgMain::OpenMarketRepair(int nValue) {
     if (!OpenInSlot(*this, m_pMembers->m_dlgMarketRepair, {2}, 2, 93)) return;
     m_pMembers->m_dlgMarketRepair.SetValue(nValue);
-    ShowBag(*m_pMembers);
+    ShowItemBag(*m_pMembers);
 }
 
 void CDlgMain::OpenBestionStarQuery(int nId) {
     if (!OpenInSlot(*this, m_pMembers->m_dlgBestionStarQuery, {2}, 2, 96)) return;
-    m_pMembers->m_dlgBestionStarQuery.Open(nId);
+    m_pMembers->m_dlgBestionStarQuery.SetMode(nId);
     OpenCreaturePanel(TRUE);
 }
 
@@ -690,11 +690,12 @@ void CDlgMain::OpenBestionQuality(const char* pszData) {
     if (!m.m_dlgBatchHatch.IsWindowVisible()) CloseSlots(*this, {2});
     m_aPanelKind[2] = 97;
     dlg.ShowWindow(SW_SHOW);
-    if (pszData) {
-        dlg.Fill(pszData, 3, 0);
+    const DWORD idItem = pszData ? static_cast<DWORD>(std::strtoul(pszData, nullptr, 10)) : 0;
+    if (idItem != 0) {
+        dlg.SetItem(idItem, 3, 0);
     } else {
         const CDlgBestionStarQuery& query = m.m_dlgBestionStarQuery;
-        dlg.FillValues(query.m_anValue[0], query.m_anValue[1], query.m_anValue[2]);
+        dlg.SetItem(query.m_idItem, query.m_nKind, query.m_nIndex);
     }
 }
 
@@ -801,7 +802,7 @@ void CDlgMain::OpenBestionObjectTip() {
     CloseSlots(*this, {0});
     m_aPanelKind[0] = 110;
     m.m_dlgBestionObjectTip.Open();
-    ShowBag(m);
+    ShowItemBag(m);
     OpenCreaturePanel(FALSE);
 }
 
@@ -840,7 +841,7 @@ void CDlgMain::OpenTalentTable(int nArg) {
     if (m.m_dlgBestionTalentTable.IsWindowVisible()) return;
     HideIfShown(m.m_dlgCorpsFamily);
     m_aPanelKind[2] = 129;
-    m.m_dlgBestionTalentTable.Open(nArg);
+    m.m_dlgBestionTalentTable.ShowWithParam(nArg);
 }
 
 void CDlgMain::MarkCooledCreatureSkill(DWORD idCreature, DWORD idMagicType) {
@@ -900,7 +901,8 @@ int CDlgMain::OpenBestionView(int nId, int nCode) {
     CloseSlots(*this, {0, 2});
     m_aPanelKind[0] = 145;
     dlg.ShowWindow(SW_SHOW);
-    return dlg.Open(nId, nCode);
+    const int nOpened = dlg.OpenStore(nId, nCode);
+    return nOpened;
 }
 
 void CDlgMain::OpenBestionSelect(int nArg) {
@@ -971,22 +973,26 @@ void CDlgMain::PlaceTalentCooldown(const TalentCooldownPlace* pPlace) {
         MoveKeepingSize(dlg, static_cast<int>(place.nRow) * 148 + 77,
                         (rcBar.bottom - rcBar.top) + GetGuideManager()->GetTopOffset());
     };
-    // No creature: the strip follows its creature to another slot, or goes.
-    if (place.idCreature == 0) {
-        if (place.nRow == 0)
+    // The strip fills only while shown, and hiding forgets its creature: it
+    // is shown first, then filled.
+    auto showFor = [&](DWORD idCreature) {
+        dlg.ShowWindow(SW_SHOW);
+        dlg.SetBestion(idCreature);
+    };
+    if (place.idCreature != 0 && place.idCreature != dlg.GetBestion()) {
+        placeIt();
+        showFor(place.idCreature);
+        return;
+    }
+    if (!dlg.IsWindowVisible() || place.idCreature == 0) placeIt();
+    if (place.idCreature != 0) {
+        if (dlg.IsWindowVisible())
             dlg.ShowWindow(SW_HIDE);
         else
-            placeIt();
-        return;
+            showFor(place.idCreature);
+    } else if (place.nRow == 0) {
+        dlg.ShowWindow(SW_HIDE);
     }
-    if (place.idCreature != dlg.GetCreature()) {
-        dlg.SetCreature(place.idCreature);
-        placeIt();
-        dlg.ShowWindow(SW_SHOW);
-        return;
-    }
-    if (!dlg.IsWindowVisible()) placeIt();
-    dlg.ShowWindow(dlg.IsWindowVisible() ? SW_HIDE : SW_SHOW);
 }
 
 BOOL CDlgMain::PostTalentCooldownPlace(const TalentCooldownPlace& place) {
@@ -1074,7 +1080,7 @@ void CDlgMain::HideSidePanels() {
         HideIfShown(*pWnd);
     if (m.m_dlgBestionQuality.IsWindowVisible()) {
         m.m_dlgBestionQuality.ShowWindow(SW_HIDE);
-        m.m_dlgBestionQuality.HideSubWindows();
+        m.m_dlgBestionQuality.HidePages();
     }
     for (CJxBaseWindow* pWnd :
          {static_cast<CJxBaseWindow*>(&m.m_dlgExpBallUse), static_cast<CJxBaseWindow*>(&m.m_dlgExpCrystal),

@@ -151,7 +151,7 @@ void CDlgMain::OpenLinkedDepot() {
     m.m_dlgBestionMain.SelectCreature(0);
     const DWORD dwVip = HeroVipLevel();
     if (PassesVipTest()) {
-        m.m_dlgBestionDepot[0].SetSide(0);
+        m.m_dlgBestionDepot[0].SetMode(0);
         m.m_dlgBestionDepot[0].ShowWindow(SW_SHOW);
         PlaceByText(m.m_dlgBestionDepot[0], 300046);
     }
@@ -160,9 +160,9 @@ void CDlgMain::OpenLinkedDepot() {
     PlaceByText(m.m_dlgStorageMenu[0], 300048);
     m.m_dlgStorageMenu[0].Refresh(dwVip);
     ShowLinkedItemSide(1);
-    ShowLinkedCreatureSide(1);
+    ShowBag(1);
     if (PassesVipTest()) {
-        m.m_dlgBestionDepot[1].SetSide(1);
+        m.m_dlgBestionDepot[1].SetMode(1);
         m.m_dlgBestionDepot[1].ShowWindow(SW_SHOW);
         PlaceByText(m.m_dlgBestionDepot[1], 300047);
     }
@@ -185,7 +185,7 @@ void CDlgMain::ShowLinkedItemSide(int nSide) {
     }
 }
 
-void CDlgMain::ShowLinkedCreatureSide(int nSide) {
+void CDlgMain::ShowBag(int nSide) {
     CDlgMainMembers& m = *m_pMembers;
     if (nSide == 0) {
         HideIfShown(m.m_dlgBestionData);
@@ -202,7 +202,7 @@ void CDlgMain::ShowLinkedCreatureSide(int nSide) {
     }
 }
 
-void CDlgMain::OpenLinkedCreatureKind(int nSide, int nKind) {
+void CDlgMain::OpenDepot(int nSide, int nKind) {
     static const DWORD kCodeOfKind[] = {0, 4, 5, 6, 7, 3, 10};
     if (nKind < 1 || nKind > 6) return;
     IRoleDataEx* pRoleData = RoleDataQueryEx();
@@ -211,13 +211,13 @@ void CDlgMain::OpenLinkedCreatureKind(int nSide, int nKind) {
     CDlgMainMembers& m = *m_pMembers;
     if (nSide == 0) {
         g_objHero.OpenStore(dwValue, nType, -1, true);
-        m.m_dlgBestionData.SetStoreValue(static_cast<int>(dwValue));
+        m.m_dlgBestionData.SetDepotId(dwValue);
         m.m_dlgBestionData.ShowWindow(SW_SHOW);
         PlaceByText(m.m_dlgBestionData, 300050);
         HideIfShown(m.m_dlgBestionMain);
     } else if (nSide == 1) {
         g_objHero.GetDepot().OpenCreaturePackage(dwValue, static_cast<DWORD>(nType), -1);
-        m.m_dlgBestionEggDetail.SetStoreValue(static_cast<int>(dwValue));
+        m.m_dlgBestionEggDetail.SetDepotId(dwValue);
         m.m_dlgBestionEggDetail.ShowWindow(SW_SHOW);
         PlaceByText(m.m_dlgBestionEggDetail, 300051);
         HideIfShown(m.m_dlgBestionEggList);
@@ -252,15 +252,15 @@ void CDlgMain::OpenLinkedItemSide(int nSide, int nPage) {
     }
 }
 
-int CDlgMain::GetLinkedSideValue(int nSide) {
+int CDlgMain::GetOpenDepotId(int nSide) {
     CDlgMainMembers& m = *m_pMembers;
     if (nSide == 0) {
         if (m.m_dlgBestionMain.IsWindowVisible()) return 0;
-        return m.m_dlgBestionData.IsWindowVisible() ? m.m_dlgBestionData.GetStoreValue() : 0;
+        return m.m_dlgBestionData.IsWindowVisible() ? static_cast<int>(m.m_dlgBestionData.GetDepotId()) : 0;
     }
     if (nSide == 1) {
         if (m.m_dlgBestionEggList.IsWindowVisible()) return 0;
-        return m.m_dlgBestionEggDetail.IsWindowVisible() ? m.m_dlgBestionEggDetail.GetStoreValue() : 0;
+        return m.m_dlgBestionEggDetail.IsWindowVisible() ? static_cast<int>(m.m_dlgBestionEggDetail.GetDepotId()) : 0;
     }
     return 0;
 }

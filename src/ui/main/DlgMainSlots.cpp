@@ -239,7 +239,7 @@ void CDlgMain::CloseSlot2Kind(int nKind) {
     case 96: Hide(m.m_dlgBestionStarQuery); break;
     case 97:
         Hide(m.m_dlgBestionQuality);
-        m.m_dlgBestionQuality.HideSubWindows();
+        m.m_dlgBestionQuality.HidePages();
         break;
     case 98: Hide(m.m_dlgBestionStarRaise); break;
     case 105: Hide(m.m_dlgGemInlay); break;

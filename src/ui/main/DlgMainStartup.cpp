@@ -222,8 +222,8 @@ void CDlgMain::RegisterFirstMembers() {
     Register(m.m_dlgMarketRepair);
     Register(m.m_dlgViewEquip);
     Register(m.m_dlgBestionData);
-    AttachPages(m.m_dlgBestionData, {&m.m_dlgBestionData.m_dlgSkill, &m.m_dlgBestionData.m_dlgInfoPanel});
-    m.m_dlgBestionData.m_dlgInfoPanel.AddChildDlg(&m.m_dlgBestionData.m_dlgInfoPanel.m_dlgAttribCard);
+    AttachPages(m.m_dlgBestionData, {&m.m_dlgBestionData.m_dlgSkill, &m.m_dlgBestionData.m_dlgAttrib});
+    m.m_dlgBestionData.m_dlgAttrib.AddChildDlg(&m.m_dlgBestionData.m_dlgAttrib.m_dlgAttribCard);
     Register(m.m_dlgBestionEvolve);
     Register(m.m_dlgBestionRevive);
     Register(m.m_dlgStoreCheckIn);

@@ -33,6 +33,15 @@ public:
     // An event of the beginner tasks.
     void OnEvent(int nEvent) { m_vecBeginnerEvent.push_back(nEvent); }
     std::vector<int> m_vecBeginnerEvent;
+    // Ends the running task of that id (the star query ends task 22 when it
+    // hides during its tutorial); nothing for another id.
+    void CloseTask(DWORD idTask) {
+        for (auto it = m_vecStartedTask.begin(); it != m_vecStartedTask.end(); ++it)
+            if (*it == idTask) {
+                m_vecStartedTask.erase(it);
+                return;
+            }
+    }
     // A step of the beginner tasks reached (step, value).
     void OnStep(int nStep, int nValue) { m_vecStep.emplace_back(nStep, nValue); }
     std::vector<std::pair<int, int>> m_vecStep;

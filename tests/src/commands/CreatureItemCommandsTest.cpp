@@ -196,7 +196,7 @@ TEST_F(CreatureItemCommandsTest, TheBarToggleTwiceRestoresBothBarsAndTheMiniMaps
     EXPECT_STREQ(GetDlgMiniMap().m_btnPlace.GetBackGroundAni(), "alc_thing");
 }
 
-TEST_F(CreatureItemCommandsTest, TheStarQueryAsksAndSendsTheKindOfItsMode) {
+TEST_F(CreatureItemCommandsTest, TheStarQueryAsksAndSendsTheKindOfItsList) {
     testkit::PutBestion(7701, 1070100, "Plain", 1);
     CDlgBestionStarQuery& query = GetDlgBestionStarQuery();
     query.m_idItem = 7701;
@@ -209,7 +209,7 @@ TEST_F(CreatureItemCommandsTest, TheStarQueryAsksAndSendsTheKindOfItsMode) {
     } kCases[] = {{1, 2}, {3, 1}, {4, 3}, {5, 4}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.nMode);
-        query.m_nMode = c.nMode;
+        query.m_nKind = c.nMode;
         kit.Command(330, 2);
         const auto sent = kit.Sent(1010);
         ASSERT_EQ(sent.size(), 1u);

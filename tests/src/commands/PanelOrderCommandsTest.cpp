@@ -52,7 +52,7 @@ protected:
         g_objHero.ClearPigeonRecords1();
         for (int n = 0; n < 3; ++n) GetDlgMain().ClosePanel(n);
         GetDlgTalentCooldown().ShowWindow(SW_HIDE);
-        GetDlgTalentCooldown().SetCreature(0);
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     }
     // Action messages (1010) sent since the last call: (first word, action).
     std::vector<std::pair<DWORD, int>> Actions() {
@@ -232,10 +232,11 @@ TEST_F(PanelOrderCommandsTest, TheAffinityQuestionOpensTheReshapeWindowOnOk) {
 
 TEST_F(PanelOrderCommandsTest, TheTalentStripIsPlacedByItsRecordAndShownAgainForItsCreature) {
     CDlgTalentCooldown& strip = GetDlgTalentCooldown();
+    testkit::PutBestion(9001, 10700010, "Ember Fox", 1);
     ASSERT_TRUE(CDlgMain::PostTalentCooldownPlace({9001, 2}));
     kit.RunFrames(1);
     EXPECT_TRUE(strip.IsWindowVisible());
-    EXPECT_EQ(strip.GetCreature(), 9001u);
+    EXPECT_EQ(strip.GetBestion(), 9001u);
     ASSERT_TRUE(CDlgMain::PostTalentCooldownPlace({9001, 2}));
     kit.RunFrames(1);
     EXPECT_FALSE(strip.IsWindowVisible()) << "the same creature again toggles it";
@@ -245,7 +246,7 @@ TEST_F(PanelOrderCommandsTest, TheTalentStripIsPlacedByItsRecordAndShownAgainFor
     const struct {
         DWORD dwData;
         bool bShown;
-    } kCases[] = {{9002, false}, {9001, true}, {0, true}};
+    } kCases[] = {{9002, false}, {9001, false}, {0, true}};  // hidden, the strip forgot its creature
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwData);
         strip.ShowWindow(SW_HIDE);

@@ -85,7 +85,7 @@ TEST_F(PartnerInstanceCommandsTest, ThePartnersFullListsRefuseBeforeAnythingIsSe
     EXPECT_TRUE(Has(posts, 4217, 0));
     // An egg picked: the partner's creature list (10) must have room.
     GetDlgBestionEggList().ShowWindow(SW_HIDE);
-    GetDlgBestionEggDetail().SetStoreValue(61);
+    GetDlgBestionEggDetail().SetDepotId(61);
     GetDlgBestionEggDetail().ShowWindow(SW_SHOW);
     for (int i = 0; i < 10; ++i) depot.AddListItem(new CItem(23000 + i, 10700000));
     EXPECT_TRUE(Has(Send(4219, 501), 4212, 10));

@@ -274,11 +274,20 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
     g_objHero.AddStoreItem(new CItem(9400001, 1060011), 60);
     CJxCtrl* pAuctionName = GetDlgAuctionDepot().GetCtrl(CDlgAuctionDepot::FIRST_NAME);
     int nAuctionFills = 0;
+    // The creature depot lists its one creature each time it refills.
+    g_objHero.AddStoreItem(new CItem(9400002, 10700010), 50);
+    GetDlgBestionData().ShowWindow(SW_SHOW);
+    CJxCtrl* pDepotName = GetDlgBestionData().GetCtrl(CDlgBestionData::kRowId[CDlgBestionData::NAME][0]);
+    int nDepotFills = 0;
+    // The hosting view fills its slot from the one hosted creature.
+    GetDlgBestionView().ShowWindow(SW_SHOW);
+    CJxCtrl* pHostName = GetDlgBestionView().GetCtrl(1389);
+    int nViewFills = 0;
     // The refresh counts of the store windows, in the order of kNames.
     auto counts = [&] {
-        return std::vector<int>{GetDlgBestionData().m_nRefreshes,  GetDlgStoreCheckIn().m_nRefreshes,
+        return std::vector<int>{nDepotFills,  GetDlgStoreCheckIn().m_nRefreshes,
                                 GetDlgBatchHatch().m_nRefreshes,   nAuctionFills,
-                                GetDlgBestionView().m_nRefreshes,  GetDlgBestionRankPreview().m_nRefreshes};
+                                nViewFills,  GetDlgBestionRankPreview().m_nRefreshes};
     };
     enum { DATA, CHECK_IN, HATCH, AUCTION, VIEW, RANK, NONE };
     const struct {
@@ -299,8 +308,12 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
         if (c.nRefreshed != NONE) ++expected[static_cast<size_t>(c.nRefreshed)];
         const int nBrood = brood.m_nRefreshes;
         pAuctionName->SetWindowTextA("");
+        pDepotName->SetWindowTextA("");
+        pHostName->SetWindowTextA("");
         Post(1015, c.dwData);
+        if (!pHostName->GetWindowTextString().empty()) ++nViewFills;
         if (pAuctionName->GetWindowTextString() == "HealingTea") ++nAuctionFills;
+        if (!pDepotName->GetWindowTextString().empty()) ++nDepotFills;
         EXPECT_EQ(counts(), expected);
         EXPECT_EQ(brood.m_nRefreshes, nBrood + 1);
     }
@@ -311,8 +324,11 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
     EXPECT_EQ(brood.m_nRefreshes, nBrood);
     GetDlgBatchHatch().ShowWindow(SW_HIDE);
     GetDlgBestionRankPreview().ShowWindow(SW_HIDE);
+    GetDlgBestionData().ShowWindow(SW_HIDE);
+    GetDlgBestionView().ShowWindow(SW_HIDE);
     g_objHero.SetOpenStoreKind(0);
     g_objHero.ClearStorage(60);
+    g_objHero.ClearStorage(50);
 }
 
 TEST_F(WindowProcCommandsTest, EveryEggTheHeroCouldHatchAsksForItsHatchingInPackageOrder) {

@@ -61,7 +61,7 @@ TEST_F(PetTest, NothingRunsBeforeTheFirstStatusAndTheAppearanceEffectNeedsMoreTh
 TEST_F(PetTest, AKindTimerEndedWithZeroesPostsItsRecord) {
     CPet* pPet = Pet(kPetId, false);
     pPet->SetKindTimer(6, 1234, 1);
-    EXPECT_EQ(pPet->GetKindTimer(6), 1234u);
+    EXPECT_EQ(pPet->GetTalentUseTime(6), 1234u);
     EXPECT_EQ(pPet->IsKindFlagged(6), 1);
     pPet->SetKindTimer(7, 0, 1);
     EXPECT_EQ(CountDataCommands(1407), 0u);

@@ -412,7 +412,7 @@ TEST_F(MsgDataArrayTest, CreaturesMapAndKeyedRecords) {
     EXPECT_TRUE(CommandData(1207).empty()) << "a creature that is not out";
     Run(DataValues(_DATAARRAY_BESTION_TALENT, {kDataPetItem, worldkit::kHeroId, 0x10006, 1}));
     EXPECT_EQ(g_objHero.GetLastTimedPet(), kDataPetId);
-    EXPECT_EQ(pPet->GetKindTimer(6), timeGetTime());
+    EXPECT_EQ(pPet->GetTalentUseTime(6), timeGetTime());
     EXPECT_TRUE(pPet->IsKindFlagged(6));
     EXPECT_TRUE(pPet->GetBodyEffect().Test("talentsucceed2"));
     EXPECT_EQ(CommandData(1207), std::vector<DWORD>{1});

@@ -1078,19 +1078,20 @@ TEST_F(ShellHeldTest, TheCreaturePanelHoldsItsSelectedCreatureAndSkill) {
     m_dlg.PickUpToCursor(63);
     EXPECT_EQ(g_bHoldingIcon, 0) << "no selected creature";
 
+    // The skill under the cursor is picked up.
     CDlgBestionSkill& skills = GetDlgBestionSkill();
-    skills.m_aSlotSkill[2] = 6001;
-    skills.m_nSelectedSlot = 2;
+    CKvImage& icon = *skills.m_pImgSkill[2];
+    icon.SetIconStyle(nullptr, 5, 68, nullptr);
+    icon.SetIcon("MagicSkillType6001", CDlgBestionSkill::KIND_ACTIVE, 6001, 0, 0);
+    icon.WindowProc(WM_MOUSEMOVE, 0, 0);
     m_dlg.PickUpToCursor(68);
     EXPECT_EQ(g_bHoldingIcon, 1);
     EXPECT_EQ(m_dlg.GetHeld().ucKind, 2);
     EXPECT_EQ(m_dlg.GetHeld().idHeld, 6001u);
     g_bHoldingIcon = 0;
-    skills.m_nSelectedSlot = 3;  // an empty slot
+    icon.ClearIcon();  // an empty slot under the cursor
     m_dlg.PickUpToCursor(68);
     EXPECT_EQ(g_bHoldingIcon, 0);
-    skills.m_aSlotSkill[2] = 0;
-    skills.ClearSelection();
 }
 
 }  // namespace

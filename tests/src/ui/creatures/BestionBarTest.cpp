@@ -787,7 +787,7 @@ TEST_F(BestionBarActions, TheTalentStripFollowsItsBestionAlongTheSlots) {
     kit.RunFrames(1);
     CDlgTalentCooldown& strip = GetDlgTalentCooldown();
     EXPECT_TRUE(strip.IsWindowVisible());
-    EXPECT_EQ(strip.GetCreature(), 102u);
+    EXPECT_EQ(strip.GetBestion(), 102u);
     RECT rc;
     strip.GetWindowRect(&rc);
     const LONG xSecond = rc.left;

@@ -225,7 +225,7 @@ TEST_F(MainPanelStartTest, PagesAreWiredToTheirWindows) {
         {"invitation", &M().m_dlgInvite, {905, 908, 904, 913, 914, 915, 917, 918}},
         {"emote selector", &M().m_dlgEmoteSelect, {365, 428, 750}},
         {"creature depot", &M().m_dlgBestionData, {362, 1217}},
-        {"creature info panel", &M().m_dlgBestionData.m_dlgInfoPanel, {1218}},
+        {"creature info panel", &M().m_dlgBestionData.m_dlgAttrib, {1218}},
         {"player task publishing", &M().m_dlgPlayerTaskSet, {332, 331, 330}},
         {"corps and family", &M().m_dlgCorpsFamily, {308, 309}},
         {"creature main", &M().m_dlgBestionMain, {362, 378, 816, 788}},

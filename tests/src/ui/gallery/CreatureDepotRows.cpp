@@ -1,0 +1,214 @@
+// Gallery rows of the creature depot, hosting, score and talent windows.
+#include <cstring>
+
+#include "creatures/Pet.h"
+#include "creatures/PetDetail.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "platform/core/Clock.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
+#include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionMain.h"
+
+namespace creature_depot_rows {
+
+// A stored creature of the open depot with its values, as the store answer brings it.
+CItem* Stored(DWORD idItem, DWORD idType, const char* pszName, int nLevel, int nScore, int nIntimacy, int nRebirths) {
+    CItem* pItem = testkit::MakeBestion(idItem, idType);
+    pItem->SetName(pszName);
+    pItem->SetBstAttr(6, 900);
+    pItem->SetBstAttr(7, 1000);
+    pItem->SetBstAttr(8, static_cast<unsigned>(nIntimacy));
+    pItem->SetBstAttr(10, static_cast<unsigned>(nLevel));
+    pItem->SetBstAttr(13, 55);
+    pItem->SetBstAttr(20, static_cast<unsigned>(nRebirths));
+    pItem->SetBstAttr(23, idItem * 7 % 100000);
+    pItem->SetBstAttr(25, static_cast<unsigned>(nScore));
+    pItem->SetBstAttr(26, 1234);
+    pItem->SetBstAttr(27, 2211);
+    pItem->SetBstAttr(28, 1510);
+    pItem->SetBstAttr(29, 320);
+    for (int a : {1, 2, 3, 4, 5, 0}) pItem->SetBstAttr(a, static_cast<unsigned>(40 + a * 7));
+    pItem->m_ucTalent[0] = 3;
+    pItem->m_ucTalent[1] = 7;
+    g_objHero.AddStoreItem(pItem, 50);
+    return pItem;
+}
+
+// The depot of the creature windows' first tab, filled with five creatures and an egg.
+CDlgBestionData& OpenDepot(testkit::GalleryKit& kit) {
+    kit.Command(875, 1);
+    g_objHero.SetOpenStoreKind(50);
+    Stored(501, 10700013, "Ember Fox", 57, 12345, 120, 2);
+    Stored(502, 10700023, "Reed Heron", 34, 1000, 80, 0);
+    Stored(503, 10700010, "Stone Boar", 21, 300, 55, 1);
+    Stored(504, 10700013, "Mist Moth", 9, 0, 30, 0);
+    CItem* pEgg = testkit::MakeBestion(505, 10800013);
+    pEgg->SetName("Fox Egg");
+    g_objHero.AddStoreItem(pEgg, 50);
+    Stored(506, 10700013, "Tide Crab", 5, 2050, 100, 0);
+    g_objHero.GetItemValues().dwStoreValue = 10;
+    kit.Command(1015, 0);
+    kit.AtEnd([] {
+        GetDlgBestionData().ShowWindow(SW_HIDE);
+        g_objHero.ClearStorage(50);
+        g_objHero.SetOpenStoreKind(0);
+    });
+    return GetDlgBestionData();
+}
+
+}  // namespace creature_depot_rows
+
+namespace cdr = creature_depot_rows;
+
+GALLERY_ROW(CDlgBestionData, "the first depot tab of the creature windows: five creatures and an egg, page 1 of 2") {
+    CDlgBestionData& depot = cdr::OpenDepot(kit);
+    kit.RunFrames(2);
+    return &depot;
+}
+
+GALLERY_ROW(CDlgBestionInfoPanel, "the depot's details tab for its first creature: the card and the attributes beside it") {
+    CDlgBestionData& depot = cdr::OpenDepot(kit);
+    kit.ClickCtrl(depot, CDlgBestionData::IDC_TAB_DETAIL);
+    kit.RunFrames(2);
+    return &depot;
+}
+
+GALLERY_ROW(CDlgBestionSkill, "the depot's skills tab for a stored creature: three learnable skills, the first hovered") {
+    CDlgBestionData& depot = cdr::OpenDepot(kit);
+    depot.GetCtrl(CDlgBestionData::IDC_TAB_SKILLS)->ShowWindow(SW_SHOW);
+    kit.ClickCtrl(depot, CDlgBestionData::IDC_TAB_SKILLS);
+    kit.RunFrames(2);
+    return &depot;
+}
+
+GALLERY_ROW(CDlgBestionDepot, "the creature windows' depot tabs of a VIP 4 hero: the bag and five depots") {
+    g_objHero.SetVipLevel(4);
+    kit.AtEnd([] {
+        g_objHero.SetVipLevel(0);
+        GetDlgBestionDepot(1).ShowWindow(SW_HIDE);
+    });
+    CDlgBestionDepot& tabs = GetDlgBestionDepot(1);
+    tabs.SetMode(0);
+    tabs.ShowWindow(SW_SHOW);
+    tabs.MoveWindow(40, 120, 96, 300);  // where the creature windows put it (text 300046)
+    kit.RunFrames(2);
+    return &tabs;
+}
+
+GALLERY_ROW(CDlgBestionView, "the hosting keeper's view: two hosted creatures, one an hour and two minutes from home") {
+    kit.Command(1802, 0);
+    g_objHero.SetOpenStoreKind(90);
+    CDlgBestionView& view = GetDlgBestionView();
+    for (int k = 0; k < 2; ++k) {
+        CItem* pItem = testkit::MakeBestion(511 + static_cast<DWORD>(k), k == 0 ? 10700013 : 10700023);
+        pItem->SetName(k == 0 ? "Ember Fox" : "Reed Heron");
+        pItem->SetBstAttr(25, k == 0 ? 12345 : 800);
+        pItem->SetSecondsLeft(k == 0 ? 3725 : 0);
+        g_objHero.AddStoreItem(pItem, 90);
+    }
+    kit.Command(1015, 0);
+    // Every show empties the slots until the store's contents arrive again.
+    kit.SetAnswerOnShow([] { GetDlgBestionView().Fill(); });
+    kit.AtEnd([] {
+        GetDlgBestionView().ShowWindow(SW_HIDE);
+        g_objHero.ClearStorage(90);
+        g_objHero.SetOpenStoreKind(0);
+    });
+    kit.RunFrames(2);
+    return &view;
+}
+
+GALLERY_ROW(CDlgTalentCooldown, "a called-out creature's talent strip under its bar entry, one talent cooling down") {
+    CItem* pItem = testkit::PutBestion(521, 10700013, "Ember Fox", 1);
+    pItem->SetBstAttr(6, 100);
+    pItem->m_ucTalent[0] = 3;
+    pItem->m_ucTalent[1] = 7;
+    CPet* pPet = new CPet;
+    pPet->SetID(2000000521u);
+    pPet->SetItemId(521);
+    pPet->SetKindTimer(3, timeGetTime(), 1);
+    g_objHero.AddPetRole(pPet, 0);
+    g_objHero.AddAttachedPet(521);
+    kit.AtEnd([] {
+        GetDlgTalentCooldown().ShowWindow(SW_HIDE);
+        g_objHero.RemoveAttachedPet(521);
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+    });
+    CDlgMain::PostTalentCooldownPlace({521, 0});
+    kit.SetAnswerOnShow([] { GetDlgTalentCooldown().SetBestion(521); });
+    kit.RunFrames(2);
+    return &GetDlgTalentCooldown();
+}
+
+GALLERY_ROW(CDlgBestionStarQuery, "the star query the server opens, with a creature of the bag dropped on it") {
+    testkit::PutBestion(531, 10700013, "Ember Fox", 1)->SetBstAttr(10, 40);
+    g_objHero.m_dwMoney2 = 20000;
+    kit.AtEnd([] {
+        g_objHero.m_dwMoney2 = 0;
+        GetDlgBestionStarQuery().ShowWindow(SW_HIDE);
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+    });
+    kit.Command(1201, 1);
+    GetDlgBestionStarQuery().SetItem(531, 0, 0);
+    kit.SetAnswerOnShow([] { GetDlgBestionStarQuery().SetItem(531, 0, 0); });
+    kit.RunFrames(2);
+    return &GetDlgBestionStarQuery();
+}
+
+namespace creature_depot_rows {
+
+// The quality page of a creature with a detail block, as command 1419 opens it.
+CDlgBestionQuality& OpenQuality(testkit::GalleryKit& kit) {
+    CItem* pItem = testkit::PutBestion(541, 10700013, "Ember Fox", 1);
+    pItem->SetBstAttr(26, 1234);
+    pItem->SetBstAttr(30, 1500);
+    pItem->SetBstAttr(10, 40);
+    PetDetailRecord& block = GetViewedPetDetail();
+    for (int i = 0; i < 23; ++i) {
+        const int n = 10 + i * 3;
+        std::memcpy(block.data + i * 4, &n, 4);
+    }
+    kit.AtEnd([] {
+        GetDlgBestionQuality().HidePages();
+        GetDlgBestionQuality().ShowWindow(SW_HIDE);
+        GetDlgBestionStarQuery().ShowWindow(SW_HIDE);
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+    });
+    pItem->SetName("Ember Fox");
+    // The star query shows the creature; the detail message opens the page for it.
+    kit.Command(1201, 1);
+    GetDlgBestionStarQuery().SetItem(541, 0, 0);
+    kit.Command(1201, 0);
+    return GetDlgBestionQuality();
+}
+
+}  // namespace creature_depot_rows
+
+GALLERY_ROW(CDlgBestionQuality, "the quality page the detail message opens for the star query's creature (1201 with 0)") {
+    CDlgBestionQuality& page = cdr::OpenQuality(kit);
+    kit.RunFrames(2);
+    return &page;
+}
+
+GALLERY_ROW(CDlgBestionGrowth, "the growth page, from the quality page's growth button") {
+    CDlgBestionQuality& page = cdr::OpenQuality(kit);
+    kit.ClickCtrl(page, CDlgBestionQuality::IDC_GROWTH);
+    kit.RunFrames(2);
+    return &page.m_dlgGrowth;
+}
+
+GALLERY_ROW(CDlgBestionInitAttrib, "the initial-attribute page, from the quality page's initial button") {
+    CDlgBestionQuality& page = cdr::OpenQuality(kit);
+    kit.ClickCtrl(page, CDlgBestionQuality::IDC_INIT);
+    kit.RunFrames(2);
+    return &page.m_dlgInitAttrib;
+}
+
+GALLERY_ROW(CDlgBestionTalentTable, "the talent table from the battle-power rating's help button (command 300)") {
+    kit.Command(300, 3);
+    kit.AtEnd([] { GetDlgBestionTalentTable().ShowWindow(SW_HIDE); });
+    kit.RunFrames(2);
+    return &GetDlgBestionTalentTable();
+}
