@@ -1,15 +1,11 @@
-// The commands of the creature depot, egg and score windows: the depot tabs
-// switch to a bag (874) or open a depot (875, window x 1000 + depot kind),
-// the star query takes the creature panel's creature (329) and asks about a
-// creature outside the packages after a confirmation (330), the score pages
-// move between each other (629 to 632) and the egg bag refreshes (4213).
+// The commands of the creature depot and score windows: the depot tabs
+// switch to a bag (874) or open a depot (875, window x 1000 + depot kind);
+// the score pages move between each other (629 to 632).
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/CreatureDialogs.h"
-#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
-#include "views/HeroDepot.h"
 
 namespace creature_depot_commands {
 
@@ -34,18 +30,12 @@ void OnHideScorePages(CMyShellDlg&, DWORD) {
     quality.HidePages();
 }
 
-void OnEggBagRefresh(CMyShellDlg&, DWORD) {
-    CDlgBestionEggList& bag = GetDlgBestionEggList();
-    if (bag.IsWindowVisible() && GetHeroDepot()->GetFlag()) bag.Refresh();
-}
-
 }  // namespace creature_depot_commands
 
 void RegisterCreatureDepotCommandBodies(CCommandTable& table) {
     namespace cdc = creature_depot_commands;
     table.SetBody(CMD_STAGE_MYMESSAGE, 874, cdc::OnShowBag);
     table.SetBody(CMD_STAGE_MYMESSAGE, 875, cdc::OnOpenDepot);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 4213, cdc::OnEggBagRefresh);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 629, cdc::OnGrowthPage);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 630, cdc::OnInitAttribPage);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 631, cdc::OnQualityPage);

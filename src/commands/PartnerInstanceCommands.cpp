@@ -36,8 +36,8 @@ constexpr int kBroadcastRelations = 6;
 // --- the exchange partner -----------------------------------------------------------------
 
 // The creature (side 0) and the egg (side 1) the hero picked for the partner.
-DWORD PickedCreature() { return static_cast<DWORD>(GetDlgMain().GetLinkedSideValue(0)); }
-DWORD PickedEgg() { return static_cast<DWORD>(GetDlgMain().GetLinkedSideValue(1)); }
+DWORD PickedCreature() { return static_cast<DWORD>(GetDlgMain().GetOpenDepotId(0)); }
+DWORD PickedEgg() { return static_cast<DWORD>(GetDlgMain().GetOpenDepotId(1)); }
 
 // The partner takes an item: an egg needs room in its creature list, an item
 // room in its egg list.

@@ -80,7 +80,8 @@ BOOL CDlgBestionStarQuery::OnInitDialog() {
     RECT rcDlg, rc;
     GetWindowRect(&rcDlg);
     m_btnPortrait.GetWindowRect(&rc);
-    m_ptFigure = POINT{rc.left - rcDlg.left, rc.top - rcDlg.top};
+    // The figure stands on the portrait's lower middle.
+    m_ptFigure = POINT{(rc.left + rc.right) / 2 - rcDlg.left, rc.bottom - 20 - rcDlg.top};
     Clear();
     return TRUE;
 }

@@ -95,7 +95,7 @@ TEST_F(PartnerInstanceCommandsTest, ThePartnersFullListsRefuseBeforeAnythingIsSe
 TEST_F(PartnerInstanceCommandsTest, TakingACreatureNeedsAFreeStoragePlace) {
     g_objHero.GetDepot().SetPartner(kPartner, "Pell", 1, 0);
     GetDlgBestionMain().ShowWindow(SW_HIDE);
-    GetDlgBestionData().SetStoreValue(44);
+    GetDlgBestionData().SetDepotId(44);
     GetDlgBestionData().ShowWindow(SW_SHOW);
     EXPECT_TRUE(Has(Send(4220, 501), 1197, 300020));
 }
