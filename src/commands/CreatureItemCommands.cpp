@@ -222,11 +222,11 @@ void OnTransformView(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionView(g_objHe
 
 void OnTransformViewed(CMyShellDlg&, DWORD) {
     CDlgBestionView& view = GetDlgBestionView();
-    g_objHero.SendTransformRequest(view.m_idSelectedItem);
-    GetDlgBestionTransform().m_idCreature = view.m_idSelectedCreature;
+    g_objHero.SendTransformRequest(view.m_idSelect);
+    GetDlgBestionTransform().m_idCreature = view.m_idSelect;
 }
 
-void OnTransformViewedOnly(CMyShellDlg&, DWORD) { g_objHero.SendTransformRequest(GetDlgBestionView().m_idSelectedItem); }
+void OnTransformViewedOnly(CMyShellDlg&, DWORD) { g_objHero.SendTransformRequest(GetDlgBestionView().m_idSelect); }
 
 void OnStarRankQuestion(CMyShellDlg&, DWORD) {
     char szText[256] = "";
@@ -401,7 +401,7 @@ void OnTotemRegisterToggle(CMyShellDlg&, DWORD) {
 void OnDepositEquipment(CMyShellDlg&, DWORD idItem) {
     CHero& hero = g_objHero;
     CDlgBestionData& data = GetDlgBestionData();
-    if (data.IsWindowVisible() && data.GetStoreValue() == 1 && hero.GetVipInfo().dwLevel < 5) ShowMsgBox(GameText(160366));
+    if (data.IsWindowVisible() && data.m_bRemote == 1 && hero.GetVipInfo().dwLevel < 5) ShowMsgBox(GameText(160366));
     // A capacity never told (0) refuses nothing.
     const int nCapacity = hero.m_nBstDepotCapacity;
     if (nCapacity > 0 && hero.GetItemAmountIn(2) >= nCapacity) return cmdreply::SystemLine(160493);

@@ -3448,10 +3448,6 @@ public:
     }
     // The luck compose of a bestion and an item (action 9760).
     int SendLuckCompose(DWORD idBestion, DWORD idItem);
-    // The star-score query of a creature item: flag 0 asks with action 9744
-    // (first word 1), a non-zero flag with action 9754, the first word given
-    // and the value the server last sent at offset 12.
-    int SendStarQuery(DWORD idItem, BOOL bFlag, DWORD dwFirst, DWORD dwStored);
     // The 23 scores of a star score: for 0 the block the last detail message
     // (2050) brought, else that of the creature's role in the roster (null
     // without the role or its block).

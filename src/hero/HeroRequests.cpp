@@ -76,11 +76,6 @@ int SendActionG(DWORD dwLead, int nPosX, int nPosY, int nDir, int nAction, DWORD
     CMsgAction msg;
     return SendBuilt(msg, msg.CreateValuedCellDir(dwLead, nPosX, nPosY, nDir, nAction, dwData));
 }
-// Form H: form D with the extra word over the cell.
-int SendActionH(DWORD dwLead, OBJID idUser, DWORD dwData, int nAction, DWORD dwExtra) {
-    CMsgAction msg;
-    return SendBuilt(msg, msg.CreateValuedKeyed(dwLead, idUser, dwData, nAction, dwExtra));
-}
 
 int SendItem(OBJID id, DWORD dwData, WORD usAction) {
     CMsgItem msg;
@@ -184,11 +179,6 @@ int CHero::SendFusionAction(OBJID idUser, DWORD dwData, int nMode) {
 
 int CHero::SendLuckCompose(DWORD idBestion, DWORD idItem) {
     return SendActionD(m_idInteractRole, idBestion, idItem, 9760);
-}
-
-int CHero::SendStarQuery(DWORD idItem, BOOL bFlag, DWORD dwFirst, DWORD dwStored) {
-    if (bFlag) return SendActionH(dwFirst, GetID(), idItem, 9754, dwStored);
-    return SendActionD(1, GetID(), idItem, 9744);
 }
 
 const PetDetailRecord* CHero::GetScoreDetail(DWORD idItem) {
