@@ -192,7 +192,7 @@ TEST_F(PartnerInstanceCommandsTest, TheMessageMapAsksBeforeAnExchangeAndChecksIt
     EXPECT_TRUE(Has(Send(873, 501), 4212, 8));
     // 752 with an egg picked needs a free creature place of the hero's.
     GetDlgBestionEggList().ShowWindow(SW_HIDE);
-    GetDlgBestionEggDetail().SetStoreValue(61);
+    GetDlgBestionEggDetail().SetDepotId(61);
     GetDlgBestionEggDetail().ShowWindow(SW_SHOW);
     EXPECT_TRUE(Has(Send(752, 501), 1197, 160493));
 }
