@@ -35,6 +35,10 @@ constexpr int kPowerStaticIds[] = {
 constexpr size_t kPowerRegisteredStatics = std::size(kPowerStaticIds) - 9;
 constexpr int kPowerButtonIds[] = {2157, 2158, 2172, 2205, 2210, 2211, 2212, 2230};
 constexpr int kPowerBarIds[] = {2213, 2214, 2215, 2216, 2217};
+// Each list binds one control of its array.
+static_assert(std::size(kPowerStaticIds) == CDlgBattlePowerDetail::STATICS);
+static_assert(std::size(kPowerButtonIds) == CDlgBattlePowerDetail::BUTTONS);
+static_assert(std::size(kPowerBarIds) == CDlgBattlePowerDetail::BARS);
 
 struct PowerStartText {
     int nId;

@@ -11,6 +11,8 @@
 
 class CDlgBattlePowerDetail : public CKvDialog {
 public:
+    // The template's statics, buttons and bars, in the order of their id lists.
+    enum { STATICS = 59, BUTTONS = 8, BARS = 5 };
     enum { IDD = 429 };
     enum {
         IDC_TITLE = 2156,
@@ -82,9 +84,9 @@ private:
 
     int m_nMode = 0;
     int m_nPower = 0;
-    CKvStatic m_sta[58];
-    CKvButton m_btn[8];
-    CKvImage m_imgBar[5];
+    CKvStatic m_sta[STATICS];
+    CKvButton m_btn[BUTTONS];
+    CKvImage m_imgBar[BARS];
 };
 
 CDlgBattlePowerDetail& GetDlgBattlePowerDetail();
