@@ -215,34 +215,42 @@ void CDlgBestionScorePage::SetItem(DWORD idItem, int nKind, int nIndex) {
     if (pItem) Fill(*pItem);
 }
 
-// --- the growth page -----------------------------------------------------------------------
+// --- the pages with arrows ------------------------------------------------------------------
 
-CDlgBestionGrowth::CDlgBestionGrowth() : CDlgBestionScorePage(IDD, bpg::GrowthTexts(), 2144, 1180) {}
-
-void CDlgBestionGrowth::DoDataExchange(CDataExchange* pDX) {
+void CDlgBestionTurnPage::DoDataExchange(CDataExchange* pDX) {
     CDlgBestionScorePage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_LEFT, m_btnLeft);
-    DDX_Control(pDX, IDC_RIGHT, m_btnRight);
+    DDX_Control(pDX, m_arrows.nLeft, m_btnLeft);
+    DDX_Control(pDX, m_arrows.nRight, m_btnRight);
 }
 
-void CDlgBestionGrowth::MessageMap() {
+void CDlgBestionTurnPage::MessageMap() {
     CDlgBestionScorePage::MessageMap();
-    PushMsgMap(WM_COMMAND, IDC_LEFT, [this] {
-        PostCmd(bpg::kCmdQuality, 0);
+    PushMsgMap(WM_COMMAND, m_arrows.nLeft, [this] {
+        PostCmd(m_arrows.dwLeftCmd, 0);
         ShowWindow(SW_HIDE);
     });
-    PushMsgMap(WM_COMMAND, IDC_RIGHT, [this] {
-        PostCmd(bpg::kCmdInit, 0);
+    PushMsgMap(WM_COMMAND, m_arrows.nRight, [this] {
+        PostCmd(m_arrows.dwRightCmd, 0);
         ShowWindow(SW_HIDE);
     });
 }
 
-BOOL CDlgBestionGrowth::OnInitDialog() {
+BOOL CDlgBestionTurnPage::OnInitDialog() {
     CDlgBestionScorePage::OnInitDialog();
     AddCtrl(&m_btnLeft, 1);
     AddCtrl(&m_btnRight, 1);
     return TRUE;
 }
+
+void CDlgBestionTurnPage::OnClose() {
+    PostCmd(bpg::kCmdHideAll, 0);
+    ShowWindow(SW_HIDE);
+}
+
+// --- the growth page -----------------------------------------------------------------------
+
+CDlgBestionGrowth::CDlgBestionGrowth()
+    : CDlgBestionTurnPage(IDD, bpg::GrowthTexts(), 2144, 1180, {IDC_LEFT, IDC_RIGHT, bpg::kCmdQuality, bpg::kCmdInit}) {}
 
 void CDlgBestionGrowth::Fill(const CItem& item) {
     WriteIdentity(item, 2089, 2097, 2093, 2096);
@@ -259,39 +267,10 @@ void CDlgBestionGrowth::Fill(const CItem& item) {
     }
 }
 
-void CDlgBestionGrowth::OnClose() {
-    PostCmd(bpg::kCmdHideAll, 0);
-    ShowWindow(SW_HIDE);
-}
-
 // --- the initial-attribute page -------------------------------------------------------------
 
-CDlgBestionInitAttrib::CDlgBestionInitAttrib() : CDlgBestionScorePage(IDD, bpg::InitTexts(), 2143, 1180) {}
-
-void CDlgBestionInitAttrib::DoDataExchange(CDataExchange* pDX) {
-    CDlgBestionScorePage::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_LEFT, m_btnLeft);
-    DDX_Control(pDX, IDC_RIGHT, m_btnRight);
-}
-
-void CDlgBestionInitAttrib::MessageMap() {
-    CDlgBestionScorePage::MessageMap();
-    PushMsgMap(WM_COMMAND, IDC_LEFT, [this] {
-        PostCmd(bpg::kCmdGrowth, 0);
-        ShowWindow(SW_HIDE);
-    });
-    PushMsgMap(WM_COMMAND, IDC_RIGHT, [this] {
-        PostCmd(bpg::kCmdQuality, 0);
-        ShowWindow(SW_HIDE);
-    });
-}
-
-BOOL CDlgBestionInitAttrib::OnInitDialog() {
-    CDlgBestionScorePage::OnInitDialog();
-    AddCtrl(&m_btnLeft, 1);
-    AddCtrl(&m_btnRight, 1);
-    return TRUE;
-}
+CDlgBestionInitAttrib::CDlgBestionInitAttrib()
+    : CDlgBestionTurnPage(IDD, bpg::InitTexts(), 2143, 1180, {IDC_LEFT, IDC_RIGHT, bpg::kCmdGrowth, bpg::kCmdQuality}) {}
 
 void CDlgBestionInitAttrib::Fill(const CItem& item) {
     WriteIdentity(item, 2105, 2107, 2109, 2111);
@@ -301,11 +280,6 @@ void CDlgBestionInitAttrib::Fill(const CItem& item) {
         SetNumber(bpg::kInitRows[i].nValue, bpg::InitValue(item, i));
         SetNumber(bpg::kInitRows[i].nScore, bestion_score::Score(*pBlock, bpg::kInitRows[i].nBlock));
     }
-}
-
-void CDlgBestionInitAttrib::OnClose() {
-    PostCmd(bpg::kCmdHideAll, 0);
-    ShowWindow(SW_HIDE);
 }
 
 // --- the quality page ----------------------------------------------------------------------

@@ -67,36 +67,42 @@ private:
     CKvButton m_btnClose1, m_btnClose2, m_btnHelp;
 };
 
-class CDlgBestionGrowth : public CDlgBestionScorePage {
+// A score page with arrows to its neighbours: each arrow opens its page
+// (by command) and hides this one; closing hides every page.
+class CDlgBestionTurnPage : public CDlgBestionScorePage {
+protected:
+    struct Arrows {
+        int nLeft, nRight;
+        DWORD dwLeftCmd, dwRightCmd;
+    };
+    CDlgBestionTurnPage(int nTemplate, std::vector<Text> texts, int nClose1, int nClose2, const Arrows& arrows)
+        : CDlgBestionScorePage(nTemplate, std::move(texts), nClose1, nClose2), m_arrows(arrows) {}
+    void MessageMap() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    void OnClose() override;
+
+private:
+    const Arrows m_arrows;
+    CKvButton m_btnLeft, m_btnRight;
+};
+
+class CDlgBestionGrowth : public CDlgBestionTurnPage {
 public:
     enum { IDD = 424, IDC_LEFT = 1114, IDC_RIGHT = 1115 };
     CDlgBestionGrowth();
 
 protected:
-    void MessageMap() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     void Fill(const CItem& item) override;
-    void OnClose() override;
-
-private:
-    CKvButton m_btnLeft, m_btnRight;
 };
 
-class CDlgBestionInitAttrib : public CDlgBestionScorePage {
+class CDlgBestionInitAttrib : public CDlgBestionTurnPage {
 public:
     enum { IDD = 425, IDC_LEFT = 2141, IDC_RIGHT = 2142 };
     CDlgBestionInitAttrib();
 
 protected:
-    void MessageMap() override;
-    void DoDataExchange(CDataExchange* pDX) override;
-    BOOL OnInitDialog() override;
     void Fill(const CItem& item) override;
-    void OnClose() override;
-
-private:
-    CKvButton m_btnLeft, m_btnRight;
 };
 
 class CDlgBestionQuality : public CDlgBestionScorePage {
