@@ -174,16 +174,7 @@ void CDlgPlayerInfo::SetPlayerInfo(const char* pszName, int nKind) {
     if (!FindPlayerInfoRecord(pszName, nKind, record)) return;
     const PersonCardValues& v = record.values;
     m_imgPortrait.ClearIcon();
-    ShowPortrait(m_imgPortrait, v.dwFace, v.dwBody);
-    m_staName.SetWindowTextA(v.pszName);
-    m_staProfession.SetWindowTextA(v.pszProfession);
-    m_staPost.SetWindowTextA(v.pszPost);
-    m_staSpouse.SetWindowTextA(v.pszSpouse);
-    SetInfoNumber(m_staLevel, v.nLevel);
-    SetInfoNumber(m_staPk, v.nPk);
-    char szText[64];
-    FormatGameText(szText, sizeof szText, "%s", {v.pszSyndicate});
-    m_staSyndicate.SetWindowTextA(szText);
+    FillPersonFields(v);
     // Only the friend lists know the battle power and the family.
     if (nKind == KIND_FRIEND || nKind == KIND_PARTNER) {
         SetInfoNumber(m_staPower, record.nPower);
@@ -201,6 +192,19 @@ void CDlgPlayerInfo::SetPlayerInfo(const char* pszName, int nKind) {
         m_staSeniorPower.ShowWindow(SW_SHOW);
         SetInfoNumber(m_staSeniorPower, record.nPower);
     }
+}
+
+void CDlgPlayerInfo::FillPersonFields(const PersonCardValues& v) {
+    ShowPortrait(m_imgPortrait, v.dwFace, v.dwBody);
+    m_staName.SetWindowTextA(v.pszName);
+    m_staProfession.SetWindowTextA(v.pszProfession);
+    m_staPost.SetWindowTextA(v.pszPost);
+    m_staSpouse.SetWindowTextA(v.pszSpouse);
+    SetInfoNumber(m_staLevel, v.nLevel);
+    SetInfoNumber(m_staPk, v.nPk);
+    char szText[64];
+    FormatGameText(szText, sizeof szText, "%s", {v.pszSyndicate});
+    m_staSyndicate.SetWindowTextA(szText);
 }
 
 void CDlgPlayerInfo::ChangeHeight(int nDelta) {

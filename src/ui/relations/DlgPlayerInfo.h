@@ -14,6 +14,7 @@
 #include "gui/KvStatic.h"
 #include "platform/core/Types.h"
 #include "role/RoleId.h"
+#include "ui/relations/RelationCardFields.h"
 
 class CDlgPlayerInfo : public CKvDialog {
 public:
@@ -77,6 +78,8 @@ protected:
     // The height and view button of a layout change (both layouts alike).
     void ChangeHeightForLayout(int nLayout);
     void ShowIds(const int* pIds, bool bShow);
+    // Portrait, name, profession, post, spouse, level, PK value and syndicate.
+    void FillPersonFields(const PersonCardValues& v);
     void DoDataExchange(CDataExchange* pDX) override;
     void MessageMap() override;
     BOOL OnInitDialog() override;

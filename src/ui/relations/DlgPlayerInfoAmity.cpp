@@ -98,18 +98,10 @@ void CDlgPlayerInfoAmity::SetPlayerInfo(const char* pszName, int) {
     PlayerInfoRecord record;
     FindPlayerInfoRecord(pszName, m_nKind, record);
     const PersonCardValues& v = record.values;
-    ShowPortrait(m_imgPortrait, v.dwFace, v.dwBody);
-    m_staName.SetWindowTextA(v.pszName);
-    m_staProfession.SetWindowTextA(v.pszProfession);
-    m_staPost.SetWindowTextA(v.pszPost);
-    m_staSpouse.SetWindowTextA(v.pszSpouse);
+    // The portrait goes on without the previous one removed first.
+    FillPersonFields(v);
     m_staFamily.SetWindowTextA(record.pszFamily);
     SetAmityNumber(m_staPower, record.nPower);
-    SetAmityNumber(m_staLevel, v.nLevel);
-    SetAmityNumber(m_staPk, v.nPk);
-    char szText[64];
-    FormatGameText(szText, sizeof szText, "%s", {v.pszSyndicate});
-    m_staSyndicate.SetWindowTextA(szText);
     // The identity is shown as its insignia, its title as the tip.
     const platform::data::CNobilityInfo* pNobility = v.nNobility != 0 ? FindNobilityRecord(v.nNobility) : nullptr;
     m_staIdentity.SetBackGroundAni(pNobility ? pNobility->strInsignia.c_str() : "InsigniaNoble01");
