@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "chat/ChatFaceManager.h"
+#include "creatures/Pet.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "gui/SmallPrompts.h"
@@ -386,7 +387,8 @@ void OnCreatureConvert(CMyShellDlg&, DWORD dwData) {
         cmdreply::SystemLine(300408);
         return;
     }
-    if (CPlayer* pRole = GetPlayerSet().GetPlayer(dwData, FALSE)) {
+    // The bestion out in the world, found by its item id among the hero's roles.
+    if (CPet* pRole = g_objHero.GetPetByItemId(dwData)) {
         char szText[128] = "";
         cmdreply::Format(szText, sizeof szText, 300432, {pRole->GetName()});
         cmdreply::SystemText(szText);
@@ -402,7 +404,7 @@ void OnCreatureConvert(CMyShellDlg&, DWORD dwData) {
 }
 
 void OnConvertDone(CMyShellDlg&, DWORD) {
-    GetDlgBestionConvert().ShowDone();
+    GetDlgBestionConvert().OnConvertDone();
     PostCmd1126(119, 0);
 }
 

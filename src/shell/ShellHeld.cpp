@@ -253,6 +253,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         GetDlgShopOwnership().SetHeldItem(1, m_objHeld.dwKey);
         GetDlgBestionEvolve().SetCandidate(m_objHeld.dwKey);
         GetDlgBestionRevive().SetCandidate(m_objHeld.dwKey);
+        GetDlgBestionConvert().SetCandidate(m_objHeld.dwKey);
         break;
     }
     case 68: {

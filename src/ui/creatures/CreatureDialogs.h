@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/creatures/DlgBestionConvert.h"
 #include "ui/creatures/DlgBestionDetail.h"
 #include "ui/creatures/DlgBestionDiscard.h"
 #include "ui/creatures/DlgBestionEvolve.h"
@@ -24,24 +25,6 @@
 #include "ui/creatures/DlgBestionView.h"
 #include "ui/creatures/DlgBestionInfoPanel.h"
 #include "ui/creatures/DlgTalentCooldown.h"
-
-// The bestion convert, dialog 1416 (bestion conversion dialog).
-class CDlgBestionConvert : public CKvDialog {
-public:
-    enum { IDD = 1416 };
-    CDlgBestionConvert() : CKvDialog(IDD) {}
-    // The item is a creature item of type group 107 that passes the checks (refusals as lines 300404, 300405, 340189).
-    BOOL CanConvert(DWORD idItem) { return idItem != 0 && m_bConvertible; }
-    // Adds "bst_conversion" and sets the done flag while shown.
-    void ShowDone() {
-        if (IsWindowVisible()) m_bDone = TRUE;
-    }
-    // The text of the conversion's confirmation, empty before one.
-    const char* GetConfirmText() const { return m_strConfirm.c_str(); }
-    BOOL m_bConvertible = TRUE;
-    BOOL m_bDone = FALSE;
-    std::string m_strConfirm;
-};
 
 // The bestion album, dialog 785 (bestion album dialog).
 class CDlgBestionAlbum : public CKvDialog {

@@ -3,6 +3,7 @@
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "items/ItemTypeData.h"
 #include "platform/core/Profile.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/GalleryKit.h"
@@ -214,4 +215,27 @@ GALLERY_ROW(CDlgBestionBrief, "the brief card of a common bestion with no identi
     pItem->SetBstAttr(28, 1916);
     pItem->SetBstAttr(29, 31);
     return &ShowCard(kit, GetDlgBestionEggList().m_dlgBrief);
+}
+
+GALLERY_ROW(CDlgBestionConvert, "a bestion dropped on the portrait, its rows compared with its counterpart") {
+    ItemTypeInfo counterpart{};
+    counterpart.SetName("Ember Vixen");
+    GetItemTypeData()->SetItemType(10710010, counterpart);
+    CItem* pItem = GalleryBestion(983, "Ember Fox", 45, 2000, false, 10700010);
+    pItem->SetBstAttr(26, 4538);
+    pItem->SetBstAttr(29, 58);
+    pItem->SetBstAttr(31, 1250);
+    kit.AtEnd([] {
+        GetDlgBestionConvert().ShowWindow(SW_HIDE);
+        g_bHoldingIcon = 0;
+        ForgetBestions();
+    });
+    kit.Command(4265);
+    CDlgBestionConvert& convert = GetDlgBestionConvert();
+    convert.SetCandidate(983);
+    g_bHoldingIcon = 1;
+    kit.ClickCtrl(convert, CDlgBestionConvert::IDC_PORTRAIT);
+    g_bHoldingIcon = 0;
+    kit.RunFrames(2);
+    return &convert;
 }
