@@ -44,6 +44,7 @@ struct CRoleDataStore {
     CDataTable<CSpeedCurveInfo> speedCurves;
     CDataTable<CMagicTypeInfo> magicTypes;
     CDataTable<CTextListInfo> textLists;
+    CDataTable<CHandbookEntryInfo> handbookEntries;
     CDataTable<CFaceReservationInfo> faceReservations;
     CDataTable<CTalentInfo> talents;
     CDataTable<CStarGradeInfo> starGrades;
@@ -211,6 +212,11 @@ struct CRoleDataStore {
         {
             using R = CTextListInfo;
             textLists.Load("data/roledata/57.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_KEY(nKind).DATA_COL(vecText));
+        }
+        {
+            using R = CHandbookEntryInfo;
+            handbookEntries.Load("data/roledata/67.tsv", CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strName)
+                                                             .DATA_COL(strSpecies).DATA_COL(strDescription));
         }
         {
             using R = CFaceReservationInfo;
@@ -518,6 +524,7 @@ public:
     const CSpeedCurveInfo* QuerySpeedCurve(DWORD curve) override { return RoleDataStore().speedCurves.Find(curve); }
     const CMagicTypeInfo* QueryInfo56(DWORD id) override { return RoleDataStore().magicTypes.Find(id); }
     const CTextListInfo* QueryInfo57(DWORD key, int kind) override { return RoleDataStore().textLists.Find(key, kind); }
+    const CHandbookEntryInfo* QueryInfo67(DWORD key) override { return RoleDataStore().handbookEntries.Find(key); }
     const CFaceReservationInfo* QueryInfo58(int index) override {
         return RoleDataStore().faceReservations.GetRecord(index);
     }

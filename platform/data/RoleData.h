@@ -73,6 +73,8 @@ public:
     virtual const platform::data::CSpeedCurveInfo* QuerySpeedCurve(DWORD curve) = 0;
     virtual const platform::data::CMagicTypeInfo* QueryInfo56(DWORD id) = 0;
     virtual const platform::data::CTextListInfo* QueryInfo57(DWORD key, int kind) = 0;
+    // The album's handbook entry of a key (name, species, description), or null.
+    virtual const platform::data::CHandbookEntryInfo* QueryInfo67(DWORD key) = 0;
     // The chat face reservations by index (null outside) and their count.
     virtual const platform::data::CFaceReservationInfo* QueryInfo58(int index) = 0;
     virtual int QueryInfo59() = 0;

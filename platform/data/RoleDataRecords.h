@@ -240,6 +240,14 @@ struct CTextListInfo {
     TextList vecText;
 };
 
+// IRoleData::QueryInfo67: a handbook entry of the creature album.
+struct CHandbookEntryInfo {
+    DWORD idKey;
+    std::string strName;
+    std::string strSpecies;
+    std::string strDescription;
+};
+
 // IRoleData::QueryInfo58: a chat face reservation by index; a text that
 // begins with "chat" reserves the face code that follows.
 struct CFaceReservationInfo {

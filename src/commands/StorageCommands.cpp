@@ -49,7 +49,7 @@ void OnStoreChanged(CMyShellDlg&, DWORD dwData) {
     case 110: GetDlgBestionData().RefreshSelected(); break;
     case 40:
     case 80:
-        if (!GetDlgBatchHatch().IsWindowVisible()) GetDlgStoreCheckIn().Refresh();
+        if (!GetDlgBatchHatch().IsWindowVisible()) GetDlgStoreCheckIn().RefreshStore();
         break;
     case 120:
         if (GetDlgBatchHatch().IsWindowVisible()) GetDlgBatchHatch().Refresh(1);

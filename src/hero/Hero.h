@@ -384,6 +384,9 @@ public:
     // Deletes the store's item of that id, posting 1905, 0 when notified.
     BOOL DelStoreItem(DWORD idItem, int nKind, BOOL bNotify = TRUE);
     int GetStoreKind() const { return m_nOpenStoreKind; }
+    // The VIP background and grid of the keeper's store window; nothing sets it yet.
+    BOOL IsVipInteraction() const { return m_bVipInteraction; }
+    BOOL m_bVipInteraction = FALSE;
     void SetOpenStoreKind(int nKind) { m_nOpenStoreKind = nKind; }
     // The two requests of store 90; nothing for another kind.
     int SendStore90Request(DWORD dwValue);

@@ -683,7 +683,9 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
                       (pItem->m_ucReqProfession != 0 && pItem->m_ucReqProfession != hero.GetProfession()))) {
             HeldRefusal(10808);
             PostCmd(1003, 0);
+            return;
         }
+        GetDlgStoreCheckIn().DropItem(dwKey);
         return;
     }
     case 70: {

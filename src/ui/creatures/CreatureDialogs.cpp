@@ -12,13 +12,6 @@
 #include "items/ItemBestionAttr.h"
 #include "ui/creatures/DlgBestionMain.h"
 
-int CDlgStoreCheckIn::Open(int nKeeper, int nKind) {
-    m_nFace = nKind == 40 ? 39 : 30;
-    m_idText = nKind == 40 ? 10695 : 129212;
-    g_objHero.OpenStore(static_cast<OBJID>(nKeeper), nKind, -1, false);
-    return TRUE;
-}
-
 BOOL CDlgBestionMain::CanFeed() const {
     int nMinStars = std::atoi(GameText(290181));
     if (nMinStars <= 0) nMinStars = 35;

@@ -8,11 +8,14 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/creatures/DlgBestionAlbum.h"
 #include "ui/creatures/DlgBestionConvert.h"
 #include "ui/creatures/DlgBestionDetail.h"
 #include "ui/creatures/DlgBestionDiscard.h"
 #include "ui/creatures/DlgBestionEvolve.h"
 #include "ui/creatures/DlgExpCrystal.h"
+#include "ui/creatures/DlgLuckComposeConfirm.h"
+#include "ui/creatures/DlgStoreCheckIn.h"
 #include "ui/creatures/DlgBestionFusion.h"
 #include "ui/creatures/DlgBestionRevive.h"
 #include "ui/creatures/DlgBestionTagStrip.h"
@@ -25,36 +28,6 @@
 #include "ui/creatures/DlgBestionView.h"
 #include "ui/creatures/DlgBestionInfoPanel.h"
 #include "ui/creatures/DlgTalentCooldown.h"
-
-// The bestion album, dialog 785 (bestion album dialog).
-class CDlgBestionAlbum : public CKvDialog {
-public:
-    enum { IDD = 785 };
-    CDlgBestionAlbum() : CKvDialog(IDD) {}
-    // Shows the album (the album's issue fills its pages).
-    void Open() { ShowWindow(SW_SHOW); }
-};
-
-// The store check in, dialog 340 (store check-in).
-class CDlgStoreCheckIn : public CKvDialog {
-public:
-    enum { IDD = 340 };
-    CDlgStoreCheckIn() : CKvDialog(IDD) {}
-    // Store kind 40 gives face 39 and text 10695, another kind face 30 and
-    // text 129212; the hero then opens that store for the keeper.
-    int Open(int nKeeper, int nKind);
-    int m_nFace = 0;
-    DWORD m_idText = 0;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The luck compose confirm, dialog 438 (luck compose confirmation).
-class CDlgLuckComposeConfirm : public CKvDialog {
-public:
-    enum { IDD = 438 };
-    CDlgLuckComposeConfirm() : CKvDialog(IDD) {}
-};
 
 // The bestion fusion success, dialog 418 (star-raise confirmation and fusion report).
 class CDlgBestionFusionSuccess : public CKvDialog {

@@ -283,9 +283,12 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
     GetDlgBestionView().ShowWindow(SW_SHOW);
     CJxCtrl* pHostName = GetDlgBestionView().GetCtrl(1389);
     int nViewFills = 0;
+    // The keeper's store shows the open store's item once it has redrawn.
+    auto* pCheckInGrid = static_cast<CKvGrid*>(GetDlgStoreCheckIn().GetCtrl(CDlgStoreCheckIn::IDC_GRID));
+    pCheckInGrid->RemoveItem(0, 0, TRUE);
     // The refresh counts of the store windows, in the order of kNames.
     auto counts = [&] {
-        return std::vector<int>{nDepotFills,  GetDlgStoreCheckIn().m_nRefreshes,
+        return std::vector<int>{nDepotFills,  pCheckInGrid->GetCellKey(0) == 9400001 ? 1 : 0,
                                 GetDlgBatchHatch().m_nRefreshes,   nAuctionFills,
                                 nViewFills,  GetDlgBestionRankPreview().m_nRefreshes};
     };

@@ -1,6 +1,7 @@
 // Gallery rows of the bestion fusion, evolution, revival, crystal, discard,
 // conversion, album, store and luck compose windows.
 #include "creatures/Pet.h"
+#include "creatures/PetHandbook.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
@@ -11,6 +12,7 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionFusion.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgMain.h"
 
 namespace {
 
@@ -238,4 +240,69 @@ GALLERY_ROW(CDlgBestionConvert, "a bestion dropped on the portrait, its rows com
     g_bHoldingIcon = 0;
     kit.RunFrames(2);
     return &convert;
+}
+
+GALLERY_ROW(CDlgBestionAlbum, "the album command, the butterflies chosen: page 1 of 2") {
+    GetPetHandbook()->SetUnlocked(0x1F, 0, 0);
+    kit.AtEnd([] {
+        GetDlgBestionAlbum().ShowWindow(SW_HIDE);
+        GetPetHandbook()->Clear();
+    });
+    kit.Command(294);
+    CDlgBestionAlbum& album = GetDlgBestionAlbum();
+    kit.ClickCtrl(album, CDlgBestionAlbum::CATEGORY_IDS[0]);
+    kit.MoveToCtrl(album, CDlgBestionAlbum::ICON_IDS[1]);
+    kit.RunFrames(2);
+    return &album;
+}
+
+GALLERY_ROW(CDlgStoreCheckIn, "a keeper's egg store holding two eggs, one bag item dropped on it") {
+    kit.AddPlayer(70001, "Keeper");
+    GetDlgMain().OpenBestionFace(70001, 40);
+    for (DWORD id : {8601u, 8602u}) g_objHero.AddStoreItem(new CItem(id, 1070010), 40);
+    testkit::PutInPackage(8611, 1070010, 0);
+    kit.AtEnd([] {
+        GetDlgStoreCheckIn().ShowWindow(SW_HIDE);
+        g_objHero.ClearStorage(-1);
+        if (CItemPackage* pPackage = g_objHero.GetPackage(0)) pPackage->Clear(TRUE);
+    });
+    kit.Command(1015);
+    CDlgStoreCheckIn& store = GetDlgStoreCheckIn();
+    store.DropItem(8611);
+    kit.RunFrames(2);
+    return &store;
+}
+
+namespace {
+
+// The luck compose confirm with a bestion of luck 120 and a shooting star.
+CDlgLuckComposeConfirm& ShowLuckConfirm(testkit::GalleryKit& kit, int nMode) {
+    GalleryBestion(984, "Mist Moth", 33, 0, false, 10700010)->SetBstAttr(13, 120);
+    testkit::PutInPackage(8711, 1037179, 0);
+    kit.AtEnd([] {
+        GetDlgLuckComposeConfirm().ShowWindow(SW_HIDE);
+        GetDlgLuckComposeConfirm().SetMode(CDlgLuckComposeConfirm::MODE_COMPOSE);
+        ForgetBestions();
+        if (CItemPackage* pPackage = g_objHero.GetPackage(0)) pPackage->Clear(TRUE);
+    });
+    CDlgLuckComposeConfirm& confirm = GetDlgLuckComposeConfirm();
+    confirm.ShowWindow(SW_SHOW);
+    confirm.SetMode(nMode);
+    confirm.PlaceBestion(984);
+    confirm.PlaceItem(8711);
+    kit.RunFrames(2);
+    return confirm;
+}
+
+// The information mode's row of the same window.
+using CDlgLuckComposeConfirmAdvice = CDlgLuckComposeConfirm;
+
+}  // namespace
+
+GALLERY_ROW(CDlgLuckComposeConfirm, "opened by nothing: the compose mode with a bestion and an item") {
+    return &ShowLuckConfirm(kit, CDlgLuckComposeConfirm::MODE_COMPOSE);
+}
+
+GALLERY_ROW(CDlgLuckComposeConfirmAdvice, "opened by nothing: the information mode on a bestion of luck 120") {
+    return &ShowLuckConfirm(kit, CDlgLuckComposeConfirm::MODE_INFORMATION);
 }

@@ -1,0 +1,103 @@
+// The bestion album: opened by its command, it pages the handbook entries of
+// the category chosen, four a page, and tells the main window when it shows
+// and hides.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/GameTextFormat.h"
+#include "creatures/PetHandbook.h"
+#include "tests/support/GalleryKit.h"
+#include "ui/creatures/CreatureDialogs.h"
+
+namespace bestion_album_test {
+
+constexpr DWORD kAlbumCommand = 294;
+
+class BestionAlbumTest : public ::testing::Test {
+protected:
+    BestionAlbumTest() {
+        GetPetHandbook()->Clear();
+        Album().Open();
+        kit.RunFrames(1);
+    }
+    ~BestionAlbumTest() override {
+        Album().ShowWindow(SW_HIDE);
+        GetPetHandbook()->Clear();
+    }
+    static CDlgBestionAlbum& Album() { return GetDlgBestionAlbum(); }
+    std::string Text(int nCtrl) { return Album().GetCtrl(nCtrl)->GetWindowTextString(); }
+    void Click(int nCtrl) {
+        kit.ClickCtrl(Album(), nCtrl);
+        kit.RunFrames(1);
+    }
+
+    testkit::GalleryKit kit;
+};
+
+TEST_F(BestionAlbumTest, EntriesFillPagesOfFour) {
+    struct Case {
+        DWORD mask;
+        int pages;
+    };
+    for (const Case& c : {Case{0x0, 1}, Case{0xF, 1}, Case{0x1F, 2}, Case{0x1FF, 3}}) {
+        SCOPED_TRACE(c.mask);
+        GetPetHandbook()->SetUnlocked(c.mask, 0, 0);
+        Click(CDlgBestionAlbum::CATEGORY_IDS[0]);
+        EXPECT_EQ(Album().GetPageCount(), c.pages);
+        EXPECT_EQ(Album().GetPage(), 0);
+        char szPage[32] = "";
+        std::snprintf(szPage, sizeof szPage, "1 / %d", c.pages);
+        EXPECT_EQ(Text(CDlgBestionAlbum::IDC_PAGE), szPage);
+    }
+}
+
+TEST_F(BestionAlbumTest, PagesShowTheirEntriesAndWrapAround) {
+    GetPetHandbook()->SetUnlocked(0x1F, 0, 0);  // entries 41000 to 41040
+    Click(CDlgBestionAlbum::CATEGORY_IDS[0]);
+    EXPECT_EQ(Text(CDlgBestionAlbum::IDC_TITLE), GameText(142001));
+    EXPECT_EQ(Text(CDlgBestionAlbum::NAME_IDS[0]), "Dusk Wing");
+    EXPECT_EQ(Text(CDlgBestionAlbum::TYPE_IDS[3]), "Butterfly");
+    auto* pIcon = static_cast<CKvImage*>(Album().GetCtrl(CDlgBestionAlbum::ICON_IDS[1]));
+    EXPECT_EQ(pIcon->GetIconData2(), 41010u);
+    // The last page holds one entry and three empty slots.
+    Click(CDlgBestionAlbum::IDC_PREVIOUS);
+    EXPECT_EQ(Album().GetPage(), 1);
+    EXPECT_EQ(Text(CDlgBestionAlbum::IDC_PAGE), "2 / 2");
+    EXPECT_EQ(Text(CDlgBestionAlbum::NAME_IDS[0]), "Dew Drinker");
+    for (int i = 1; i < CDlgBestionAlbum::ENTRIES; ++i) {
+        EXPECT_EQ(Text(CDlgBestionAlbum::NAME_IDS[i]), GameText(140001)) << i;
+        EXPECT_EQ(static_cast<CKvImage*>(Album().GetCtrl(CDlgBestionAlbum::ICON_IDS[i]))->GetIconData2(), 0u) << i;
+    }
+    Click(CDlgBestionAlbum::IDC_NEXT);
+    EXPECT_EQ(Album().GetPage(), 0);
+    Click(CDlgBestionAlbum::IDC_NEXT);
+    EXPECT_EQ(Album().GetPage(), 1);
+    // Another category starts on its first page with its own empty pictures.
+    Click(CDlgBestionAlbum::CATEGORY_IDS[1]);
+    EXPECT_EQ(Album().GetCategory(), 1);
+    EXPECT_EQ(Album().GetPage(), 0);
+    EXPECT_EQ(Text(CDlgBestionAlbum::IDC_TITLE), GameText(142002));
+    EXPECT_EQ(static_cast<CKvImage*>(Album().GetCtrl(CDlgBestionAlbum::ICON_IDS[0]))->GetIconData2(), 1u);
+}
+
+TEST_F(BestionAlbumTest, ShowingAndHidingTellTheMainWindow) {
+    Album().ShowWindow(SW_HIDE);
+    kit.ClearCommands();
+    kit.Command(kAlbumCommand);
+    EXPECT_TRUE(Album().IsWindowVisible());
+    kit.RunFrames(1);
+    EXPECT_TRUE(kit.GotCommand(299, 117));
+    kit.ClearCommands();
+    Click(CDlgBestionAlbum::IDC_CLOSE);
+    EXPECT_FALSE(Album().IsWindowVisible());
+    EXPECT_TRUE(kit.GotCommand(191, 117));
+    // The bestion tab goes over to the bestion book.
+    Album().Open();
+    kit.ClearCommands();
+    Click(CDlgBestionAlbum::IDC_TAB_BESTIONS);
+    EXPECT_FALSE(Album().IsWindowVisible());
+    EXPECT_TRUE(kit.GotCommand(295, 0));
+}
+
+}  // namespace bestion_album_test
