@@ -9,6 +9,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
+#include "platform/gui/DiZarMgr.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "ui/creatures/BestionValues.h"
@@ -302,7 +303,7 @@ BOOL CDlgBestionQuality::OnInitDialog() {
     CDlgBestionScorePage::OnInitDialog();
     AddCtrl(&m_btnGrowth, 1);
     AddCtrl(&m_btnInit, 1);
-    if (IDiZarMgr* pMgr = GetGuiMgr()) {
+    if (CDiZarMgr* pMgr = GetGuiMgr()) {
         pMgr->AddWindow(&m_dlgGrowth, 0, 0);
         pMgr->AddWindow(&m_dlgInitAttrib, 0, 0);
     }
