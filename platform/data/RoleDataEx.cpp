@@ -83,8 +83,8 @@ struct CRoleDataExStore {
         }
         {
             using R = CTotemPillarRow;
-            auto columns = [](CTableSpec<R> spec) {
-                return spec.DATA_COL(strName).DATA_COL(nKey).DATA_COL(nFacing).DATA_COL(nHoverWidth)
+            auto columns = [](CTableSpec<R> table) {
+                return table.DATA_COL(strName).DATA_COL(nKey).DATA_COL(nFacing).DATA_COL(nHoverWidth)
                     .DATA_COL(nHoverHeight).DATA_COL(nModelX).DATA_COL(nModelY).DATA_COL(nStarHeight);
             };
             pillarsByKey.Load("data/roledataex/totempillar.tsv",
