@@ -7,6 +7,7 @@ void RegisterFameHallCommandBodies(CCommandTable& table);
 void RegisterCorpsWarCommandBodies(CCommandTable& table);
 void RegisterTerritoryCommandBodies(CCommandTable& table);
 void RegisterCastleWindowCommandBodies(CCommandTable& table);
+void RegisterTotemCommandBodies(CCommandTable& table);
 
 void RegisterOrganisationCommandBodies(CCommandTable& table) {
     RegisterNoticeCommandBodies(table);
@@ -14,4 +15,5 @@ void RegisterOrganisationCommandBodies(CCommandTable& table) {
     RegisterCorpsWarCommandBodies(table);
     RegisterTerritoryCommandBodies(table);
     RegisterCastleWindowCommandBodies(table);
+    RegisterTotemCommandBodies(table);
 }

@@ -1,13 +1,17 @@
 // The syndicate orders of the message handler between 384 and 554: the
-// alliance and relation requests (384 to 393), members, ranks and their
-// questions (396 to 402, 423, 436, 437, 440, 494 to 499, 506, 509), the
-// donations (391), the totem fee questions (414, 415, 420, 543), the
-// organisation windows opened or put away (460, 461, 466, 469, 470, 472,
-// 483, 489, 500, 501, 503, 507, 508, 522, 539, 540, 544, 547, 548, 554).
+// alliance and relation requests (384 to 393), members, ranks, appointments
+// and their questions (396 to 402, 423, 435 to 442, 494 to 499, 506, 509),
+// the donations (391), the totem fee questions (414, 415, 420, 543), the
+// naming of a syndicate (466 to 468), the job notices (502, 504), the points
+// value kept (462, 471), the organisation windows opened or put away (460,
+// 461, 469, 470, 472, 483, 489, 500, 501, 503, 507, 508, 522, 539, 540, 544,
+// 547, 548, 554).
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "base/BaseFunc.h"
+#include "base/MyData.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "creatures/PetTotemManager.h"
@@ -17,6 +21,7 @@
 #include "role/GamePlayerSet.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
+#include "social/CorpsManager.h"
 #include "social/NobilityManager.h"
 #include "social/SyndicateManager.h"
 #include "ui/character/DlgPointsOverview.h"
@@ -24,7 +29,9 @@
 #include "ui/main/DlgMemberDismissList.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/chat/DlgChatBar.h"
+#include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/OrganisationDialogs.h"
+#include "ui/trade/DlgSynAnnouncement.h"
 #include "ui/relations/RelationDialogs.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
@@ -218,6 +225,7 @@ void OnTotemFeePaid(CMyShellDlg&, DWORD dwTotem) {
     CDlgTotemHall& hall = GetDlgTotemHall();
     pTotem->SendAction9839(hall.m_nData);
     if (!hall.IsWindowVisible()) return;
+    hall.PlayCreatureEffect(dwTotem);
     hall.m_bRefresh = TRUE;
 }
 
@@ -248,6 +256,42 @@ void OnLeaderDismiss(CMyShellDlg&, DWORD) {
 
 void OnMessage160409(CMyShellDlg&, DWORD) { ShowMsgBox(GameText(160409)); }
 
+// The appointment window in panel slots 0 and 2, filled.
+CDlgCorpsAppoint& OpenAppointWindow() {
+    CDlgMain& main = GetDlgMain();
+    main.ClosePanel(0);
+    main.ClosePanel(1);
+    main.SetPanelKind(0, 155);
+    main.SetPanelKind(2, 155);
+    CDlgCorpsAppoint& appoint = GetDlgCorpsAppoint();
+    cmdreply::ShowIfHidden(appoint);
+    return appoint;
+}
+
+// 435: the appointment window opened for a member.
+void OnAppointMember(CMyShellDlg&, DWORD idMember) {
+    CDlgCorpsAppoint& appoint = OpenAppointWindow();
+    appoint.m_idMember = idMember;
+    appoint.Refresh();
+}
+
+// 441: asks to move a member from the post held to the one chosen.
+void OnDemotionQuestion(CMyShellDlg&, DWORD idMember) {
+    const CSyndicateManager::SynMemberInfo* pMember = Syn().GetMember(idMember);
+    if (!pMember) return;
+    const char* pszHeld = RankTitle(pMember->usRank);
+    const char* pszChosen = RankTitle(GetDlgCorpsAppoint().m_nChosenRank);
+    if (!pszHeld || !pszChosen) return;
+    char szText[256] = "";
+    cmdreply::Format(szText, sizeof szText, 160426, {MemberName(idMember).c_str(), pszHeld, pszChosen});
+    ShowConfirmBox(442, szText, 0);
+}
+
+void OnDemotionConfirmed(CMyShellDlg&, DWORD) {
+    if (GetDlgCorpsAppoint().IsWindowVisible()) GetDlgCorpsAppoint().DoAppoint();
+    else if (GetDlgAssistants().IsWindowVisible()) GetDlgAssistants().DoAppoint();
+}
+
 void OnContribution(CMyShellDlg&, DWORD dwValue) {
     CDlgCorpsContribution& contribution = GetDlgCorpsContribution();
     if (!contribution.IsWindowVisible()) {
@@ -273,6 +317,52 @@ void OnNamingQuestion(CMyShellDlg&, DWORD dwValue) {
     cmdreply::HideIfShown(GetDlgConfirm());
     ShowConfirmBox(467, GameText(160466), static_cast<int>(dwValue));
 }
+
+void OnPointsValue(CMyShellDlg&, DWORD dwValue) { GetDlgPointsOverview().m_nValue = static_cast<int>(dwValue); }
+
+void OnPointsValueWhileAway(CMyShellDlg&, DWORD dwValue) {
+    if (!GetDlgPointsOverview().IsWindowVisible()) GetDlgPointsOverview().m_nValue = static_cast<int>(dwValue);
+}
+
+// The naming sent for a name: the check, then string actions 110 and 133.
+void SendSynNaming(const std::string& strName) {
+    if (strName.empty()) return;
+    CSyndicateManager& syn = Syn();
+    syn.SendAction9848();
+    syn.SendNameText(strName.c_str());
+    syn.QueryViewedNotice(strName.c_str());
+}
+
+// 467: naming a syndicate costs the money of text 160467; with data the
+// name chosen in the syndicate window goes at once, without it the confirm
+// box asks for one (its answer posts 468).
+void OnNamingPaid(CMyShellDlg&, DWORD dwData) {
+    char szCost[256] = "";
+    SafeStrCopy(szCost, sizeof szCost, GameText(160467));
+    if (g_objHero.GetMoney() < static_cast<DWORD>(std::strtoul(szCost, nullptr, 10)))
+        return ShowMsgBox(GameText(160468));
+    cmdreply::HideIfShown(GetDlgCastleScene());
+    cmdreply::HideIfShown(GetDlgCorpsFamily());
+    cmdreply::HideIfShown(GetDlgSyndicate());
+    if (dwData != 0) return SendSynNaming(SelectedSynName());
+    CDlgConfirm& box = GetDlgConfirm();
+    RECT rc{};
+    box.GetParamRect(&rc);
+    CKvEdit& name = box.NameEdit();
+    name.ShowWindow(SW_SHOW);
+    name.MoveWindow(rc.left - 20, rc.top - 40, rc.right - rc.left, rc.bottom - rc.top);
+    cmdreply::HideIfShown(box.AmountEdit());
+    name.SetBackGroundAni("PublicSashName");
+    name.SetFocus();
+    CMyData data;
+    data["bEdtDataShowCFM"].SetInt(1);
+    data["uTypeCFM"].SetInt(468);
+    data["bMoveEditCFM"].SetInt(1);
+    PostConfirmBox(data, "", 100016);
+}
+
+// 468: the name the confirm box's question took.
+void OnNamingTyped(CMyShellDlg&, DWORD) { SendSynNaming(GetDlgConfirm().GetInputText()); }
 
 void OnCastleLeaveQuestion(CMyShellDlg&, DWORD) { ShowConfirmBox(470, GameText(160488), 0); }
 
@@ -318,11 +408,52 @@ void OnAssistants(CMyShellDlg&, DWORD idMember) {
     assistants.Refresh();
 }
 
+// 495: the holders of a post listed.
+void OnPostHolders(CMyShellDlg&, DWORD dwRank) {
+    CDlgPostHolderList& holders = GetDlgPostHolderList();
+    if (!holders.IsWindowVisible()) {
+        GetDlgMain().ClosePanel(2);
+        GetDlgMain().SetPanelKind(1, 170);
+        holders.ShowWindow(SW_SHOW);
+    }
+    holders.Refresh(static_cast<int>(dwRank));
+}
+
+// 496: asks to dismiss a confidant (the post of rank 603).
+void OnRetainerDismissQuestion(CMyShellDlg&, DWORD idRetainer) {
+    IGameUI* pUI = GetGameUI();
+    const RETAINER_INFO* pRetainer = pUI ? pUI->FindRetainer(idRetainer) : nullptr;
+    const char* pszTitle = RankTitle(603);
+    if (!pRetainer || !pszTitle) return;
+    const std::string strName(pRetainer->szName, strnlen(pRetainer->szName, sizeof pRetainer->szName));
+    char szText[256] = "";
+    cmdreply::Format(szText, sizeof szText, 160555, {strName.c_str(), pszTitle});
+    ShowConfirmBox(497, szText, 0);
+}
+
 void OnDismissConfirmed(CMyShellDlg&, DWORD) {
+    CDlgPostHolderList& holders = GetDlgPostHolderList();
     CDlgMemberDismissList& list = GetDlgMemberDismissList();
-    if (!list.IsWindowVisible()) return;
-    Syn().SendSynAction140(list.GetDismissedId());
-    list.ShowWindow(SW_HIDE);
+    if (holders.IsWindowVisible()) {
+        Syn().SendSynAction140(holders.GetSelectedId());
+        holders.ShowWindow(SW_HIDE);
+    } else if (list.IsWindowVisible()) {
+        Syn().SendSynAction140(list.GetDismissedId());
+        list.ShowWindow(SW_HIDE);
+    }
+}
+
+// 502: the next job notice, or the job window away when none waits.
+void OnNextJobNotice(CMyShellDlg&, DWORD) {
+    CCorpsManager* pCorps = GetCorpsManager();
+    if (pCorps->IsNoticeQueueEmpty()) cmdreply::HideIfShown(GetDlgSynJobInfo());
+    else pCorps->PostNextNotice();
+}
+
+// 504: a job's web page, then the job window away when no notice waits.
+void OnJobWebPage(CMyShellDlg&, DWORD idText) {
+    OpenWebPage(GameText(idText));
+    if (GetCorpsManager()->IsNoticeQueueEmpty()) cmdreply::HideIfShown(GetDlgSynJobInfo());
 }
 
 void OnAppointRank(CMyShellDlg&, DWORD) {
@@ -360,15 +491,7 @@ void OnTotemPosts(CMyShellDlg&, DWORD) {
 void OnAction141(CMyShellDlg&, DWORD) { Syn().SendSynAction141(); }
 
 void OnAppointWindow(CMyShellDlg&, DWORD dwData) {
-    if (dwData != 0) return;
-    CDlgMain& main = GetDlgMain();
-    main.ClosePanel(0);
-    main.ClosePanel(1);
-    main.SetPanelKind(0, 155);
-    main.SetPanelKind(2, 155);
-    CDlgCorpsAppoint& appoint = GetDlgCorpsAppoint();
-    appoint.ShowWindow(SW_SHOW);
-    appoint.Refresh();
+    if (dwData == 0) OpenAppointWindow().Refresh();
 }
 
 void OnSynWebPage(CMyShellDlg&, DWORD) { OpenWebPage(GameText(160601)); }
@@ -449,6 +572,7 @@ void OnOrganisationWindowsAway(CMyShellDlg&, DWORD) {
     cmdreply::HideIfShown(GetDlgPointsOverview());
     cmdreply::HideIfShown(GetDlgCorpsMoneyInput());
     cmdreply::HideIfShown(GetDlgCorpsContribution());
+    cmdreply::HideIfShown(GetDlgSynAnnouncement());
 }
 
 }  // namespace
@@ -465,13 +589,17 @@ void RegisterSyndicateCommandBodies(CCommandTable& table) {
         {398, OnDismissSecondName},    {399, OnRankQuestion},       {400, OnRankSwitch},
         {401, OnDismissChosen},        {402, OnAction126},          {414, OnTotemFeeQuestion},
         {415, OnTotemFeePaid},         {420, OnTotemRankQuestion},  {423, OnNamedMemberRequest},
-        {436, OnSpecialRankRemoval},   {437, OnLeaderDismiss},      {440, OnMessage160409},
-        {460, OnContribution},         {461, OnMemberInfo},
-        {466, OnNamingQuestion},       {469, OnCastleLeaveQuestion}, {470, OnCastleWindowsAway},
+        {435, OnAppointMember},        {436, OnSpecialRankRemoval}, {437, OnLeaderDismiss},
+        {440, OnMessage160409},        {441, OnDemotionQuestion},   {442, OnDemotionConfirmed},
+        {460, OnContribution},         {461, OnMemberInfo},         {462, OnPointsValue},
+        {466, OnNamingQuestion},       {467, OnNamingPaid},         {468, OnNamingTyped},
+        {469, OnCastleLeaveQuestion},  {470, OnCastleWindowsAway},  {471, OnPointsValueWhileAway},
         {472, OnChatWithChosenMember}, {483, OnFamilyWindowFromSyndicate},
-        {489, OnContributionAway},     {494, OnAssistants},         {497, OnDismissConfirmed},
+        {489, OnContributionAway},     {494, OnAssistants},         {495, OnPostHolders},
+        {496, OnRetainerDismissQuestion}, {497, OnDismissConfirmed},
         {498, OnAppointRank},          {499, OnAction138Or139},     {500, OnNobleDonate},
-        {501, OnNobleDonateList},      {503, OnTotemPosts},         {506, OnAction141},          {507, OnAppointWindow},
+        {501, OnNobleDonateList},      {502, OnNextJobNotice},      {503, OnTotemPosts},
+        {504, OnJobWebPage},           {506, OnAction141},          {507, OnAppointWindow},
         {508, OnSynWebPage},           {509, OnTopRankBox},         {522, OnNextDayRewardAgain},
         {539, OnCastlePick},           {540, OnSecretBook},         {543, OnTotemStateBox},
         {544, OnTotemRank},            {547, OnSyndicatePageWord},  {548, OnCorpsRankList},

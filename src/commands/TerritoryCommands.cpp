@@ -2,8 +2,9 @@
 // the page a territory message names, 445 to 448 from the pages' tabs and
 // buttons), the occupation challenge (1617, 1618, 1430), its gift notice
 // (3602), the challenge and give-up questions (373 to 377, 512, 536), the
-// territory reward questions and the next-day preview (517, 520, 521), and
-// the luck-area windows' refills (3759, 3761, 4249).
+// territory reward questions and the next-day preview (517, 520, 521), the
+// map families asked afresh (537), and the luck-area windows' refills (3759,
+// 3761, 4249).
 #include <cstring>
 
 #include "base/GameTextFormat.h"
@@ -235,6 +236,14 @@ void OnLuckAreaControl(CMyShellDlg&, DWORD dwShow) {
     }
 }
 
+// 537: the families of the maps asked afresh while their page is away.
+void OnMapFamiliesQuery(CMyShellDlg&, DWORD) {
+    CFamilyTerritoryManager* pTerritory = GetFamilyTerritoryManager();
+    if (GetDlgMapFamilies().IsWindowVisible() || !pTerritory) return;
+    pTerritory->Clear();
+    pTerritory->SendFamilyAction27(TRUE);
+}
+
 }  // namespace
 
 void RegisterTerritoryCommandBodies(CCommandTable& table) {
@@ -257,6 +266,7 @@ void RegisterTerritoryCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 517, OnAskReward);
     table.SetBody(CMD_STAGE_MYMESSAGE, 520, OnAskRewardAmount);
     table.SetBody(CMD_STAGE_MYMESSAGE, 521, OnNextDayReward);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 537, OnMapFamiliesQuery);
     table.SetBody(CMD_STAGE_DISPATCH2, 3759, OnLuckAreaList);
     table.SetBody(CMD_STAGE_DISPATCH2, 3761, OnLuckAreaChanged);
     table.SetBody(CMD_STAGE_DISPATCH2, 4249, OnLuckAreaControl);

@@ -165,7 +165,10 @@ int CPetTotemManager::SendTotemRegister(DWORD idItem) {
 void CPetTotemManager::SendAction9842(int nData) { SendTotemAction(1, 1, static_cast<DWORD>(nData), 9842); }
 
 void CPetTotemManager::SendAction9846(DWORD dwKey, int nCount, BOOL bFlag) {
-    SendTotemAction(dwKey, bFlag ? 1 : 0, static_cast<DWORD>(nCount), 9846);
+    if (bFlag) return SendTotemAction(dwKey, 1, static_cast<DWORD>(nCount), 9846);
+    // Paid in gold the id word stays 0, which the marked form refuses.
+    CMsgAction msg;
+    if (msg.CreateValuedDir(dwKey, 0, static_cast<DWORD>(nCount), 9846)) msg.Send();
 }
 
 int CPetTotemManager::GetGradeCap() const {

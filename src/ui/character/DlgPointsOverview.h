@@ -25,6 +25,8 @@ public:
     void Open(int nMode);
     int GetMode() const { return m_nMode; }
     int GetDetailKind() const { return m_nDetailKind; }
+    // The value the organisation commands leave for the next opening.
+    int m_nValue = 0;
     CKvStatic* Sta(int nId);
     CKvButton* Btn(int nId);
 

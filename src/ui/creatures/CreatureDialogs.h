@@ -258,6 +258,11 @@ public:
     void Refresh() { ++m_nRefreshes; }
     int m_nValue = 0;
     int m_nRefreshes = 0;
+    // The second value the totem query takes, the totem viewed and whether
+    // a query waits for its answer.
+    DWORD m_dwSecond = 0;
+    int m_nTotem = 0;
+    BOOL m_bPending = FALSE;
 };
 
 // The totem register, dialog 486 (totem registration and secret book).

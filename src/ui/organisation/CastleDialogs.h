@@ -2,6 +2,8 @@
 // their mode (the corps hall screen and the totem hall fill them).
 #pragma once
 
+#include <string>
+
 #include "gui/KvDialog.h"
 #include "platform/core/Types.h"
 
@@ -47,8 +49,20 @@ public:
     BOOL m_bRefresh = FALSE;
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
+    // The totem viewed.
     void SetData(int nData) { m_nData = nData; }
     int m_nData = 0;
+    // A creature record's effect played over the hall (least form: the
+    // totem hall window plays it).
+    void PlayEffect(const char* pszEffect) {
+        m_strEffect = pszEffect ? pszEffect : "";
+        ++m_nEffects;
+    }
+    std::string m_strEffect;
+    int m_nEffects = 0;
+    // The effect of the creature record of a role-data key; nothing for an
+    // unknown key.
+    void PlayCreatureEffect(DWORD dwKey);
 };
 
 CDlgCastleScene& GetDlgCastleScene();

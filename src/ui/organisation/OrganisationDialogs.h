@@ -232,6 +232,14 @@ public:
     // The member chosen for a rank.
     DWORD GetChosenMemberId() const { return m_idChosenMember; }
     DWORD m_idChosenMember = 0;
+    // The member the window was opened for (0: view only) and the rank its
+    // options chose (0: none).
+    DWORD m_idMember = 0;
+    int m_nChosenRank = 0;
+    // Appoints the member to the chosen rank (990 is the rank the leader
+    // confers, asked as 0) and hides. Least form: the corps appointment
+    // window adds the special ranks' level check and its sound.
+    void DoAppoint();
 };
 
 // The corps appoint child, dialog 674 (corps appointment window and its description child).
@@ -249,6 +257,10 @@ public:
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
     DWORD m_idMember = 0;
+    // The rank an option chose (0: none).
+    int m_nChosenRank = 0;
+    // Appoints the member to the chosen rank and hides.
+    void DoAppoint();
 };
 
 // The post holder list, dialog 522 (assistant and confidant window, and the post holders list).
@@ -260,6 +272,9 @@ public:
     void Refresh(int nRank) { m_nRank = nRank; }
     int GetRank() const { return m_nRank; }
     int m_nRank = 0;
+    // The holder the list's selected row names (0: none).
+    DWORD GetSelectedId() const { return m_idSelected; }
+    DWORD m_idSelected = 0;
 };
 
 // The corps totem rank, dialog 493 (corps creature-totem ranking window and two text popups).
@@ -275,6 +290,12 @@ public:
         ShowWindow(SW_SHOW);
     }
     int m_nPage = 0;
+    // The ranking page shown (from 0) and the row whose removal was asked.
+    int m_nPageIndex = 0;
+    int m_nRemovalRow = 0;
+    // Takes the creature of the asked row off the totem and asks for the
+    // shown page again.
+    void DoDeregister();
 };
 
 // The place text, dialog 104 (corps creature-totem ranking window and two text popups).
@@ -302,7 +323,16 @@ public:
 class CDlgCorpsPayChoice : public CKvDialog {
 public:
     enum { IDD = 496 };
+    enum { PAY_NONE = 0, PAY_GOLD = 1, PAY_STONES = 2 };
     CDlgCorpsPayChoice() : CKvDialog(IDD) {}
+    // Shown for a creature registered to the totem it keeps; an unknown
+    // creature opens nothing. Least form: the corps payment choice window
+    // fills its count and prices.
+    void Open(DWORD dwPetKey);
+    int m_nTotem = 0;
+    DWORD m_dwPetKey = 0;
+    // How the count chosen is paid (PAY_*).
+    int m_nPayMode = PAY_NONE;
 };
 
 CDlgCorpsAlliance& GetDlgCorpsAlliance();

@@ -15,7 +15,18 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroStatus.h"
 #include "tests/support/Packet.h"
+#include "role/GameUI.h"
+#include "social/CorpsManager.h"
+#include "social/FamilyTerritoryManager.h"
+#include "ui/character/DlgPointsOverview.h"
+#include "ui/main/DlgMain.h"
+#include "ui/main/DlgMemberDismissList.h"
+#include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgMapFamilies.h"
+#include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/OrganisationDialogs.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/trade/DlgSynAnnouncement.h"
 
 namespace {
 
@@ -52,7 +63,8 @@ protected:
         setup.strTexts = "170012\tthe fund is full\n170013\tthe fund would overflow\n160292\tgive at least 50\n"
                          "340108\tgive at least 500\n160305\tthe store is full\n160306\tthe store would overflow\n"
                          "143168\traise %s to %s?\n143169\tlet %s go?\n160253\tnot now\n160254\ttoo many requests\n"
-                         "160262\tpick a syndicate\n";
+                         "160262\tpick a syndicate\n160426\tmove %s from %s to %s?\n160467\t5000\n"
+                         "160468\tnaming costs 5000\n160555\tdismiss %s, %s?\n";
         return setup;
     }()};
 };
@@ -157,10 +169,188 @@ TEST_F(SyndicateCommandsTest, TheAlliancePickIsRefusedWhileBusyOrWithFiveRequest
 
 TEST_F(SyndicateCommandsTest, TheOrganisationWindowsAreAllPutAway) {
     CJxBaseWindow* windows[] = {&GetDlgCorpsRankList(), &GetDlgCorpsPost(), &GetDlgCorpsMoneyInput(),
-                                &GetDlgCorpsContribution(), &GetDlgCorpsTotemRank()};
+                                &GetDlgCorpsContribution(), &GetDlgCorpsTotemRank(), &GetDlgSynAnnouncement()};
     for (CJxBaseWindow* pWnd : windows) pWnd->ShowWindow(SW_SHOW);
     kit.Command(554, 0);
     for (CJxBaseWindow* pWnd : windows) EXPECT_FALSE(pWnd->IsWindowVisible());
+}
+
+TEST_F(SyndicateCommandsTest, TheAppointmentWindowOpensForAMemberAndADemotionIsAskedWithBothTitles) {
+    CDlgMain& main = GetDlgMain();
+    CDlgCorpsAppoint& appoint = GetDlgCorpsAppoint();
+    const int nRefreshes = appoint.m_nRefreshes;
+    kit.Command(435, 1000321);
+    EXPECT_TRUE(appoint.IsWindowVisible());
+    EXPECT_EQ(appoint.m_idMember, 1000321u);
+    EXPECT_EQ(appoint.m_nRefreshes, nRefreshes + 1);
+    EXPECT_EQ(main.GetPanelKind(0), 155);
+    EXPECT_EQ(main.GetPanelKind(2), 155);
+
+    ASSERT_TRUE(Syn().AddMember("77 Ann 610 1 1000321 30"));
+    const struct {
+        const char* pszCase;
+        DWORD idMember;
+        int nChosen;
+        const char* pszBox;
+    } kCases[] = {
+        {"a vice leader made an elder", 1000321, 611, "move Ann from Vice leader to Elder?"},
+        {"a chosen rank without a title", 1000321, 990, nullptr},
+        {"a member the syndicate does not know", 1000322, 611, nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        testkit::CloseBox();
+        appoint.m_nChosenRank = c.nChosen;
+        kit.Command(441, c.idMember);
+        EXPECT_EQ(testkit::BoxShown() ? testkit::BoxMessage() : "", c.pszBox ? c.pszBox : "");
+    }
+    appoint.m_nChosenRank = 0;
+    appoint.ShowWindow(SW_HIDE);
+}
+
+TEST_F(SyndicateCommandsTest, AConfirmedDemotionIsAppliedByTheShownAppointmentWindow) {
+    CDlgCorpsAppoint& appoint = GetDlgCorpsAppoint();
+    CDlgAssistants& assistants = GetDlgAssistants();
+    const struct {
+        const char* pszCase;
+        bool bAppoint, bAssistants;
+        bool bAppointAfter, bAssistantsAfter;
+    } kCases[] = {
+        {"both shown: the appointment window", true, true, false, true},
+        {"the assistants alone", false, true, false, false},
+        {"neither", false, false, false, false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        appoint.ShowWindow(c.bAppoint ? SW_SHOW : SW_HIDE);
+        assistants.ShowWindow(c.bAssistants ? SW_SHOW : SW_HIDE);
+        kit.Command(442, 0);
+        EXPECT_EQ(appoint.IsWindowVisible() != 0, c.bAppointAfter);
+        EXPECT_EQ(assistants.IsWindowVisible() != 0, c.bAssistantsAfter);
+    }
+}
+
+TEST_F(SyndicateCommandsTest, NamingCostsTheTextsMoneyAndSendsTheChosenOrTypedName) {
+    CDlgSyndicate& syndicate = GetDlgSyndicate();
+    syndicate.m_strSelectedSynName = "Oakfold";
+    syndicate.ShowWindow(SW_SHOW);
+    g_objHero.SetMoneyForTest(4999);
+    kit.Command(467, 1);
+    EXPECT_EQ(testkit::BoxMessage(), "naming costs 5000");
+    EXPECT_TRUE(syndicate.IsWindowVisible());
+    EXPECT_TRUE(kit.Sent(1015).empty());
+    testkit::CloseBox();
+
+    g_objHero.SetMoneyForTest(5000);
+    kit.Command(467, 1);
+    EXPECT_FALSE(syndicate.IsWindowVisible());
+    const auto names = kit.Sent(1015);
+    ASSERT_EQ(names.size(), 2u);
+    const int kActions[] = {110, 133};
+    for (size_t i = 0; i < names.size(); ++i) {
+        testkit::PacketReader r(names[i]);
+        r.Seek(8);
+        EXPECT_EQ(r.U16(), kActions[i]);
+        EXPECT_NE(names[i].find("Oakfold"), std::string::npos);
+    }
+
+    kit.Command(467, 0);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxInt("uTypeCFM"), 468);
+    EXPECT_EQ(testkit::BoxInt("bEdtDataShowCFM"), 1);
+    EXPECT_EQ(testkit::BoxClass(), "CConfirmSynNameHandler");
+    EXPECT_TRUE(kit.Sent(1015).empty()) << "nothing goes before a name is typed";
+    testkit::CloseBox();
+
+    testkit::Box().SetInputText("");
+    kit.Command(468, 0);
+    EXPECT_TRUE(kit.Sent(1015).empty()) << "an empty name";
+    testkit::Box().SetInputText("Elmreach");
+    kit.Command(468, 0);
+    const auto typed = kit.Sent(1015);
+    ASSERT_EQ(typed.size(), 2u);
+    EXPECT_NE(typed[0].find("Elmreach"), std::string::npos);
+    testkit::Box().SetInputText("");
+    syndicate.m_strSelectedSynName.clear();
+}
+
+TEST_F(SyndicateCommandsTest, PostHoldersOpenForARankAndADismissalGoesToTheShownList) {
+    CDlgPostHolderList& holders = GetDlgPostHolderList();
+    kit.Command(495, 610);
+    EXPECT_TRUE(holders.IsWindowVisible());
+    EXPECT_EQ(holders.GetRank(), 610);
+    EXPECT_EQ(GetDlgMain().GetPanelKind(1), 170);
+    kit.Command(495, 611);
+    EXPECT_TRUE(holders.IsWindowVisible()) << "a shown list is filled again";
+    EXPECT_EQ(holders.GetRank(), 611);
+
+    holders.m_idSelected = 1000555;
+    GetDlgMemberDismissList().ShowWindow(SW_SHOW);
+    kit.Command(497, 0);
+    const auto sent = kit.Sent(1107);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find(std::string("\x6B\x44\x0F\x00", 4)), std::string::npos) << "the holder 1000555";
+    EXPECT_FALSE(holders.IsWindowVisible());
+    EXPECT_TRUE(GetDlgMemberDismissList().IsWindowVisible()) << "only the holder list answers";
+    kit.Command(497, 0);
+    EXPECT_EQ(kit.Sent(1107).size(), 1u);
+    EXPECT_FALSE(GetDlgMemberDismissList().IsWindowVisible());
+    holders.m_idSelected = 0;
+
+    kit.Command(496, 7955);
+    EXPECT_FALSE(testkit::BoxShown()) << "no such confidant";
+}
+
+TEST_F(SyndicateCommandsTest, TheJobWindowGoesWhenNoNoticeWaits) {
+    CDlgSynJobInfo& job = GetDlgSynJobInfo();
+    CCorpsManager* pCorps = GetCorpsManager();
+    pCorps->ClearNotices();
+    job.ShowWindow(SW_SHOW);
+    kit.Command(502, 0);
+    EXPECT_FALSE(job.IsWindowVisible());
+    job.ShowWindow(SW_SHOW);
+    kit.Command(504, 0);
+    EXPECT_FALSE(job.IsWindowVisible());
+
+    job.ShowWindow(SW_SHOW);
+    CCorpsManager::CTextRecord text;
+    text.nNumber = 3;
+    pCorps->AddTextRecordWithNotice(text);
+    kit.Shell().Pump();
+    kit.ClearCommands();
+    kit.Command(504, 0);
+    EXPECT_TRUE(job.IsWindowVisible()) << "a notice waits";
+    job.ClearShownPages();
+    kit.Command(502, 0);
+    EXPECT_TRUE(pCorps->IsNoticeQueueEmpty());
+    ASSERT_EQ(job.GetShownPages().size(), 1u) << "the waiting notice is shown";
+    EXPECT_EQ(job.GetShownPages()[0].first, CCorpsManager::NOTICE_TEXT);
+    job.ShowWindow(SW_HIDE);
+    pCorps->ClearTextRecords();
+}
+
+TEST_F(SyndicateCommandsTest, ThePointsValueIsKeptAndTheMapFamiliesAskedWhileTheirPageIsAway) {
+    CDlgPointsOverview& points = GetDlgPointsOverview();
+    kit.Command(462, 7);
+    EXPECT_EQ(points.m_nValue, 7);
+    points.ShowWindow(SW_SHOW);
+    kit.Command(471, 9);
+    EXPECT_EQ(points.m_nValue, 7) << "a shown window keeps its value";
+    points.ShowWindow(SW_HIDE);
+    kit.Command(471, 9);
+    EXPECT_EQ(points.m_nValue, 9);
+    points.m_nValue = 0;
+
+    GetDlgMapFamilies().ShowWindow(SW_SHOW);
+    kit.Command(537, 0);
+    EXPECT_TRUE(kit.Sent(2051).empty());
+    GetDlgMapFamilies().ShowWindow(SW_HIDE);
+    kit.Command(537, 0);
+    const auto sent = kit.Sent(2051);
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(4);
+    EXPECT_EQ(r.U16(), 27);
 }
 
 }  // namespace

@@ -1,0 +1,47 @@
+// The steps of the organisation windows' least forms that reach the
+// syndicate and totem managers or the role data.
+#include "ui/organisation/OrganisationDialogs.h"
+
+#include "creatures/PetTotemManager.h"
+#include "hero/Hero.h"
+#include "platform/data/RoleData.h"
+#include "platform/data/RoleDataRecords.h"
+#include "ui/organisation/CastleDialogs.h"
+#include "social/SyndicateManager.h"
+
+namespace {
+
+CSyndicateManager* HeroSyndicate() { return g_objHero.GetSynMgr(); }
+
+}  // namespace
+
+void CDlgCorpsAppoint::DoAppoint() {
+    if (CSyndicateManager* pSyn = HeroSyndicate())
+        pSyn->AppointMember(m_idMember, static_cast<WORD>(m_nChosenRank == 990 ? 0 : m_nChosenRank));
+    ShowWindow(SW_HIDE);
+}
+
+void CDlgAssistants::DoAppoint() {
+    if (CSyndicateManager* pSyn = HeroSyndicate()) pSyn->AppointMember(m_idMember, static_cast<WORD>(m_nChosenRank));
+    ShowWindow(SW_HIDE);
+}
+
+void CDlgCorpsTotemRank::DoDeregister() {
+    CSyndicateManager* pSyn = HeroSyndicate();
+    if (!pSyn) return;
+    pSyn->ShowTotemEntry(m_nRemovalRow);
+    pSyn->QueryTotemList(static_cast<DWORD>(m_nPageIndex));
+}
+
+void CDlgCorpsPayChoice::Open(DWORD dwPetKey) {
+    CPetTotemManager* pTotem = GetPetTotemManager();
+    if (!pTotem || !pTotem->GetPetRecord(m_nTotem, dwPetKey)) return;
+    ShowWindow(SW_SHOW);
+    m_dwPetKey = dwPetKey;
+}
+
+void CDlgTotemHall::PlayCreatureEffect(DWORD dwKey) {
+    IRoleDataEx* pData = RoleDataQueryEx();
+    if (const platform::data::CCreatureNameInfo* pRecord = pData ? pData->QueryInfo15(dwKey) : nullptr)
+        PlayEffect(pRecord->strEffect.c_str());
+}
