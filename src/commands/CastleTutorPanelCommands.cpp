@@ -13,6 +13,7 @@
 #include "gui/MyRichStatic.h"
 #include "hero/Hero.h"
 #include "items/ItemTypeData.h"
+#include "items/PromptQueue.h"
 #include "login/DlgLogin.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
@@ -371,7 +372,7 @@ void OnReturnForm(CMyShellDlg& dlg, DWORD dwData) {
     CDlgReturnForm& form = GetDlgReturnForm();
     if (dwData == 1) {
         OpenAsPanel(form, 2, 217);
-        form.Refresh();
+        form.Open();
     } else if (dwData == 0 && form.IsWindowVisible()) {
         form.ShowWindow(SW_HIDE);
         dlg.DispatchCommand2(1901, 0);
@@ -384,8 +385,13 @@ void OnComplaintPrompt(CMyShellDlg&, DWORD) {
     GetDlgComplaintPrompt().Refresh();
 }
 
+// 646 (the prompt's close button): the next queued complaint, or away.
+void OnNextComplaint(CMyShellDlg&, DWORD) {
+    if (!GetPromptQueue()->ShowNext()) GetDlgComplaintPrompt().ShowWindow(SW_HIDE);
+}
+
 void OnReturnFormClear(CMyShellDlg&, DWORD dwData) {
-    if (dwData == 1 && GetDlgReturnForm().IsWindowVisible()) GetDlgReturnForm().Clear();
+    if (dwData == 1 && GetDlgReturnForm().IsWindowVisible()) GetDlgReturnForm().Reset();
 }
 
 void OnRankPreview(CMyShellDlg&, DWORD) {
@@ -439,7 +445,7 @@ void RegisterCastleTutorPanelCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kRows[] = {
-        {617, OnBackToLogin},
+        {617, OnBackToLogin},          {646, OnNextComplaint},
         {1639, OnFriendShareRank},     {1640, OnReturnCountdown},      {1641, OnReturnCountdownEnd},
         {1645, OnReturnCountdownFor},  {1646, OnIpInformation},        {1647, OnAccountLockedAtLogin},
         {1648, OnAccountLockedByTalk}, {1649, OnAccountLockedByRelay},       {1843, OnDeathChoice},

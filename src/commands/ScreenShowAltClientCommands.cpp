@@ -49,14 +49,14 @@ void DisableButtonIfEnabled(CMyShellDlg& dlg, int nId) {
     if (pBtn && pBtn->GetSafeHwnd() && pBtn->IsWindowEnabled()) pBtn->EnableWindow(FALSE);
 }
 
-// The first lost connection of an account goes back through the exit state
-// with the login answer; later ones show the service help page.
-void OnConnectionLost(CMyShellDlg&, DWORD) {
+// The first failed login of an account goes back through the exit state with
+// the login answer; later ones show the login help.
+void OnLoginFailed(CMyShellDlg&, DWORD) {
     CDlgServiceHelpLogin& help = GetDlgServiceHelpLogin();
     char szAccount[256] = "";
     GetDlgLogin().GetLastAccount(szAccount, sizeof szAccount);
     if (szAccount[0] && std::strcmp(szAccount, help.GetAccount()) != 0) help.SetAccount(szAccount);
-    if (help.TakeShowRequest()) {
+    if (help.CountFailure()) {
         help.ShowWindow(SW_SHOW);
         g_nStatus = _STATUS_ERROR;
         return;
@@ -196,7 +196,7 @@ void RegisterScreenShowAltClientCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kRows[] = {
-        {3000, OnConnectionLost},    {3013, OnRoleIsLucky},        {3016, OnStageButtons},
+        {3000, OnLoginFailed},       {3013, OnRoleIsLucky},        {3016, OnStageButtons},
         {3036, OnOnlineShowRefresh}, {3037, OnShowSettingsHidden}, {3039, OnGreetingInput},
         {3040, OnShowSetup},         {3042, OnTitleRefresh},       {3043, OnShowSetupRefresh},
         {3215, OnRun720},            {3217, OnVipAwardValue},      {3218, OnVipAwardRefresh},

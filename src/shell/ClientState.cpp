@@ -31,6 +31,7 @@
 #include "login/DlgRoleSelectInfo.h"
 #include "ui/system/DlgAccountLock.h"
 #include "ui/system/DlgOpenLinkPrompt.h"
+#include "ui/system/DlgServiceHelpLogin.h"
 #include "ui/system/DlgCreateRole.h"
 #include "ui/system/DlgRoleRegist.h"
 #include "map/GameMap.h"
@@ -366,9 +367,12 @@ void CMyShellDlg::ShowStatusError() {
     DEBUG_TRY
     if (!BeginShow()) return;
     ClearStateScreen();
-    // The account lock panel is what this state shows, the confirm box over it.
+    // The account lock panel or the login help is what this state shows, the
+    // confirm box over it.
     CDlgAccountLock& lock = GetDlgAccountLock();
     if (lock.IsWindowVisible()) lock.Show();
+    CDlgServiceHelpLogin& help = GetDlgServiceHelpLogin();
+    if (help.IsWindowVisible()) help.Show();
     CDlgConfirm& confirm = GetDlgConfirm();
     if (confirm.IsWindowVisible()) confirm.Show();
     EndShow();

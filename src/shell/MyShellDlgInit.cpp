@@ -37,6 +37,7 @@
 #include "ui/system/DlgCreateRole.h"
 #include "ui/system/DlgEmoneyCardWeb.h"
 #include "ui/system/DlgOpenLinkPrompt.h"
+#include "ui/system/DlgServiceHelpLogin.h"
 #include "ui/system/DlgRoleRegist.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/system/DlgConfirmTip.h"
@@ -396,6 +397,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgAccountLock::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgAccountLock(), 0, 0);
         GetDlgAccountLock().ShowWindow(SW_HIDE);
+        break;
+    case CDlgServiceHelpLogin::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgServiceHelpLogin(), 0, 0);
+        GetDlgServiceHelpLogin().ShowWindow(SW_HIDE);
         break;
     default:
         break;

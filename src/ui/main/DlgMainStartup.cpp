@@ -459,6 +459,7 @@ void CDlgMain::RegisterFirstMembers() {
     Register(m.m_dlgSubmitForm);
     Register(m.m_dlgLostItemDepot);
     Register(m.m_dlgReturnForm);
+    m.m_dlgReturnForm.AddChildDlg(&m.m_dlgReturnForm.m_dlgDropDownList);
     Register(m.m_dlgComplaintPrompt);
     Register(m.m_dlgBattlePowerGuide);
     Register(m.m_dlgBestionRankPreview);

@@ -8,6 +8,7 @@
 
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
+#include "ui/organisation/DlgDropDownList.h"
 #include "ui/chat/ChatDialogs.h"
 
 // The corps alliance, dialog 608 (syndicate main window).
@@ -60,13 +61,6 @@ public:
     // Least form (counted): the syndicate information page fills it.
     void RefreshGuide() { ++m_nGuideRefreshes; }
     int m_nGuideRefreshes = 0;
-};
-
-// The drop-down list popup, dialog 490.
-class CDlgDropDownList : public CKvDialog {
-public:
-    enum { IDD = 490 };
-    CDlgDropDownList() : CKvDialog(IDD) {}
 };
 
 // The corps member info, dialog 489 (corps member information and contribution ranking).

@@ -1,31 +1,48 @@
-// The customer-service help shown before the login (dialog 1500). So far: its
-// visibility.
+// The customer-service help before the login (dialog 1500): shown instead of
+// the error text from the second failed login of one account on. It opens the
+// contact and lost-password pages, or goes back to the login screen.
 #pragma once
 
-#include "platform/core/Types.h"
+#include "gui/KvButton.h"
+#include "gui/KvDialog.h"
+#include "gui/KvStatic.h"
 
-class CDlgServiceHelpLogin {
+class CDlgServiceHelpLogin : public CKvDialog {
 public:
-    CDlgServiceHelpLogin() = default;
+    enum {
+        IDD = 1500,
+        IDC_LOST_PASSWORD = 5247,
+        IDC_CONTACT = 2296,
+        IDC_CLOSE = 5249,
+        IDC_X = 1180,
+        IDC_TIP = 5248,
+        CMD_BACK_TO_LOGIN = 617,
+    };
+
+    CDlgServiceHelpLogin() : CKvDialog(IDD) {}
+
     void ClearFirstFlag() { m_bFirstFlag = FALSE; }
     BOOL m_bFirstFlag = TRUE;
-    virtual ~CDlgServiceHelpLogin() = default;
-    CDlgServiceHelpLogin(const CDlgServiceHelpLogin&) = delete;
-    CDlgServiceHelpLogin& operator=(const CDlgServiceHelpLogin&) = delete;
 
-    // The account it was last shown for; a new one starts its count again.
+    // The account of the last failed login; another one starts the count again.
     const char* GetAccount() const { return m_szAccount; }
     void SetAccount(const char* pszAccount);
-    // Counts a lost connection: TRUE from the second one of an account on.
-    BOOL TakeShowRequest() { return ++m_dwShowCount >= 2; }
+    // One more failed login: TRUE from the second one of the account on.
+    BOOL CountFailure() { return ++m_nFailures >= 2; }
 
-    void ShowWindow(int nCmdShow) { m_bVisible = nCmdShow != 0; }
-    BOOL IsWindowVisible() const { return m_bVisible; }
+    CKvButton m_btnLostPassword, m_btnContact, m_btnClose, m_btnX;
+    CKvStatic m_staTip;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void MessageMap() override;
+    BOOL OnInitDialog() override;
 
 private:
-    BOOL m_bVisible = FALSE;
+    void OnClose();
+
+    int m_nFailures = 0;
     char m_szAccount[256] = "";
-    DWORD m_dwShowCount = 0;
 };
 
 // The main window's login help.

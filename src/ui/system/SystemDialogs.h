@@ -14,6 +14,7 @@
 #include "ui/system/DlgAltCharChoice.h"
 #include "ui/system/DlgAltCharManager.h"
 #include "ui/system/DlgAltEcoTraining.h"
+#include "ui/system/DlgComplaintPrompt.h"
 #include "ui/system/DlgContinueGame.h"
 #include "ui/system/DlgEndAction.h"
 #include "ui/system/DlgFlightHeight.h"
@@ -21,40 +22,14 @@
 #include "ui/system/DlgOkCancelHelp.h"
 #include "ui/system/DlgOkModifyHelp.h"
 #include "ui/system/DlgPageBar.h"
+#include "ui/system/DlgReturnForm.h"
 #include "ui/system/DlgSacrificeRequest.h"
+#include "ui/system/DlgServiceHelp.h"
+#include "ui/system/DlgSubmitForm.h"
 #include "ui/system/DlgTaskNextStep.h"
 #include "ui/system/DlgTextInput.h"
 #include "ui/system/DlgThreeLinePrompt.h"
 #include "ui/system/DlgTwoLinePrompt.h"
-
-// The complaint prompt, dialog 663 (customer-service help).
-class CDlgComplaintPrompt : public CKvDialog {
-public:
-    enum { IDD = 663 };
-    CDlgComplaintPrompt() : CKvDialog(IDD) {}
-    // Least form: the complaint prompt fills it.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The return form, dialog 661 (customer-service help).
-class CDlgReturnForm : public CKvDialog {
-public:
-    enum { IDD = 661 };
-    CDlgReturnForm() : CKvDialog(IDD) {}
-    // Least form: the return form fills it.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    void Clear() { ++m_nClears; }
-    int m_nClears = 0;
-};
-
-// The service help, dialog 1501 (customer-service help).
-class CDlgServiceHelp : public CKvDialog {
-public:
-    enum { IDD = 1501 };
-    CDlgServiceHelp() : CKvDialog(IDD) {}
-};
 
 // The award claim, dialog 458 (award claim).
 class CDlgAwardClaim : public CKvDialog {

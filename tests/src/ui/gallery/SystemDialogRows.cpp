@@ -1,8 +1,15 @@
-// Gallery rows of the system dialogs: character registration and creation.
+// Gallery rows of the system dialogs: character registration and creation,
+// the warning, lock and web pages, customer service.
+#include <cstring>
+
+#include "items/ItemTypeData.h"
+#include "items/PromptQueue.h"
 #include "login/MonitorLink.h"
 #include "shell/ClientState.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/system/DlgAccountLock.h"
+#include "ui/system/SystemDialogs.h"
+#include "ui/system/DlgServiceHelpLogin.h"
 #include "ui/system/DlgCreateRole.h"
 #include "ui/system/DlgEmoneyCardWeb.h"
 #include "ui/system/DlgOpenLinkPrompt.h"
@@ -125,4 +132,81 @@ GALLERY_ROW(CDlgOpenLinkPrompt, "the login answer ROLE_RESUME_ERR: the link prom
         g_nStatus = _STATUS_NORMAL;
     });
     return &GetDlgOpenLinkPrompt();
+}
+
+GALLERY_ROW(CDlgServiceHelp, "the chat bar's keyword offer: the customer-service help menu") {
+    // The gallery's hero has no chat record file, which the offer (3940) reads.
+    GetDlgServiceHelp().ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgServiceHelp().ShowWindow(SW_HIDE); });
+    return &GetDlgServiceHelp();
+}
+
+// The second failed login of one account (command 3000 twice).
+GALLERY_ROW(CDlgServiceHelpLogin, "a second failed login of the same account: the login help") {
+    kit.Command(3000);
+    kit.Command(3000);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgServiceHelpLogin().ShowWindow(SW_HIDE);
+        GetDlgServiceHelpLogin().SetAccount("");
+        g_objLoginAnswer.Clear();
+        g_nStatus = _STATUS_NORMAL;
+    });
+    return &GetDlgServiceHelpLogin();
+}
+
+// The server's complaint record of an item taken by mistake.
+GALLERY_ROW(CDlgComplaintPrompt, "a complaint record of two items of a kind (kind 1, type 2): the complaint prompt") {
+    ItemTypeInfo info{};
+    std::strcpy(info.szName, "Jade Ring");
+    GetItemTypeData()->SetItemType(1500101, info);
+    GetPromptQueue()->ShowPrompt(1, 2, 1500101, 2, TRUE);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgComplaintPrompt().ShowWindow(SW_HIDE);
+        GetPromptQueue()->Reset();
+    });
+    return &GetDlgComplaintPrompt();
+}
+
+// Command 1902 with 1 (the server's string action 104), the silver type
+// chosen from the list and an amount typed.
+void FillReturnFormForGallery(testkit::GalleryKit& kit) {
+    kit.Command(1902, 1);
+    kit.RunFrames(1);
+    CDlgReturnForm& form = GetDlgReturnForm();
+    kit.ClickCtrl(form, CDlgReturnForm::IDC_TYPE_LIST);
+    RECT rcRow{};
+    form.m_dlgDropDownList.GetList().GetItemRect(2, &rcRow);
+    kit.ClickAtPoint(POINT{(rcRow.left + rcRow.right) / 2, (rcRow.top + rcRow.bottom) / 2});
+    kit.Shell().Pump();
+    kit.TypeInto(form, CDlgReturnForm::IDC_FIRST, "80021");
+    kit.TypeInto(form, CDlgReturnForm::IDC_AMOUNT, "1234567");
+    kit.TypeInto(form, CDlgReturnForm::IDC_THIRD, "20261219");
+    kit.RunFrames(2);
+}
+
+GALLERY_ROW(CDlgReturnForm, "the server's string action 104 (command 1902 with 1): silver chosen, 1234567 typed") {
+    FillReturnFormForGallery(kit);
+    kit.AtEnd([] { GetDlgReturnForm().ShowWindow(SW_HIDE); });
+    return &GetDlgReturnForm();
+}
+
+GALLERY_ROW(CDlgDropDownList, "the return form's type button: the type list under the type field") {
+    kit.Command(1902, 1);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgReturnForm(), CDlgReturnForm::IDC_TYPE_LIST);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgReturnForm().ShowWindow(SW_HIDE); });
+    return &GetDlgReturnForm();
+}
+
+GALLERY_ROW(CDlgSubmitForm, "the server's string action 103 (command 1901): the submit form, a line typed") {
+    kit.Command(1901);
+    kit.RunFrames(1);
+    kit.TypeInto(GetDlgSubmitForm(), CDlgSubmitForm::IDC_TEXT, "A7Q-2291");
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgSubmitForm().ShowWindow(SW_HIDE); });
+    return &GetDlgSubmitForm();
 }

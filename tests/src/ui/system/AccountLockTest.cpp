@@ -4,10 +4,8 @@
 // confirm keys back to the login screen.
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -18,6 +16,7 @@
 #include "shell/ClientState.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HttpPeer.h"
+#include "tests/support/OpenedPages.h"
 #include "tests/support/Packet.h"
 #include "network/Network.h"
 #include "ui/system/DlgAccountLock.h"
@@ -37,38 +36,6 @@ std::string ForcedLogout(const std::string& strWords, DWORD dwData = 0) {
         .Zeros(3)
         .Build();
 }
-
-// What the shell was asked to open, waited for on the worker that opens it.
-class OpenedPages {
-public:
-    OpenedPages() {
-        platform::SetShellHandler([this](HWND, const char* pszVerb, const char* pszFile, const char* pszParams,
-                                         const char* pszDir, int nShow) {
-            std::lock_guard<std::mutex> lock(m_lock);
-            m_vecOpened.push_back(std::string(pszFile ? pszFile : "") + (pszVerb || pszParams || pszDir ? " +" : "") +
-                                  " " + std::to_string(nShow));
-            m_changed.notify_all();
-            return 42;
-        });
-    }
-    ~OpenedPages() { platform::SetShellHandler(nullptr); }
-    // The next page opened (the worker starts before the click returns).
-    std::string Next() {
-        std::unique_lock<std::mutex> lock(m_lock);
-        m_changed.wait(lock, [this] { return m_nTaken < m_vecOpened.size(); });
-        return m_vecOpened[m_nTaken++];
-    }
-    size_t Count() {
-        std::lock_guard<std::mutex> lock(m_lock);
-        return m_vecOpened.size();
-    }
-
-private:
-    std::mutex m_lock;
-    std::condition_variable m_changed;
-    std::vector<std::string> m_vecOpened;
-    size_t m_nTaken = 0;
-};
 
 class AccountLockTest : public ::testing::Test {
 protected:
@@ -170,7 +137,7 @@ TEST_F(AccountLockTest, TheLoginPlaceReplacesTheMessageOnceItsQueryAnswers) {
 }
 
 TEST_F(AccountLockTest, TheKeysOpenTheirKindsPagesAndOnlyWebAddresses) {
-    OpenedPages pages;
+    testkit::OpenedPages pages;
     SetAddresses("146067\thttps://account.example.com/code\n146068\thttp://account.example.com/block\n"
                  "146069\thttps://account.example.com/unfreeze\n");
     Kit().Shell().Folder().Write("data/roledataex/code.tsv", "Code\tValue\tText\n20017\t0\thttps://account.example.com/cause\n");
