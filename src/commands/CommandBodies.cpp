@@ -44,6 +44,8 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterRoleCreateCommandBodies(table);
     RegisterSmallPromptCommandBodies(table);
     RegisterAltCharacterCommandBodies(table);
+    RegisterChatAdminLeaveCommandBodies(table);
+    RegisterVipClientFeedCommandBodies(table);
     RegisterTradeCommandBodies(table);
     RegisterBagCommandBodies(table);
     RegisterQuickBarCommandBodies(table);

@@ -73,6 +73,8 @@ void RegisterDepotPartnerCommandBodies(CCommandTable& table);
 void RegisterRoleCreateCommandBodies(CCommandTable& table);
 void RegisterSmallPromptCommandBodies(CCommandTable& table);
 void RegisterAltCharacterCommandBodies(CCommandTable& table);
+void RegisterChatAdminLeaveCommandBodies(CCommandTable& table);
+void RegisterVipClientFeedCommandBodies(CCommandTable& table);
 void RegisterRouteCommandBodies(CCommandTable& table);
 void RegisterTaskCommandBodies(CCommandTable& table);
 

@@ -287,6 +287,7 @@ void CMProcessManager::Reset() {
     m_hFollowUp = nullptr;
     m_nDefaultWait = 5;
     m_hRegistration = nullptr;
+    m_hTarget = nullptr;
     m_nLogging = 0;
     if (!g_objHero.IsRecordKept()) m_cmdRecord = CCommandRecord();
     m_vecClient.clear();
@@ -426,30 +427,58 @@ void CMProcessManager::KeepAlive() {
     if (bMain) {
         for (const MP_CLIENT_ENTRY& entry : m_vecClient)
             if (entry.hWnd && entry.hWnd != hOwn) ::PostMessageA(entry.hWnd, WM_MPROCESS_NOTIFY, kNoticeAlive, idHero);
-        const DWORD dwNow = timeGetTime();
-        for (size_t i = 0; i < m_vecClient.size();) {
-            const MP_CLIENT_ENTRY entry = m_vecClient[i];
-            if (entry.hWnd == hOwn || dwNow - entry.dwLastTime <= kSilentLimitMs) {
-                ++i;
-                continue;
-            }
-            CMyCommandMsg msg;
-            if (msg.Create(entry.hWnd, kRecordExit, 0)) msg.Send();
-            GetKeyedDataMgr()->SetRoleState(entry.idRole, 0);
-            m_vecClient.erase(m_vecClient.begin() + static_cast<std::ptrdiff_t>(i));
-            for (const MP_CLIENT_ENTRY& other : m_vecClient) {
-                if (!other.hWnd || other.hWnd == hOwn) continue;
-                CMyClientListMsg list;
-                if (list.Create(other.hWnd, CMyClientListMsg::KIND_REMOVE, 1, &entry)) list.Send();
-            }
-            g_objHero.RemoveOwnClientRole(entry.idRole);
-            PostCmd(kCmdListChanged, 0);
-        }
+        DropSilentClients();
     } else if (HWND hMain = GetMainWnd()) {
         ::PostMessageA(hMain, WM_MPROCESS_NOTIFY, kNoticeAlive, idHero);
     }
     PostCmd(kCmdListShown, 0);
     StartTimer(TIMER_KEEP_ALIVE, kKeepAliveSeconds);
+}
+
+void CMProcessManager::DropSilentClients() {
+    const HWND hOwn = OwnFrameHandle();
+    const DWORD dwNow = timeGetTime();
+    for (size_t i = 0; i < m_vecClient.size();) {
+        const MP_CLIENT_ENTRY entry = m_vecClient[i];
+        if (entry.hWnd == hOwn || dwNow - entry.dwLastTime <= kSilentLimitMs) {
+            ++i;
+            continue;
+        }
+        CMyCommandMsg msg;
+        if (msg.Create(entry.hWnd, kRecordExit, 0)) msg.Send();
+        GetKeyedDataMgr()->SetRoleState(entry.idRole, 0);
+        m_vecClient.erase(m_vecClient.begin() + static_cast<std::ptrdiff_t>(i));
+        for (const MP_CLIENT_ENTRY& other : m_vecClient) {
+            if (!other.hWnd || other.hWnd == hOwn) continue;
+            CMyClientListMsg list;
+            if (list.Create(other.hWnd, CMyClientListMsg::KIND_REMOVE, 1, &entry)) list.Send();
+        }
+        g_objHero.RemoveOwnClientRole(entry.idRole);
+        PostCmd(kCmdListChanged, 0);
+    }
+}
+
+void CMProcessManager::SyncClients() {
+    if (GetKeyedDataMgr()->IsVipActive()) DropSilentClients();
+}
+
+void CMProcessManager::RemoveSelf() {
+    if (m_vecClient.size() > 1) RemoveById(g_objHero.GetID());
+}
+
+void CMProcessManager::SyncVipState() {
+    const BOOL bActive = GetKeyedDataMgr()->IsVipActive();
+    if (bActive == m_bVipTold) return;
+    m_bVipTold = bActive;
+}
+
+HWND CMProcessManager::GetPeer() const { return m_hTarget ? m_hTarget : GetMainWnd(); }
+
+void CMProcessManager::SetTarget(DWORD dwWnd) { m_hTarget = reinterpret_cast<HWND>(static_cast<uintptr_t>(dwWnd)); }
+
+BOOL CMProcessManager::SendRecord(int nCode, DWORD dwValue1, DWORD dwValue2, const char* pszText) {
+    CMyCommandMsg msg;
+    return msg.Create(GetPeer(), static_cast<WORD>(nCode), dwValue1, dwValue2, 0, pszText) && msg.Send();
 }
 
 // --- the client list -------------------------------------------------------

@@ -223,6 +223,21 @@ public:
     // Kind 0, the keep-alive every 8 seconds; a child announces itself (2021).
     void StartKeepAlive();
     BOOL IsKeepAliveRunning() const { return m_aTimer[TIMER_KEEP_ALIVE].bRunning; }
+    // With the VIP mode on, the clients silent for too long leave the list
+    // as the keep-alive drops them.
+    void SyncClients();
+    // With more than one client listed, this client's role leaves the list.
+    void RemoveSelf();
+    // Keeps the keyed data's VIP mode as last told to the other clients.
+    // Least form: the alternate clients' issue sends it to them.
+    void SyncVipState();
+    BOOL GetVipTold() const { return m_bVipTold; }
+    // The client inter-client records go to: the one set last (a frame
+    // window handle as its 32-bit value), else the main client.
+    void SetTarget(DWORD dwWnd);
+    HWND GetPeer() const;
+    // An inter-client record (code, two values, a short text) to the peer.
+    BOOL SendRecord(int nCode, DWORD dwValue1, DWORD dwValue2, const char* pszText);
     // The periodic work of a drawn game frame: the switch time-out (1197 with
     // 240222), the follow-up record 2006, the end of the wait lock (3735) and
     // the keep-alive, which in the main client drops every client silent for
@@ -241,6 +256,7 @@ private:
     void StartTimer(int nTimer, DWORD dwSeconds);
     BOOL TimerExpired(int nTimer) const;
     void KeepAlive();
+    void DropSilentClients();
 
     CTimer m_aTimer[TIMER_AMOUNT];
     HWND m_hRequestTarget = nullptr;
@@ -248,6 +264,8 @@ private:
     HWND m_hFollowUp = nullptr;
     int m_nDefaultWait = 5;
     HWND m_hRegistration = nullptr;
+    HWND m_hTarget = nullptr;
+    BOOL m_bVipTold = FALSE;
 
     int m_nMode = 0;
     int m_nLogging = 0;

@@ -20,6 +20,8 @@ public:
     // Withdraws the role's refusals of the hero (both kinds of the pair),
     // then answers whether the hero refused the role for the kind today.
     virtual bool HasRefused(OBJID idRole, int nKind);
+    // Whether the role refused the hero for the kind today; nothing withdrawn.
+    bool IsRefusedBy(OBJID idRole, int nKind) { return OwnedCache().IsBlockedB(idRole, nKind); }
     virtual void ForgetRefusalBy(OBJID idRole, int nKind);
     virtual void ForgetRefusal(OBJID idRole, int nKind);
     // Counts the role's refusal of the hero, unless the role is another

@@ -44,6 +44,9 @@ public:
     // The report's lines again (the count changed).
     void RefreshCount() { ShowLines(); }
     void ShowLines();
+    // Ends the report that waited for the server; TRUE when the window may
+    // close. Least form: the chat report window's issue decides what stays open.
+    BOOL IsFinished() { return TRUE; }
     // TRUE when the report went out.
     BOOL Submit();
     // The reasons of the mode, ending at the first missing text.

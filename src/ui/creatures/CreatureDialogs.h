@@ -177,6 +177,9 @@ public:
     int m_nValue = 0;
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
+    // The item confirmation changed; the rebirth window's issue redraws it.
+    void SetDirty() { m_bDirty = TRUE; }
+    BOOL m_bDirty = FALSE;
     CDlgRebornDeputySlot m_dlgDeputySlot;
     CDlgRebornMainSlot m_dlgMainSlot;
     CDlgRebornPay m_dlgPay;
@@ -497,6 +500,9 @@ class CDlgBestionFeed : public CKvDialog {
 public:
     enum { IDD = 817 };
     CDlgBestionFeed() : CKvDialog(IDD) {}
+    // The item to feed. Least form: the bestion feed window's issue shows it.
+    void SetItem(DWORD idItem) { m_idItem = idItem; }
+    DWORD m_idItem = 0;
 };
 
 // The bestion select, dialog 485 (soul pact creature selection and counsellor secret book).
