@@ -46,7 +46,7 @@ DWORD ChannelOfType(int nType) {
 
 }  // namespace
 
-void CChatFaceManager::NoteFriendPanelName(const char* pszName) { GetDlgFriendAmityPanel().SetName(pszName, 0); }
+void CChatFaceManager::NoteFriendPanelName(const char* pszName) { GetDlgFriendAmityPanel().AddMarkedName(pszName, false); }
 
 void CChatFaceManager::SendLine(ChaterEventData& data, int nParam) {
     CHero& hero = g_objHero;

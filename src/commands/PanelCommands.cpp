@@ -214,7 +214,7 @@ void OnPartnerNotice(CMyShellDlg& dlg, DWORD) {
     const char* pszName = pChater->GetNoticeName();
     const int nFace = nType == 2 ? 2 : nType == 3 ? 1 : (nType == 4 || nType == 5) ? 3 : 0;
     if (pszName) GetChatFaceManager().AddItem(pszName, 0, nType, nFace);
-    if (nType == 0 && pszName) GetDlgFriendAmityPanel().SelectFriend(pszName, 1);
+    if (nType == 0 && pszName) GetDlgFriendAmityPanel().AddMarkedName(pszName, true);
     if (nType == 4 || nType == 5) dlg.SendTutorInfoToPartner();
     if (nType == 5)
         if (ITutor* pTutor = GetTutor()) pTutor->SendTutorAction105();

@@ -25,6 +25,7 @@
 #include "ui/main/MainPanelDialogs.h"
 #include "ui/relations/DlgContactTab.h"
 #include "ui/relations/DlgEnemyTab.h"
+#include "ui/relations/DlgFriendAmityPanel.h"
 #include "ui/relations/DlgFriendList.h"
 #include "ui/relations/DlgFriendTab.h"
 #include "ui/relations/DlgPartnerTab.h"
@@ -123,6 +124,7 @@ void Cmd914(CMyShellDlg&, DWORD) { ShowRelationWindow(GetDlgFriendList()); }
 // asked gets them (the friend panel's own step belongs to that window).
 void Cmd1040(CMyShellDlg&, DWORD) {
     HideRelationWindow(GetDlgFriendShareRank());
+    if (GetDlgFriendAmityPanel().IsWindowVisible()) return GetDlgFriendAmityPanel().OpenSelectedInfo();
     if (GetDlgFriendPanel().IsWindowVisible()) return GetDlgFriendPanel().OpenSelectedInfo();
     if (GetDlgProbationPartnerList().IsWindowVisible()) return GetDlgProbationPartnerList().ShowPartnerInfo();
     if (GetDlgFriendTab().IsWindowVisible())
@@ -198,6 +200,7 @@ void Cmd3038(CMyShellDlg&, DWORD) {
 
 void Cmd1018(CMyShellDlg&, DWORD dwData) {
     if (dwData == 10 || dwData == 20) return;
+    GetDlgFriendAmityPanel().ShowFriendList();
     RefreshFriendPanel(CDlgFriendPanel::MODE_PARTNERS);
     PostCmd(CMD_GUI_EVENT, 1);
     PostCmd(CMD_GUI_EVENT, 2);

@@ -1670,6 +1670,10 @@ public:
     void ClearFriendLists();
     void SortFriends(int nKind);
     static int GetFriendCapacity(int nVipLevel);
+    // FALSE on maps 60000 and 8800; the tribulation answer to a friend
+    // (invitation action 122) goes only where it is TRUE.
+    BOOL CanSendInvite() const;
+    void SendFateInvite(OBJID idFriend);
     int GetOnlineFriendAmount(int nKind) const;
     CFriendInfo* GetOnlineFriendByIndex(int n, int nKind) const;
     void ClearFriendInviteMarks(int nKind);

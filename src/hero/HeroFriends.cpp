@@ -15,6 +15,7 @@
 #include "messages/MsgFriend2059.h"
 #include "messages/MsgFriendQuery.h"
 #include "messages/MsgInteract.h"
+#include "messages/MsgInvite.h"
 #include "messages/MsgSocialKit.h"
 #include "platform/core/Clock.h"
 #include "role/GamePlayerSet.h"
@@ -245,6 +246,18 @@ void CHero::SortFriends(int nKind) {
 int CHero::GetFriendCapacity(int nVipLevel) {
     static const int s_nCapacity[] = {25, 30, 50, 60, 70, 80, 100};
     return s_nCapacity[std::clamp(nVipLevel, 0, 6)];
+}
+
+BOOL CHero::CanSendInvite() const {
+    CGameMap* pMap = GetGameMap();
+    const OBJID idMap = pMap ? pMap->GetID() : 0;
+    return idMap != 60000 && idMap != 8800;
+}
+
+void CHero::SendFateInvite(OBJID idFriend) {
+    if (!CanSendInvite()) return;
+    CMsgInvite msg;
+    if (msg.Create(idFriend, 122)) msg.Send();
 }
 
 int CHero::GetOnlineFriendAmount(int nKind) const {

@@ -39,6 +39,7 @@ struct CFriendInfo {
     int inviteMark2 = 0;
     BYTE infoFlags = 0;
     BYTE inviteFlag = 0;  // cleared by invitation answers 131 and 134
+    BYTE fateFlag = 0;    // a tribulation the hero may answer; cleared by the answer
     I64 i64ShareExp = 0;  // the experience shared with the hero
 
     // A cleared record of id, name (cut to 15 bytes), the look parts of a

@@ -20,6 +20,7 @@
 #include "social/FriendInfo.h"
 #include "social/LeaveMsgManager.h"
 #include "social/Tutor.h"
+#include "ui/relations/DlgFriendAmityPanel.h"
 #include "ui/relations/DlgPlayerInfo.h"
 #include "ui/relations/RelationCardFields.h"
 #include "ui/relations/RelationDialogs.h"
@@ -53,6 +54,8 @@ const int CDlgFriendPanel::kMarkIds[ROWS] = {1187, 1188, 1189, 1190, 1191, 1192,
 const int CDlgFriendPanel::kFaceIds[ROWS] = {1448, 1449, 1450, 1451, 1452, 1453, 1454, 1455, 1456};
 
 CDlgFriendPanel::CDlgFriendPanel() : CKvDialog(IDD) {}
+
+CDlgFriendPanel::CDlgFriendPanel(UINT nIdd) : CKvDialog(nIdd) {}
 
 CDlgFriendPanel::~CDlgFriendPanel() = default;
 
@@ -269,6 +272,7 @@ void CDlgFriendPanel::AddEntry(const char* pszName, DWORD dwFace, bool bOnline) 
 }
 
 void CDlgFriendPanel::ShowFriendList() {
+    if (CDlgFriendPanel* pSecond = SecondLayout()) return pSecond->ShowFriendList();
     m_staCapacity.SetWindowTextA(nullptr);
     m_btnDelete.SetBackGroundAni("DelFriendBtn");
     m_btnDelete.ShowWindow(SW_SHOW);
@@ -323,10 +327,12 @@ void CDlgFriendPanel::SetRowMark(int nRow, int nValue) {
     // A static moves from its home place: a marked name stands 2 pixels off
     // it or at it, in turn; an unmarked one at it.
     if (nValue != 0)
-        m_staName[nRow].MoveBy(std::max(m_nShakeX, 0), std::max(m_nShakeY, 0));
+        PlaceRow(nRow, std::max(m_nShakeX, 0), std::max(m_nShakeY, 0));
     else
-        m_staName[nRow].MoveBy(0, 0);
+        PlaceRow(nRow, 0, 0);
 }
+
+void CDlgFriendPanel::PlaceRow(int nRow, int dx, int dy) { m_staName[nRow].MoveBy(dx, dy); }
 
 void CDlgFriendPanel::FillPage() {
     for (int k = 0; k < ROWS; ++k) {
@@ -407,6 +413,7 @@ void CDlgFriendPanel::OnDelete() {
     const bool bSelected = m_nSelRow >= 0 && m_nSelRow < ROWS;
     const char* pszName = bSelected ? m_rows[m_nSelRow].strName.c_str() : "";
     switch (m_nMode) {
+    case MODE_FRIENDS:
     case MODE_PARTNERS:
         if (hero.IsAccountLocked()) {
             PostCmd(3204, 1);
@@ -448,7 +455,18 @@ void CDlgFriendPanel::OnCollect(bool bFriendExp) {
 
 // --- what the main window asks -----------------------------------------------------------------
 
+CDlgFriendPanel* CDlgFriendPanel::SecondLayout() const {
+    CDlgFriendPanel& second = GetDlgFriendAmityPanel();
+    return &second != this && second.IsWindowVisible() ? &second : nullptr;
+}
+
+int CDlgFriendPanel::GetMode() const {
+    if (const CDlgFriendPanel* pSecond = SecondLayout()) return pSecond->m_nMode;
+    return m_nMode;
+}
+
 void CDlgFriendPanel::OpenSelectedInfo() {
+    if (CDlgFriendPanel* pSecond = SecondLayout()) return pSecond->OpenSelectedInfo();
     if (m_nSelRow < 0 || m_nSelRow >= ROWS || m_rows[m_nSelRow].strName.empty() || !m_pPlayerInfo) return;
     CDlgRelationListChild& child = GetDlgRelationListChild();
     if (child.IsWindowVisible()) child.ShowWindow(SW_HIDE);
@@ -457,6 +475,7 @@ void CDlgFriendPanel::OpenSelectedInfo() {
 }
 
 const char* CDlgFriendPanel::GetSelectedName() const {
+    if (const CDlgFriendPanel* pSecond = SecondLayout()) return pSecond->GetSelectedName();
     if (m_nSelRow < 0 || m_nSelRow >= ROWS) return "";
     return m_rows[m_nSelRow].strName.c_str();
 }
@@ -470,7 +489,7 @@ void CDlgFriendPanel::ShakeRows() {
     m_nShakeX = -m_nShakeX;
     m_nShakeY = -m_nShakeY;
     for (int k = 0; k < ROWS; ++k)
-        if (m_nMark[k] != 0) m_staName[k].MoveBy(std::max(m_nShakeX, 0), std::max(m_nShakeY, 0));
+        if (m_nMark[k] != 0) PlaceRow(k, std::max(m_nShakeX, 0), std::max(m_nShakeY, 0));
 }
 
 void CDlgFriendPanel::UpdateRowColors() {
@@ -620,7 +639,7 @@ void CDlgFriendPanel::OnRowDoubleClicked(int nRow) {
 }
 
 void CDlgFriendPanel::OnRowClicked(int nRow) {
-    if (nRow < 0 || nRow >= ROWS || (m_nMode != MODE_PARTNERS && m_nMode != MODE_CONTACTS)) return;
+    if (nRow < 0 || nRow >= ROWS || m_nMode == MODE_NONE || m_nMode == MODE_ENEMIES) return;
     HideChildAndInfo();
     // A name is at most 15 bytes and its terminator.
     char szName[16];
@@ -635,6 +654,7 @@ void CDlgFriendPanel::OnRowClicked(int nRow) {
         }
         return;
     }
+    // Friends as partners.
     if (bUnread) {
         SetRowMark(nRow, 0);
         PostName(86, szName);

@@ -26,7 +26,8 @@ struct FriendRowEntry {
 class CDlgFriendPanel : public CKvDialog {
 public:
     enum { IDD = 269, ROWS = 9 };
-    enum { MODE_NONE = -1, MODE_ENEMIES = 1, MODE_PARTNERS = 3, MODE_CONTACTS = 4 };
+    // Friends are the second layout's (CDlgFriendAmityPanel) only mode.
+    enum { MODE_NONE = -1, MODE_FRIENDS = 0, MODE_ENEMIES = 1, MODE_PARTNERS = 3, MODE_CONTACTS = 4 };
     enum {
         IDC_TAB_FRIENDS = 1433, IDC_TAB_ENEMIES = 1434, IDC_TAB_SECT = 1435, IDC_TAB_PARTNERS = 1437,
         IDC_TAB_SENIOR = 1439, IDC_TAB_CONTACTS = 1440, IDC_ADD = 1432, IDC_ADD_AS_FRIEND = 1441, IDC_DELETE = 1609,
@@ -43,13 +44,14 @@ public:
     CDlgFriendPanel();
     ~CDlgFriendPanel() override;
 
-    // The mode the main window refreshes by.
-    int GetMode() const { return m_nMode; }
-    void ShowFriendList();
+    // The mode the main window refreshes by. This and the selection go to
+    // the second layout while it is visible.
+    int GetMode() const;
+    virtual void ShowFriendList();
     void ShowEnemies();
     void ShowContacts(bool bResetPage);
     // The selected person in the player information window.
-    void OpenSelectedInfo();
+    virtual void OpenSelectedInfo();
     const char* GetSelectedName() const;
     void SetTrackFlag(bool bTrack) { m_bTrackEnemy = bTrack ? 1 : 0; }
     // Command 666: the enemies tab checked and run, with tracking on.
@@ -63,7 +65,7 @@ public:
     BOOL IsRowMarked(int nRow) const { return nRow >= 0 && nRow < ROWS && m_nMark[nRow] != 0; }
     // How often a list was built (a tab clicked twice builds once).
     int GetBuildCount() const { return m_nBuilds; }
-    void SetRowMark(int nRow, int nValue);
+    virtual void SetRowMark(int nRow, int nValue);
 
     BOOL Show() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -82,41 +84,32 @@ public:
     CKvImage m_imgFace[ROWS];
 
 protected:
+    explicit CDlgFriendPanel(UINT nIdd);
     void DoDataExchange(CDataExchange* pDX) override;
     void MessageMap() override;
     BOOL OnInitDialog() override;
+    // Row k's texts stand (dx, dy) off their home places.
+    virtual void PlaceRow(int nRow, int dx, int dy);
+    // The rows of the current page from the entries.
+    virtual void FillPage();
 
-private:
     void OnClose();
     void OnHandOver(DWORD dwTab);
-    void OnTab(int nMode);
-    void ResetTabControls(int nMode);
-    void UncheckCurrentTab();
     void SetMode(int nMode);
-    CKvCheck* TabOf(int nMode);
-    void OnAdd();
-    void OnAddAsFriend();
     void OnDelete();
     void OnPrev();
     void OnNext();
-    void OnCollect(bool bFriendExp);
     void SetSelectedRow(int nRow) { m_nSelRow = nRow; }
     // The page bounds of n entries, the current page kept or reset.
     void SetPageBounds(int nCount, bool bResetPage);
-    void AddEntry(const char* pszName, DWORD dwFace, bool bOnline);
-    void FillPage();
     void ShakeRows();
     void UpdateRowColors();
     void DrawAltFrames();
     void DrawSelection();
-    void DrawPartnerTimeTip();
     // The row whose name is under the cursor and has text; -1 for none.
     int NamedRowUnderCursor() const;
     BOOL HasUnreadMessages(int nRow) const;
-    void OnRowPressed(int nRow);
-    void OnRowDoubleClicked(int nRow);
     void OnRowClicked(int nRow);
-    void HideChildAndInfo();
     void PostName(DWORD dwCmd, const char* pszName);
 
     int m_nMode = MODE_NONE;
@@ -127,14 +120,31 @@ private:
     int m_nMaxPage = 0;
     int m_nFirstIndex = 0;
     int m_nSelRow = -1;
-    std::string m_strTargetName;
     int m_nShakeX = 2;
     int m_nShakeY = 2;
+    int m_nBuilds = 0;
+    std::string m_strTargetName;
+    CDlgPlayerInfo* m_pPlayerInfo = nullptr;
+
+private:
+    // The second layout while it is visible and this is not it.
+    CDlgFriendPanel* SecondLayout() const;
+    void OnTab(int nMode);
+    void ResetTabControls(int nMode);
+    void UncheckCurrentTab();
+    CKvCheck* TabOf(int nMode);
+    void OnAdd();
+    void OnAddAsFriend();
+    void OnCollect(bool bFriendExp);
+    void AddEntry(const char* pszName, DWORD dwFace, bool bOnline);
+    void DrawPartnerTimeTip();
+    void OnRowPressed(int nRow);
+    void OnRowDoubleClicked(int nRow);
+    void HideChildAndInfo();
+
     DWORD m_dwShakeTime = 0;
     BYTE m_bTrackEnemy = 0;
     unsigned m_uAltCounter = 0;
-    int m_nBuilds = 0;
-    CDlgPlayerInfo* m_pPlayerInfo = nullptr;
 };
 
 CDlgFriendPanel& GetDlgFriendPanel();

@@ -7,6 +7,7 @@
 #include "social/FriendInfo.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/RelationKit.h"
+#include "ui/relations/DlgFriendAmityPanel.h"
 #include "ui/relations/DlgFriendPanel.h"
 #include "ui/relations/DlgNamePageList.h"
 #include "ui/relations/DlgPlayerInfo.h"
@@ -109,4 +110,21 @@ GALLERY_ROW(CDlgPlayerInfoAmity, "a friend's row in the friend panel with friend
     info.SetPlayerInfo("Alder", CDlgPlayerInfo::KIND_FRIEND);
     kit.RunFrames(2);
     return &info;
+}
+
+GALLERY_ROW(CDlgFriendAmityPanel, "the friend panel with friendliness: a marked friend on top, one facing a tribulation") {
+    testkit::ClearRelations();
+    g_objHero.SetName("Varn");
+    const RelationPerson kFriends[] = {
+        {2000341, "Alder", TRUE, 62, 40002, 320}, {2000342, "Bryony", FALSE, 45, 50003, 90},
+        {2000343, "Corin", TRUE, 38, 60004, 180}, {2000344, "Dara", FALSE, 71, 70005, 260},
+        {2000345, "Fenn", TRUE, 48, 20002, 40},   {2000346, "Ysolde", TRUE, 41, 30003, 150},
+    };
+    for (const RelationPerson& p : kFriends) testkit::AddFriend(p);
+    g_objHero.GetFriend(2000343, 0)->fateFlag = 1;
+    CDlgFriendAmityPanel& panel = GetDlgFriendAmityPanel();
+    panel.ShowWindow(SW_SHOW);
+    panel.AddMarkedName("Ysolde", true);
+    kit.RunFrames(2);
+    return &panel;
 }
