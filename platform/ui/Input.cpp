@@ -1,5 +1,6 @@
 #include "platform/ui/Input.h"
 
+#include <algorithm>
 #include <deque>
 #include <mutex>
 
@@ -11,6 +12,20 @@ namespace {
 std::mutex g_inputMutex;
 std::deque<platform::ui::InputEvent> g_queue;
 POINT g_cursor{0, 0};
+// The cursor's confinement, while g_bClipped.
+bool g_bClipped = false;
+RECT g_rcClip{0, 0, 0, 0};
+
+// The point kept inside the confinement: a zero-size rectangle pins it to
+// its corner, a wider one holds it to [left, right) and [top, bottom).
+POINT ClampToClipLocked(POINT pt) {
+    if (!g_bClipped) return pt;
+    const LONG xMax = g_rcClip.right > g_rcClip.left ? g_rcClip.right - 1 : g_rcClip.left;
+    const LONG yMax = g_rcClip.bottom > g_rcClip.top ? g_rcClip.bottom - 1 : g_rcClip.top;
+    pt.x = pt.x < g_rcClip.left ? g_rcClip.left : (pt.x > xMax ? xMax : pt.x);
+    pt.y = pt.y < g_rcClip.top ? g_rcClip.top : (pt.y > yMax ? yMax : pt.y);
+    return pt;
+}
 // Bit 0x80 down, bit 0x01 toggled, per virtual key.
 BYTE g_keys[256] = {};
 
@@ -128,14 +143,16 @@ BOOL GetKeyboardState(BYTE* pKeyState) {
 }
 
 BOOL SetCursorPos(int x, int y) {
+    POINT pt{x, y};
     {
         std::lock_guard<std::mutex> lock(g_inputMutex);
-        g_cursor = POINT{x, y};
+        pt = ClampToClipLocked(pt);
+        g_cursor = pt;
     }
     platform::ui::InputEvent event{};
     event.kind = platform::ui::InputEvent::CURSOR;
-    event.x = x;
-    event.y = y;
+    event.x = pt.x;
+    event.y = pt.y;
     event.dwTime = timeGetTime();
     QueueInput(event);
     return TRUE;
@@ -145,6 +162,16 @@ BOOL GetCursorPos(POINT* pPoint) {
     if (!pPoint) return FALSE;
     std::lock_guard<std::mutex> lock(g_inputMutex);
     *pPoint = g_cursor;
+    return TRUE;
+}
+
+BOOL ClipCursor(const RECT* pRect) {
+    std::lock_guard<std::mutex> lock(g_inputMutex);
+    g_bClipped = pRect != nullptr;
+    if (!pRect) return TRUE;
+    g_rcClip = RECT{std::min(pRect->left, pRect->right), std::min(pRect->top, pRect->bottom),
+                    std::max(pRect->left, pRect->right), std::max(pRect->top, pRect->bottom)};
+    g_cursor = ClampToClipLocked(g_cursor);
     return TRUE;
 }
 
@@ -178,7 +205,13 @@ void NoteKey(int vk, bool down) {
 
 void NoteCursor(int x, int y) {
     std::lock_guard<std::mutex> lock(g_inputMutex);
-    g_cursor = POINT{x, y};
+    g_cursor = ClampToClipLocked(POINT{x, y});
+}
+
+bool GetCursorClip(RECT* pRect) {
+    std::lock_guard<std::mutex> lock(g_inputMutex);
+    if (g_bClipped && pRect) *pRect = g_rcClip;
+    return g_bClipped;
 }
 
 void ResetInput() {
@@ -186,6 +219,7 @@ void ResetInput() {
     g_queue.clear();
     for (BYTE& k : g_keys) k = 0;
     g_cursor = POINT{0, 0};
+    g_bClipped = false;
     platform::ui::ResetDeviceKeys();
 }
 

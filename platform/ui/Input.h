@@ -32,6 +32,9 @@ SHORT VkKeyScanA(char ch);
 // The client's cursor, in screen coordinates.
 BOOL SetCursorPos(int x, int y);
 BOOL GetCursorPos(POINT* pPoint);
+// Keeps the cursor inside a screen rectangle (a zero-size one pins it to its
+// corner); null frees it. Device moves and SetCursorPos stay inside.
+BOOL ClipCursor(const RECT* pRect);
 // Virtual-key code to scan code (map type 0) for the keys of a standard
 // keyboard; 0 for any other code or map type.
 UINT MapVirtualKeyA(UINT uCode, UINT uMapType);
@@ -53,6 +56,8 @@ namespace platform::ui {
 // The device (the window driver) telling the input state what happened.
 void NoteKey(int vk, bool down);
 void NoteCursor(int x, int y);
+// True while the cursor is confined; the rectangle goes to pRect.
+bool GetCursorClip(RECT* pRect);
 
 struct InputEvent {
     enum Kind { KEY, MOUSE, CURSOR };

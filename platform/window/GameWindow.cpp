@@ -383,6 +383,11 @@ int PumpGameWindow() {
     // hides it (the engine then draws its cursor picture).
     const int nWanted = platform::ui::IsCursorShown() ? SDL_ENABLE : SDL_DISABLE;
     if (SDL_ShowCursor(SDL_QUERY) != nWanted) SDL_ShowCursor(nWanted);
+    // A confined cursor grabs the pointer into our own window while it has
+    // the focus; losing the focus lets it go.
+    const bool bFocused = (SDL_GetWindowFlags(Win().window) & SDL_WINDOW_INPUT_FOCUS) != 0;
+    const SDL_bool bGrab = platform::ui::GetCursorClip(nullptr) && bFocused ? SDL_TRUE : SDL_FALSE;
+    if (SDL_GetWindowGrab(Win().window) != bGrab) SDL_SetWindowGrab(Win().window, bGrab);
     return handled;
 }
 

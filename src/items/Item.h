@@ -522,6 +522,7 @@ public:
     int m_nStoredExp = 0;        // the stored amount of exp balls and creatures
     DWORD m_dwFlags = 0;         // status flags
     BOOL m_bGuideFlag = FALSE;   // a press on it in the bag is a beginner event
+    BOOL m_bClientItem = FALSE;  // made by the client itself (a tutorial item)
     int m_nSecondsLeft = 0;      // remaining time in seconds (negative: over)
     DWORD m_dwLeftTick = 0;      // the tick a positive remaining time arrived
     // The list a detained item is in (1 to 4).

@@ -30,6 +30,7 @@
 #include "views/WeddingMgr.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
+#include "ui/tasks/MouseEffectMgr.h"
 
 DWORD g_nFrameCount = 0;
 int g_bDeviceLost = 0;
@@ -101,6 +102,7 @@ void CMyShellDlg::GameProcess() {
     GetScriptSayHelloMgr()->Process();
     g_objScreenView.Process();
     if (IGameDataSet* pData = GameDataSetQuery()) pData->Process();
+    GetMouseEffectMgr()->Process();
     GetScreenEffectManager()->Process();
     GetXiuzhenManager()->Process();
     DEBUG_CATCH("GameProcess")
@@ -152,6 +154,7 @@ void CMyShellDlg::GameShow(BOOL bDraw) {
     GetAttribTipManager()->Show();
     GetScreenEffectManager()->Show();
     GetScriptSayHelloMgr()->Show();
+    GetMouseEffectMgr()->Show();
     // After the mouse effects: the screen edge bars.
     if (CScreenEdgeBars* pBars = GetScreenEdgeBars()) pBars->Show();
     m_objScreenFader.Show();

@@ -8,6 +8,7 @@
 #include "platform/ui/ProcessChannel.h"
 #include "gui/InfoIconBar.h"
 #include "ui/main/StatusIconBar.h"
+#include "ui/tasks/MouseEffectMgr.h"
 #include "items/RolePercentSetting.h"
 
 #include <climits>
@@ -388,6 +389,7 @@ void CMyShellApp::DestroySingletons() {
     ReleaseMissionManager();
     ReleaseCorpsWarManager();
     CMProcessManager::Destroy();
+    DestroyMouseEffectMgr();
 }
 
 int CMyShellApp::GetPlayCount() {

@@ -43,22 +43,24 @@ bool IsGuiKeyMessage(UINT message) {
            message == WM_KEYDOWN || message == WM_KEYUP;
 }
 
-// The guide lock of a guided tutorial step: TRUE when the message may pass.
+// While a beginner task pins the cursor only its own simulated clicks pass
+// (each allowance used up by the button's release) and moves while the
+// cursor mover glides the pointer.
 bool PassesGuideLock(UINT message) {
-    CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
-    if (!tasks.IsGuideHoldingCursor()) return true;
+    if (!GetBeginnerTaskManager().GetCursorLock().IsLocked()) return true;
+    CMouseClicker& clicker = g_objMouseClicker;
     switch (message) {
+    case WM_LBUTTONDOWN: return clicker.GetLeftClicked() != FALSE;
     case WM_LBUTTONUP:
-        if (!tasks.IsAllowed(CBeginnerTaskManager::GUIDE_ALLOW_LEFT)) return false;
-        tasks.ClearAllowance(CBeginnerTaskManager::GUIDE_ALLOW_LEFT);
+        if (!clicker.GetLeftClicked()) return false;
+        clicker.SetLeftClicked(FALSE);
         return true;
-    case WM_LBUTTONDOWN: return tasks.IsAllowed(CBeginnerTaskManager::GUIDE_ALLOW_LEFT) != FALSE;
+    case WM_RBUTTONDOWN: return clicker.GetRightClicked() != FALSE;
     case WM_RBUTTONUP:
-        if (!tasks.IsAllowed(CBeginnerTaskManager::GUIDE_ALLOW_RIGHT)) return false;
-        tasks.ClearAllowance(CBeginnerTaskManager::GUIDE_ALLOW_RIGHT);
+        if (!clicker.GetRightClicked()) return false;
+        clicker.SetRightClicked(FALSE);
         return true;
-    case WM_RBUTTONDOWN: return tasks.IsAllowed(CBeginnerTaskManager::GUIDE_ALLOW_RIGHT) != FALSE;
-    case WM_MOUSEMOVE: return tasks.IsAllowed(CBeginnerTaskManager::GUIDE_ALLOW_MOVE) != FALSE;
+    case WM_MOUSEMOVE: return !g_objCursorMover.IsDone();
     default: return false;
     }
 }

@@ -229,6 +229,8 @@ CDlgCorpsRankList& GetDlgCorpsRankList() { return MainMembers().m_dlgCorpsRankLi
 CDlgCorpsTotemPost& GetDlgCorpsTotemPost() { return MainMembers().m_dlgCorpsTotemPost; }
 CDlgCorpsTotemRank& GetDlgCorpsTotemRank() { return MainMembers().m_dlgCorpsTotemRank; }
 CDlgCorpsWarDonate& GetDlgCorpsWarDonate() { return MainMembers().m_dlgCorpsWarDonate; }
+CDlgTyroHelp& GetDlgTyroHelp() { return MainMembers().m_dlgTyroHelp; }
+CDlgMonsterGuide& GetDlgMonsterGuide() { return MainMembers().m_dlgMonsterGuide; }
 CDlgNoticeView& GetDlgNoticeView() { return MainMembers().m_dlgNoticeView; }
 CDlgCorpsWarStatus& GetDlgCorpsWarStatus() { return MainMembers().m_dlgCorpsWarStatus; }
 CDlgCorpsWarTowerBar& GetDlgCorpsWarTowerBar() { return MainMembers().m_dlgCorpsWarTowerBar; }
@@ -627,6 +629,8 @@ void CDlgMain::ListMembers(std::vector<MemberEntry>& out) {
     out.push_back(MemberEntry{"CDlgCorpsTotemPost", &m.m_dlgCorpsTotemPost, nullptr});
     out.push_back(MemberEntry{"CDlgCorpsTotemRank", &m.m_dlgCorpsTotemRank, nullptr});
     out.push_back(MemberEntry{"CDlgCorpsWarDonate", nullptr, &m.m_dlgCorpsWarDonate});
+    out.push_back(MemberEntry{"CDlgTyroHelp", nullptr, &m.m_dlgTyroHelp});
+    out.push_back(MemberEntry{"CDlgMonsterGuide", nullptr, &m.m_dlgMonsterGuide});
     out.push_back(MemberEntry{"CDlgNoticeView", &m.m_dlgNoticeView, nullptr});
     out.push_back(MemberEntry{"CDlgCorpsWarStatus", &m.m_dlgCorpsWarStatus, nullptr});
     out.push_back(MemberEntry{"CDlgCorpsWarTowerBar", nullptr, &m.m_dlgCorpsWarTowerBar});

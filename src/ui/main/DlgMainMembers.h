@@ -57,6 +57,7 @@
 #include "ui/organisation/DlgOccupyGiftNotice.h"
 #include "ui/organisation/DlgContinueAbortConfirm.h"
 #include "ui/organisation/DlgCorpsWarDonate.h"
+#include "ui/tasks/DlgTyroHelp.h"
 #include "ui/organisation/DlgCorpsWarStatus.h"
 #include "ui/organisation/DlgCorpsWarTowerBar.h"
 #include "ui/organisation/DlgNoticeView.h"
@@ -372,6 +373,8 @@ struct CDlgMainMembers {
     CDlgCorpsTotemPost m_dlgCorpsTotemPost;
     CDlgCorpsTotemRank m_dlgCorpsTotemRank;
     CDlgCorpsWarDonate m_dlgCorpsWarDonate;
+    CDlgTyroHelp m_dlgTyroHelp;
+    CDlgMonsterGuide m_dlgMonsterGuide;
     CDlgNoticeView m_dlgNoticeView;
     CDlgCorpsWarStatus m_dlgCorpsWarStatus;
     CDlgCorpsWarTowerBar m_dlgCorpsWarTowerBar;

@@ -152,6 +152,8 @@ void CDlgMain::RegisterMfcMembers() {
     RegisterDeferred(m.m_dlgPictureQuestion, CDlgPictureQuestion::IDD, &rcTopBand);
     RegisterDeferred(m.m_dlgCommandMenu, CDlgCommandMenu::IDD, nullptr);
     RegisterDeferred(m.m_dlgCorpsWarDonate, CDlgCorpsWarDonate::IDD, nullptr);
+    RegisterDeferred(m.m_dlgTyroHelp, CDlgTyroHelp::IDD, nullptr);
+    RegisterDeferred(m.m_dlgMonsterGuide, CDlgMonsterGuide::IDD, nullptr);
     // The tower bar keeps its template size at its resting place; a bar
     // already made joins the windows kept above the others.
     CDlgCorpsWarTowerBar& towerBar = m.m_dlgCorpsWarTowerBar;

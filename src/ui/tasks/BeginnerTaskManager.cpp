@@ -11,6 +11,8 @@ constexpr unsigned kTutorialAbortColour = 0xFF0000;
 
 void CBeginnerTaskManager::Reset() {
     SetGuideLock(FALSE, FALSE, 0);
+    m_objCursorLock.SetKeyLock(FALSE);
+    m_objCursorLock.Lock(FALSE);
     m_bStarted = FALSE;
     m_setTask.clear();
     m_nOfferTaskFlag = 0;

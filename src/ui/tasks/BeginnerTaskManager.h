@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Types.h"
+#include "ui/tasks/TutorialInputAids.h"
 
 // A running tutorial task: its id, its flag and the chat line of its abort.
 struct CBeginnerTask {
@@ -138,7 +139,11 @@ public:
     // chat, it is marked done and leaves the list. FALSE when nothing ended.
     BOOL AbortIfFlagged();
 
+    // The cursor lock of the guided steps.
+    CTutorialCursorLock& GetCursorLock() { return m_objCursorLock; }
+
 private:
+    CTutorialCursorLock m_objCursorLock;
     BOOL m_bGuideActive = FALSE;
     BOOL m_bHoldCursor = FALSE;
     DWORD m_dwAllow = 0;

@@ -27,6 +27,14 @@ void CTutorialItemMgr::Clear() {
     m_mapItem.clear();
 }
 
+void CTutorialItemMgr::RemoveItem(DWORD idType) {
+    const auto it = m_mapItem.find(idType);
+    if (it == m_mapItem.end()) return;
+    if (CItemPackage* pBag = g_objHero.GetPackage(0)) pBag->DelItem(static_cast<DWORD>(it->second), TRUE);
+    m_mapItem.erase(it);
+    PostCmd(kCmdBagRefresh, 0);
+}
+
 BOOL CTutorialItemMgr::AddItem(DWORD idType) {
     if (idType == 0 || HasItem(idType)) return FALSE;
     CHero& hero = g_objHero;
@@ -46,12 +54,16 @@ BOOL CTutorialItemMgr::AddItem(DWORD idType) {
             }
     }
     m_nNextId = nId;
-    CItemPackage* pBag = hero.GetPackage(0);
-    if (!pBag) return FALSE;
     const DWORD idItem = static_cast<DWORD>(nId);
-    pBag->DelItem(idItem, TRUE);
-    CItem* pItem = new CItem(idItem, idType);
-    if (!pBag->AddItem(pItem, FALSE)) {
+    CItem* pItem = new CItem;
+    if (!pItem->Create(idItem, idType)) {
+        delete pItem;
+        return FALSE;
+    }
+    CItemPackage* pBag = hero.GetPackage(0);
+    if (pBag) pBag->DelItem(idItem, TRUE);
+    pItem->m_bClientItem = TRUE;
+    if (!pBag || !pBag->AddItem(pItem, FALSE)) {
         delete pItem;
         return FALSE;
     }

@@ -13,6 +13,7 @@
 #include "map/GameMap.h"
 #include "network/Network.h"
 #include "platform/gui/DiZarMgr.h"
+#include "platform/ui/Input.h"
 #include "platform/core/Threads.h"
 #include "platform/sound/SoundManager.h"
 #include "platform/ui/Hook.h"
@@ -103,7 +104,7 @@ TEST_F(ShellExitTest, TheGameSideStepsRunOnlyOnceTheGameInterfaceWasBuilt) {
         pDistillate->SetKindName("Distillate");
         pDistillate->m_nSecondsLeft = 30;
         GetDistil()->UpdateDistillate(pDistillate);
-        GetBeginnerTaskManager().SetGuideLock(TRUE, TRUE, 0);
+        GetBeginnerTaskManager().GetCursorLock().LockAt(300, 200);
 
         kit.Dlg().CleanupWhenExit();
 
@@ -113,7 +114,8 @@ TEST_F(ShellExitTest, TheGameSideStepsRunOnlyOnceTheGameInterfaceWasBuilt) {
         GetDlgMain().SetPanelKind(1, -1);
         EXPECT_EQ(GetDistil()->GetDistillateAmount(), 0);
         g_objHero.ClearPackages();
-        EXPECT_FALSE(GetBeginnerTaskManager().IsGuideHoldingCursor());
+        EXPECT_FALSE(GetBeginnerTaskManager().GetCursorLock().IsLocked());
+        EXPECT_FALSE(platform::ui::GetCursorClip(nullptr));
         // Steps 9 and 10 run in every case.
         EXPECT_FALSE(kit.Dlg().m_bEscClosedWindow);
         EXPECT_EQ(kit.Dlg().m_nOperateMode, 0);

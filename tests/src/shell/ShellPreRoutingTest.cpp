@@ -100,19 +100,36 @@ TEST_F(ShellPreRoutingTest, MouseInputOverAGuiWindowStaysThere) {
     EXPECT_EQ(y, 170);
 }
 
-TEST_F(ShellPreRoutingTest, TheGuideLockLetsOnlyTheAllowedClicksThrough) {
-    GetBeginnerTaskManager().SetGuideLock(TRUE, TRUE, CBeginnerTaskManager::GUIDE_ALLOW_LEFT);
+TEST_F(ShellPreRoutingTest, APinnedCursorLetsOnlyTheTasksOwnClicksAndGlidesThrough) {
+    POINT pt{600, 500};
+    ::ClientToScreen(kit.Dlg().GetSafeHwnd(), &pt);
+    GetBeginnerTaskManager().GetCursorLock().LockAt(pt.x, pt.y);
     m_gui.seen.clear();
+    // The player's own clicks and moves go nowhere, wherever they aim.
     EXPECT_TRUE(Route(WM_RBUTTONDOWN, 150, 150, MK_RBUTTON));
     EXPECT_TRUE(Route(WM_RBUTTONUP, 150, 150));
+    EXPECT_TRUE(Route(WM_LBUTTONDOWN, 150, 150, MK_LBUTTON));
     EXPECT_TRUE(Route(WM_MOUSEMOVE, 150, 150));
     EXPECT_TRUE(m_gui.seen.empty());
-    // The left click passes once: its release uses the allowance up.
+    // A simulated left click passes once: its release uses the allowance up.
+    g_objMouseClicker.SetLeftClicked(TRUE);
     EXPECT_FALSE(Route(WM_LBUTTONDOWN, 600, 500, MK_LBUTTON));
     EXPECT_FALSE(Route(WM_LBUTTONUP, 600, 500));
+    EXPECT_FALSE(g_objMouseClicker.GetLeftClicked());
     EXPECT_TRUE(Route(WM_LBUTTONDOWN, 600, 500, MK_LBUTTON));
-    // A guide that does not hold the cursor filters nothing.
-    GetBeginnerTaskManager().SetGuideLock(TRUE, FALSE, 0);
+    EXPECT_TRUE(Route(WM_RBUTTONDOWN, 600, 500, MK_RBUTTON));
+    g_objMouseClicker.SetRightClicked(TRUE);
+    EXPECT_FALSE(Route(WM_RBUTTONUP, 600, 500));
+    EXPECT_FALSE(g_objMouseClicker.GetRightClicked());
+    // Moves pass while the mover glides the pointer, and stop with it.
+    g_objCursorMover.MoveTo(610, 500);
+    EXPECT_FALSE(Route(WM_MOUSEMOVE, 600, 500));
+    kit.Clock().Advance(1000);
+    g_objCursorMover.Process();
+    ASSERT_TRUE(g_objCursorMover.IsDone());
+    EXPECT_TRUE(Route(WM_MOUSEMOVE, 600, 500));
+    // Once the lock is off nothing is filtered.
+    GetBeginnerTaskManager().GetCursorLock().Lock(FALSE);
     EXPECT_FALSE(Route(WM_RBUTTONDOWN, 600, 500, MK_RBUTTON));
 }
 

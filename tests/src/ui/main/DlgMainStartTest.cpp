@@ -61,11 +61,11 @@ protected:
     testkit::ShellKit kit;
 };
 
-TEST_F(MainPanelStartTest, TheMembersAreThe401DialogsOfTheListInDeclarationOrder) {
+TEST_F(MainPanelStartTest, TheMembersAreThe403DialogsOfTheListInDeclarationOrder) {
     std::vector<CDlgMain::MemberEntry> members;
     Panel().ListMembers(members);
     ASSERT_EQ(members.size(), std::size(kDeclaredMembers));
-    EXPECT_EQ(members.size(), 401u);
+    EXPECT_EQ(members.size(), 403u);
     std::set<const void*> distinct;
     for (size_t i = 0; i < members.size(); ++i) {
         SCOPED_TRACE(i);

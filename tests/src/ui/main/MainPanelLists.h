@@ -78,7 +78,7 @@ const DeclaredMember kDeclaredMembers[] = {
     {"CDlgCorpsAlliance", 608}, {"CDlgCorpsAppointChild", 674}, {"CDlgCorpsAppoint", 499},
     {"CDlgCorpsContribution", 506}, {"CDlgCorpsFamily", 307}, {"CDlgCorpsMemberInfo", 489},
     {"CDlgCorpsMoneyInput", 615}, {"CDlgCorpsPost", 612}, {"CDlgCorpsRankList", 609},
-    {"CDlgCorpsTotemPost", 523}, {"CDlgCorpsTotemRank", 493}, {"CDlgCorpsWarDonate", 760},
+    {"CDlgCorpsTotemPost", 523}, {"CDlgCorpsTotemRank", 493}, {"CDlgCorpsWarDonate", 760}, {"CDlgTyroHelp", 459}, {"CDlgMonsterGuide", 457},
     {"CDlgNoticeView", 1414}, {"CDlgCorpsWarStatus", 626}, {"CDlgCorpsWarTowerBar", 786},
     {"CDlgCreateCastle", 624}, {"CDlgFameHall", 757}, {"CDlgFamilyNotice", 466}, {"CDlgHolyCrystalTip", 781},
     {"CDlgLuckAreaControl", 1407}, {"CDlgLuckAreaInfo", 1304}, {"CDlgLuckAreaList", 1306},
