@@ -84,16 +84,13 @@ void OnAskPartnerTakes(CMyShellDlg&, DWORD dwItem) { AskExchange(dwItem, 4219); 
 void OnPartnerEggList(CMyShellDlg&, DWORD) {
     CDlgBestionEggList& list = GetDlgBestionEggList();
     if (!g_objHero.GetDepot().GetFlag() || !list.IsWindowVisible()) return;
-    list.SetMode(0);
-    list.SetPage(-1);
-    list.Refresh();
+    list.ShowMode(CDlgBestionEggPages::MODE_LIST);
 }
 
 void OnPartnerEggDetail(CMyShellDlg&, DWORD) {
     CDlgBestionEggDetail& detail = GetDlgBestionEggDetail();
     if (!detail.IsWindowVisible()) return;
-    detail.SetMode(0);
-    detail.SetPage(-1);
+    detail.ShowMode(CDlgBestionEggPages::MODE_LIST);
 }
 
 // --- instance invitations -----------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "ui/creatures/DlgBestionAlbum.h"
 #include "ui/creatures/DlgBestionConvert.h"
 #include "ui/creatures/DlgBestionDetail.h"
+#include "ui/creatures/DlgBestionEgg.h"
 #include "ui/creatures/DlgBestionDiscard.h"
 #include "ui/creatures/DlgBestionEvolve.h"
 #include "ui/creatures/DlgExpCrystal.h"
@@ -83,43 +84,6 @@ public:
     CDlgBestionRankPreview() : CKvDialog(IDD) {}
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
-};
-
-// The bestion egg detail, dialog 794 (egg bag and egg depot windows).
-class CDlgBestionEggDetail : public CKvDialog {
-public:
-    enum { IDD = 794 };
-    CDlgBestionEggDetail() : CKvDialog(IDD) {}
-    // Least form (kept): the egg detail window fills its mode and page.
-    void SetMode(int nMode) { m_nMode = nMode; }
-    void SetPage(int nPage) { m_nPage = nPage; }
-    int m_nMode = 0;
-    int m_nPage = 0;
-    void SetDepotId(DWORD idDepot) { m_idEggDepot = idDepot; }
-    DWORD GetDepotId() const { return m_idEggDepot; }
-    DWORD m_idEggDepot = 0;
-    CDlgBestionSkill m_dlgSkill;
-    CDlgBestionDetail m_dlgDetail;
-    CDlgBestionBrief m_dlgBrief;
-    CDlgBestionTagStrip m_dlgRow[5];
-};
-
-// The bestion egg list, dialog 796 (egg bag and egg depot windows).
-class CDlgBestionEggList : public CKvDialog {
-public:
-    enum { IDD = 796 };
-    CDlgBestionEggList() : CKvDialog(IDD) {}
-    // Least form (kept): the egg list window fills its mode and page.
-    void SetMode(int nMode) { m_nMode = nMode; }
-    void SetPage(int nPage) { m_nPage = nPage; }
-    int m_nMode = 0;
-    int m_nPage = 0;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    CDlgBestionSkill m_dlgSkill;
-    CDlgBestionDetail m_dlgDetail;
-    CDlgBestionBrief m_dlgBrief;
-    CDlgBestionTagStrip m_dlgRow[4];
 };
 
 // The deputy slot of the rebirth main window, dialog 812.

@@ -20,6 +20,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/BestionStarTip.h"
 #include "ui/creatures/BestionValues.h"
+#include "views/HeroDepot.h"
 
 namespace bestion_tag_strip {
 
@@ -86,7 +87,12 @@ BOOL CDlgBestionTagStrip::OnInitDialog() {
     return TRUE;
 }
 
-CItem* CDlgBestionTagStrip::GetBestion() const { return m_idItem ? g_objHero.FindItem(m_idItem, 1) : nullptr; }
+CItem* CDlgBestionTagStrip::GetBestion() const {
+    if (!m_idItem) return nullptr;
+    if (m_nSource == 7) return GetHeroDepot()->FindItemB(m_idItem);
+    if (m_nSource == 8) return GetHeroDepot()->GetItem(m_idItem);
+    return g_objHero.FindItem(m_idItem, 1);
+}
 
 void CDlgBestionTagStrip::HideAll() {
     for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{

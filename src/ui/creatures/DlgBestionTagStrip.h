@@ -51,6 +51,9 @@ public:
     // The bestion shown, looked up again by its id: null once the hero no
     // longer has it.
     CItem* GetBestion() const;
+    // Where the row's bestion is looked up: the creature bag (0), or the
+    // hero depot's second list (7) or its own list (8), which hold eggs.
+    void SetSource(int nSource) { m_nSource = nSource; }
     // The tip of the rebirth text.
     void FormatRebirthTip(char* pszText, int nSize) const;
 
@@ -75,6 +78,7 @@ private:
     // frees the items.
     DWORD m_idItem = 0;
     int m_nIndex = 0;
+    int m_nSource = 0;
 
     CKvImage m_imgBackground, m_imgHead, m_imgRebirthMark, m_imgIntimacy, m_imgCrown, m_imgContract, m_imgPeriod,
         m_imgLocked, m_imgSuspicious, m_imgTotem, m_imgUntradable, m_imgCounsellor, m_imgElixir;

@@ -28,7 +28,9 @@ constexpr DWORD kCommon = 0xFF9600;
 class BestionCardTest : public ::testing::Test {
 protected:
     BestionCardTest() : kit(testkit::EggListSetup()) {
+        // The detail mode hides the egg rows, which lie over the cards.
         List().ShowWindow(SW_SHOW);
+        List().ShowMode(CDlgBestionEggPages::MODE_DETAIL);
         Detail().ShowWindow(SW_SHOW);
         Brief().ShowWindow(SW_HIDE);
     }

@@ -24,12 +24,16 @@ constexpr int kBestions = 1;
 class TagStripTest : public ::testing::Test {
 protected:
     TagStripTest() : kit(testkit::EggListSetup()) {
+        // The row shows bestions of the creature bag.
         List().ShowWindow(SW_SHOW);
         Row().ShowWindow(SW_SHOW);
         Row().SetIndex(2);
+        Row().SetSource(0);
     }
     ~TagStripTest() override {
         Row().SetBestion(nullptr);
+        Row().SetSource(CDlgBestionEggList::SOURCE);
+        Row().SetIndex(0);
         List().ShowWindow(SW_HIDE);
         g_bHoldingIcon = 0;
         if (CItemPackage* pPackage = g_objHero.GetPackage(kBestions)) pPackage->Clear(TRUE);
@@ -144,12 +148,16 @@ TEST_F(TagStripTest, ClicksTellTheOwnerWithTheRowsIndex) {
     kit.ClickCtrl(Row(), CDlgBestionTagStrip::IDC_HEAD);
     kit.RunFrames(1);
     EXPECT_EQ(owner.Take(), (Commands{{748, 2}, {748, 2}, {746, 2}}));
-    // With something on the mouse a click anywhere, and the right button, say so.
+    // With something on the mouse a click anywhere, and the right button, say
+    // so (the list hands the drop to the main window, which ends the hold).
     g_bHoldingIcon = 1;
     kit.ClickCtrl(Row(), CDlgBestionTagStrip::IDC_HEAD);
+    kit.RunFrames(1);
+    EXPECT_EQ(owner.Take(), (Commands{{748, 2}, {747, 2}, {748, 2}, {747, 2}}));
+    g_bHoldingIcon = 1;
     kit.RightClickCtrl(Row(), CDlgBestionTagStrip::IDC_LEVEL);
     kit.RunFrames(1);
-    EXPECT_EQ(owner.Take(), (Commands{{748, 2}, {747, 2}, {748, 2}, {747, 2}, {747, 2}}));
+    EXPECT_EQ(owner.Take(), (Commands{{747, 2}}));
     g_bHoldingIcon = 0;
 }
 

@@ -1,6 +1,7 @@
-// Gallery rows of the creature depot, hosting, score and talent windows.
+// Gallery rows of the creature depot, egg, hosting, score and talent windows.
 #include <cstring>
 
+#include "base/PostCmd.h"
 #include "creatures/Pet.h"
 #include "creatures/PetDetail.h"
 #include "hero/Hero.h"
@@ -10,6 +11,7 @@
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "views/HeroDepot.h"
 
 namespace creature_depot_rows {
 
@@ -211,4 +213,57 @@ GALLERY_ROW(CDlgBestionTalentTable, "the talent table from the battle-power rati
     kit.AtEnd([] { GetDlgBestionTalentTable().ShowWindow(SW_HIDE); });
     kit.RunFrames(2);
     return &GetDlgBestionTalentTable();
+}
+
+namespace creature_depot_rows {
+
+// An egg of the hero depot's lists with its values.
+CItem* DepotEgg(DWORD idItem, DWORD idType, const char* pszName, int nStars) {
+    CItem* pEgg = testkit::MakeBestion(idItem, idType);
+    pEgg->SetName(pszName);
+    pEgg->SetBstAttr(6, 300);
+    pEgg->SetBstAttr(7, 300);
+    pEgg->SetBstAttr(8, 60);
+    pEgg->SetBstAttr(10, 1);
+    pEgg->SetBstAttr(23, idItem * 13 % 10000);
+    pEgg->SetBstAttr(25, static_cast<unsigned>(nStars));
+    for (int a : {1, 2, 3, 4, 5, 0}) pEgg->SetBstAttr(a, static_cast<unsigned>(20 + a * 5));
+    pEgg->m_ucTalent[0] = 7;
+    pEgg->m_ucTalent[1] = 255;
+    pEgg->m_ucTalent[2] = 3;
+    return pEgg;
+}
+
+void ForgetEggs() {
+    GetDlgBestionEggList().ShowWindow(SW_HIDE);
+    GetDlgBestionEggDetail().ShowWindow(SW_HIDE);
+    GetHeroDepot()->Reset();
+}
+
+}  // namespace creature_depot_rows
+
+GALLERY_ROW(CDlgBestionEggList, "the egg bag: six eggs on page 1 of 2, two brooding eggs in the grid") {
+    kit.AtEnd(cdr::ForgetEggs);
+    kit.Command(874, 1);
+    const char* const kNames[] = {"Fox Egg", "Heron Egg", "Boar Egg", "Moth Egg", "Crab Egg", "Owl Egg"};
+    for (int i = 0; i < 6; ++i)
+        GetHeroDepot()->AddToPackageB(cdr::DepotEgg(601 + static_cast<DWORD>(i), 10700013 + 10 * static_cast<DWORD>(i % 3),
+                                                    kNames[i], i == 1 ? 1200 : 0));
+    for (DWORD id : {611u, 612u}) GetHeroDepot()->AddToPackageC(cdr::DepotEgg(id, 10700013, "Brooding Egg", 0));
+    GetDlgBestionEggList().ShowMode(CDlgBestionEggPages::MODE_LIST);
+    kit.RunFrames(2);
+    return &GetDlgBestionEggList();
+}
+
+GALLERY_ROW(CDlgBestionEggDetail, "the egg depot's details tab on its second egg: the card, two talents and an open place") {
+    kit.AtEnd(cdr::ForgetEggs);
+    kit.Command(875, 1001);
+    GetHeroDepot()->AddListItem(cdr::DepotEgg(621, 10700013, "Fox Egg", 0));
+    GetHeroDepot()->AddListItem(cdr::DepotEgg(622, 10700023, "Heron Egg", 1500));
+    GetHeroDepot()->AddListItem(cdr::DepotEgg(623, 10700010, "Boar Egg", 0));
+    kit.Command(4216, 0);
+    CDlgBestionEggDetail& depot = GetDlgBestionEggDetail();
+    depot.PostMessageA(WM_MY_MESSAGE, CDlgBestionEggPages::ROW_DETAIL, 1);
+    kit.RunFrames(2);
+    return &depot;
 }

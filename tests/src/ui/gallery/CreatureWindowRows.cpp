@@ -154,11 +154,14 @@ GALLERY_ROW(CDlgBestionTagStrip, "the first row of the egg list: a locked star b
     pItem->GetPetInfo()->usBits = 2;
     kit.AtEnd([] {
         GetDlgBestionEggList().ShowWindow(SW_HIDE);
+        GetDlgBestionEggList().m_dlgRow[0].SetSource(CDlgBestionEggList::SOURCE);
         ForgetBestions();
     });
     CDlgBestionEggList& list = GetDlgBestionEggList();
     list.ShowWindow(SW_SHOW);
     CDlgBestionTagStrip& row = list.m_dlgRow[0];
+    // A bestion of the bag, in the row of the egg list.
+    row.SetSource(0);
     row.ShowWindow(SW_SHOW);
     row.SetBestion(pItem);
     kit.RunFrames(2);
