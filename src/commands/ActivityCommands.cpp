@@ -42,6 +42,7 @@
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgVipBar.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
@@ -296,7 +297,7 @@ void OnRecordHolderGone(CMyShellDlg&, DWORD) {
     cmdreply::HideIfShown(GetDlgReturnHome());
 }
 void OnComposeToggle(CMyShellDlg&, DWORD) {
-    if (GetDlgEquipCompose().IsWindowVisible()) GetDlgEquipCompose().ToggleCompose();
+    if (GetDlgEquipCompose().IsWindowVisible()) GetDlgEquipCompose().OnItemUpdated();
 }
 void OnSignUpList(CMyShellDlg&, DWORD) {
     if (GetDlgMissionSignUp().IsListShown()) GetDlgMissionSignUp().RefreshList();

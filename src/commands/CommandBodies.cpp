@@ -48,6 +48,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterVipClientFeedCommandBodies(table);
     RegisterTradeCommandBodies(table);
     RegisterBagCommandBodies(table);
+    RegisterCraftCommandBodies(table);
     RegisterQuickBarCommandBodies(table);
     RegisterStorageCommandBodies(table);
     RegisterDetainedItemCommandBodies(table);

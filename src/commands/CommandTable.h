@@ -103,6 +103,7 @@ void RegisterLandAndWarCommandBodies(CCommandTable& table);
 void RegisterOrganisationCommandBodies(CCommandTable& table);
 void RegisterTradeCommandBodies(CCommandTable& table);
 void RegisterBagCommandBodies(CCommandTable& table);
+void RegisterCraftCommandBodies(CCommandTable& table);
 void RegisterQuickBarCommandBodies(CCommandTable& table);
 void RegisterStorageCommandBodies(CCommandTable& table);
 void RegisterDetainedItemCommandBodies(CCommandTable& table);

@@ -253,6 +253,8 @@ void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
         break;
     }
     case 3712: ShowPartnerFace(data); break;
+    case 787: GetDlgItemBag().SelectItem1(static_cast<DWORD>(ReadInt(data, 0)), ReadInt(data, 1) != 0); break;
+    case 788: GetDlgItemBag().SelectItem2(static_cast<DWORD>(ReadInt(data, 0)), ReadInt(data, 1) != 0); break;
     case 3719: MarkBagCell(data); break;
     case 3770: {
         const int nLook = ReadNamedInt(data, "look"), nHair = ReadNamedInt(data, "hair");

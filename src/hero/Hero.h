@@ -521,7 +521,8 @@ public:
     // The item operation of the letter quiz: action 114, or 118 with flag 1.
     int SendItemOp(OBJID id, int nFlag);
     int SendDataArray2(DWORD a, DWORD b);
-    int SendDataArray3(DWORD a, DWORD b);
+    // Data-array action 3: an item and the material or soul stone it takes.
+    int InlaySoulStone(DWORD idItem, DWORD idMaterial);
     int SendDataArray5(DWORD a, DWORD b);
     int SendDataArray6(DWORD a, DWORD b);
     int SendDataArray7(DWORD a, DWORD b);

@@ -212,7 +212,7 @@ int CHero::SendItemAction122(OBJID id) {
 }
 
 int CHero::SendDataArray2(DWORD a, DWORD b) { return SendDataPair(2, a, b); }
-int CHero::SendDataArray3(DWORD a, DWORD b) { return SendDataPair(3, a, b); }
+int CHero::InlaySoulStone(DWORD idItem, DWORD idMaterial) { return SendDataPair(3, idItem, idMaterial); }
 int CHero::SendDataArray5(DWORD a, DWORD b) { return SendDataPair(5, a, b); }
 int CHero::SendDataArray6(DWORD a, DWORD b) { return SendDataPair(6, a, b); }
 int CHero::SendDataArray7(DWORD a, DWORD b) { return SendDataPair(7, a, b); }

@@ -367,16 +367,18 @@ double CItem::GetSmeltProgress() const {
     return static_cast<double>(m_nSmeltExp) / SMELT_LEVEL_EXP[m_nSmeltLevel];
 }
 
-double CItem::GetSmeltProgressWith(int nAdd) const {
-    if (m_nSmeltLevel < 0 || m_nSmeltLevel > 12) return 1.0;
-    const long long nTotal = static_cast<long long>(m_nSmeltExp) + nAdd;
-    const int nNeed = SMELT_LEVEL_EXP[m_nSmeltLevel];
+double CItem::GetSmeltProgressWith(int nAdd) const { return SmeltProgressOf(m_nSmeltLevel, m_nSmeltExp, nAdd); }
+
+double CItem::SmeltProgressOf(int nLevel, int nExp, int nAdd) {
+    if (nLevel < 0 || nLevel > 12) return 1.0;
+    const long long nTotal = static_cast<long long>(nExp) + nAdd;
+    const int nNeed = SMELT_LEVEL_EXP[nLevel];
     return nTotal < nNeed ? static_cast<double>(nTotal) / nNeed : 1.0;
 }
 
-int CItem::GetSmeltLevelExp() const {
-    return m_nSmeltLevel >= 0 && m_nSmeltLevel <= 11 ? SMELT_LEVEL_EXP[m_nSmeltLevel] : 0;
-}
+int CItem::SmeltLevelExpOf(int nLevel) { return nLevel >= 0 && nLevel <= 11 ? SMELT_LEVEL_EXP[nLevel] : 0; }
+
+int CItem::GetSmeltLevelExp() const { return SmeltLevelExpOf(m_nSmeltLevel); }
 
 int CItem::GetSmeltBase() const { return SmeltBase(m_nSmeltLevel); }
 

@@ -325,6 +325,11 @@ public:
     double GetSmeltProgressWith(int nAdd) const;
     int GetSmeltLevelExp() const;
     int GetSmeltBase() const;
+    // The experience a level needs (0 outside levels 0 to 11), and the share
+    // of it that experience plus an addition fills, at most 1 (level 12
+    // counts as needing 2147483647, so nothing fills it).
+    static int SmeltLevelExpOf(int nLevel);
+    static double SmeltProgressOf(int nLevel, int nExp, int nAdd);
     static BOOL CanAbsorb(const CItem& item, const CItem& other);
     static BOOL PreviewAbsorb(const CItem& item, const CItem& other, int& nLevel, int& nExp, double& dProgress);
     // Text 261000 + type id % 1000000 / 10000 with the required level and

@@ -6,6 +6,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <memory>
@@ -566,6 +567,10 @@ public:
     void DelTimer(int idTimer);
     void ProcessTimers();
     void ClearTimers() { m_vecTimer.clear(); }
+    // Keeps a copy of the command and gives it to the role once timeGetTime
+    // reaches the time (the timers' step runs it).
+    void QueueCommandAt(const CommandInfo& cmd, DWORD dwTime, int nUnused1, int nUnused2);
+    size_t GetQueuedCommandAmount() const { return m_vecTimedCommand.size(); }
 
     // Action selection and timing.
     void SetActionReplace(BOOL bAdd, int nAction, int nReplacement);
@@ -1034,6 +1039,7 @@ protected:
     std::bitset<_MAX_ROLE_FLAG + 1> m_setFlag;
     std::map<int, int> m_mapActionReplace;
     std::vector<CRoleTimer> m_vecTimer;
+    std::vector<std::pair<DWORD, CommandInfo>> m_vecTimedCommand;
     std::vector<OBJID> m_vecSummoned;
 
 public:

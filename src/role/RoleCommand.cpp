@@ -515,6 +515,24 @@ void CRole::ProcessTimers() {
     // OnTimer may add or remove timers.
     for (int idTimer : vecDue)
         OnTimer(idTimer);
+    // The due commands leave the queue before they run: SetCommand may queue more.
+    std::vector<CommandInfo> vecCommands;
+    for (auto it = m_vecTimedCommand.begin(); it != m_vecTimedCommand.end();) {
+        if (static_cast<int>(dwNow - it->first) >= 0) {
+            vecCommands.push_back(it->second);
+            it = m_vecTimedCommand.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (const CommandInfo& cmd : vecCommands) SetCommand(&cmd, 0);
+}
+
+void CRole::QueueCommandAt(const CommandInfo& cmd, DWORD dwTime, int, int) {
+    // A smith pressed again and again keeps a handful, not an unbounded list.
+    constexpr size_t kMostQueued = 16;
+    if (m_vecTimedCommand.size() >= kMostQueued) m_vecTimedCommand.erase(m_vecTimedCommand.begin());
+    m_vecTimedCommand.emplace_back(dwTime, cmd);
 }
 
 void CRole::QueueCommand190() {

@@ -49,6 +49,7 @@
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/TrackTask.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/trade/DlgEquipCompose.h"
 #include "views/ChatReportHandler.h"
 #include "views/ScriptStreamMgr.h"
 #include "views/GameUtilitySet.h"

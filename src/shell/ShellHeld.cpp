@@ -30,6 +30,7 @@
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
 #include "ui/tasks/DlgPlayerTaskSet.h"
+#include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgChangeCoat.h"
@@ -192,6 +193,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
             // The windows that take a dropped item learn which one is carried.
             if (GetDlgItemAmount().IsWindowVisible()) GetDlgItemAmount().SetItem(m_objHeld.dwKey);
             GetDlgShopOwnership().SetHeldItem(1, m_objHeld.dwKey);
+            GetDlgEquipCompose().SetHeldItem(m_objHeld.dwKey);
             GetDlgBestionRevive().SetStoneCandidate(m_objHeld.dwKey);
             if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1)) {
                 // A coat may be dropped onto the coat exchange.

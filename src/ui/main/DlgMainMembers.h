@@ -142,6 +142,7 @@
 #include "ui/trade/DlgTradeMoney.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgTradeTip.h"
+#include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgVipBar.h"
 #include "ui/trade/DlgVipBarPage.h"
 #include "ui/trade/TradeDialogs.h"

@@ -76,16 +76,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The equip compose, dialog 729 (equipment upgrade window).
-class CDlgEquipCompose : public CKvDialog {
-public:
-    enum { IDD = 729 };
-    CDlgEquipCompose() : CKvDialog(IDD) {}
-    void Close() { ShowWindow(SW_HIDE); }
-    void ToggleCompose() { m_bCompose = !m_bCompose; }
-    BOOL m_bCompose = FALSE;
-};
-
 // The equip improve, dialog 730 (quality improvement and level-up windows).
 class CDlgEquipImprove : public CKvDialog {
 public:
@@ -199,7 +189,6 @@ CDlgVip& GetDlgVip();
 CDlgVipLevel& GetDlgVipLevel();
 CDlgVipAward& GetDlgVipAward();
 CDlgEcoTimeBuy& GetDlgEcoTimeBuy();
-CDlgEquipCompose& GetDlgEquipCompose();
 CDlgEquipImprove& GetDlgEquipImprove();
 CDlgEquipLevelUp& GetDlgEquipLevelUp();
 CDlgBindableEquipList& GetDlgBindableEquipList();

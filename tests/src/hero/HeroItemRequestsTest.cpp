@@ -122,7 +122,7 @@ TEST_F(HeroItemRequestsTest, ThePlainSendersCarryTheirActions) {
     hero.SendItemAction27(5, 6);
     hero.SendItemAction122(5);
     EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{14, 5, 6, 7}, {53, 5, 6, 7}, {27, 5, 6, 0}, {122, 5, 0, 0}}));
-    hero.SendDataArray3(8, 9);
+    hero.InlaySoulStone(8, 9);
     hero.SendDataArray7(8, 9);
     const auto arrays = SentOfType(2036);
     EXPECT_EQ(arrays.size(), 2u);
@@ -158,7 +158,7 @@ TEST_F(HeroItemRequestsTest, DataArrayRequestsCarryTheirActionAndPair) {
     pItem->SetAmount(2);
     EXPECT_EQ(hero.ApplyStone(60, 61), 0) << "below its amount limit";
     hero.SendDataArray2(1, 2);
-    hero.SendDataArray3(3, 4);
+    hero.InlaySoulStone(3, 4);
     hero.SendDataArray5(5, 6);
     hero.SendDataArray6(7, 8);
     hero.SendDataArray7(9, 10);

@@ -1,0 +1,52 @@
+// The main window's commands of the crafting windows: the bag marks cleared
+// together, and the confirmation of a precious upgrade material.
+#include "base/GameTextFormat.h"
+#include "commands/CommandReplies.h"
+#include "commands/CommandTable.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "shell/MyShellDlg.h"
+#include "ui/system/ConfirmRequests.h"
+#include "ui/trade/DlgEquipCompose.h"
+#include "ui/trade/DlgItemBag.h"
+
+namespace {
+
+constexpr DWORD kCmdPlaceMaterial = 844;
+constexpr DWORD kPreciousWithSockets = 230145, kPreciousQuality = 230146, kPreciousSockets = 230147;
+
+// 789: both bag marks go.
+void OnClearMarks(CMyShellDlg&, DWORD) {
+    GetDlgItemBag().SelectItem2(0, FALSE);
+    GetDlgItemBag().SelectItem1(0, FALSE);
+}
+
+// 843: the upgrade material of quality 5 or with sockets is placed once the
+// player agrees.
+void OnConfirmMaterial(CMyShellDlg&, DWORD) {
+    const CItem* pMaterial = g_objHero.FindItem(GetDlgEquipCompose().GetPendingMaterial(), true);
+    if (!pMaterial) return;
+    const bool bQuality = pMaterial->GetQuality() == 5;
+    const int nSockets = pMaterial->GetSocketCount();
+    char szText[512];
+    if (bQuality && nSockets > 0)
+        cmdreply::Format(szText, sizeof szText, kPreciousWithSockets, {pMaterial->GetName(), nSockets});
+    else if (bQuality)
+        cmdreply::Format(szText, sizeof szText, kPreciousQuality, {pMaterial->GetName()});
+    else
+        cmdreply::Format(szText, sizeof szText, kPreciousSockets, {pMaterial->GetName(), nSockets});
+    ShowConfirmBox(static_cast<int>(kCmdPlaceMaterial), szText, 0, 0, 0, 0);
+}
+
+// 844: the player agreed.
+void OnPlaceMaterial(CMyShellDlg&, DWORD) {
+    if (GetDlgEquipCompose().IsWindowVisible()) GetDlgEquipCompose().PlaceConfirmedMaterial();
+}
+
+}  // namespace
+
+void RegisterCraftCommandBodies(CCommandTable& table) {
+    table.SetBody(CMD_STAGE_WINDOWPROC, 789, OnClearMarks);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 843, OnConfirmMaterial);
+    table.SetBody(CMD_STAGE_WINDOWPROC, kCmdPlaceMaterial, OnPlaceMaterial);
+}
