@@ -238,6 +238,7 @@ struct CClientDataStore {
     IClientDataTable81 t81;
     IClientDataTable82 t82;
     IClientDataTable72 t72;
+    IClientDataTable11 t11;
     IClientDataTable85 t85;
     IClientDataTable86 t86;
     IClientDataTable87 t87;
@@ -246,7 +247,6 @@ struct CClientDataStore {
     IClientDataTable55 t55;
     IClientDataTable80 t80;
     CTaskTable task;
-    IClientDataTable11 t11;
     IClientDataTable12 t12;
     IClientDataTable34 t34;
     IClientDataTable36 t36;

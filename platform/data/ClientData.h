@@ -311,6 +311,7 @@ public:
     virtual platform::data::IClientDataTable81* GetTable81() = 0;
     virtual platform::data::IClientDataTable82* GetTable82() = 0;
     virtual platform::data::IClientDataTable72* GetTable72() = 0;
+    virtual platform::data::IClientDataTable11* GetTable11() = 0;
     virtual platform::data::IClientDataTable85* GetTable85() = 0;
     virtual platform::data::IClientDataTable86* GetTable86() = 0;
     virtual platform::data::IClientDataTable87* GetTable87() = 0;
@@ -321,7 +322,6 @@ public:
     virtual platform::data::CMovieTable* GetMovieTable() = 0;
     virtual platform::data::CTaskTable* QueryTaskData() = 0;
     virtual platform::data::CCommandMenuTable* QueryCommandMenuData() = 0;
-    virtual platform::data::IClientDataTable11* GetTable11() = 0;
     virtual platform::data::IClientDataTable12* GetTable12() = 0;
     virtual platform::data::IClientDataTable34* GetTable34() = 0;
     virtual platform::data::IClientDataTable36* GetTable36() = 0;

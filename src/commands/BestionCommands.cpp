@@ -180,7 +180,7 @@ void OnBarRemoveCallOut(CMyShellDlg&, DWORD idItem) { GetDlgBestionBar().RemoveC
 constexpr int kPackageCreatures = 1, kPackageStore2 = 2;
 constexpr int kConfirmTypeRelease = 72;
 
-CItem* CurrentCreatureItem() { return g_objHero.GetPackageItem(GetDlgBestionMain().m_nSelection, kPackageCreatures); }
+CItem* CurrentCreatureItem() { return g_objHero.GetPackageItem(GetDlgBestionMain().m_nSelIndex, kPackageCreatures); }
 
 // 158: index + 1 asks; -1 releases the current creature as its kind allows;
 // -2 opens the star release window.
@@ -194,7 +194,7 @@ void OnCreatureRelease(CMyShellDlg&, DWORD dwData) {
         cmdreply::PostConfirmRequest(data, "", 100013);
         return;
     }
-    const int nIndex = GetDlgBestionMain().m_nSelection;
+    const int nIndex = GetDlgBestionMain().m_nSelIndex;
     if (nData == -1) {
         CDlgConfirm& box = GetDlgConfirm();
         if (box.IsWindowVisible() && box.GetConfirmType() == kConfirmTypeRelease) box.ShowWindow(SW_HIDE);
@@ -264,18 +264,10 @@ void OnCreatureRename(CMyShellDlg&, DWORD dwData) {
     char szName[260] = "";
     SafeStrCopy(szName, sizeof szName, GetDlgConfirm().GetInputText());
     const int nData = static_cast<int>(dwData);
-    if (nData == 1) {
-        CItem* pItem = CurrentCreatureItem();
-        char szText[256] = "";
-        cmdreply::Format(szText, sizeof szText, 10724, {pItem ? pItem->GetName() : ""});
-        cmdreply::SystemText(szText);
-    } else {
-        CItem* pItem = nData > 1 ? g_objHero.FindItem(dwData, false) : CurrentCreatureItem();
-        if (!CheckGbkString(szName))
-            cmdreply::SystemLine(10802);
-        else if (pItem)
-            g_objHero.RenamePet(pItem->GetID(), szName);
-    }
+    if (nData == 1)
+        GetDlgBestionMain().ShowRenameNotice();
+    else
+        GetDlgBestionMain().RenameSelected(szName, nData > 1 ? dwData : 0);
     GetBeginnerTaskManager().OnStep(1006, 0);
 }
 
@@ -387,7 +379,7 @@ void OnBook(CMyShellDlg&, DWORD) {
     GetDlgMain().SetPanelKind(2, 123);
 }
 
-void OnEndSelectMode(CMyShellDlg&, DWORD) { GetDlgBestionMain().SetSelectMode(FALSE); }
+void OnEndSelectMode(CMyShellDlg&, DWORD) { GetDlgBestionMain().SetDepositMarks(FALSE); }
 
 }  // namespace
 

@@ -64,7 +64,7 @@ void OnEvolvePrompt(CMyShellDlg&, DWORD idItem) {
     CDlgGuideEvolvePrompt& dlg = GetDlgGuideEvolvePrompt();
     dlg.SetValue(idItem);
     if (!dlg.IsWindowVisible()) dlg.ShowWindow(SW_SHOW);
-    if (GetDlgBestionMain().IsWindowVisible()) GetDlgBestionMain().RefreshList(0);
+    if (GetDlgBestionMain().IsWindowVisible()) GetDlgBestionMain().RefreshList();
 }
 
 void OnEvolveLater(CMyShellDlg&, DWORD) { GetDlgMain().ShowPetBadge(); }

@@ -212,7 +212,7 @@ void OnTeamOptions(CMyShellDlg&, DWORD dwData) {
 }
 
 void OnSkillRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgBestionMain().GetMode() == 1) GetDlgBestionSkill().Refresh();
+    if (GetDlgBestionMain().GetView() == CDlgBestionMain::VIEW_SKILL) GetDlgBestionSkill().Refresh();
 }
 void OnSoundFlag(CMyShellDlg& dlg, DWORD) {
     dlg.PlayUISound(10008);
@@ -247,8 +247,11 @@ void OnRoleRegistClosed(CMyShellDlg&, DWORD) {
 
 void OnCreatureChosen(CMyShellDlg&, DWORD dwData) {
     CDlgBestionMain& main = GetDlgBestionMain();
-    if (main.IsWindowVisible() && main.GetMode() == 0) {
-        if (main.GetCurrentItemId() != dwData) main.SelectCreature(dwData);
+    if (main.IsWindowVisible() && main.GetSource() == 0) {
+        if (main.GetSelectedItemId() != dwData) {
+            main.SelectById(dwData);
+            main.SelectBestion(main.m_nSelIndex);
+        }
         return;
     }
     CDlgMain& panel = GetDlgMain();
@@ -507,7 +510,7 @@ void OnRebornPage(CMyShellDlg&, DWORD dwData) {
 }
 
 void OnRankQuery(CMyShellDlg&, DWORD dwData) {
-    GetDlgMain().OpenBestionRankQuery(static_cast<int>(GetDlgBestionMain().GetCurrentItemId()), static_cast<int>(dwData));
+    GetDlgMain().OpenBestionRankQuery(static_cast<int>(GetDlgBestionMain().GetSelectedItemId()), static_cast<int>(dwData));
 }
 void OnSmeltPage4(CMyShellDlg&, DWORD) { GetDlgMain().OpenEquipCraft(4); }
 

@@ -374,7 +374,7 @@ void OnSideRequest(CMyShellDlg& dlg, DWORD dwData) {
 }
 
 void OnMissionState(CMyShellDlg&, DWORD) {
-    GetDlgBestionMain().ClearSelection();
+    GetDlgBestionMain().ResetSelection();
     CMissionManager* pMissions = GetMissionManager();
     pMissions->GetState();
     pMissions->GetTeamInfo();
@@ -670,15 +670,15 @@ void OnCreatureSlotEffect(CMyShellDlg&, DWORD dwData) {
         return;
     }
     bar.PurgeCallOuts();
-    if (GetDlgBestionMain().IsWindowVisible()) GetDlgBestionMain().RefreshSelection();
+    if (GetDlgBestionMain().IsWindowVisible()) GetDlgBestionMain().SelectBestion(GetDlgBestionMain().m_nSelIndex);
 }
 
 void OnCreatureChanged(CMyShellDlg&, DWORD dwData) {
     CDlgBestionMain& main = GetDlgBestionMain();
-    if (main.GetMode() == 0) {
+    if (main.GetSource() == 0) {
         CDlgBestionBar& bar = GetDlgBestionBar();
         bar.PurgeCallOuts();
-        if (main.IsWindowVisible()) main.RefreshSelection();
+        if (main.IsWindowVisible()) main.SelectBestion(GetDlgBestionMain().m_nSelIndex);
         if (GetDlgBestionSkill().IsWindowVisible()) GetDlgBestionSkill().Refresh();
         if (static_cast<int>(dwData) > 0) {
             if (dwData == 4) g_objHero.UpdateCreatures();

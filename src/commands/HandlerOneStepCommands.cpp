@@ -87,7 +87,7 @@ void OnViewEquipMode(CMyShellDlg& dlg, DWORD) {
     dlg.SetOperateMode(kModeViewEquip);
     cmdreply::HideIfShown(GetDlgViewEquip());
     CDlgBestionMain& creatures = GetDlgBestionMain();
-    if (creatures.IsWindowVisible() && creatures.GetMode() == 1) creatures.ShowWindow(SW_HIDE);
+    if (creatures.IsWindowVisible() && creatures.GetSource() == 1) creatures.ShowWindow(SW_HIDE);
 }
 
 void OnSellItem(CMyShellDlg&, DWORD idItem) {

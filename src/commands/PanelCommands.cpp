@@ -553,7 +553,7 @@ void OnBookLevelBox(CMyShellDlg&, DWORD dwData) {
     book.Refresh();
 }
 void OnBestionMainRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgBestionMain().IsWindowVisible()) GetDlgBestionMain().Refresh();
+    if (GetDlgBestionMain().IsWindowVisible()) GetDlgBestionMain().RefreshList();
 }
 
 // The date value D of yyyymmddhh.
@@ -611,7 +611,7 @@ void OnAppointDateNotice(CMyShellDlg&, DWORD) {
 }
 
 void OnEvolveRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgBestionMain().IsWindowEnabled()) GetDlgBestionMain().RefreshEvolve();
+    if (GetDlgBestionMain().IsWindowEnabled()) GetDlgBestionMain().UpdateEvolveAllButton();
 }
 
 void OnMemberInfoToggle(CMyShellDlg&, DWORD) {

@@ -85,7 +85,7 @@ void OnTradeOpened(CMyShellDlg& dlg, DWORD) {
     GetDlgConfirm().ShowWindow(SW_HIDE);
     GetDlgEcoTimeBuy().ShowWindow(SW_HIDE);
     dlgMain.SetPanelKind(0, kTradeWindowKind);
-    GetDlgBestionMain().SetTradeMode(TRUE);
+    GetDlgBestionMain().SetTradeMarks(TRUE);
     if (IChaterInfoMgr* pChater = ChaterInfoMgrQuery()) pChater->OnTradeStart();
     QueueShow(kShowDelayMs, {&GetDlgTrade()});
     QueueShow(kShowDelayMs, {&GetDlgBestionMain(), &GetDlgItemBag()});
@@ -242,7 +242,7 @@ void OnTradeWindowHidden(CMyShellDlg&, DWORD) {
         bag.ShowWindow(SW_HIDE);
     }
     GetDlgBestionMain().ShowWindow(SW_HIDE);
-    GetDlgBestionMain().SetTradeMode(FALSE);
+    GetDlgBestionMain().SetTradeMarks(FALSE);
 }
 
 void OnFriendListsChanged(CMyShellDlg&, DWORD) {

@@ -28,6 +28,7 @@ public:
     void SetOpenCount(int n) { m_nOpenCount64 = n; }
     void SetOpenCount2(int n) { m_nOpenCount83 = n; }
     void SetUserData(int n) { m_nOpenCountUser = n; }
+    int GetUserData() const { return m_nOpenCountUser; }
     // The cell's enabled flag, or the grid's when the index is negative.
     void SetCellValue(int nValue, int nIndex);
     void SetCellValue2(int nIndex, DWORD dwMaskColor);

@@ -3531,6 +3531,14 @@ public:
     // A bestion evolved in a kind (item action 28), revived or intensified
     // with a soul stone (29, 30).
     int RequestEvolve(DWORD idBestion, int nKind);
+    // The bestion package in the bestion windows' one order (stable); then
+    // the item ids of its first three bestions of no special type.
+    void SortBestions();
+    void NoteFirstBestions();
+    std::vector<DWORD> m_vecFirstBestions;
+    // The skill a bestion window asked to forget: the bestion role and magic.
+    OBJID m_idForgetPet = 0;
+    DWORD m_dwForgetMagic = 0;
     int RequestRevive(DWORD idBestion, DWORD idStone);
     int RequestIntensify(DWORD idBestion, DWORD idStone);
     // An item turned into EXP crystal value (item action 56, with the role the

@@ -6,6 +6,8 @@
 #include "hero/Hero.h"
 #include "items/Distil.h"
 #include "items/Item.h"
+#include "items/ItemList.h"
+#include "ui/creatures/DlgBestionBar.h"
 #include "map/GameMap.h"
 #include "messages/MsgItem.h"
 #include "platform/data/ClientData.h"
@@ -200,4 +202,18 @@ void CHero::WeaponKindAttack(OBJID id) {
     }
     m_Info.cmdProc.idTarget = id;
     if (pRole) FollowAttack(pRole, 0, 1, 1);
+}
+
+void CHero::SortBestions() {
+    if (CItemPackage* pPackage = GetPackage(1))
+        pPackage->Sort([](const CItem* a, const CItem* b) { return a && b && BestionOrderBefore(*a, *b); });
+}
+
+void CHero::NoteFirstBestions() {
+    m_vecFirstBestions.clear();
+    for (int i = 0; i < GetPackageAmount(1) && m_vecFirstBestions.size() < 3; ++i) {
+        const CItem* pItem = GetPackageItem(i, 1);
+        const DWORD dwKind = pItem ? pItem->GetTypeID() / 10 % 100 : 0;
+        if (pItem && dwKind != 98 && dwKind != 99) m_vecFirstBestions.push_back(pItem->GetID());
+    }
 }

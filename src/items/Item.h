@@ -115,6 +115,16 @@ struct ItemPetInfo {
     DWORD dwRankCode = 0;
     DWORD dwRankEffect = 0;
     DWORD dwContractEnd = 0;
+    // What the bestion window reads of the record: the sealed value, the
+    // second rebirth value, the crown (index, 0 none, and its record key),
+    // the magic crystals fed, the lock value and the flag byte (bits 2, 8).
+    DWORD dwSealed = 0;
+    DWORD dwSecondRebirth = 0;
+    WORD usCrownIndex = 0;
+    DWORD dwCrownRecord = 0;
+    DWORD dwCrystal = 0;
+    DWORD dwLockValue = 0;
+    BYTE ucRecordFlag = 0;
 };
 
 // An owned extension that a copy of the item duplicates.
@@ -699,6 +709,9 @@ public:
     std::vector<DWORD> m_vecPurchaseBlock;
     const DWORD* GetPurchaseBlock() const { return m_vecPurchaseBlock.size() >= 3 ? m_vecPurchaseBlock.data() : nullptr; }
     void FreePurchaseBlock() { m_vecPurchaseBlock.clear(); }
+    // The bestion's origin (tens digit 1 wild, 2 native) and gift flag.
+    BYTE m_ucOrigin = 0;
+    DWORD m_dwGiftFlag = 0;
     DWORD m_dwSoulValue = 0;
     DWORD m_dwDeathTime = 0;
     DWORD m_dwReviveCount = 0;

@@ -121,7 +121,7 @@ void CItemPackage::Clear(BOOL bDestroy) {
 }
 
 void CItemPackage::Sort(const std::function<bool(const CItem*, const CItem*)>& compare) {
-    if (compare) std::sort(m_deqItem.begin(), m_deqItem.end(), compare);
+    if (compare) std::stable_sort(m_deqItem.begin(), m_deqItem.end(), compare);
 }
 
 CItemPackage* CreateItemPackage() { return new (std::nothrow) CItemPackage; }

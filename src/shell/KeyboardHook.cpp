@@ -108,7 +108,7 @@ int BindFunctionKey(CMyShellDlg& dlg, int nSlot) {
         }
     }
     CDlgBestionSkill& creatureSkill = GetDlgBestionSkill();
-    if (creatureSkill.IsWindowVisible() && GetDlgBestionMain().m_bSkillMode &&
+    if (creatureSkill.IsWindowVisible() && GetDlgBestionMain().GetView() == CDlgBestionMain::VIEW_SKILL &&
         !GetBeginnerTaskManager().IsSelectStep()) {
         // A key over a learned skill that is neither passive nor automatic
         // becomes its hot key.

@@ -142,7 +142,7 @@ void CMyShellDlg::StartGame() {
         CDlgBestionBar& bestionBar = GetDlgBestionBar();
         bestionBar.ResetCallOuts();
         bestionBar.ShowWindow(SW_SHOW);
-        GetDlgBestionMain().ClearSelection();
+        GetDlgBestionMain().ResetSelection();
     };
     if (!m_bGameUiReady) {
         m_bGameUiReady = TRUE;
@@ -178,8 +178,8 @@ void CMyShellDlg::StartGame() {
     TellTestTool(GetSafeHwnd());
 
     CDlgBestionMain& bestionMain = GetDlgBestionMain();
-    bestionMain.SetGameStarted(TRUE);
-    bestionMain.SetFlag2(FALSE);
+    bestionMain.SetNewArrival(TRUE);
+    bestionMain.SetNoCounsellorFlash(FALSE);
     main.SetMode2(0);
     m_bSpecialKey = FALSE;
     m_bShowInfoTip = FALSE;

@@ -244,7 +244,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
     case 63: {
         // The creature panel's selected creature, keyed by its item id.
         if (m_nOperateMode == 21) break;
-        CItem* pCreature = g_objHero.GetPackageItem(GetDlgBestionMain().m_nSelection, 1);
+        CItem* pCreature = g_objHero.GetPackageItem(GetDlgBestionMain().m_nSelIndex, 1);
         if (!pCreature) break;
         if (!hold(0)) {
             m_objHeld.idHeld = pCreature->GetTypeID();

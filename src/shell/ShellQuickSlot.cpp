@@ -473,7 +473,7 @@ void CMyShellDlg::UpdateQuickSlot(int nCell, int nMode) {
         break;
     case 29: entry.nType = 2; break;
     case 65:
-        if (CItem* pItem = g_objHero.GetPackageItem(GetDlgBestionMain().m_nSelection, 1)) {
+        if (CItem* pItem = g_objHero.GetPackageItem(GetDlgBestionMain().m_nSelIndex, 1)) {
             entry.nType = 5;
             entry.idOwner = pItem->GetID();
         }

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "base/GameTextFormat.h"
 #include "items/Item.h"
@@ -65,6 +66,7 @@ inline int Affinity(const CItem& item) { return Value(item, ATTR_AFFINITY) & 0xF
 inline int StarScore(const CItem& item) { return ExtValue(item, ATTR_STAR); }
 inline int Rebirths(const CItem& item) { return ExtValue(item, ATTR_REBIRTH); }
 inline int Identity(const CItem& item) { return ExtValue(item, ATTR_IDENTITY); }
+inline int Crystals(const CItem& item) { return item.GetPetInfo() ? static_cast<int>(item.GetPetInfo()->dwCrystal) : 0; }
 inline BOOL DeadFlag(const CItem& item) { return item.GetPetInfo() && item.GetPetInfo()->dwDead != 0; }
 // Dead: the extension's dead flag, or no life left.
 inline BOOL IsDead(const CItem& item) { return DeadFlag(item) || Life(item) == 0; }
@@ -107,6 +109,19 @@ inline BOOL CanEvolve(const CItem& item) {
     const int nScore = StarScore(item);
     return Life(item) > 0 && !DeadFlag(item) && (nScore >= 1000 ? nScore / 1000 : 0) >= EvolveStars() &&
            item.GetTypeID() % 10 == 0;
+// The five skill (talent) values in the order they are shown: first those of
+// 1 to 254 in slot order (three on the item, two on the extension), then the
+// unopened slots (255); empty slots go.
+inline std::vector<int> SkillValues(const CItem& item) {
+    const bool bExt = item.GetPetInfo() != nullptr;
+    const int anValue[5] = {item.m_ucTalent[0], item.m_ucTalent[1], item.m_ucTalent[2], bExt ? item.m_ucTalent[3] : 0,
+                            bExt ? item.m_ucTalent[4] : 0};
+    std::vector<int> vec;
+    for (int n : anValue)
+        if (n >= 1 && n <= 254) vec.push_back(n);
+    for (int n : anValue)
+        if (n == 255) vec.push_back(n);
+    return vec;
 }
 // The extension's state word (set while the creature is dead or kept from use).
 inline DWORD State(const CItem& item) { return item.GetPetInfo() ? item.GetPetInfo()->dwDead : 0; }

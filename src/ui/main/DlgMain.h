@@ -475,7 +475,7 @@ public:
     // The auction bid panel for an id: shown it hides, else it opens.
     void ToggleAuctionBid(int nId);
     // Opens the creature panel through its button when it is closed.
-    void OpenCreaturePanel(BOOL bWhenDisabled);
+    void OpenCreaturePanel(BOOL bWhenDisabled, CJxBaseWindow* pCompanion);
     // The remaining cool-down the main panel reports for a magic type
     // (0: none); the skill bars set it.
     int GetSkillCoolDownLeft(DWORD idMagic) const {

@@ -175,10 +175,13 @@ void CDlgMain::RefreshBuyRequestInfo(int nIndex) {
     FillBuyRequestInfo2(nIndex);
 }
 
-void CDlgMain::OpenCreaturePanel(BOOL bWhenDisabled) {
+void CDlgMain::OpenCreaturePanel(BOOL bWhenDisabled, CJxBaseWindow* pCompanion) {
     CDlgBestionMain& pets = m_pMembers->m_dlgBestionMain;
     const BOOL bClosed = bWhenDisabled ? !pets.IsWindowEnabled() || !pets.IsWindowVisible() : !pets.IsWindowVisible();
-    if (bClosed) OnBtnPet();
+    if (!bClosed) return;
+    OnBtnPet();
+    // The bestion window is wide: the window it came with stays above it.
+    if (pCompanion) pCompanion->BringWindowToTop();
 }
 
 void CDlgMain::OpenBestionSale() {
@@ -198,7 +201,7 @@ void CDlgMain::OpenBestionSale() {
 void CDlgMain::OpenBestionPage(int nPage, BOOL bForce) {
     CDlgBestionMain& pets = m_pMembers->m_dlgBestionMain;
     const BOOL bShown = pets.IsWindowVisible();
-    if (bShown && pets.GetMode() == nPage && !bForce) {
+    if (bShown && pets.GetSource() == nPage && !bForce) {
         m_aPanelKind[1] = -1;
         pets.ShowWindow(SW_HIDE);
         CheckMainButton(1009, 0);
@@ -206,7 +209,7 @@ void CDlgMain::OpenBestionPage(int nPage, BOOL bForce) {
     }
     if (!bShown) CloseSlots(*this, {1});
     m_aPanelKind[1] = 63;
-    pets.SetMode(nPage);
+    pets.SetSource(nPage);
     pets.ShowWindow(SW_SHOW);
     CheckMainButton(1009, 1);
 }
@@ -377,7 +380,7 @@ void CDlgMain::OpenExpBallUse(const char* pszData, int nArg) {
     // The data names the mode (1: a bestion); the argument says a direct use.
     m.m_dlgExpBallUse.Open(pszData ? std::atoi(pszData) : 0, nArg);
     ShowItemBag(m);
-    if (pszData) OpenCreaturePanel(FALSE);
+    if (pszData) OpenCreaturePanel(FALSE, &m.m_dlgExpBallUse);
     m_aPanelKind[0] = 99;
 }
 
@@ -429,22 +432,23 @@ BOOL CDlgMain::ShowBestionMain(int nMode, BOOL bForce) {
         if (!pets.IsWindowVisible()) CloseSlots(*this, {1});
         m_aPanelKind[1] = 63;
         pets.ShowWindow(SW_SHOW);
-        pets.SetMode(nMode);
+        pets.SetSource(nMode);
         pets.m_ucPageFlag = 0;
-        pets.SelectCreature(0);
-        return bForce ? pets.SetListPage(0) : FALSE;
+        pets.SelectBestion(0);
+        if (bForce) pets.SetPage(0);
+        return bForce;
     }
-    if (pets.GetMode() == nMode) {
+    if (pets.GetSource() == nMode) {
         m_aPanelKind[1] = -1;
         pets.ShowWindow(SW_HIDE);
-        pets.SelectCreature(0);
+        pets.SelectBestion(0);
         return FALSE;
     }
     m_aPanelKind[1] = 63;
     pets.ShowWindow(SW_SHOW);
-    pets.SetMode(nMode);
+    pets.SetSource(nMode);
     pets.m_ucPageFlag = 0;
-    pets.SelectCreature(0);
+    pets.SelectBestion(0);
     return FALSE;
 }
 
@@ -494,7 +498,7 @@ void CDlgMain::OpenBestionFace(int nId, int nCode) {
     if (!OpenInSlot(*this, m.m_dlgStoreCheckIn, {0}, 0, 69)) return;
     m.m_dlgStoreCheckIn.Open(nId, nCode);
     m_aPanelKind[1] = 63;
-    OpenCreaturePanel(FALSE);
+    OpenCreaturePanel(FALSE, &m.m_dlgStoreCheckIn);
 }
 
 void CDlgMain::OpenBestionData(int nId, BOOL bFlag) {
@@ -509,9 +513,9 @@ void CDlgMain::OpenBestionData(int nId, BOOL bFlag) {
     m_aPanelKind[0] = 70;
     hero.OpenStore(static_cast<OBJID>(nId), bFlag ? 110 : 50, -1, false);
     m.m_dlgBestionData.ShowWindow(SW_SHOW);
-    m.m_dlgBestionMain.SetDataMode(TRUE);
+    m.m_dlgBestionMain.SetDepositMarks(TRUE);
     if (m.m_dlgBestionMain.IsWindowVisible()) {
-        m.m_dlgBestionMain.SelectCreature(0);
+        m.m_dlgBestionMain.SelectBestion(0);
     } else {
         ClosePanel(2);
         m_aPanelKind[1] = 63;
@@ -529,19 +533,19 @@ void CDlgMain::OpenBestionEvolve(int nValue, int nSecond) {
     m_aPanelKind[0] = 73;
     dlg.SetKind(nValue);
     dlg.m_nSecondValue = nSecond;
-    OpenCreaturePanel(FALSE);
+    OpenCreaturePanel(FALSE, &dlg);
 }
 
 void CDlgMain::OpenBestionRebuild(int nArg) {
     if (!OpenInSlot(*this, m_pMembers->m_dlgBestionRebuild, {2}, 2, 80)) return;
     m_pMembers->m_dlgBestionRebuild.m_nValue = nArg;
-    OpenCreaturePanel(FALSE);
+    OpenCreaturePanel(FALSE, &m_pMembers->m_dlgBestionRebuild);
 }
 
 void CDlgMain::OpenBestionCalcine(int nArg) {
     if (!OpenInSlot(*this, m_pMembers->m_dlgBestionCalcine, {2}, 2, 81)) return;
     m_pMembers->m_dlgBestionCalcine.m_nValue = nArg;
-    OpenCreaturePanel(FALSE);
+    OpenCreaturePanel(FALSE, &m_pMembers->m_dlgBestionCalcine);
 }
 
 void CDlgMain::OpenBestionRankQuery(int nIndex, int nPackage) {
@@ -581,7 +585,7 @@ void CDlgMain::OpenBestionRevive(int nMode) {
     CDlgMainMembers& m = *m_pMembers;
     if (!OpenInSlot(*this, m.m_dlgBestionRevive, {0}, 0, 71)) return;
     m.m_dlgBestionRevive.SetMode(nMode);
-    OpenCreaturePanel(FALSE);
+    OpenCreaturePanel(FALSE, &m.m_dlgBestionRevive);
     if (!m.m_dlgItemBag.IsWindowVisible()) {
         if (m.m_dlgTeamInfo.m_dlgLootBar.IsWindowVisible()) m.m_dlgTeamInfo.m_dlgLootBar.EnableWindow(FALSE);
         m.m_dlgItemBag.ShowWindow(SW_SHOW);
@@ -680,7 +684,7 @@ void CDlgMain::OpenMarketRepair(int nValue) {
 void CDlgMain::OpenBestionStarQuery(int nId) {
     if (!OpenInSlot(*this, m_pMembers->m_dlgBestionStarQuery, {2}, 2, 96)) return;
     m_pMembers->m_dlgBestionStarQuery.SetMode(nId);
-    OpenCreaturePanel(TRUE);
+    OpenCreaturePanel(TRUE, &m_pMembers->m_dlgBestionStarQuery);
 }
 
 void CDlgMain::OpenBestionQuality(const char* pszData) {
@@ -701,17 +705,19 @@ void CDlgMain::OpenBestionQuality(const char* pszData) {
 
 void CDlgMain::ShowBestionMainMode2(DWORD idItem) {
     CDlgBestionMain& pets = m_pMembers->m_dlgBestionMain;
+    // The value is the bestion's package index.
     if (pets.IsWindowVisible()) {
-        if (idItem == pets.GetCurrentItemId())
+        if (idItem == pets.m_dwShownFor)
             pets.ShowWindow(SW_HIDE);
         else
-            pets.SelectCreature(idItem);
+            pets.SelectBestion(static_cast<int>(idItem));
         return;
     }
     CloseSlots(*this, {1});
-    pets.SetMode(0);
+    pets.SetSource(0);
     pets.m_ucPageFlag = 2;
-    pets.SetCurrentItemId(idItem);
+    pets.m_dwShownFor = idItem;
+    pets.m_nSelIndex = static_cast<int>(idItem);
     pets.ShowWindow(SW_SHOW);
     m_aPanelKind[1] = 63;
 }
@@ -803,12 +809,12 @@ void CDlgMain::OpenBestionObjectTip() {
     m_aPanelKind[0] = 110;
     m.m_dlgBestionObjectTip.Open();
     ShowItemBag(m);
-    OpenCreaturePanel(FALSE);
+    OpenCreaturePanel(FALSE, &m.m_dlgBestionObjectTip);
 }
 
 void CDlgMain::OpenAwardClaim() {
     if (!OpenInSlot(*this, m_pMembers->m_dlgAwardClaim, {0, 2}, 0, 118)) return;
-    OpenCreaturePanel(TRUE);
+    OpenCreaturePanel(TRUE, &m_pMembers->m_dlgAwardClaim);
 }
 
 void CDlgMain::OpenPigeonQueue2(BYTE ucValue, int nTab) {
@@ -943,7 +949,7 @@ void CDlgMain::OpenBoothSalesRecord(int nMode) {
 }
 
 void CDlgMain::OpenTotemWithPet() {
-    OpenCreaturePanel(FALSE);
+    OpenCreaturePanel(FALSE, nullptr);
     OpenTotemRegister(0);
 }
 

@@ -349,7 +349,7 @@ int CDlgMain::GetRemainingCoolDown(DWORD id) {
 BOOL CDlgMain::IsSkillOwnerCurrent(DWORD id) {
     for (const HotkeyInfo& entry : m_vecQuickSlot) {
         if (entry.nType != 3 || entry.idObject != id) continue;
-        return entry.idOwner == m_pMembers->m_dlgBestionMain.GetCurrentItemId() ? TRUE : FALSE;
+        return entry.idOwner == m_pMembers->m_dlgBestionMain.GetSelectedItemId() ? TRUE : FALSE;
     }
     return TRUE;
 }

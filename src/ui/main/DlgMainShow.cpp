@@ -242,7 +242,7 @@ void CDlgMain::RefreshSkillBarUsable() {
                 PostCmd(235, static_cast<DWORD>(nSlot));
                 break;
             }
-            if (!hero.FindItem(m_pMembers->m_dlgBestionMain.GetCurrentItemId(), false)) break;
+            if (!hero.FindItem(m_pMembers->m_dlgBestionMain.GetSelectedItemId(), false)) break;
             m_gridQuick.SetCellValue(1, nCell);
             const BOOL bOut = pPet && pPet->GetLife() > 0;
             if (!bOut && !hero.FindPetId(entry.idOwner)) {

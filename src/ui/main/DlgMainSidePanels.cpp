@@ -121,9 +121,8 @@ void CDlgMain::ShowShopPanel(BOOL bOwnership) {
         ClosePanel(0);
         m.m_dlgShopPurchase.ShowPlain();
         CDlgBestionMain& pets = m.m_dlgBestionMain;
-        if (pets.IsWindowVisible() && pets.GetMode() != 0) {
-            pets.SetListPage(0);
-            pets.ResetListView();
+        if (pets.IsWindowVisible() && pets.GetSource() != 0) {
+            pets.SetPage(0);
         }
         m_aPanelKind[0] = 40;
         return;
@@ -146,9 +145,9 @@ void CDlgMain::OpenLinkedDepot() {
     ClosePanel(1);
     ClosePanel(2);
     ShowIfHidden(m.m_dlgItemBag);
-    m.m_dlgBestionMain.SetMode(0);
+    m.m_dlgBestionMain.SetSource(0);
     m.m_dlgBestionMain.ShowWindow(SW_SHOW);
-    m.m_dlgBestionMain.SelectCreature(0);
+    m.m_dlgBestionMain.SelectBestion(0);
     const DWORD dwVip = HeroVipLevel();
     if (PassesVipTest()) {
         m.m_dlgBestionDepot[0].SetMode(0);
@@ -189,16 +188,16 @@ void CDlgMain::ShowBag(int nSide) {
     CDlgMainMembers& m = *m_pMembers;
     if (nSide == 0) {
         HideIfShown(m.m_dlgBestionData);
-        m.m_dlgBestionMain.SetMode(0);
+        m.m_dlgBestionMain.SetSource(0);
         m.m_dlgBestionMain.ShowWindow(SW_SHOW);
-        m.m_dlgBestionMain.SelectCreature(0);
+        m.m_dlgBestionMain.SelectBestion(0);
     } else if (nSide == 1) {
         HideIfShown(m.m_dlgBestionEggDetail);
         CHeroDepot& depot = g_objHero.GetDepot();
         depot.CloseEggPackage();
         depot.CloseLinkedPackage(52);
         m.m_dlgBestionEggList.ShowWindow(SW_SHOW);
-        m.m_dlgBestionMain.SetDepotMode(TRUE);
+        m.m_dlgBestionMain.SetTradeSelfMarks(TRUE);
     }
 }
 

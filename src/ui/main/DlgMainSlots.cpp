@@ -79,7 +79,7 @@ void CDlgMain::ClosePanel(int nWhich) {
     case 0:
         if (m.m_dlgBatchHatch.IsWindowVisible()) {
             m.m_dlgBatchHatch.ShowWindow(SW_HIDE);
-            m.m_dlgBestionMain.RefreshList(0);
+            m.m_dlgBestionMain.RefreshList();
         }
         CloseSlot0Kind(m_aPanelKind[0]);
         m_aPanelKind[0] = -1;
@@ -145,7 +145,7 @@ void CDlgMain::CloseSlot0Kind(int nKind) {
     case 139: Hide(m.m_dlgItemMall); break;
     case 144:
         Hide(m.m_dlgBatchHatch);
-        m.m_dlgBestionMain.RefreshList(0);
+        m.m_dlgBestionMain.RefreshList();
         break;
     case 145: Hide(m.m_dlgBestionView); break;
     case 146: Hide(m.m_dlgBestionTransform); break;
@@ -548,24 +548,24 @@ void CDlgMain::OnBtnPet() {
         ClosePanel(2);
         m_aPanelKind[1] = 63;
         if (CKvHoverButton* pBtn = GetMainButton(1009)) pBtn->DeleteFgEffect(nullptr);
-        pets.SetMode(0);
+        pets.SetSource(0);
         pets.ShowWindow(SW_SHOW);
         CheckMainButton(1009, 1);
-    } else if (pets.GetMode() == 0) {
+    } else if (pets.GetSource() == 0) {
         m_aPanelKind[1] = -1;
         pets.ShowWindow(SW_HIDE);
         CheckMainButton(1009, 0);
-        pets.SelectCreature(0);
+        pets.SelectBestion(0);
     } else {
         m_aPanelKind[1] = 63;
-        pets.SetMode(0);
+        pets.SetSource(0);
         pets.ShowWindow(SW_SHOW);
-        pets.SelectCreature(0);
+        pets.SelectBestion(0);
     }
     pets.m_ucPageFlag = 0;
-    if (m.m_dlgBestionData.IsWindowVisible()) pets.SetDataMode(TRUE);
-    if (m.m_dlgTrade.IsWindowVisible()) pets.SetTradeMode(TRUE);
-    if (!m.m_dlgBatchHatch.IsWindowVisible()) pets.RefreshList(0);
+    if (m.m_dlgBestionData.IsWindowVisible()) pets.SetDepositMarks(TRUE);
+    if (m.m_dlgTrade.IsWindowVisible()) pets.SetTradeMarks(TRUE);
+    if (!m.m_dlgBatchHatch.IsWindowVisible()) pets.RefreshList();
     if (!m_bPetFlashDone && g_objHero.GetLevel() >= kPetFlashLevel) m_bPetFlashDone = TRUE;
     if (m_nPendingPet != 0) {
         PostCmd(kCmdPetPanelNotice, 0);

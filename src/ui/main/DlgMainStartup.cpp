@@ -488,7 +488,7 @@ void CDlgMain::RegisterFirstMembers() {
     m.m_dlgRoleHead.ShowWindow(SW_SHOW);
     m.m_dlgGroup.SetGroupContain();
     m.m_dlgBestionBar.ResetCallOuts();
-    m.m_dlgBestionMain.ClearSelection();
+    m.m_dlgBestionMain.ResetSelection();
     Register(m.m_dlgBestionBar);
     RegisterPlainHolder(m.m_dlgBestionBar);
     Register(m.m_dlgTargetHead);

@@ -221,7 +221,7 @@ void CDlgMain::ShowXpBar() {
 }
 
 void CDlgMain::UpdateXpBarExtras() {
-    m_pMembers->m_dlgBestionMain.ClearSelection();
+    m_pMembers->m_dlgBestionMain.ResetSelection();
     CMissionManager* pMission = GetMissionManager();
     const CMissionManager::CTeamInfo& team = pMission->GetTeamInfo();
     const BOOL bLeaderless = pMission->GetState() == 4 && team.nA != 0 && team.nB == 0;

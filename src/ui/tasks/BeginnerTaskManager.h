@@ -134,6 +134,7 @@ public:
     // The tasks this run has ended; they do not start again.
     std::vector<DWORD> m_setDoneTask;
     // The current task's flag; without a task the open offer's; else 0.
+    DWORD GetCurTaskId() const { return m_setTask.empty() ? 0 : m_setTask.front().m_idTask; }
     DWORD GetTaskFlag() const { return m_setTask.empty() ? m_nOfferTaskFlag : m_setTask.front().m_nTaskFlag; }
     // Ends the current task when its flag is set: its abort text goes to the
     // chat, it is marked done and leaves the list. FALSE when nothing ended.

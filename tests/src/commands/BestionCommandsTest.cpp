@@ -240,7 +240,7 @@ TEST_F(BestionCommandsTest, AnyOtherItemIsUsedOnTheCreature) {
 // The release of the creature at package index 0 as its kind byte allows.
 TEST_F(BestionCommandsTest, TheReleaseAsksAsTheCreaturesKindAllows) {
     CItem& creature = Creature("Rufus");
-    GetDlgBestionMain().m_nSelection = 0;
+    GetDlgBestionMain().m_nSelIndex = 0;
     kit.Command(158, 1);
     ASSERT_TRUE(testkit::BoxShown());
     EXPECT_EQ(testkit::BoxText("szTextEXCFM"), "Rufus");
@@ -275,7 +275,7 @@ TEST_F(BestionCommandsTest, TheReleaseAsksAsTheCreaturesKindAllows) {
         EXPECT_EQ(GetDlgBestionDiscard().m_nIndex, bWindow ? 0 : -1);
     }
     GetDlgBestionDiscard().ShowWindow(SW_HIDE);
-    GetDlgBestionMain().m_nSelection = -1;
+    GetDlgBestionMain().m_nSelIndex = -1;
 }
 
 TEST_F(BestionCommandsTest, ACreatureLeavesTheFirstStoreOnlyFromACreatureStore) {
@@ -304,7 +304,7 @@ TEST_F(BestionCommandsTest, ACreatureLeavesTheFirstStoreOnlyFromACreatureStore) 
 
 TEST_F(BestionCommandsTest, RenamingChecksTheTextAndTellsTheTutorial) {
     CItem& creature = Creature("Rufus");
-    GetDlgBestionMain().m_nSelection = 0;
+    GetDlgBestionMain().m_nSelIndex = 0;
     const struct {
         DWORD dwData;
         const char* pszName;
@@ -330,7 +330,7 @@ TEST_F(BestionCommandsTest, RenamingChecksTheTextAndTellsTheTutorial) {
     }
     (void)creature;
     GetDlgConfirm().SetInputText("");
-    GetDlgBestionMain().m_nSelection = -1;
+    GetDlgBestionMain().m_nSelIndex = -1;
 }
 
 TEST_F(BestionCommandsTest, TheCrystalAnswerAsksAgainWhenTheCreatureWouldPassTheHeroByTheLimit) {
@@ -398,15 +398,14 @@ TEST_F(BestionCommandsTest, TheExpBallQuestionAsksByDataAndItsAnswerUsesTheHeldI
 
 TEST_F(BestionCommandsTest, TheCreaturePanelLeavesItsPickingModeOnly) {
     CDlgBestionMain& panel = GetDlgBestionMain();
-    panel.SetSelectMode(TRUE);
-    EXPECT_EQ(panel.GetMode(), 2);
+    panel.SetDepositMarks(TRUE);
+    EXPECT_EQ(panel.GetMarkKind(), CDlgBestionMain::MARK_DEPOSIT);
     kit.Command(309);
-    EXPECT_EQ(panel.GetMode(), 0);
-    EXPECT_FALSE(panel.m_bSelectMode);
-    panel.m_nMode = 5;
+    EXPECT_EQ(panel.GetMarkKind(), CDlgBestionMain::MARK_NONE);
+    panel.SetTradeMarks(TRUE);
     kit.Command(309);
-    EXPECT_EQ(panel.GetMode(), 5) << "another mode stays";
-    panel.m_nMode = 0;
+    EXPECT_EQ(panel.GetMarkKind(), CDlgBestionMain::MARK_TRADE) << "another mode stays";
+    panel.SetTradeMarks(FALSE);
 }
 
 }  // namespace

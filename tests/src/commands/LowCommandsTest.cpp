@@ -173,7 +173,7 @@ TEST_F(LowCommandsTest, TheCreatureWindowOpensOnItsFirstPageInSlotOne) {
     pets.ShowWindow(SW_HIDE);
     kit.Command(81);
     EXPECT_TRUE(pets.IsWindowVisible());
-    EXPECT_EQ(pets.GetMode(), 1);
+    EXPECT_EQ(pets.GetSource(), 1);
     EXPECT_EQ(GetDlgMain().GetPanelKind(1), 63);
     pets.ShowWindow(SW_HIDE);
 }

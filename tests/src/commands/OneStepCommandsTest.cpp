@@ -93,7 +93,7 @@ TEST_F(OneStepCommandsTest, TheEquipmentViewModeTogglesAndPutsTheViewsAway) {
     CMyShellDlg& dlg = kit.Shell().Dlg();
     CDlgBestionMain& creatures = GetDlgBestionMain();
     GetDlgViewEquip().ShowWindow(SW_SHOW);
-    creatures.SetMode(1);
+    creatures.SetSource(1);
     creatures.ShowWindow(SW_SHOW);
     kit.Command(109);
     EXPECT_EQ(dlg.GetOperateMode(), 18);
@@ -104,7 +104,7 @@ TEST_F(OneStepCommandsTest, TheEquipmentViewModeTogglesAndPutsTheViewsAway) {
     EXPECT_EQ(dlg.GetOperateMode(), 0);
     EXPECT_TRUE(creatures.IsWindowVisible()) << "leaving the mode hides nothing";
     creatures.ShowWindow(SW_HIDE);
-    creatures.SetMode(0);
+    creatures.SetSource(0);
 }
 
 TEST_F(OneStepCommandsTest, TheClosedWindowsButtonIsLetUpAndOtherIdsLeaveTheBar) {

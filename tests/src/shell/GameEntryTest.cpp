@@ -127,15 +127,15 @@ TEST_F(GameEntryTest, TheChatAreasComeFromTheTextsAndTheFont) {
 
 TEST_F(GameEntryTest, EveryEntryStartsTheTutorialTheChatReportAndTheCreaturePanels) {
     kit.Dlg().received.clear();
-    GetDlgBestionMain().SetFlag2(TRUE);
+    GetDlgBestionMain().SetNoCounsellorFlash(TRUE);
     kit.Dlg().StartGame();
     kit.Pump();
     const std::vector<DWORD> posted = PostedCommands(kit.Dlg());
     EXPECT_NE(std::find(posted.begin(), posted.end(), 371u), posted.end());
     EXPECT_TRUE(GetBeginnerTaskManager().IsStarted());
     EXPECT_TRUE(GetChatReportHandler().IsStarted());
-    EXPECT_TRUE(GetDlgBestionMain().m_bGameStarted);
-    EXPECT_FALSE(GetDlgBestionMain().m_bFlag2);
+    EXPECT_TRUE(GetDlgBestionMain().m_bNewArrival);
+    EXPECT_FALSE(GetDlgBestionMain().m_bNoCounsellorFlash);
     EXPECT_TRUE(GetDlgBestionBar().IsWindowVisible());
     EXPECT_TRUE(kit.Dlg().m_bGameStarted);
 }

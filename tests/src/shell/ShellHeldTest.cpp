@@ -1062,7 +1062,7 @@ TEST_F(ShellHeldTest, TheOwnStoreTakesOutAtOnceAndTakesCreaturesUpToItsLimit) {
 TEST_F(ShellHeldTest, TheCreaturePanelHoldsItsSelectedCreatureAndSkill) {
     CItem* pCreature = Item(9730, 10700003, 1);
     CDlgBestionMain& panel = GetDlgBestionMain();
-    panel.m_nSelection = g_objHero.GetPackageAmount(1) - 1;
+    panel.m_nSelIndex = g_objHero.GetPackageAmount(1) - 1;
     g_bHoldingIcon = 0;
     m_dlg.PickUpToCursor(63);
     EXPECT_EQ(g_bHoldingIcon, 1);
@@ -1074,7 +1074,7 @@ TEST_F(ShellHeldTest, TheCreaturePanelHoldsItsSelectedCreatureAndSkill) {
     m_dlg.PickUpToCursor(63);
     EXPECT_EQ(g_bHoldingIcon, 0);
     m_dlg.m_nOperateMode = 0;
-    panel.m_nSelection = -1;
+    panel.m_nSelIndex = -1;
     m_dlg.PickUpToCursor(63);
     EXPECT_EQ(g_bHoldingIcon, 0) << "no selected creature";
 

@@ -64,7 +64,7 @@ protected:
     // Picks the bestion up in the bestion window and presses on a frame.
     void DropOn(CJxDialog& dlg, DWORD idItem, int nFrame) {
         for (int i = 0; i < g_objHero.GetPackageAmount(kBestions); ++i)
-            if (g_objHero.GetPackageItem(i, kBestions)->GetID() == idItem) GetDlgBestionMain().m_nSelection = i;
+            if (g_objHero.GetPackageItem(i, kBestions)->GetID() == idItem) GetDlgBestionMain().m_nSelIndex = i;
         kit.Command(18, 63);
         kit.ClickCtrl(dlg, nFrame);
         kit.RunFrames(1);

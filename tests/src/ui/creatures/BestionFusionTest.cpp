@@ -96,7 +96,7 @@ protected:
     // Picks the bestion up in the bestion window and drops it on a head.
     void Drop(DWORD idItem, int nHead) {
         for (int i = 0; i < g_objHero.GetPackageAmount(kBestions); ++i)
-            if (g_objHero.GetPackageItem(i, kBestions)->GetID() == idItem) GetDlgBestionMain().m_nSelection = i;
+            if (g_objHero.GetPackageItem(i, kBestions)->GetID() == idItem) GetDlgBestionMain().m_nSelIndex = i;
         kit.Command(18, 63);
         kit.ClickCtrl(Fusion(), nHead);
         kit.RunFrames(1);

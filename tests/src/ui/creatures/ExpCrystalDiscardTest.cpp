@@ -149,7 +149,7 @@ protected:
         GetDlgBestionDiscard().ShowWindow(SW_HIDE);
         for (int n : {1, 2}) GetDlgStarBestionDiscard(n).ShowWindow(SW_HIDE);
         if (CItemPackage* pPackage = g_objHero.GetPackage(kBestions)) pPackage->Clear(TRUE);
-        GetDlgBestionMain().m_nSelection = -1;
+        GetDlgBestionMain().m_nSelIndex = -1;
     }
     CItem* Bestion(DWORD idItem, DWORD idType, int nStars, int nIntimacy, int nIdentity) {
         CItem* pItem = testkit::PutBestion(idItem, idType, "Mist Moth", kBestions);
@@ -163,7 +163,7 @@ protected:
     }
     // The bestion window's release of its selected bestion.
     void Release(int nIndex) {
-        GetDlgBestionMain().m_nSelection = nIndex;
+        GetDlgBestionMain().m_nSelIndex = nIndex;
         kit.Command(158, static_cast<DWORD>(-1));
         kit.RunFrames(1);
     }

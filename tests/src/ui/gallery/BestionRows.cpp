@@ -5,6 +5,8 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/DlgBestionBar.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgMain.h"
 
 GALLERY_ROW(CDlgBestionBar, "five bestions: a full one, a joined one with a talent, one wanted by a buyer, a dead one; page 1 of 2") {
     struct Shown {
@@ -48,4 +50,44 @@ GALLERY_ROW(CDlgBestionBar, "five bestions: a full one, a joined one with a tale
     bar.ShowWindow(SW_SHOW);
     kit.RunFrames(2);
     return &bar;
+}
+
+GALLERY_ROW(CDlgBestionMain, "six bestions, page 1 of 2: a gold star one called out, a joined one, a selected one, a gift") {
+    struct Shown {
+        DWORD id, type;
+        const char* name;
+        unsigned level, stars, identity, intimacy;
+    };
+    const Shown shown[] = {{911, 10700011, "Ember Fox", 57, 12345, 7, 120},
+                           {912, 10700010, "Reed Heron", 34, 4000, 0, 85},
+                           {913, 10700010, "Stone Boar", 21, 2000, 3, 60},
+                           {914, 10700010, "Mist Moth", 9, 0, 0, 30},
+                           {915, 10700010, "Tide Crab", 5, 0, 0, 100},
+                           {916, 10700010, "Dune Lark", 3, 0, 0, 100}};
+    for (const Shown& s : shown) {
+        CItem* pItem = testkit::PutBestion(s.id, s.type, s.name, 1);
+        pItem->SetName(s.name);
+        pItem->SetBstAttr(6, 700);
+        pItem->SetBstAttr(7, 1000);
+        pItem->SetBstAttr(8, s.intimacy);
+        pItem->SetBstAttr(10, s.level);
+        pItem->SetBstAttr(23, s.identity);
+        pItem->SetBstAttr(25, s.stars);
+        pItem->m_dwTypeFlags = 1 | 4;
+    }
+    g_objHero.m_vecAttachedPet.push_back(912);
+    g_objHero.FindItem(914, true)->m_dwGiftFlag = 1;
+    g_objHero.FindItem(913, true)->GetPetInfo()->dwCrystal = 6;
+    kit.AtEnd([] {
+        g_objHero.m_vecAttachedPet.clear();
+        GetDlgBestionMain().ShowWindow(SW_HIDE);
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+    });
+    CDlgBestionMain& main = GetDlgBestionMain();
+    main.ShowWindow(SW_HIDE);
+    GetDlgMain().OnBtnPet();
+    kit.RunFrames(1);
+    kit.ClickCtrl(main, CDlgBestionMain::s_idRowBg[2]);
+    kit.RunFrames(2);
+    return &main;
 }

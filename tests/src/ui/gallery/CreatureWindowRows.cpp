@@ -45,7 +45,7 @@ void ForgetBestions() {
 
 // Picks the bestion at a package index up in the bestion window.
 void PickUpBestion(testkit::GalleryKit& kit, int nIndex) {
-    GetDlgBestionMain().m_nSelection = nIndex;
+    GetDlgBestionMain().m_nSelIndex = nIndex;
     kit.Command(18, 63);
 }
 
@@ -129,7 +129,7 @@ GALLERY_ROW(CDlgBestionDiscard, "the bestion window's release of its selected be
         GetDlgBestionDiscard().ShowWindow(SW_HIDE);
         ForgetBestions();
     });
-    GetDlgBestionMain().m_nSelection = 0;
+    GetDlgBestionMain().m_nSelIndex = 0;
     kit.Command(158, static_cast<DWORD>(-1));
     kit.RunFrames(2);
     return &GetDlgBestionDiscard();

@@ -454,10 +454,10 @@ TEST_F(MainPanelSlotsTest, TheCreatureButtonHandsOnThePendingValueAndStopsFlashi
     EXPECT_TRUE(b910);
     EXPECT_TRUE(b1195);
     // In another mode the button brings the panel back to mode 0.
-    M().m_dlgBestionMain.SetMode(3);
+    M().m_dlgBestionMain.SetSource(3);
     kit.ClickCtrl(Panel(), 1009);
     EXPECT_TRUE(M().m_dlgBestionMain.IsWindowVisible());
-    EXPECT_EQ(M().m_dlgBestionMain.GetMode(), 0);
+    EXPECT_EQ(M().m_dlgBestionMain.GetSource(), 0);
     kit.ClickCtrl(Panel(), 1009);
     EXPECT_FALSE(M().m_dlgBestionMain.IsWindowVisible());
     EXPECT_EQ(Panel().GetPanelKind(1), -1);

@@ -166,7 +166,7 @@ TEST_F(MainPanelStartTest, TheBarsOfTheGameScreenShowAndTheOtherMembersStayHidde
     // the creature panel's selection reset.
     EXPECT_EQ(M().m_dlgGroup.GetRemoteState(), CDlgGroup::REMOTE_NO_TEAM);
     EXPECT_EQ(M().m_dlgBestionBar.GetCallOuts()[0], 0u);
-    EXPECT_EQ(M().m_dlgBestionMain.m_nSelection, -1);
+    EXPECT_EQ(M().m_dlgBestionMain.m_nSelIndex, 0);
     // The first broadcast queue is in its queue mode.
     EXPECT_EQ(M().m_dlgPigeonQueue[0].GetMode(), 0);
     // The panel tells the main window it has started.

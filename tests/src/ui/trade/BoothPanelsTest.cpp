@@ -341,7 +341,7 @@ TEST_F(BoothPanelsTest, TheAppraisalButtonOfABoothWithACreatureOpensTheCreatureP
     m_kit.ClickCtrl(Other(), CDlgShopPurchase::IDC_APPRAISAL);
     m_kit.RunFrames(1);
     ASSERT_TRUE(pets.IsWindowVisible());
-    EXPECT_EQ(pets.GetMode(), 4);
+    EXPECT_EQ(pets.GetSource(), 4);
     EXPECT_EQ(GetDlgMain().GetPanelKind(1), 63);
     m_kit.ClickCtrl(Other(), CDlgShopPurchase::IDC_APPRAISAL);
     m_kit.RunFrames(1);

@@ -81,7 +81,7 @@ TEST_F(TradeWindowTest, OpeningShowsTheTradeWindowFirstAndThenTheCreatureWindowA
     m_kit.Receive(TradePacket(kPartner, 3));
 
     EXPECT_EQ(GetDlgMain().GetPanelKind(0), 22);
-    EXPECT_TRUE(GetDlgBestionMain().IsTradeMode());
+    EXPECT_TRUE(GetDlgBestionMain().IsTradeMarks());
     EXPECT_FALSE(Trade().IsWindowVisible());
     // Queued 100 ms ahead (the queue adds its own 300 ms).
     m_kit.RunFrames(25);
@@ -242,7 +242,7 @@ TEST_F(TradeWindowTest, ACompletedTradeQueuesTheBagAndLeavesNothing) {
     EXPECT_NE(g_objHero.FindItem(7000001, true), nullptr);
     // No leave request follows a completed trade.
     EXPECT_TRUE(SentActions().empty());
-    EXPECT_FALSE(GetDlgBestionMain().IsTradeMode());
+    EXPECT_FALSE(GetDlgBestionMain().IsTradeMarks());
     // The bag is queued 1,000 ms ahead of the completion.
     GetDlgItemBag().ShowWindow(SW_HIDE);
     m_kit.RunFrames(40);
