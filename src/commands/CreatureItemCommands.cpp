@@ -84,7 +84,7 @@ template <int nAction>
 void OnCreatureItemAction(CMyShellDlg&, DWORD idItem) {
     CHero& hero = g_objHero;
     if (!hero.FindPetRoleByItemId(idItem, 0)) return cmdreply::SystemText(GameText(160144));
-    hero.SendCreatureItemAction(idItem, GetDlgBestionMain().GetCurrentItemId(), nAction, "", FALSE);
+    hero.SendCreatureItemAction(idItem, GetDlgBestionMain().GetSelectedItemId(), nAction, "", FALSE);
 }
 
 void OnStarQueryOpen(CMyShellDlg&, DWORD idItem) {
@@ -93,7 +93,7 @@ void OnStarQueryOpen(CMyShellDlg&, DWORD idItem) {
     CDlgBestionStarQuery& query = GetDlgBestionStarQuery();
     query.ShowWindow(SW_SHOW);
     // The data is the creature's list index, used when its item id finds nothing.
-    query.SetItem(pets.GetCurrentItemId(), pets.GetMode(), static_cast<int>(idItem));
+    query.SetItem(pets.GetSelectedItemId(), pets.GetSource(), static_cast<int>(idItem));
 }
 
 // 330: 0 asks; its OK (1) or 2 sends the query of the window's list kind.
@@ -154,9 +154,9 @@ void OnEggListDone(CMyShellDlg&, DWORD) {
     else cmdreply::HideIfShown(GetDlgConfirm());
     if (!pets.IsWindowVisible()) return;
     GetDlgMain().SetPanelKind(1, 63);
-    pets.ResetPage(0);
+    pets.SetPage(0);
     pets.EnableWindow(TRUE);
-    pets.RefreshSelection();
+    pets.SelectBestion(pets.m_nSelIndex);
 }
 
 void OnBatchHatchItem(CMyShellDlg&, DWORD idEgg) {
@@ -416,7 +416,7 @@ void OnPaidFeedQuestion(CMyShellDlg&, DWORD idItem) {
     const CItem* pItem = HeroItem(idItem);
     CDlgBestionMain& pets = GetDlgBestionMain();
     if (!pItem || !pets.CheckFeedCrystal()) return;
-    const int nMode = pets.GetMode();
+    const int nMode = pets.GetFeedConfirmKind();
     if (nMode != 5 && nMode != 6) return;
     char szName[kNameSize] = "";
     ItemName(pItem, szName, sizeof szName);
@@ -444,7 +444,7 @@ void OnPaidFeedQuestion(CMyShellDlg&, DWORD idItem) {
 void OnPaidFeed(CMyShellDlg&, DWORD) {
     CHero& hero = g_objHero;
     CDlgBestionMain& pets = GetDlgBestionMain();
-    const int nMode = pets.GetMode();
+    const int nMode = pets.GetFeedConfirmKind();
     if (nMode != 5 && nMode != 6) return;
     const DWORD dwVipCost = nMode == 5 ? 29 : 19;
     const DWORD dwCost = hero.GetVipInfo().dwLevel > 0 && hero.CheckMoney(dwVipCost, TRUE) ? dwVipCost : 500;

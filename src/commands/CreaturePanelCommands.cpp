@@ -107,7 +107,7 @@ void OnBookSeminarLevelUp(CMyShellDlg&, DWORD idItem) {
 // list cell (cell index mod 4).
 void OnCreatureCellEffect(CMyShellDlg&, DWORD dwKind) {
     CDlgBestionMain& pets = GetDlgBestionMain();
-    const int nIndex = pets.m_nSelection;
+    const int nIndex = pets.m_nSelIndex;
     const CItem* pItem = nIndex >= 0 ? g_objHero.GetItem(nIndex, static_cast<int>(dwKind)) : nullptr;
     if (!pItem) return;
     IRoleData* pData = RoleDataQuery();
@@ -128,7 +128,7 @@ void OnEvolveAllQuestion(CMyShellDlg&, DWORD dwData) {
         return;
     }
     bool bFeeding = false;
-    for (DWORD idItem : pets.m_vecSelected) {
+    for (DWORD idItem : pets.GetSecondEvolveCandidates()) {
         const CItem* pItem = g_objHero.FindItem(idItem, false);
         const ItemPetInfo* pInfo = pItem ? pItem->GetPetInfo() : nullptr;
         if (pInfo && pInfo->dwFeedEnd != 0) bFeeding = true;

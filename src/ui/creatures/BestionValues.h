@@ -109,6 +109,7 @@ inline BOOL CanEvolve(const CItem& item) {
     const int nScore = StarScore(item);
     return Life(item) > 0 && !DeadFlag(item) && (nScore >= 1000 ? nScore / 1000 : 0) >= EvolveStars() &&
            item.GetTypeID() % 10 == 0;
+}
 // The five skill (talent) values in the order they are shown: first those of
 // 1 to 254 in slot order (three on the item, two on the extension), then the
 // unopened slots (255); empty slots go.

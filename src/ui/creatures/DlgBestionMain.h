@@ -155,6 +155,10 @@ public:
     // Shows button 1530 with two or more candidates of one evolution.
     void UpdateEvolveAllButton();
     int GetEvolveKind() const { return m_ucEvolveKind; }
+    const std::vector<DWORD>& GetSecondEvolveCandidates() const { return m_vecEvolve2; }
+    // 6 once the paid feed has been offered, 0 before.
+    int GetFeedConfirmKind() const { return m_nFeedConfirmKind; }
+    int m_nFeedConfirmKind = 0;
     // 1 or 2: the evolution a bestion may take now; 0 none.
     static int EvolveKindOf(const CItem& item);
 

@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "base/SharedHelpers.h"
 #include "chat/NormalMsgBox.h"

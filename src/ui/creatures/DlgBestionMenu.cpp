@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"

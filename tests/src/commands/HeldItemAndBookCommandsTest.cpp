@@ -47,7 +47,7 @@ protected:
         kit.Shell().Dlg().SetOperateMode(0);
         GetDlgBestionBook().ShowWindow(SW_HIDE);
         GetDlgBestionMain().ShowWindow(SW_HIDE);
-        GetDlgBestionMain().m_nSelection = -1;
+        GetDlgBestionMain().m_nSelIndex = -1;
     }
     std::string LastLine() {
         const auto lines = testkit::ChatLines();
@@ -201,13 +201,13 @@ TEST_F(HeldItemAndBookCommandsTest, TheCurrentCreatureShowsItsTypesEffectOnItsLi
     testkit::PutBestion(7430, 1070100, "Plain", 1);
     testkit::PutBestion(7431, 1070101, "Glowing", 1);
     for (int nCell : {0, 1}) DelWindowEffect(&pets.ListCell(nCell), nullptr);
-    pets.m_nSelection = 0;
+    pets.m_nSelIndex = 0;
     kit.Command(225, 0);
     EXPECT_FALSE(HasWindowEffect(&pets.ListCell(0), "cellglow")) << "no record for that type";
-    pets.m_nSelection = 1;
+    pets.m_nSelIndex = 1;
     kit.Command(225, 0);
     EXPECT_TRUE(HasWindowEffect(&pets.ListCell(1), "cellglow"));
-    pets.m_nSelection = 9;
+    pets.m_nSelIndex = 9;
     kit.Command(225, 0);
 }
 

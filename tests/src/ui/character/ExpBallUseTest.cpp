@@ -94,7 +94,7 @@ protected:
     // The bestion picked up in the bestion window and dropped on the head slot.
     void DropBestion(DWORD idItem) {
         for (int i = 0; i < g_objHero.GetPackageAmount(kBestions); ++i)
-            if (g_objHero.GetPackageItem(i, kBestions)->GetID() == idItem) GetDlgBestionMain().m_nSelection = i;
+            if (g_objHero.GetPackageItem(i, kBestions)->GetID() == idItem) GetDlgBestionMain().m_nSelIndex = i;
         kit.Command(18, 63);
         kit.ClickCtrl(Use(), CDlgExpBallUse::IDC_HEAD);
         kit.RunFrames(1);
