@@ -296,10 +296,7 @@ void CDlgBestionMain::RefreshList() {
     WritePageText();
     m_btnPagePrev.ShowWindow(SW_SHOW);
     m_btnPageNext.ShowWindow(SW_SHOW);
-    if (m_nSource == 0) {
-        g_objHero.SortBestions();
-        g_objHero.NoteFirstBestions();
-    }
+    if (m_nSource == 0) g_objHero.NoteFirstBestions();
     if (nAmount == 0) {
         ShowRowParts(FALSE);
         return;
