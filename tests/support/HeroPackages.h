@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstring>
 
 #include "hero/Hero.h"
 #include "items/Item.h"
@@ -18,13 +19,14 @@ inline CItem* PutInPackage(CItem* pItem, int nKind = 0) {
 
 inline CItem* PutInPackage(DWORD idItem, DWORD idType, int nKind = 0) { return PutInPackage(new CItem(idItem, idType), nKind); }
 
-// A bestion (a creature type, with its creature extension) of that name in a
-// package; the type joins the item type table when it is missing.
 // A bestion or egg item with its creature extension, not yet put anywhere
-// (a store or list that takes it owns it).
+// (a store or list that takes it owns it). The type joins the item type
+// table when it is missing and takes the name asked for, so that a name
+// an earlier test gave the type does not stay.
 inline CItem* MakeBestion(DWORD idItem, DWORD idType, const char* pszName = "Bestion") {
-    if (!GetItemTypeData()->GetItemType(idType)) {
-        ItemTypeInfo info{};
+    const ItemTypeInfo* pKnown = GetItemTypeData()->GetItemType(idType);
+    if (!pKnown || std::strcmp(pKnown->szName, pszName) != 0) {
+        ItemTypeInfo info = pKnown ? *pKnown : ItemTypeInfo{};
         std::snprintf(info.szName, sizeof info.szName, "%s", pszName);
         GetItemTypeData()->SetItemType(idType, info);
     }
@@ -33,6 +35,8 @@ inline CItem* MakeBestion(DWORD idItem, DWORD idType, const char* pszName = "Bes
     return pItem;
 }
 
+// A bestion (a creature type, with its creature extension) of that name in a
+// package.
 inline CItem* PutBestion(DWORD idItem, DWORD idType, const char* pszName = "Bestion", int nKind = 1) {
     return PutInPackage(MakeBestion(idItem, idType, pszName), nKind);
 }

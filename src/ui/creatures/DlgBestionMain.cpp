@@ -69,6 +69,9 @@ constexpr DWORD kTextNoIdentity = 140028, kTextReborn = 140047, kTextJoinHint = 
 constexpr UINT kTimerHighlight = 6;
 constexpr DWORD kHighlightMs = 10000;
 constexpr int kStoreClassBestion = 107;
+// The skill page takes the window's right half, beside the grid and its
+// forget buttons.
+constexpr int kSkillPageX = 450, kSkillPageY = 66;
 const char* const kSelectEffect = "PetSelect";
 const char* const kSelectLight = "Pet_SelectPic";
 const char* const kHighlightEffect = "mete_bst";
@@ -296,7 +299,17 @@ void CDlgBestionMain::RefreshList() {
     WritePageText();
     m_btnPagePrev.ShowWindow(SW_SHOW);
     m_btnPageNext.ShowWindow(SW_SHOW);
-    if (m_nSource == 0) g_objHero.NoteFirstBestions();
+    if (m_nSource == 0) {
+        // The sort may move a new or changed bestion: the selection follows
+        // its bestion rather than its place.
+        const DWORD idSelected = GetSelectedItemId();
+        g_objHero.SortBestions();
+        g_objHero.NoteFirstBestions();
+        for (int i = 0; idSelected != 0 && i < nAmount; ++i) {
+            const CItem* pItem = ItemAt(i);
+            if (pItem && pItem->GetID() == idSelected) m_nSelIndex = i;
+        }
+    }
     if (nAmount == 0) {
         ShowRowParts(FALSE);
         return;
@@ -413,6 +426,14 @@ void CDlgBestionMain::ShowSelectionMarks() {
     m_imgSelLight[n].SetIcon(bm::kSelectLight, 0, 0, 0, 0);
 }
 
+void CDlgBestionMain::PlaceSkillPage() {
+    RECT rcPage, rcWindow;
+    m_dlgSkill.GetWindowRect(&rcPage);
+    GetWindowRect(&rcWindow);
+    if (rcPage.left - rcWindow.left == bm::kSkillPageX && rcPage.top - rcWindow.top == bm::kSkillPageY) return;
+    m_dlgSkill.MoveWindow(bm::kSkillPageX, bm::kSkillPageY, rcPage.right - rcPage.left, rcPage.bottom - rcPage.top, TRUE);
+}
+
 void CDlgBestionMain::EnterListView() {
     for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{&m_btnPrev, &m_btnNext, &m_gridSkill, &m_dlgSkill, &m_dlgMenu})
         p->ShowWindow(SW_HIDE);
@@ -448,6 +469,7 @@ void CDlgBestionMain::SelectBestion(int nIndex) {
                      &m_imgRowBg[n], &m_btnDeposit[n], &m_btnNative[n], &m_btnTotem[n], &m_imgHoverBg[n], &m_staWild[n],
                      &m_imgSelLight[n], &m_staNativePartner[n]})
                 p->ShowWindow(SW_HIDE);
+        PlaceSkillPage();
         m_dlgSkill.SetBestion(m_nSelIndex, m_nSource);
         RefreshSkillGrid();
         break;

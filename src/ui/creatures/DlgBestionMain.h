@@ -280,6 +280,7 @@ private:
     void RemoveSelectionMark();
     void UpdateHighlightMarks();
     void EnterListView();
+    void PlaceSkillPage();
     void CheckOnly(int idButton);
     void OnPageNext();
     void OnPagePrev();

@@ -297,15 +297,19 @@ TEST_F(BestionFusionTest, ASecondaryWithMoreStarsAsksForTheStarConfirm) {
         SCOPED_TRACE(nKind);
         Open(nKind);
         if (nKind == 4) {
-            g_objHero.GetPackageItem(0, kBestions)->SetBstAttr(23, 7);
-            g_objHero.GetPackageItem(1, kBestions)->SetBstAttr(23, 8);
+            g_objHero.FindItem(101, true)->SetBstAttr(23, 7);
+            g_objHero.FindItem(102, true)->SetBstAttr(23, 8);
         }
         Drop(101, CDlgBestionFusion::IDC_MAIN_HEAD);
         commands();
         Drop(102, CDlgBestionFusion::IDC_SECOND_HEAD);
         ASSERT_EQ(Fusion().GetSecondId(), 102u);
+        // The confirm names the secondary by its package place plus one.
+        DWORD dwPlace = 0;
+        for (int i = 0; i < g_objHero.GetPackageAmount(kBestions); ++i)
+            if (g_objHero.GetPackageItem(i, kBestions)->GetID() == 102) dwPlace = static_cast<DWORD>(i + 1);
         bool bAsked = false;
-        for (const auto& cmd : commands()) bAsked |= cmd.first == 254 && cmd.second == 2;
+        for (const auto& cmd : commands()) bAsked |= cmd.first == 254 && cmd.second == dwPlace;
         EXPECT_EQ(bAsked, nKind != 4);
         EXPECT_EQ(Fusion().m_bConfirmed != FALSE, nKind == 4);
     }

@@ -168,18 +168,21 @@ TEST_F(BestionMain, OneStableOrderKeepsTheSelectionOnItsBestion) {
     Give({304, 2000, 7, 10});
     Give({303, 2000, 3, 10});
     Open();
-    g_objHero.SortBestions();
-    Main().RefreshList();
     const std::vector<DWORD> order = {301, 303, 304, 305, 302};
     EXPECT_EQ(PackageOrder(), order);
     kit.ClickCtrl(Main(), CDlgBestionMain::s_idRowBg[3]);
     ASSERT_EQ(Main().GetSelectedItemId(), 305u);
     for (int i = 0; i < 3; ++i) {
-        g_objHero.SortBestions();
         Main().RefreshList();
         EXPECT_EQ(PackageOrder(), order);
         EXPECT_EQ(Main().GetSelectedItemId(), 305u);
     }
+    // A newcomer that sorts first moves every place down; the selection
+    // follows its bestion.
+    Give({306, 9000, 0, 10});
+    Main().RefreshList();
+    EXPECT_EQ(PackageOrder().front(), 306u);
+    EXPECT_EQ(Main().GetSelectedItemId(), 305u);
 }
 
 TEST_F(BestionMain, IntimacyPicksTheMoodFrame) {
@@ -201,12 +204,13 @@ TEST_F(BestionMain, AStarBestionHasTheGoldRowAndNoIdentityShowsItsText) {
     Give({501, 1000, 0, 1, 100, 10700011});
     Give({502, 1000, 12, 1, 100, 10700010});
     Open();
-    EXPECT_STREQ(Main().RowBackground(0).GetTitle(), "PetGoldBG");
-    EXPECT_STREQ(Main().RowBackground(1).GetTitle(), "Pet_commonBG");
-    EXPECT_EQ(Main().IdentityText(1).GetText(), "12");
+    // The identity number puts 502 first.
+    EXPECT_STREQ(Main().RowBackground(0).GetTitle(), "Pet_commonBG");
+    EXPECT_STREQ(Main().RowBackground(1).GetTitle(), "PetGoldBG");
+    EXPECT_EQ(Main().IdentityText(0).GetText(), "12");
     char szNone[64];
     FormatGameText(szNone, sizeof szNone, "%s", {GameText(140028)});
-    EXPECT_EQ(Main().IdentityText(0).GetText(), szNone);
+    EXPECT_EQ(Main().IdentityText(1).GetText(), szNone);
 }
 
 TEST_F(BestionMain, HighlightKeepsOneEntryAndFadesAfterTenSeconds) {

@@ -159,7 +159,11 @@ TEST_F(SkillsPageTest, AForgetClickAsksAndTheConfirmationSendsTheUnlearnRequest)
 TEST_F(SkillsPageTest, ASkillAtItsTopLevelTipsText10710InRed) {
     testkit::AddCreatureSkillType(kit.Shell().Folder(), {5301, 0, 0, 0, 0, 0, 0, "top"});
     Creature(807, {5001, 5002, 5301});
-    Page().SetBestion(0, CDlgBestionSkill::SOURCE_BAG);
+    // The new creature refreshes the bestion window's list, which hides the
+    // page; the skill button brings it back on the bag's first creature.
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgBestionMain(), CDlgBestionMain::IDC_SKILL);
+    ASSERT_TRUE(Page().IsWindowVisible());
     kit.MoveToCtrl(Page(), 1769);
     testkit::TextTrace trace;
     kit.RunFrames(1);
