@@ -173,6 +173,9 @@ public:
     // The link (or name, kind 9) under the mouse this frame.
     const CChatLinkRecord* GetHoveredLink() const { return m_bHoveredLink ? &m_hoveredLink : nullptr; }
     void SetHoveredLink(const CChatLinkRecord* pLink);
+    // The chat lines' top offset below the strip above the screen (command 371).
+    void SetTopOffset(int nOffset) { m_nTopOffset = nOffset; }
+    int GetTopOffset() const { return m_nTopOffset; }
     // Replaces the text of the bulletin of that id, then posts 1227 with 9999.
     void SetBulletinText(int nBulletinId, const char* pszText);
     const char* GetLastBulletinSender() const { return m_strLastBulletinSender.c_str(); }
@@ -310,6 +313,7 @@ private:
     CChatLine* m_pNewsLine = nullptr;
     std::string m_strLastBulletinSender;
     CChatLinkRecord m_hoveredLink;
+    int m_nTopOffset = 0;
     BOOL m_bHoveredLink = FALSE;
     // Colours: talk, syndicate, friend, team, private, action, service, 2006.
     unsigned int m_dwColorTalk = 0, m_dwColorSyndicate = 0, m_dwColorFriend = 0, m_dwColorTeam = 0,

@@ -2,9 +2,14 @@
 // 643: the message boxes of the creature and item notices (416 to 418, 424,
 // 427, 481), the confirm windows put away (406, 429, 451, 484), the news
 // ticker's item shared (474), the account protection pages (485, 486), the
-// experience ball's pending use (334), the contest window closed (556) and
-// the ids that only return (345, 346, 419, 510, 542).
+// experience ball's pending use (334), the PK game's entry (328), the
+// automatic walk stopped (333), the quiz contest joined (372), the creature
+// question of the pet window (433, 434), the confirm box's wait (488), the
+// contest window closed (556) and the ids that only return (345, 346, 419,
+// 510, 542).
 #include "base/BaseFunc.h"
+#include "creatures/PetSideManager.h"
+#include "hero/Hero.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "gui/DlgConfirmCmd.h"
@@ -12,9 +17,14 @@
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 #include "shell/NewsTicker.h"
+#include "ui/activities/DlgMindCompete.h"
 #include "ui/character/DlgExpBallUse.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
+#include "ui/tasks/AutoPathManager.h"
+#include "ui/tasks/BeginnerTaskManager.h"
+#include "views/PkGame.h"
+#include "views/QuizManager.h"
 
 namespace {
 
@@ -66,6 +76,38 @@ void OnPasswordProtectPage(CMyShellDlg&, DWORD) { OpenAccountPage(160511, "Passw
 
 void OnExpBallPending(CMyShellDlg&, DWORD) { GetDlgExpBallUse().m_bPending = TRUE; }
 
+// 328: the PK game takes the hero in before 21:04 server time.
+void OnPkGameEntry(CMyShellDlg&, DWORD) {
+    CPkGame* pGame = GetPkGame();
+    if (pGame && pGame->IsBeforeClose()) pGame->CheckArea();
+    else cmdreply::PostToSelf(1197, 142413);
+}
+
+// 333: the automatic walk stops; with 0 a tutorial walk step ends, with 1 the
+// pending two-role interaction is called off.
+void OnAutoWalkStopped(CMyShellDlg&, DWORD dwData) {
+    if (dwData > 1) return;
+    if (CAutoPathManager* pPath = GetAutoPathManager()) pPath->Reset();
+    if (dwData == 0) GetBeginnerTaskManager().CompleteTaskOfKind(7);
+    else CPetSideManager::Cancel();
+}
+
+// 372: asks whether to join the quiz contest (0), or joins it.
+void OnQuizJoin(CMyShellDlg&, DWORD dwData) {
+    if (dwData == 0) return ShowConfirmBox(372, GameText(129319), 1, 654, 0);
+    cmdreply::PostToSelf(1426, 1);
+    if (CQuizManager* pQuiz = GetQuizManager()) pQuiz->SendJoin();
+    CDlgMindCompete* pContest = GetDlgMindCompete();
+    if (pContest && pContest->IsWindowEnabled()) pContest->Close();
+}
+
+void OnPetAskQuestion(CMyShellDlg&, DWORD) { ShowConfirmBox(434, GameText(160406), 0); }
+void OnPetAsk(CMyShellDlg&, DWORD) { g_objHero.RequestPetAsk(); }
+
+void OnConfirmWait(CMyShellDlg&, DWORD) {
+    if (g_ucConfirmWait) GetDlgConfirm().SetWaiting(TRUE);
+}
+
 void OnContestClosed(CMyShellDlg& dlg, DWORD) {
     cmdreply::PostToSelf(1426, 1);
     dlg.EnableCtrlButton(1617, TRUE);
@@ -73,12 +115,18 @@ void OnContestClosed(CMyShellDlg& dlg, DWORD) {
 
 }  // namespace
 
+void RegisterTopLayoutCommandBodies(CCommandTable& table);
+
 void RegisterInterfaceAccountCommandBodies(CCommandTable& table) {
+    RegisterTopLayoutCommandBodies(table);
     const struct {
         DWORD dwId;
         CommandBody pBody;
     } kBodies[] = {
+        {328, OnPkGameEntry},
+        {333, OnAutoWalkStopped},
         {334, OnExpBallPending},
+        {372, OnQuizJoin},
         {406, OnConfirmAwayWithSecondValue},
         {416, OnNoticeBox<146083>},
         {417, OnNoticeBox<146085>},
@@ -86,12 +134,15 @@ void RegisterInterfaceAccountCommandBodies(CCommandTable& table) {
         {424, OnNoticeBox<160366>},
         {427, OnLevelNotice},
         {429, OnConfirmCmdAway},
+        {433, OnPetAskQuestion},
+        {434, OnPetAsk},
         {451, OnConfirmAway},
         {474, OnShareNewsItem},
         {481, OnNoticeBox<160491>},
         {484, OnConfirm416Away},
         {485, OnPhoneBindingPage},
         {486, OnPasswordProtectPage},
+        {488, OnConfirmWait},
         {556, OnContestClosed},
         // Ids of this block that only return.
         {345, NoCommandBody},

@@ -23,8 +23,7 @@
 namespace {
 
 constexpr DWORD kCmdAddName = 358;
-constexpr DWORD kAddNameAsk = 0;
-constexpr DWORD kAddNameAccepted = 1;
+constexpr DWORD kCmdAddNameAccepted = 359;
 constexpr DWORD kCmdDeleteName = 889;
 constexpr DWORD kCmdApplyFilters = 204;
 constexpr DWORD kCmdRestoreColors = 3748;
@@ -37,16 +36,16 @@ constexpr DWORD kTextResetCaption = 10040, kTextResetAsk = 10042, kTextResetFile
 
 CDlgSetupChat& ChatPage() { return GetDlgSystemMenu().m_dlgSetupChat; }
 
-// 0: ask whether the entered name goes onto the black list; 1: it does.
-void OnAddBlackName(CMyShellDlg&, DWORD dwData) {
-    if (dwData == kAddNameAccepted) {
-        ChatPage().AddBlackName();
-        return;
-    }
-    if (dwData != kAddNameAsk) return;
+// 358 asks whether the entered name goes onto the black list; its OK (359)
+// adds it while the chat page is shown.
+void OnAskBlackName(CMyShellDlg&, DWORD) {
     char szText[256] = "";
-    if (!FormatGameText(szText, sizeof szText, GameText(kTextAddName), {ChatPage().GetPendingName()})) return;
-    ShowConfirmBox(static_cast<int>(kCmdAddName), szText, static_cast<int>(kAddNameAccepted));
+    if (!FormatGameText(szText, 255, GameText(kTextAddName), {ChatPage().GetPendingName()})) return;
+    ShowConfirmBox(static_cast<int>(kCmdAddNameAccepted), szText, 0);
+}
+
+void OnAddBlackName(CMyShellDlg&, DWORD) {
+    if (ChatPage().IsWindowVisible()) ChatPage().AddBlackName();
 }
 
 void OnDeleteBlackName(CMyShellDlg& dlg, DWORD dwIndex) {
@@ -92,7 +91,8 @@ void OnResetCharacterSettings(CMyShellDlg& dlg, DWORD) {
 }  // namespace
 
 void RegisterSetupCommandBodies(CCommandTable& table) {
-    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdAddName, OnAddBlackName);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdAddName, OnAskBlackName);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdAddNameAccepted, OnAddBlackName);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdDeleteName, OnDeleteBlackName);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdApplyFilters, OnApplyFilters);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRestoreColors, OnRestoreColors);

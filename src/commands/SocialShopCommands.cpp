@@ -1,15 +1,19 @@
-// The social and shop orders of the message handler between 465 and 611:
-// the trade asked of a player (465), a friend accepted (482), the text left
+// The social and shop orders of the message handler between 411 and 611:
+// the ground item picked up after its question (411), the creature item's
+// preview question (454), the trade asked of a player (465), a friend
+// accepted (482), the text left
 // for a stranger sent with its chat opened (514), the face-and-hair and VIP
 // panels (515, 519), the rose ranking (551), the contacts (607) and a
 // private chat with a name handed over (611).
 #include "base/BaseFunc.h"
+#include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "chat/ChatFaceManager.h"
 #include "chat/ChatHeadItem.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
+#include "items/ItemTypeData.h"
 #include "platform/core/Clock.h"
 #include "role/GameUI.h"
 #include "shell/MyShellDlg.h"
@@ -18,8 +22,30 @@
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgContactTab.h"
+#include "ui/system/ConfirmRequests.h"
 
 namespace {
+
+// 411: the ground item of another role, picked up once the player agreed.
+void OnPickUpAgreed(CMyShellDlg& dlg, DWORD) {
+    const CMyShellDlg::CPendingPick& pick = dlg.m_objPendingPick;
+    g_objHero.PickUpItem(pick.idItem, pick.nCellX, pick.nCellY);
+}
+
+// 454: a creature item of a type shown with its creature above its name.
+void OnCreatureItemPreview(CMyShellDlg&, DWORD idType) {
+    ItemTypeInfo info;
+    char szName[64] = "";
+    if (GetItemTypeData()->GetItemType(idType, info)) SafeStrCopy(szName, sizeof szName, info.szName);
+    char szText[512] = "";
+    cmdreply::Format(szText, sizeof szText, 129406, {szName});
+    CMyData data;
+    data["strTitleCFM"].SetString("PublicInfoBG03");
+    data["strItemNameCFM"].SetString(szName);
+    data["targetIDCFM"].SetInt(static_cast<int>(idType));
+    data["uTypeCFM"].SetInt(454);
+    cmdreply::PostConfirmRequest(data, szText, 100048);
+}
 
 void OnRequestTrade(CMyShellDlg&, DWORD idRole) { GetDlgMain().RequestTradeWith(idRole); }
 
@@ -83,6 +109,7 @@ void RegisterSocialShopCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kBodies[] = {
+        {411, OnPickUpAgreed}, {454, OnCreatureItemPreview},
         {465, OnRequestTrade}, {482, OnAcceptSecondFriend}, {514, OnLeaveMessageToStranger}, {515, OnBuyFaceHair},
         {519, OnVip},          {551, OnRoseRanking},        {607, OnShowContacts},           {611, OnPrivateChatByName},
     };

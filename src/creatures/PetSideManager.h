@@ -8,4 +8,7 @@ class CPetSideManager {
 public:
     // TRUE while the hero's bestions fight in a match.
     static BOOL IsInMatch() { return FALSE; }
+    // Calls off the pending two-role interaction (the match-side manager
+    // sends its cancel with the pending record); none is pending yet.
+    static void Cancel() {}
 };

@@ -2288,6 +2288,13 @@ public:
     // The pet main dialog's choice before it posts 433 (request 9844).
     OBJID m_idPetAsk = 0;
     OBJID m_idPetAskItem = 0;
+    // The two top offsets the drawing over the map keeps (command 371).
+    void SetTopOffset(int nOffset) { m_nTopOffset = nOffset; }
+    void SetViewTopOffset(int nOffset) { m_nViewTopOffset = nOffset; }
+    int GetTopOffset() const { return m_nTopOffset; }
+    int GetViewTopOffset() const { return m_nViewTopOffset; }
+    int m_nTopOffset = 0;
+    int m_nViewTopOffset = 0;
     // The occupied map the family requests are about, and whether its notice waits.
     OBJID m_idOccupyMap = 0;
     BYTE m_bOccupyNotice = 0;

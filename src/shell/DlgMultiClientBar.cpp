@@ -132,6 +132,11 @@ void CDlgMultiClientBar::OnFoldToggle() {
     Relayout();
 }
 
+void CDlgMultiClientBar::SetTopOffset(int nOffset) {
+    m_nTopOffset = nOffset;
+    Relayout();
+}
+
 void CDlgMultiClientBar::SetValue(DWORD dwValue) {
     m_dwValue = dwValue;
     if (IsWindowVisible()) Relayout();

@@ -32,6 +32,10 @@ public:
     // Draws the name of the first listed row whose tab is under the cursor.
     void ShowHoverName();
     void SetValue(DWORD dwValue);
+    // The top offset of the strip above the screen (command 371); the bar
+    // lays its rows out again below it.
+    void SetTopOffset(int nOffset);
+    int GetTopOffset() const { return m_nTopOffset; }
     DWORD GetValue() const { return m_dwValue; }
     BOOL IsFolded() const { return m_bFolded; }
     void OnFold();
@@ -57,6 +61,7 @@ private:
     DWORD m_dwValue = 0;
     RECT m_rcDefault{0, 0, 0, 0};
     BOOL m_bHasDefault = FALSE;
+    int m_nTopOffset = 0;
 };
 
 CDlgMultiClientBar& GetDlgMultiClientBar();

@@ -576,6 +576,8 @@ public:
     POINT m_ptScreenShotEffect{0, 0};
     // The vertical offset of the main window's own drawing (command 371 writes it).
     int m_nTopOffset = 0;
+    // The map's view scale command 371 chose (128: the whole screen).
+    int m_nViewScale = 128;
     // The hero's mentor relations for the chat partner library.
     void SendTutorInfoToPartner();
     void AppendRelationEntries(const std::deque<CRoleListInfo*>& list, CMyData& data, int nFirst);

@@ -55,6 +55,9 @@ public:
     BOOL SendAnswer(int nAnswer);
     BOOL SendAnswer2(int nValue);
     BOOL SendGiveUp();
+    // The request to join the contest. Least form: the quiz manager sends it
+    // once its message is settled; nothing is sent yet.
+    BOOL SendJoin() { return FALSE; }
     // Kind 0 the question, 1 answer 1 to 3, 2 the result.
     void SetText(const CText& text, int nAnswer);
     const CText* GetText(int nKind, int nAnswer) const;

@@ -45,6 +45,12 @@ public:
     POINT GetPos() const { return m_ptPos; }
     void Reset() { ++m_nResets; }
     void EnableWindow(BOOL bEnable) { m_bEnabled = bEnable; }
+    // Put away for good: disabled and hidden (the contest window also stops
+    // its movie).
+    void Close() {
+        EnableWindow(FALSE);
+        ShowWindow(0);
+    }
     // The embedded browser takes input only while enabled.
     void EnableBrowser(BOOL bEnable) { m_bBrowserEnabled = bEnable; }
     BOOL IsBrowserEnabled() const { return m_bBrowserEnabled; }

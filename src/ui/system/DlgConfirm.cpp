@@ -553,3 +553,5 @@ CDlgConfirm& GetDlgConfirm() {
     static CDlgConfirm s_dlgConfirm;
     return s_dlgConfirm;
 }
+
+BYTE g_ucConfirmWait = 0;

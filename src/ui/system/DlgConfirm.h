@@ -79,6 +79,9 @@ public:
     // Kind 100016 waits for a clicked syndicate name (Shift and a click).
     BOOL IsWaitingSynName() const { return m_bNamePick; }
     void SetWaitingSynName(BOOL bWait) { m_bNamePick = bWait; }
+    // The box's wait flag, set while the client waits on the answer.
+    BOOL IsWaiting() const { return m_bWaiting; }
+    void SetWaiting(BOOL bWait) { m_bWaiting = bWait; }
     // The box ends the hero's offline training when it hides after this question.
     void SetOfflineTrainingQuestion(BOOL bAsked) { m_bEndOfflineTraining = bAsked; }
     BOOL IsPlayTimeNotice() const { return m_bPlayTimeNotice; }
@@ -218,6 +221,7 @@ private:
     BOOL m_bPlayTimeNotice = FALSE;
     BOOL m_bEndOfflineTraining = FALSE;
     BOOL m_bNamePick = FALSE;
+    BOOL m_bWaiting = FALSE;
     // A typed box keeps the fields its opening showed; a countdown cancels once.
     BOOL m_bTypedAmount = FALSE;
     BOOL m_bTypedName = FALSE;
@@ -226,3 +230,7 @@ private:
 
 // The main window's confirm box.
 CDlgConfirm& GetDlgConfirm();
+
+// The client's confirm-wait byte: while it is set the main window gives the
+// box its wait flag (least form: the confirm box's questions set and clear it).
+extern BYTE g_ucConfirmWait;

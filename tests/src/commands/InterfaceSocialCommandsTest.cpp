@@ -1,13 +1,16 @@
 // The interface, account and social orders posted to the sample client as
 // its windows post them: the level notices, the account protection pages
 // (only http and https addresses, from the texts or the OEM file), the text
-// left for a stranger, the rose ranking and a private chat by a handed name.
+// left for a stranger, the rose ranking, a private chat by a handed name, the
+// PK game's entry hours, the quiz contest joined, the confirm box's wait, the
+// pet window's question and a ground item picked up after its question.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "base/PostCmd.h"
+#include "base/ServerClock.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "hero/RoseRecord.h"
@@ -17,8 +20,13 @@
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
+#include "tests/support/ShopKit.h"
 #include "ui/chat/ChatDialogs.h"
+#include "ui/activities/DlgMindCompete.h"
 #include "ui/chat/DlgChatBar.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
 
@@ -45,7 +53,8 @@ protected:
     testkit::GalleryKit kit{[] {
         testkit::GalleryKitSetup setup;
         setup.strTexts = "160370\tlevel %d opens at %d\n146082\tthe top level\n160368\tno more levels\n"
-                         "160512\thttps://phone.test/bind\n160511\tfile://password\n143401\tmake friends first\n";
+                         "160512\thttps://phone.test/bind\n160511\tfile://password\n143401\tmake friends first\n"
+                         "129319\tjoin the quiz?\n160406\task the creature?\n129406\ta %s hatches\n";
         return setup;
     }()};
 };
@@ -116,6 +125,133 @@ TEST_F(InterfaceSocialCommandsTest, APrivateChatTakesTheHandedNameAndFreesIt) {
     kit.Command(611, 12345);
     EXPECT_EQ(bar.GetTarget(), "Ferrin") << "an unknown handle changes nothing";
     EXPECT_FALSE(TakeCmdName(12345, szName, sizeof szName));
+}
+
+// Puts the server clock at hh:mm of its current day.
+void SetServerHourMinute(int nHour, int nMinute) {
+    SyncServerClock(1800000000u, 0);
+    const std::tm* pTm = GetServerTm();
+    ASSERT_NE(pTm, nullptr);
+    const int nNow = pTm->tm_hour * 3600 + pTm->tm_min * 60 + pTm->tm_sec;
+    SyncServerClock(static_cast<DWORD>(1800000000 + nHour * 3600 + nMinute * 60 + 30 - nNow), 0);
+}
+
+TEST_F(InterfaceSocialCommandsTest, ThePkGameTakesTheHeroInOnlyBefore2104) {
+    const struct {
+        int nHour, nMinute;
+        bool bEntered;
+    } kCases[] = {{21, 3, true}, {21, 4, false}, {9, 0, true}, {23, 59, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nHour * 100 + c.nMinute);
+        SetServerHourMinute(c.nHour, c.nMinute);
+        kit.ClearCommands();
+        kit.Command(328, 0);
+        EXPECT_EQ(kit.Sent(1031).size(), c.bEntered ? 1u : 0u);
+        EXPECT_EQ(kit.GotCommand(1197, 142413), !c.bEntered) << "the closed hours' message box";
+    }
+    SyncServerClock(0, 0);
+}
+
+TEST_F(InterfaceSocialCommandsTest, TheQuizIsAskedThenJoinedAndAnEnabledContestWindowCloses) {
+    kit.Command(372, 0);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage(), "join the quiz?");
+    testkit::CloseBox();
+    kit.ClearCommands();
+    kit.Command(372, 1);
+    EXPECT_TRUE(kit.GotCommand(1426, 1)) << "no contest window: the close is still posted";
+    CDlgMindCompete* pContest = CreateDlgMindCompete();
+    ASSERT_NE(pContest, nullptr);
+    pContest->ShowWindow(SW_SHOW);
+    pContest->EnableWindow(FALSE);
+    kit.Command(372, 1);
+    EXPECT_TRUE(pContest->IsWindowVisible()) << "a disabled window is left alone";
+    pContest->EnableWindow(TRUE);
+    kit.Command(372, 1);
+    EXPECT_FALSE(pContest->IsWindowVisible());
+    EXPECT_FALSE(pContest->IsWindowEnabled());
+    DeleteDlgMindCompete();
+}
+
+TEST_F(InterfaceSocialCommandsTest, TheConfirmBoxWaitsOnlyWhileTheClientDoes) {
+    CDlgConfirm& box = GetDlgConfirm();
+    box.SetWaiting(FALSE);
+    kit.Command(488, 0);
+    EXPECT_FALSE(box.IsWaiting());
+    g_ucConfirmWait = 1;
+    kit.Command(488, 0);
+    EXPECT_TRUE(box.IsWaiting());
+    g_ucConfirmWait = 0;
+    box.SetWaiting(FALSE);
+}
+
+TEST_F(InterfaceSocialCommandsTest, ThePetWindowsQuestionSendsTheKeptCreatureAndItem) {
+    CHero& hero = g_objHero;
+    hero.m_idPetAsk = 2000000011;
+    hero.m_idPetAskItem = 7001;
+    kit.Command(433, 0);
+    EXPECT_EQ(testkit::BoxMessage(), "ask the creature?");
+    EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 434);
+    testkit::CloseBox();
+    kit.Command(434, 0);
+    const auto sent = kit.Sent(1010);
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader r(sent[0]);
+    r.Seek(4);
+    EXPECT_EQ(r.U32(), 2000000011u);
+    r.Seek(24);
+    EXPECT_EQ(r.U16(), 9844);
+    hero.m_idPetAsk = hero.m_idPetAskItem = 0;
+}
+
+TEST_F(InterfaceSocialCommandsTest, AnAgreedPickUpGoesForTheRememberedGroundItem) {
+    CMyShellDlg& dlg = kit.Shell().Dlg();
+    dlg.m_objPendingPick = CMyShellDlg::CPendingPick{21, 20, 880001};
+    kit.Command(411, 0);
+    const CommandInfo& cmd = g_objHero.GetCommand();
+    EXPECT_EQ(cmd.iType, _COMMAND_PICKUP);
+    EXPECT_EQ(cmd.idTarget, 880001u);
+    EXPECT_EQ(cmd.posTarget.x, 21);
+    EXPECT_EQ(cmd.posTarget.y, 20);
+    g_objHero.ResetCommandObject();
+    dlg.m_objPendingPick = CMyShellDlg::CPendingPick{};
+}
+
+TEST_F(InterfaceSocialCommandsTest, AStoppedWalkEndsATutorialWalkStepOnlyForItsOwnData) {
+    CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
+    const struct {
+        DWORD dwData;
+        size_t nEnded;
+    } kCases[] = {{0, 1}, {1, 0}, {2, 0}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwData);
+        tasks.m_vecCompletedKind.clear();
+        kit.Command(333, c.dwData);
+        ASSERT_EQ(tasks.m_vecCompletedKind.size(), c.nEnded);
+        if (c.nEnded) {
+            EXPECT_EQ(tasks.m_vecCompletedKind[0], 7) << "the walk step's kind";
+        }
+    }
+}
+
+TEST_F(InterfaceSocialCommandsTest, ACreatureItemIsPreviewedUnderItsNameAndItsOkPostsNothing) {
+    testkit::EnsureItemType(7955001, "Ember egg", 10);
+    const struct {
+        DWORD idType;
+        const char* pszName;
+    } kCases[] = {{7955001, "Ember egg"}, {7955002, ""}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.idType);
+        testkit::CloseBox();
+        kit.Command(454, c.idType);
+        ASSERT_TRUE(testkit::BoxShown());
+        EXPECT_EQ(testkit::BoxClass(), "CConfirmCreatureItemHandler");
+        EXPECT_EQ(testkit::BoxMessage(), std::string("a ") + c.pszName + " hatches");
+        EXPECT_EQ(testkit::BoxText("strItemNameCFM"), c.pszName);
+        EXPECT_EQ(testkit::BoxText("strTitleCFM"), "PublicInfoBG03");
+        EXPECT_EQ(testkit::BoxInt("targetIDCFM"), static_cast<int>(c.idType));
+        EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 0);
+    }
 }
 
 }  // namespace

@@ -298,7 +298,7 @@ TEST_F(SetupPagesTest, TheBlackListPagesByEightAndAddsAfterTheQuestion) {
     Chat().m_edtName.SetWindowTextA("Newcomer");
     kit.ClickCtrl(Chat(), CDlgSetupChat::IDC_ADD);
     kit.Pump();
-    EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 358);
+    EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 359);
     EXPECT_EQ(chat.GetIgnoreAmount(), 17);
     testkit::Box().OnOk();
     kit.Pump();
