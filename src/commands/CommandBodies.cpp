@@ -46,6 +46,8 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterAltCharacterCommandBodies(table);
     RegisterChatAdminLeaveCommandBodies(table);
     RegisterVipClientFeedCommandBodies(table);
+    RegisterTutorMagicInviteCommandBodies(table);
+    RegisterPanelBindLessonCommandBodies(table);
     RegisterTradeCommandBodies(table);
     RegisterBagCommandBodies(table);
     RegisterCraftCommandBodies(table);

@@ -75,6 +75,8 @@ void RegisterSmallPromptCommandBodies(CCommandTable& table);
 void RegisterAltCharacterCommandBodies(CCommandTable& table);
 void RegisterChatAdminLeaveCommandBodies(CCommandTable& table);
 void RegisterVipClientFeedCommandBodies(CCommandTable& table);
+void RegisterTutorMagicInviteCommandBodies(CCommandTable& table);
+void RegisterPanelBindLessonCommandBodies(CCommandTable& table);
 void RegisterRouteCommandBodies(CCommandTable& table);
 void RegisterTaskCommandBodies(CCommandTable& table);
 

@@ -1082,6 +1082,18 @@ public:
     void ClearCoolDowns() { m_mapMagicCoolDown.clear(); }
     void StartMagicBusy(DWORD dwTime);
     void EndMagicBusy();
+    // A magic use kept until the hero's throw ends (command 3967 casts it):
+    // set flag, magic type (-1 none) and the three values the cast takes.
+    struct CPendingMagic {
+        int nSet = 0;
+        int nType = -1;
+        int nValue1 = 0, nValue2 = 0, nValue3 = 0;
+    };
+    void SetPendingMagic(int nSet, int nType, int nValue1, int nValue2, int nValue3) {
+        m_pendingMagic = CPendingMagic{nSet, nType, nValue1, nValue2, nValue3};
+    }
+    const CPendingMagic& GetPendingMagic() const { return m_pendingMagic; }
+    CPendingMagic m_pendingMagic;
     void ShowChargeUp();
     void ClearChargeUp() { m_bChargeUp = FALSE; }
     // The role view's state 18; 0 without a view.

@@ -178,6 +178,10 @@ public:
     CRoleListInfo* FindSectMemberByName(const char* pszName) const { return ByName(m_sect, pszName); }
     CRoleListInfo* GetKind256Member() const { return ByKind(m_members, CRoleListInfo::KIND_256); }
 
+    // The counter the tutor panel's contribution view shows divided by 6000.
+    // Least form: the tutor messages' issue fills it.
+    DWORD GetTimeCounter() const { return m_dwTimeCounter; }
+    void SetTimeCounter(DWORD dwCounter) { m_dwTimeCounter = dwCounter; }
     // The two timers (server seconds) and their dates (YYYYMMDDHH).
     void SetTimer1End(int nSeconds) { m_nTimerEnd[0] = nSeconds; }
     void SetDate1(DWORD dwTime) { SetDate(m_nDate[0], dwTime); }
@@ -241,6 +245,7 @@ protected:
     BYTE m_nCarryFlag = 0;
     CRequest m_request[2];  // A, B
     int m_nTimerEnd[2] = {};
+    DWORD m_dwTimeCounter = 0;
     int m_nDate[2] = {};
 };
 

@@ -79,6 +79,8 @@ public:
 
     // Command 830: shows the journal on the acceptable tab with the task selected.
     void Open(DWORD idTask);
+    // The selected task's detail drawn again (a mercenary task's state changed).
+    void RefreshTrace() { ShowTaskDetail(); }
     // The accepted tab, with the acceptable list rebuilt first (command 3710,
     // and the main panel's opening).
     void OpenAccepted();

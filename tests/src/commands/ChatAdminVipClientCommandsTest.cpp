@@ -35,9 +35,9 @@
 
 namespace {
 
-constexpr OBJID kRole = 1000500;
+constexpr OBJID kVipTestRole = 1000500;
 
-testkit::GalleryKitSetup Texts() {
+testkit::GalleryKitSetup ChatAdminVipTexts() {
     testkit::GalleryKitSetup setup;
     setup.strTexts =
         "170053\t%s: %s\n170059\trefused your friendship\n170062\trefused your partnership\n"
@@ -47,7 +47,7 @@ testkit::GalleryKitSetup Texts() {
 
 class ChatAdminVipClientCommandsTest : public ::testing::Test {
 protected:
-    ChatAdminVipClientCommandsTest() : kit(Texts()) {}
+    ChatAdminVipClientCommandsTest() : kit(ChatAdminVipTexts()) {}
     ~ChatAdminVipClientCommandsTest() override {
         testkit::CloseBox();
         GetKeyedDataMgr()->SetVipActive(FALSE);
@@ -68,7 +68,7 @@ protected:
 };
 
 TEST_F(ChatAdminVipClientCommandsTest, ARefusalIsToldOnlyForThePlayerWhoRefusedThatKindToday) {
-    kit.AddPlayer(kRole, "Osric");
+    kit.AddPlayer(kVipTestRole, "Osric");
     CNoBotherCache& cache = GetRelationRequestHelper()->OwnedCache();
     const struct {
         DWORD dwCmd;
@@ -76,11 +76,11 @@ TEST_F(ChatAdminVipClientCommandsTest, ARefusalIsToldOnlyForThePlayerWhoRefusedT
         int nRefusedKind;  // 0: none
         const char* pszBox;
     } kCases[] = {
-        {3035, kRole, 6, "refused your friendship: Osric"},
-        {3035, kRole, 7, ""},  // a partnership refusal says nothing of friends
-        {4146, kRole, 7, "refused your partnership: Osric"},
-        {4146, kRole, 0, ""},
-        {3035, kRole + 1, 6, ""},  // not in view
+        {3035, kVipTestRole, 6, "refused your friendship: Osric"},
+        {3035, kVipTestRole, 7, ""},  // a partnership refusal says nothing of friends
+        {4146, kVipTestRole, 7, "refused your partnership: Osric"},
+        {4146, kVipTestRole, 0, ""},
+        {3035, kVipTestRole + 1, 6, ""},  // not in view
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.dwCmd << " kind " << c.nRefusedKind);
@@ -154,11 +154,11 @@ TEST_F(ChatAdminVipClientCommandsTest, TheVipModeTakesThisClientOutOfTheListAndO
     CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
     CMProcessManager* pManager = CMProcessManager::Instance();
     pManager->AddSelf();
-    MP_CLIENT_ENTRY other{reinterpret_cast<HWND>(static_cast<uintptr_t>(0x5151)), 0, kRole, "Osric"};
+    MP_CLIENT_ENTRY other{reinterpret_cast<HWND>(static_cast<uintptr_t>(0x5151)), 0, kVipTestRole, "Osric"};
     pManager->AddOrTouch(other);
     ASSERT_EQ(pManager->GetAccountCount(), 2);
     KEYED_ROLE_INFO role;
-    role.idRole = kRole;
+    role.idRole = kVipTestRole;
     role.dwState = 1;
     pKeyed->AddRole(role);
 
@@ -168,11 +168,11 @@ TEST_F(ChatAdminVipClientCommandsTest, TheVipModeTakesThisClientOutOfTheListAndO
     kit.RunFrames(2);
     EXPECT_TRUE(pKeyed->IsVipActive());
     EXPECT_EQ(pManager->FindById(testkit::GalleryKit::HERO_ID), nullptr);
-    EXPECT_NE(pManager->FindById(kRole), nullptr);
+    EXPECT_NE(pManager->FindById(kVipTestRole), nullptr);
     EXPECT_TRUE(pManager->GetVipTold());
     // The last client listed stays.
     Post(3737);
-    EXPECT_NE(pManager->FindById(kRole), nullptr);
+    EXPECT_NE(pManager->FindById(kVipTestRole), nullptr);
 
     // Entering a map with the VIP mode on makes the hero the lead character.
     pKeyed->SetLeadRoleId(0);
@@ -200,12 +200,12 @@ TEST_F(ChatAdminVipClientCommandsTest, TheVipModeTakesThisClientOutOfTheListAndO
 TEST_F(ChatAdminVipClientCommandsTest, AFreedCharacterIsIdleAgainAndTheRecordTargetIsKept) {
     CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
     KEYED_ROLE_INFO role;
-    role.idRole = kRole;
+    role.idRole = kVipTestRole;
     role.dwState = 1;
     pKeyed->AddRole(role);
-    Post(3736, kRole);
-    ASSERT_NE(pKeyed->FindRole(kRole), nullptr);
-    EXPECT_EQ(pKeyed->FindRole(kRole)->dwState, 0u);
+    Post(3736, kVipTestRole);
+    ASSERT_NE(pKeyed->FindRole(kVipTestRole), nullptr);
+    EXPECT_EQ(pKeyed->FindRole(kVipTestRole)->dwState, 0u);
     EXPECT_EQ(ShownBox(), "That character's client ended.");
 
     CMProcessManager* pManager = CMProcessManager::Instance();
