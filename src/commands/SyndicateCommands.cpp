@@ -247,10 +247,20 @@ void OnSpecialRankRemoval(CMyShellDlg&, DWORD) {
     syn.SendSynAction136(pMember->idMember);
 }
 
+// The name of a retainer record of the syndicate's lists (empty when none).
+std::string RetainerName(DWORD idRetainer) {
+    IGameUI* pUI = GetGameUI();
+    const RETAINER_INFO* pRetainer = pUI ? pUI->FindRetainer(idRetainer) : nullptr;
+    return pRetainer ? std::string(pRetainer->szName, strnlen(pRetainer->szName, sizeof pRetainer->szName))
+                     : std::string();
+}
+
+// 437: the leader dismisses the kept member, a member or else a retainer.
 void OnLeaderDismiss(CMyShellDlg&, DWORD) {
     CSyndicateManager& syn = Syn();
     if (syn.GetRank() != kLeaderRank) return;
-    const std::string strName = MemberName(GetDlgSyndicate().GetKeptMemberId());
+    const DWORD idKept = GetDlgSyndicate().GetKeptMemberId();
+    const std::string strName = syn.GetMember(idKept) ? MemberName(idKept) : RetainerName(idKept);
     if (!strName.empty()) syn.SendSynAction124(0, strName.c_str());
 }
 
@@ -422,10 +432,9 @@ void OnPostHolders(CMyShellDlg&, DWORD dwRank) {
 // 496: asks to dismiss a confidant (the post of rank 603).
 void OnRetainerDismissQuestion(CMyShellDlg&, DWORD idRetainer) {
     IGameUI* pUI = GetGameUI();
-    const RETAINER_INFO* pRetainer = pUI ? pUI->FindRetainer(idRetainer) : nullptr;
     const char* pszTitle = RankTitle(603);
-    if (!pRetainer || !pszTitle) return;
-    const std::string strName(pRetainer->szName, strnlen(pRetainer->szName, sizeof pRetainer->szName));
+    if (!pUI || !pUI->FindRetainer(idRetainer) || !pszTitle) return;
+    const std::string strName = RetainerName(idRetainer);
     char szText[256] = "";
     cmdreply::Format(szText, sizeof szText, 160555, {strName.c_str(), pszTitle});
     ShowConfirmBox(497, szText, 0);

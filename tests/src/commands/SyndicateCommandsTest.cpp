@@ -301,6 +301,31 @@ TEST_F(SyndicateCommandsTest, PostHoldersOpenForARankAndADismissalGoesToTheShown
     EXPECT_FALSE(testkit::BoxShown()) << "no such confidant";
 }
 
+TEST_F(SyndicateCommandsTest, ARetainerIsAskedAboutAndDismissedByItsNameWhenNoMemberHasTheId) {
+    IGameUI* pUI = GetGameUI();
+    ASSERT_NE(pUI, nullptr);
+    pUI->SetRetainerOwner(603);
+    ASSERT_EQ(pUI->AddRetainerRecord("1 Bryn 603 610 7955 x 0 0 0 0"), 1u);
+    kit.Command(496, 7955);
+    EXPECT_EQ(testkit::BoxMessage(), "dismiss Bryn, Member?");
+    EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 497);
+    testkit::CloseBox();
+
+    GetDlgSyndicate().m_idKeptMember = 7955;
+    Syn().SetRank(990);
+    kit.Command(437, 0);
+    EXPECT_TRUE(kit.Sent(1107).empty()) << "only the leader dismisses";
+    Syn().SetRank(1000);
+    kit.Command(437, 0);
+    const auto sent = kit.Sent(1107);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("Bryn"), std::string::npos);
+    Syn().SetRank(0);
+    GetDlgSyndicate().m_idKeptMember = 0;
+    pUI->RequestRetainers(0);
+    kit.Sent();
+}
+
 TEST_F(SyndicateCommandsTest, TheJobWindowGoesWhenNoNoticeWaits) {
     CDlgSynJobInfo& job = GetDlgSynJobInfo();
     CCorpsManager* pCorps = GetCorpsManager();
