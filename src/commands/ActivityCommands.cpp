@@ -43,6 +43,7 @@
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgEquipCompose.h"
+#include "ui/trade/DlgEquipLevelUp.h"
 #include "ui/trade/DlgVipBar.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
@@ -345,8 +346,8 @@ void OnDepartCountdown(CMyShellDlg&, DWORD dwData) {
     GetDlgMissionDepart().ShowCountdown();
     GetDlgMissionCountdown().SetData(static_cast<int>(dwData));
 }
-void OnLevelUpFailed(CMyShellDlg&, DWORD dwData) { GetDlgEquipLevelUp().ShowResult(1, static_cast<int>(dwData), 0); }
-void OnLevelUpDone(CMyShellDlg&, DWORD) { GetDlgEquipLevelUp().ShowResult(2, 0, 0); }
+void OnLevelUpFailed(CMyShellDlg&, DWORD) { GetDlgEquipLevelUp().OnResult(CDlgEquipLevelUp::RESULT_FAILED); }
+void OnLevelUpDone(CMyShellDlg&, DWORD) { GetDlgEquipLevelUp().OnResult(CDlgEquipLevelUp::RESULT_DONE); }
 void OnExpAmountQuestion(CMyShellDlg&, DWORD dwData) {
     char szText[512] = "";
     cmdreply::Format(szText, sizeof szText, 280100, {static_cast<int>(dwData)});

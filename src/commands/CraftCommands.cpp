@@ -1,5 +1,5 @@
 // The main window's commands of the crafting windows: the bag marks cleared
-// together, and the confirmation of a precious upgrade material.
+// together, and the confirmations of the materials they place.
 #include "base/GameTextFormat.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
@@ -8,6 +8,8 @@
 #include "shell/MyShellDlg.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgEquipCompose.h"
+#include "ui/trade/DlgEquipImprove.h"
+#include "ui/trade/DlgEquipLevelUp.h"
 #include "ui/trade/DlgItemBag.h"
 
 namespace {
@@ -38,6 +40,23 @@ void OnConfirmMaterial(CMyShellDlg&, DWORD) {
     ShowConfirmBox(static_cast<int>(kCmdPlaceMaterial), szText, 0, 0, 0, 0);
 }
 
+// 841 / 842 (code): 1 to 3 ask the player first, with the negated code as
+// the answer; -1 to -3 place the level-up / quality window's material.
+template <DWORD Cmd>
+void OnCraftMaterialAnswer(CMyShellDlg&, DWORD dwData) {
+    const int nCode = static_cast<int>(dwData);
+    constexpr DWORD kQuestions[] = {140804, 140805, 160039};
+    if (nCode >= 1 && nCode <= 3) {
+        ShowConfirmBox(static_cast<int>(Cmd), GameText(kQuestions[nCode - 1]), -nCode, 0, 0, 0);
+        return;
+    }
+    if (nCode < -3 || nCode > -1) return;
+    if (Cmd == 841)
+        GetDlgEquipLevelUp().PlaceMaterial(TRUE);
+    else
+        GetDlgEquipImprove().PlaceMaterial(TRUE);
+}
+
 // 844: the player agreed.
 void OnPlaceMaterial(CMyShellDlg&, DWORD) {
     if (GetDlgEquipCompose().IsWindowVisible()) GetDlgEquipCompose().PlaceConfirmedMaterial();
@@ -47,6 +66,8 @@ void OnPlaceMaterial(CMyShellDlg&, DWORD) {
 
 void RegisterCraftCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_WINDOWPROC, 789, OnClearMarks);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 841, OnCraftMaterialAnswer<841>);
+    table.SetBody(CMD_STAGE_WINDOWPROC, 842, OnCraftMaterialAnswer<842>);
     table.SetBody(CMD_STAGE_WINDOWPROC, 843, OnConfirmMaterial);
     table.SetBody(CMD_STAGE_WINDOWPROC, kCmdPlaceMaterial, OnPlaceMaterial);
 }

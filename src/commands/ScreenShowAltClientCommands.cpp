@@ -30,6 +30,7 @@
 #include "ui/system/DlgServiceHelpLogin.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/LoginAnswerList.h"
 
@@ -135,7 +136,7 @@ void OnVipAwardRefresh(CMyShellDlg&, DWORD) { RefreshIfShown(GetDlgVipAward()); 
 
 void OnScreenSize(CMyShellDlg& dlg, DWORD dwData) { dlg.SwitchScreenSize(static_cast<int>(dwData)); }
 
-void OnEquipImproveMode(CMyShellDlg&, DWORD dwData) { GetDlgEquipImprove().SetMode(dwData != 0); }
+void OnEquipImproveResult(CMyShellDlg&, DWORD dwData) { GetDlgEquipImprove().OnResult(dwData != 0); }
 
 void OnViewEquipRefresh(CMyShellDlg&, DWORD) {
     if (GetDlgViewEquip().IsWindowVisible()) GetDlgViewEquip().RefreshOwnerLine();
@@ -200,7 +201,7 @@ void RegisterScreenShowAltClientCommandBodies(CCommandTable& table) {
         {3036, OnOnlineShowRefresh}, {3037, OnShowSettingsHidden}, {3039, OnGreetingInput},
         {3040, OnShowSetup},         {3042, OnTitleRefresh},       {3043, OnShowSetupRefresh},
         {3215, OnRun720},            {3217, OnVipAwardValue},      {3218, OnVipAwardRefresh},
-        {3707, OnScreenSize},        {3708, OnEquipImproveMode},   {3725, OnViewEquipRefresh},
+        {3707, OnScreenSize},        {3708, OnEquipImproveResult},   {3725, OnViewEquipRefresh},
         {3732, OnSaveAndClose},      {3734, OnKeepAlive},          {3751, OnTransformLesson},
         {3752, OnBroodValue},        {3760, OnLuckAreaListMode},
     };

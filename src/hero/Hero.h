@@ -512,7 +512,8 @@ public:
     int BuyItem(DWORD idType);
     int SplitItem(OBJID idItem, int nAmount);
     int UseOnTarget(OBJID idItem, OBJID idTarget);
-    int ApplyStone(OBJID idItem, OBJID idStone);
+    // Data-array action 4 for a whole equipment and a shooting star or dragon heart.
+    int UpgradeEquipLevel(OBJID idItem, OBJID idStone);
     // Plain senders (nothing for an id of 0, or for 2043 either value 0).
     int SendItemAction14(OBJID id, DWORD dwData, DWORD dwValue);
     int SendItemAction53(OBJID id, DWORD dwData, DWORD dwValue);
@@ -520,7 +521,8 @@ public:
     int SendItemAction122(OBJID id);
     // The item operation of the letter quiz: action 114, or 118 with flag 1.
     int SendItemOp(OBJID id, int nFlag);
-    int SendDataArray2(DWORD a, DWORD b);
+    // Data-array action 2: the equipment and the dragon pearl that raises its quality.
+    int ImproveEquipQuality(DWORD idItem, DWORD idPearl);
     // Data-array action 3: an item and the material or soul stone it takes.
     int InlaySoulStone(DWORD idItem, DWORD idMaterial);
     int SendDataArray5(DWORD a, DWORD b);

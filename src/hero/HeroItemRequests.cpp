@@ -174,7 +174,7 @@ int CHero::UseOnTarget(OBJID idItem, OBJID idTarget) {
     return SendItem(idItem, idTarget, 16, GetInteractRoleId());
 }
 
-int CHero::ApplyStone(OBJID idItem, OBJID idStone) {
+int CHero::UpgradeEquipLevel(OBJID idItem, OBJID idStone) {
     CItem* pItem = FindItem(idItem, false);
     CItem* pStone = FindItem(idStone, false);
     if (!pItem || !pStone || !(pStone->IsShootingStar() || pStone->IsDragonHeart())) return 0;
@@ -211,7 +211,7 @@ int CHero::SendItemAction122(OBJID id) {
     return id && msg.Create(id, 122) ? msg.Send() : 0;
 }
 
-int CHero::SendDataArray2(DWORD a, DWORD b) { return SendDataPair(2, a, b); }
+int CHero::ImproveEquipQuality(DWORD idItem, DWORD idPearl) { return SendDataPair(2, idItem, idPearl); }
 int CHero::InlaySoulStone(DWORD idItem, DWORD idMaterial) { return SendDataPair(3, idItem, idMaterial); }
 int CHero::SendDataArray5(DWORD a, DWORD b) { return SendDataPair(5, a, b); }
 int CHero::SendDataArray6(DWORD a, DWORD b) { return SendDataPair(6, a, b); }

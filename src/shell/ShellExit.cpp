@@ -50,6 +50,8 @@
 #include "ui/tasks/TrackTask.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgEquipCompose.h"
+#include "ui/trade/DlgEquipImprove.h"
+#include "ui/trade/DlgEquipLevelUp.h"
 #include "views/ChatReportHandler.h"
 #include "views/ScriptStreamMgr.h"
 #include "views/GameUtilitySet.h"

@@ -31,6 +31,8 @@
 #include "shell/MyShellDlg.h"
 #include "ui/tasks/DlgPlayerTaskSet.h"
 #include "ui/trade/DlgEquipCompose.h"
+#include "ui/trade/DlgEquipImprove.h"
+#include "ui/trade/DlgEquipLevelUp.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgChangeCoat.h"
@@ -194,6 +196,8 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
             if (GetDlgItemAmount().IsWindowVisible()) GetDlgItemAmount().SetItem(m_objHeld.dwKey);
             GetDlgShopOwnership().SetHeldItem(1, m_objHeld.dwKey);
             GetDlgEquipCompose().SetHeldItem(m_objHeld.dwKey);
+            GetDlgEquipImprove().SetHeldItem(m_objHeld.dwKey);
+            GetDlgEquipLevelUp().SetHeldItem(m_objHeld.dwKey);
             GetDlgBestionRevive().SetStoneCandidate(m_objHeld.dwKey);
             if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1)) {
                 // A coat may be dropped onto the coat exchange.

@@ -143,6 +143,8 @@
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgTradeTip.h"
 #include "ui/trade/DlgEquipCompose.h"
+#include "ui/trade/DlgEquipImprove.h"
+#include "ui/trade/DlgEquipLevelUp.h"
 #include "ui/trade/DlgVipBar.h"
 #include "ui/trade/DlgVipBarPage.h"
 #include "ui/trade/TradeDialogs.h"

@@ -26,6 +26,8 @@ DWORD TextNumber(DWORD idText, int nBase) {
 
 }  // namespace
 
+CItem* BagItem(DWORD idItem) { return idItem != 0 ? g_objHero.FindItem(idItem, true) : nullptr; }
+
 void LetGo() {
     PostCmd(19, 60);
     PostCmd(1003, 0);

@@ -5,6 +5,7 @@
 
 #include "platform/core/Types.h"
 
+class CItem;
 class CKvStatic;
 
 namespace craft {
@@ -12,6 +13,8 @@ namespace craft {
 // The item bag's two marks: the equipment (787) and the material (788).
 constexpr DWORD CMD_MARK_ITEM = 787, CMD_MARK_MATERIAL = 788, CMD_CLEAR_MARKS = 789;
 
+// The hero's item of the id in its packages; null for 0 or a vanished item.
+CItem* BagItem(DWORD idItem);
 // The mouse lets go of the held item and the item windows refresh (19 with
 // 60, then 1003).
 void LetGo();

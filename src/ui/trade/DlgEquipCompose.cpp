@@ -43,8 +43,6 @@ std::string Printed(const char* pszFormat, int nValue) {
 // Progress as a whole per mille or percent (truncated).
 int Scaled(double dProgress, int nScale) { return static_cast<int>(dProgress * nScale); }
 
-CItem* FindBagItem(DWORD idItem) { return idItem != 0 ? g_objHero.FindItem(idItem, true) : nullptr; }
-
 }  // namespace
 
 CDlgEquipCompose::CDlgEquipCompose(CJxBaseWindow* pParent) : CKvDialog(IDD, pParent) {}
@@ -109,7 +107,7 @@ BOOL CDlgEquipCompose::OnInitDialog() {
     return TRUE;
 }
 
-CItem* CDlgEquipCompose::Item() const { return FindBagItem(m_idItem); }
+CItem* CDlgEquipCompose::Item() const { return craft::BagItem(m_idItem); }
 
 // --- slots ---------------------------------------------------------------------------------
 
@@ -140,7 +138,7 @@ void CDlgEquipCompose::PutItem() {
         Refresh();
         return;
     }
-    const CItem* pItem = FindBagItem(m_idHeld);
+    const CItem* pItem = craft::BagItem(m_idHeld);
     if (!pItem) return;
     if (!pItem->IsSmeltable()) return RefuseItem(kNotGradeable);
     if (pItem->TestProperty(1)) return RefuseItem(kBound);
@@ -183,7 +181,7 @@ void CDlgEquipCompose::PutMaterial() {
     }
     const CItem* pItem = Item();
     if (!pItem) return RefuseMaterial(kNoItemFirst);
-    const CItem* pMaterial = FindBagItem(m_idHeld);
+    const CItem* pMaterial = craft::BagItem(m_idHeld);
     if (pItem->IsSmeltBall() && !(pMaterial && pMaterial->IsSmeltBall())) {
         char szText[256];
         FormatGameText(szText, sizeof szText, GameText(kUniversalOnly), {pItem->GetName(), pItem->GetName()});
@@ -222,7 +220,7 @@ void CDlgEquipCompose::PlaceMaterial(const CItem& material) {
 }
 
 void CDlgEquipCompose::PlaceConfirmedMaterial() {
-    const CItem* pMaterial = FindBagItem(m_idPending);
+    const CItem* pMaterial = craft::BagItem(m_idPending);
     if (!pMaterial || m_bPouring || !Item()) return;
     PlaceMaterial(*pMaterial);
 }
@@ -264,7 +262,7 @@ void CDlgEquipCompose::Refresh() {
         m_nPercent = m_nPreviewPercent = 0;
         return;
     }
-    const CItem* pMaterial = FindBagItem(m_idMaterial);
+    const CItem* pMaterial = craft::BagItem(m_idMaterial);
     const int nValue = pMaterial ? pMaterial->GetSmeltBase() : 0;
     SetLabels(pItem->GetSmeltLevel());
     m_strExp = Printed("%d", pItem->GetSmeltExp());
@@ -276,7 +274,7 @@ void CDlgEquipCompose::Refresh() {
 
 void CDlgEquipCompose::ShowPreviewTip() {
     const CItem* pItem = Item();
-    const CItem* pMaterial = FindBagItem(m_idMaterial);
+    const CItem* pMaterial = craft::BagItem(m_idMaterial);
     if (!pItem || !pMaterial) return;
     int nGrade = pItem->GetSmeltLevel(), nExp = 0;
     double dProgress = 0.0;
@@ -315,7 +313,7 @@ void CDlgEquipCompose::OnBtnUpgrade() {
     }
     const bool bItem = m_imgItem.HasIcon();
     if (bItem && m_idMaterial != 0) {
-        const CItem* pMaterial = FindBagItem(m_idMaterial);
+        const CItem* pMaterial = craft::BagItem(m_idMaterial);
         if (!pMaterial) return;
         StartAnimation(*pMaterial);
         g_objHero.InlaySoulStone(m_idItem, m_idMaterial);
@@ -326,7 +324,7 @@ void CDlgEquipCompose::OnBtnUpgrade() {
         return;
     }
     if (!bItem && m_idMaterial != 0) {
-        const CItem* pMaterial = FindBagItem(m_idMaterial);
+        const CItem* pMaterial = craft::BagItem(m_idMaterial);
         Warn(!pMaterial                    ? kPutEquipment
              : pMaterial->IsMagicSoulHeart() ? kPutHeart
              : pMaterial->IsSoulStone()      ? kPutSoulStone
@@ -542,7 +540,7 @@ BOOL CDlgEquipCompose::Show() {
     CKvImage* pSlot = IsCursorInWindow(&m_imgItem) ? &m_imgItem : IsCursorInWindow(&m_imgMaterial) ? &m_imgMaterial
                                                                                                  : nullptr;
     const DWORD idTip = pSlot == &m_imgItem ? m_idItem : pSlot == &m_imgMaterial ? m_idMaterial : 0;
-    if (CItem* pItem = FindBagItem(idTip); pItem && g_pShellDlg) {
+    if (CItem* pItem = craft::BagItem(idTip); pItem && g_pShellDlg) {
         POINT pt{0, 0};
         GetCursorPos(&pt);
         g_pShellDlg->ShowItemTip(pItem, 0, 0, 0, pt.x, pt.y);

@@ -76,34 +76,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The equip improve, dialog 730 (quality improvement and level-up windows).
-class CDlgEquipImprove : public CKvDialog {
-public:
-    enum { IDD = 730 };
-    CDlgEquipImprove() : CKvDialog(IDD) {}
-    void Close() { ShowWindow(SW_HIDE); }
-    // Least form (the mode kept): the equipment improvement window fills it.
-    void SetMode(BOOL bMode) { m_bMode = bMode; }
-    BOOL m_bMode = FALSE;
-};
-
-// The equip level up, dialog 706 (quality improvement and level-up windows).
-class CDlgEquipLevelUp : public CKvDialog {
-public:
-    enum { IDD = 706 };
-    CDlgEquipLevelUp() : CKvDialog(IDD) {}
-    void Close() { ShowWindow(SW_HIDE); }
-    // Result 1 failed (line 280072), 2 done ("equipup_succeed"); the status text follows it.
-    void ShowResult(int nResult, int nData, int nSecond) {
-        m_nResult = nResult;
-        m_nResultData = nData;
-        m_nResultSecond = nSecond;
-    }
-    int m_nResult = 0;
-    int m_nResultData = 0;
-    int m_nResultSecond = 0;
-};
-
 // The bindable equip list, dialog 1605 (equipment binding lists).
 class CDlgBindableEquipList : public CKvDialog {
 public:
@@ -189,8 +161,6 @@ CDlgVip& GetDlgVip();
 CDlgVipLevel& GetDlgVipLevel();
 CDlgVipAward& GetDlgVipAward();
 CDlgEcoTimeBuy& GetDlgEcoTimeBuy();
-CDlgEquipImprove& GetDlgEquipImprove();
-CDlgEquipLevelUp& GetDlgEquipLevelUp();
 CDlgBindableEquipList& GetDlgBindableEquipList();
 CDlgEquipBindList& GetDlgEquipBindList();
 CDlgUnbindingEquipList& GetDlgUnbindingEquipList();

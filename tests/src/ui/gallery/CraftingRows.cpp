@@ -6,29 +6,40 @@
 #include "tests/support/HeroPackages.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/trade/DlgEquipCompose.h"
+#include "ui/trade/DlgEquipImprove.h"
+#include "ui/trade/DlgEquipLevelUp.h"
 #include "ui/trade/DlgItemBag.h"
 
 namespace {
 
-// A bag item of a type with a sample icon that grades up to 12, at a grade.
-CItem* GiveGradeable(DWORD idItem, DWORD idType, const char* pszName, int nGrade, int nExp) {
+// A whole bag item (amount at its limit) of a type with a sample icon; the
+// type joins the table under the name when it is missing.
+CItem* GiveItem(DWORD idItem, DWORD idType, const char* pszName) {
     CItemTypeData* pTypes = GetItemTypeData();
     if (!pTypes->GetItemType(idType)) {
         ItemTypeInfo info;
         info.SetName(pszName);
         pTypes->SetItemType(idType, info);
     }
+    CItem* pItem = new CItem(idItem, idType);
+    pItem->Create(idItem, idType);
+    pItem->m_dwAmountLimit = 100;
+    pItem->SetAmount(100);
+    return testkit::PutInPackage(pItem);
+}
+
+// The same of a type that grades up to 12, at a grade.
+CItem* GiveGradeable(DWORD idItem, DWORD idType, const char* pszName, int nGrade, int nExp) {
+    CItemTypeData* pTypes = GetItemTypeData();
+    CItem* pItem = GiveItem(idItem, idType, pszName);
     for (int i = pTypes->GetAdditionCount(idType) + 1; i <= 12; ++i) pTypes->SetAddition(idType, i);
     if (const ItemTypeInfo* pType = pTypes->GetItemType(idType); pType && pType->usMaxAddition < 12) {
         ItemTypeInfo info = *pType;
         info.usMaxAddition = 12;
         pTypes->SetItemType(idType, info);
     }
-    CItem* pItem = new CItem(idItem, idType);
-    pItem->Create(idItem, idType);
     pItem->SetSmelt(nGrade, nExp);
-    pItem->SetAmount(100);
-    return testkit::PutInPackage(pItem);
+    return pItem;
 }
 
 // The bag item taken up and put down on a slot of a window.
@@ -60,6 +71,42 @@ GALLERY_ROW(CDlgEquipCompose, "the server opens window 24 (command 1125); a grad
     kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgEquipCompose().Close();
+        g_objHero.ClearPackages();
+    });
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgEquipImprove, "the server opens window 23 (command 1124); a quality-4 mail and a dragon pearl from the bag") {
+    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
+    kit.Command(1124);
+    CDlgEquipImprove& dlg = GetDlgEquipImprove();
+    GiveItem(8100011, 130015, "Fine mail");
+    const CItem* pItem = GiveItem(8100012, 130014, "Guard mail");
+    const CItem* pPearl = GiveItem(8100013, 1090101, "Dragon pearl");
+    DropOn(kit, *pItem, dlg, CDlgEquipImprove::IDC_ITEM);
+    DropOn(kit, *pPearl, dlg, CDlgEquipImprove::IDC_MATERIAL);
+    kit.Shell().MoveAsApplication(200, 500);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgEquipImprove().Close();
+        g_objHero.ClearPackages();
+    });
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgEquipLevelUp, "the server opens window 25 (command 1126); a mail and a shooting star from the bag") {
+    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
+    kit.Command(1126);
+    CDlgEquipLevelUp& dlg = GetDlgEquipLevelUp();
+    GiveItem(8100021, 130024, "Scale mail");
+    const CItem* pItem = GiveItem(8100022, 130014, "Guard mail");
+    const CItem* pStar = GiveItem(8100023, 2010000, "Shooting star");
+    DropOn(kit, *pItem, dlg, CDlgEquipLevelUp::IDC_ITEM);
+    DropOn(kit, *pStar, dlg, CDlgEquipLevelUp::IDC_MATERIAL);
+    kit.Shell().MoveAsApplication(200, 500);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgEquipLevelUp().Close();
         g_objHero.ClearPackages();
     });
     return &dlg;

@@ -1,0 +1,110 @@
+// The one design of the quality improvement and level-up windows: an
+// equipment and a material from the bag, the preview of the item to come,
+// the request at the smith and the answer's effect, after which the window
+// empties itself. Each window gives its mode's pictures, texts and rules.
+#pragma once
+
+#include <memory>
+
+#include "gui/KvButton.h"
+#include "gui/KvDialog.h"
+#include "gui/KvImage.h"
+#include "gui/KvProgress.h"
+#include "gui/KvStatic.h"
+#include "ui/trade/CraftHelpers.h"
+
+class CItem;
+
+class CDlgEquipCraftBase : public CKvDialog {
+public:
+    enum {
+        IDC_ITEM = 1206, IDC_MATERIAL = 1207, IDC_ACTION = 1208, IDC_CANCEL = 1209, IDC_CLOSE = 1392, IDC_HELP = 1393,
+        IDC_EFFECT = 1211, IDC_BAR = 1523, IDC_PREVIEW_BAR = 1524, IDC_LEFT_LABEL = 3474, IDC_RIGHT_LABEL = 3475,
+        IDC_EXP_LINE = 3476, IDC_INFO = 3456, IDC_TIP = 3453, IDC_TITLE = 1457, IDC_PREVIEW = 3410,
+        IDC_CONNECT = 3454, IDC_TITLE_PICTURE = 3455
+    };
+    // What sets the two windows apart.
+    struct Mode {
+        int nMode;                  // the shop guide's page
+        const char* pszTitlePicture;
+        const char* pszButton;
+        const char* pszPreviewPicture;
+        DWORD idIdleTip;
+        DWORD idSmithText;          // the text holding the smith's role id
+        DWORD dwTypeStep;           // the new type is the type id plus this
+        const char* pszWorking;
+        const char* pszSuccess;
+        int nPanelKind;
+        int nIconKind;              // the slots' (20: they take dropped items)
+    };
+    CDlgEquipCraftBase(int nIdd, const Mode& mode, CJxBaseWindow* pParent);
+    ~CDlgEquipCraftBase() override;
+
+    void SetHeldItem(DWORD idItem) { m_idHeld = idItem; }
+    // Cancel, close, Escape and the main panel's side-panel sweep.
+    void Close();
+    // The pending material placed once the player agreed (commands 841, 842).
+    void PlaceMaterial(BOOL bConfirmed);
+    // The item under the cursor for the main shell's tooltip.
+    CItem* GetHoverItem() const;
+
+    DWORD GetItemId() const { return m_idItem; }
+    DWORD GetMaterialId() const { return m_idMaterial; }
+    BOOL IsMaterialPlaced() const { return m_bMaterialPlaced; }
+    BOOL IsEffectPending() const { return m_bEffectPending; }
+    const CItem* GetPreviewItem() const { return m_pPreview.get(); }
+    DWORD GetPendingMaterial() const { return m_idPending; }
+    std::string GetTip() const { return m_staTip.GetWindowTextString(); }
+
+    BOOL Show() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    CKvImage m_imgItem, m_imgMaterial, m_imgEffect, m_imgPreview, m_imgConnect, m_imgTitle;
+    CKvButton m_btnAction, m_btnCancel, m_btnClose, m_btnHelp;
+    CKvProgress m_barGrade, m_barPreview;
+    CKvStatic m_staLeft, m_staRight, m_staExpLine, m_staInfo, m_staTip, m_staTitle;
+
+protected:
+    void PreSetParam() override;
+    void DoDataExchange(CDataExchange* pDX) override;
+    void MessageMap() override;
+    BOOL OnInitDialog() override;
+
+    BOOL IsQuality() const { return m_mode.nMode == 0; }
+    // The action button: the request when both slots are filled at the smith.
+    void OnAction();
+    // The answer's effect: the working effect ends, the success effect plays.
+    void StartEffect(const char* pszEffect);
+    void PlaySmithWork();
+    void SetTip(DWORD idText);
+    void ChatAndTip(DWORD idText);
+
+private:
+    void PutItem();
+    void PutMaterial();
+    void RemoveItem();
+    void RemoveMaterial();
+    void RefuseItem(DWORD idText, const char* pszText = nullptr);
+    void LetGo();
+    void RebuildPreview();
+    void Reset();
+    void OnShown();
+    void CheckEffectEnd();
+    void ShowLargePicture(DWORD idType, const CKvImage& slot) const;
+
+    const Mode& m_mode;
+    DWORD m_idHeld = 0;
+    DWORD m_idItem = 0, m_idItemType = 0;
+    // The equipment's object (by id, so that a vanished item is not used).
+    DWORD m_idItemObject = 0;
+    DWORD m_idMaterial = 0, m_idMaterialType = 0;
+    BOOL m_bMaterialPlaced = FALSE;
+    DWORD m_idPending = 0;
+    std::unique_ptr<CItem> m_pPreview;
+    BOOL m_bEffectPending = FALSE;
+    // The stand-in's effects loop: a one-shot effect ends once its frames ran.
+    DWORD m_dwEffectStart = 0;
+    std::string m_strEffect;
+    BOOL m_bHover = FALSE;
+    craft::CWarningLine m_tipLine;
+};
