@@ -25,6 +25,7 @@
 #include "platform/window/GameWindow.h"
 #include "shell/ClientFolderCheck.h"
 #include "shell/MyShellApp.h"
+#include "shell/MyShellDlg.h"
 
 namespace {
 
@@ -181,6 +182,8 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
 
     int nExitCode = theApp.Run();
+    // The game's own way out quits the loop with its quit code: a normal end.
+    if (nExitCode == CMyShellDlg::QUIT_CODE && CMyShellDlg::HasLeft()) nExitCode = 0;
     platform::window::CloseGameWindow();
     demo::WriteFrameHashes();
     if (demo::IsDemoRoadStarted()) {

@@ -50,7 +50,6 @@ struct RoadState {
     CMyPos posTarget{0, 0};
     int nSelectFrames = 0;
     bool bClicked = false;
-    bool bExitAsked = false;
     // The line said on the public channel, and the server's echo of it.
     std::string strChatLine = "hello from the demo";
     // A new account's character: the step of its creation and its frames.
@@ -395,12 +394,7 @@ void BuildRoad(RoadState& road) {
     AddFightSteps(steps);
     AddBoothSteps(steps);
     AddTeamSteps(steps);
-    steps.push_back({"the exit", [&road] {
-                         if (!road.bExitAsked && g_pShellDlg) g_pShellDlg->OnExitRequest(1);
-                         road.bExitAsked = true;
-                         return true;
-                     },
-                     false});
+    AddExitSteps(steps);
 }
 
 // Under the virtual clock frames do not wait: while a step waits for the
@@ -414,7 +408,15 @@ void AwaitServer() {
 
 void StepRoad() {
     RoadState& road = Road();
-    if (!road.bStarted || road.nStep >= road.steps.size() || road.nResult != 0) return;
+    if (!road.bStarted || road.nResult != 0) return;
+    // The road's last step set the game leaving: it has a step's frames to go.
+    if (road.nStep >= road.steps.size()) {
+        if (++road.nStepFrames < road.options.nStepFrames) return;
+        Say("demo: the game did not leave");
+        road.nResult = 1;
+        if (g_pShellDlg) g_pShellDlg->OnExitRequest(1);
+        return;
+    }
     RoadStep& step = road.steps[road.nStep];
     if (step.bAwaitsServer && platform::clock::IsVirtual()) AwaitServer();
     if (step.tick()) {

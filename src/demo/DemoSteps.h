@@ -68,5 +68,9 @@ void AddBoothSteps(std::vector<RoadStep>& steps);
 // In the world: the team window from the main bar, a team made that the
 // walking player joins, then left again through the confirmed leave button.
 void AddTeamSteps(std::vector<RoadStep>& steps);
+// The way out: the main bar's system menu, its exit button, the offline
+// training offer the server's answer brings, declined with OK, and the
+// continue prompt, which leaves the game when its countdown ends.
+void AddExitSteps(std::vector<RoadStep>& steps);
 
 }  // namespace demo

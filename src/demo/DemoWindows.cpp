@@ -16,8 +16,11 @@
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/character/DlgSkillTabs.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgFriendTab.h"
+#include "ui/system/DlgAltEcoTraining.h"
+#include "ui/system/DlgContinueGame.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/trade/DlgItemBag.h"
@@ -33,6 +36,7 @@ constexpr int kBtnBag = 1007;
 constexpr int kBtnTaskLog = 1027;
 constexpr int kBtnFriend = 1026;
 constexpr int kBtnSkill = 1022;
+constexpr int kBtnSystem = 1008;
 constexpr DWORD kSystemChannel = 2005;
 
 // The windows are looked up when the step runs: the main panel the road
@@ -182,6 +186,26 @@ void AddWindowSteps(std::vector<RoadStep>& steps) {
     AddPanelSteps(steps, "the skill button", "the skill page", "the skill page saved", "the skill page closed",
                   kBtnSkill, [] () -> CJxBaseWindow& { return GetDlgSkillTabs(); }, "skills.png",
                   [] { Say("skill page of %s", g_objHero.GetName()); });
+}
+
+void AddExitSteps(std::vector<RoadStep>& steps) {
+    steps.push_back({"the exit", ClickCtrl(MainPanel, kBtnSystem), false});
+    steps.push_back({"the system menu", [] { return GetDlgSystemMenu().IsWindowVisible(); }, false});
+    steps.push_back({"the leave button",
+                     ClickCtrl([]() -> CJxBaseWindow& { return GetDlgSystemMenu(); }, CDlgSystemMenu::IDC_EXIT), false});
+    steps.push_back({"the training offer", [] { return GetDlgAltEcoTraining().IsWindowVisible(); }, true});
+    steps.push_back({"the offer's OK",
+                     ClickCtrl([]() -> CJxBaseWindow& { return GetDlgAltEcoTraining(); }, CDlgAltEcoTraining::IDC_OK),
+                     false});
+    auto shown = WaitFrames(kShowFrames);
+    steps.push_back({"the leave countdown", [shown] { return GetDlgContinueGame().IsWindowVisible() && shown(); },
+                     true});
+    steps.push_back({"the leave countdown saved", [] {
+                         Say("leaving in %s seconds", std::to_string(GetDlgContinueGame().GetCountdown()));
+                         Shoot("exit.png");
+                         return true;
+                     },
+                     false});
 }
 
 }  // namespace demo

@@ -186,8 +186,10 @@ LRESULT CMyShellDlg::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
             GetTargetSelector().Reset();
             return 1;
         }
-        // FALSE: at least one window was closed.
-        if (!pDlg->CloseTopWindow(1, 1) && !GetDlgContinuePrompt().IsWindowVisible()) {
+        // Esc closes the open windows; with none open (TRUE) it asks the
+        // server to leave the game, whose answer brings the exit prompt.
+        if (!pDlg->CloseTopWindow(1, 1)) return 1;
+        if (!GetDlgContinuePrompt().IsWindowVisible()) {
             CCastleManager* pCastle = GetCastleManager();
             pCastle->SendCastleAction29();
             pCastle->SetTargetId(0);

@@ -58,9 +58,12 @@ public:
 
     // The window's start-up; FALSE ends the dialog and the start-up.
     BOOL OnInitDialog() override;
-    // Clears g_hwnd and g_pShellDlg, then ends the window; later posts are
-    // not delivered.
+    // Clears g_hwnd and g_pShellDlg, then ends the window and quits the
+    // message loop with QUIT_CODE; later posts are not delivered.
     void RealExit();
+    static constexpr int QUIT_CODE = 18;
+    // Whether the game has left through RealExit (its normal way out).
+    static bool HasLeft();
     // Mode 1 exits at once; any other asks: before the game through the exit
     // confirm box, in the game through the exit choice (a second request
     // while a confirm box shows only closes that box).

@@ -61,7 +61,7 @@
 namespace {
 
 constexpr int kChildGoneShowCmd = 5;
-constexpr int kQuitCode = 18;
+bool g_bLeft = false;
 constexpr int kPictureQuestionReset = 1;
 
 // A dialog the return to the login screen hides when it is shown; the
@@ -302,9 +302,12 @@ void CMyShellDlg::RealExit() {
         UnhookWindowsHookEx(g_hKeyboardHook);
         g_hKeyboardHook = nullptr;
     }
-    PostQuitMessage(kQuitCode);
+    g_bLeft = true;
+    PostQuitMessage(QUIT_CODE);
     DEBUG_CATCH("CMyShellDlg::RealExit")
 }
+
+bool CMyShellDlg::HasLeft() { return g_bLeft; }
 
 #undef MY_SOURCE_FILE
 #define MY_SOURCE_FILE RepoSourceName(__FILE__)

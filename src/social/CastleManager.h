@@ -152,10 +152,6 @@ public:
     void SendCastleAction27(DWORD dwValue) { SendValueAction(27, dwValue); }
     void SendCastleAction25() { SendValueAction(25, GetCastleData(0)); }
     BOOL SendCastleAction29() { return SendValueAction(29, 0); }
-    // What the answer to action 29 finishes: 0 exit, 1 back to the login
-    // screen, 2 set by another dialog.
-    void SetLeaveMode(int nMode) { m_nLeaveMode = nMode; }
-    int GetLeaveMode() const { return m_nLeaveMode; }
     void SendCastleAction42(DWORD idType) { SendTypeAction(42, idType); }
 
     // --- The server's confirmations and changes of placed objects ---
@@ -170,6 +166,8 @@ public:
     void SetSelectedId(DWORD id) { m_idSelected = id; }
     void SetSelectedValue(DWORD dwValue) { m_dwSelectedValue = dwValue; }
     DWORD GetSelectedValue() const { return m_dwSelectedValue; }
+    // Also what the answer to action 29 finishes (command 1858): 0 exit, 1
+    // back to the login screen, 2 leave by another dialog.
     void SetTargetId(OBJID id) { m_idTarget = id; }
     OBJID GetTargetId() const { return m_idTarget; }
     void ClearEntryRecords() { m_vecEntryRecord.clear(); }
@@ -299,7 +297,6 @@ private:
     std::vector<CastlePlacement> m_vecPlacement;
     std::vector<CastlePlacement> m_vecPlacement2;
     int m_nViewMode = 1;
-    int m_nLeaveMode = 0;
     OBJID m_idTalkObject = 0;
     DWORD m_dwTalkLook = 0;
     DWORD m_idTalkText = 0;

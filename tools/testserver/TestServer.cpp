@@ -17,6 +17,7 @@
 #include "messages/MsgBuild.h"
 #include "messages/MsgLoginKey.h"
 #include "messages/MsgAction.h"
+#include "messages/MsgCastle.h"
 #include "messages/MsgItem.h"
 #include "messages/MsgItemInfo.h"
 #include "messages/MsgReader.h"
@@ -633,6 +634,7 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
         return true;
     case 1032:
         if (nSize == 28 && reader.U16(22) == 53) SendFamePage(conn, reader.U32(24));
+        if (nSize == 28 && reader.U16(22) == CASTLEACT_SETWORD) AnswerLeave(conn);
         return true;
     case 1015:
         HandleSettings(conn, pPacket, nSize);
@@ -712,6 +714,16 @@ void TestServer::HandleSettings(Connection& conn, const char* pPacket, int nSize
 }
 
 // A page of the fame ranking (1143): the ranked players of its 20 ranks.
+// The hero asks to leave the world (castle action 29): nothing holds it, so
+// the answer carries no time left.
+void TestServer::AnswerLeave(Connection& conn) {
+    char buf[28] = {};
+    msgbuild::PutHeader(buf, sizeof buf, 1032);
+    msgbuild::PutWord(buf + 22, CASTLEACT_SETWORD);
+    SendPacket(conn, std::string(buf, sizeof buf));
+    Log("game: the hero asks to leave, answered");
+}
+
 void TestServer::SendFamePage(Connection& conn, unsigned nPage) {
     constexpr unsigned kRecordSize = 28;
     char buf[8 + 20 * kRecordSize] = {};

@@ -44,6 +44,7 @@ private:
     // The world after the hand-over: the hero's data, the clock and the
     // answers of the login query chain.
     void SendFamePage(Connection& conn, unsigned nPage);
+    void AnswerLeave(Connection& conn);
     void HandleSettings(Connection& conn, const char* pPacket, int nSize);
     void SendHeroData(Connection& conn);
     bool HandleWorld(Connection& conn, const char* pPacket, int nSize);

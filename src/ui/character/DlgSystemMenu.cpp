@@ -124,7 +124,7 @@ void CDlgSystemMenu::Leave(int nMode) {
     if (IGameUI* pUI = GetGameUI()) pUI->SendDataArray217();
     CCastleManager* pCastle = GetCastleManager();
     pCastle->SendCastleAction29();
-    pCastle->SetLeaveMode(nMode);
+    pCastle->SetTargetId(static_cast<OBJID>(nMode));
 }
 
 void CDlgSystemMenu::OnBtnDeleteRole() {

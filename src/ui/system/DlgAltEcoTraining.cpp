@@ -45,6 +45,8 @@ void CDlgAltEcoTraining::Open(int nData) {
     PostCmd(kCmdEcoOpened, 0);
     m_staText.SetWindowTextA(GameText(kEcoText));
     ShowWindow(SW_SHOW);
+    // The question comes over the system menu whose exit button led here.
+    BringWindowToTop();
 }
 
 void CDlgAltEcoTraining::OnBtnSelf() {

@@ -41,9 +41,12 @@
 #include "base/ScrambledFile.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/RelationKit.h"
+#include "ui/character/DlgSystemMenu.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgFameHall.h"
 #include "ui/relations/DlgFriendTab.h"
+#include "ui/system/DlgAltEcoTraining.h"
+#include "ui/system/DlgContinueGame.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/RelationRows.h"
 #include "ui/tasks/DlgNpcTalk.h"
@@ -81,7 +84,13 @@ std::string ReadHostFile(const std::string& path) {
 class DemoRoadTest : public ::testing::Test {
 protected:
     DemoRoadTest() : m_kit("", false) {}
-    ~DemoRoadTest() override { demo::ResetDemoRoad(); }
+    ~DemoRoadTest() override {
+        // A road that went all the way leaves the continue prompt counting
+        // down to the exit, and the hero waiting on it.
+        GetDlgContinueGame().ShowWindow(SW_HIDE);
+        g_objHero.ClearStatusBit74();
+        demo::ResetDemoRoad();
+    }
 
     // The demo world with the script lines added, the server list naming the
     // server's ports, then the main window's start-up.
@@ -409,7 +418,7 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // and the ware bought from it; then a team with Tamsin, made and left.
     std::string previous = m_kit.Folder().Read("screens/world.png");
     for (const char* name : {"bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "skills.png", "fight.png",
-                             "loot.png", "booth.png", "booth-bought.png", "team.png"}) {
+                             "loot.png", "booth.png", "booth-bought.png", "team.png", "exit.png"}) {
         SCOPED_TRACE(name);
         ExpectScreenPng(name);
         const std::string picture = m_kit.Folder().Read(std::string("screens/") + name);
@@ -455,6 +464,13 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
                                                                      &GetDlgGroup()})
         EXPECT_FALSE(pWnd->IsWindowVisible());
     GetHeroTask()->ClearAll();
+    // The way out: the system menu's exit asks the server to leave; its answer
+    // brings the training offer, whose OK starts the countdown to the exit.
+    EXPECT_NE(std::string::npos, ServerLog().find("game: the hero asks to leave, answered")) << ServerLog();
+    EXPECT_FALSE(GetDlgSystemMenu().IsWindowVisible());
+    EXPECT_FALSE(GetDlgAltEcoTraining().IsWindowVisible());
+    EXPECT_TRUE(GetDlgContinueGame().IsWindowVisible());
+    EXPECT_EQ(GetDlgContinueGame().GetKind(), 0);
     // The player's line: on channel 2007 from Tamsin, and as a bubble over
     // Tamsin for 6000 ms of the clock.
     ASSERT_TRUE(m_talk.bSeen) << ServerLog();

@@ -11,9 +11,16 @@
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "map/GameMap.h"
+#include "messages/MsgBuild.h"
+#include "messages/MsgCastle.h"
+#include "platform/ui/Input.h"
+#include "shell/KeyboardHook.h"
 #include "platform/ui/MessageBox.h"
 #include "social/CastleManager.h"
 #include "tests/src/ui/character/SystemMenuFixture.h"
+#include "ui/character/DlgIntroMoviePrompt.h"
+#include "ui/system/DlgAltEcoTraining.h"
+#include "ui/system/DlgContinueGame.h"
 #include "tests/support/ConfirmBox.h"
 
 namespace {
@@ -78,7 +85,7 @@ TEST_F(SystemMenuTest, ExitReloginAndCancelSendTheSameTwoMessagesAndKeepTheirLea
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszWay);
         Open();
-        GetCastleManager()->SetLeaveMode(7);
+        GetCastleManager()->SetTargetId(7);
         Sent().Clear();
         if (c.nButton)
             kit.ClickCtrl(Menu(), c.nButton);
@@ -94,8 +101,76 @@ TEST_F(SystemMenuTest, ExitReloginAndCancelSendTheSameTwoMessagesAndKeepTheirLea
         testkit::PacketReader rc(castle[0]);
         rc.Seek(22);
         EXPECT_EQ(rc.U16(), 29);
-        EXPECT_EQ(GetCastleManager()->GetLeaveMode(), c.nMode);
+        EXPECT_EQ(GetCastleManager()->GetTargetId(), static_cast<OBJID>(c.nMode));
     }
+}
+
+// Esc first closes what is open and stays in the game; only an Esc with
+// nothing open asks the server to leave (castle action 29, for an exit).
+TEST_F(SystemMenuTest, EscClosesTheMenuFirstAndAsksToLeaveOnlyWithNothingOpen) {
+    Connect();
+    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);  // the offer the game start makes
+    Open();
+    GetCastleManager()->SetTargetId(7);
+    Sent().Clear();
+    g_nLastHookKey = 0;
+    auto esc = [this] {
+        platform::ui::NoteKey(VK_ESCAPE, true);
+        kit.Dlg().PostMessage(WM_KEYDOWN, VK_ESCAPE, 0);
+        kit.Pump();
+        platform::ui::NoteKey(VK_ESCAPE, false);
+        kit.Clock().Advance(250);
+    };
+    esc();
+    EXPECT_FALSE(Menu().IsWindowVisible());
+    EXPECT_TRUE(Sent().OfType(1032).empty());
+    EXPECT_EQ(GetCastleManager()->GetTargetId(), 7u);
+    esc();
+    const std::vector<std::string> castle = Sent().OfType(1032);
+    ASSERT_EQ(castle.size(), 1u);
+    testkit::PacketReader r(castle[0]);
+    r.Seek(22);
+    EXPECT_EQ(r.U16(), 29);
+    EXPECT_EQ(GetCastleManager()->GetTargetId(), 0u);
+}
+
+// The server's answer to the leave request of exit (0) or re-login (1)
+// brings the offline training offer with that value, over the menu; its OK
+// on an exit starts the continue prompt's countdown to leaving the game.
+TEST_F(SystemMenuTest, TheAnswerToTheLeaveRequestOffersTrainingThenCountsDownToTheExit) {
+    Connect();
+    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
+    CDlgAltEcoTraining& offer = GetDlgAltEcoTraining();
+    CDlgContinueGame& prompt = GetDlgContinueGame();
+    for (int nButton : {CDlgSystemMenu::IDC_RELOGIN, CDlgSystemMenu::IDC_EXIT}) {
+        SCOPED_TRACE(nButton);
+        Open();
+        kit.ClickCtrl(Menu(), nButton);
+        char buf[CMsgCastle::MSG_SIZE] = {};
+        msgbuild::PutHeader(buf, sizeof buf, CMsgCastle::MSG_TYPE);
+        msgbuild::PutWord(buf + 22, CASTLEACT_SETWORD);
+        CMsgCastle answer;
+        ASSERT_TRUE(answer.Create(buf, sizeof buf));
+        answer.Process(nullptr);
+        kit.Pump();
+        ASSERT_TRUE(offer.IsWindowVisible());
+        EXPECT_EQ(offer.GetData(), nButton == CDlgSystemMenu::IDC_EXIT ? 0 : 1);
+        EXPECT_FALSE(prompt.IsWindowVisible());
+        if (nButton == CDlgSystemMenu::IDC_RELOGIN) {
+            offer.ShowWindow(SW_HIDE);
+            kit.Dlg().m_bExitAsked = FALSE;
+        }
+    }
+    kit.RunFrames(1);
+    kit.ClickCtrl(offer, CDlgAltEcoTraining::IDC_OK);
+    kit.Pump();
+    EXPECT_FALSE(offer.IsWindowVisible());
+    ASSERT_TRUE(prompt.IsWindowVisible());
+    EXPECT_EQ(prompt.GetMode(), CDlgContinueGame::MODE_EXIT);
+    EXPECT_EQ(prompt.GetKind(), 0);
+    EXPECT_FALSE(Menu().IsWindowVisible());
+    prompt.ShowWindow(SW_HIDE);
+    kit.Dlg().m_bExitAsked = FALSE;
 }
 
 TEST_F(SystemMenuTest, DeleteAndProtectionOfferTheUnlockToALockedAccount) {
