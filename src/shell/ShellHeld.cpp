@@ -44,6 +44,7 @@
 #include "ui/trade/DlgSellItems.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/system/SystemDialogs.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
@@ -878,13 +879,16 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         GetDlgExpBallUse().OnDropItem(dwKey);
         bagIconBack();
         return;
-    case 110:
     case 118:
+        // The award claim takes the key, and checks it itself.
+        g_bHoldingIcon = 0;
+        GetDlgAwardClaim().SetItem(dwKey);
+        return;
+    case 110:
     case 236:
     case 237:
-        // The second fusion slot, the creature object tip, the award claim
-        // and the rebirth panels take the key while they are open; none of
-        // them is built yet.
+        // The second fusion slot, the creature object tip and the rebirth
+        // panels take the key while they are open; none of them is built yet.
         g_bHoldingIcon = 0;
         return;
     case 94:

@@ -14,6 +14,7 @@
 #include "ui/system/DlgAltCharChoice.h"
 #include "ui/system/DlgAltCharManager.h"
 #include "ui/system/DlgAltEcoTraining.h"
+#include "ui/system/DlgAwardClaim.h"
 #include "ui/system/DlgComplaintPrompt.h"
 #include "ui/system/DlgContinueGame.h"
 #include "ui/system/DlgEndAction.h"
@@ -30,13 +31,6 @@
 #include "ui/system/DlgTextInput.h"
 #include "ui/system/DlgThreeLinePrompt.h"
 #include "ui/system/DlgTwoLinePrompt.h"
-
-// The award claim, dialog 458 (award claim).
-class CDlgAwardClaim : public CKvDialog {
-public:
-    enum { IDD = 458 };
-    CDlgAwardClaim() : CKvDialog(IDD) {}
-};
 
 // The casino list, dialog 267 (model-view dialogs and casino list).
 class CDlgCasinoList : public CKvDialog {

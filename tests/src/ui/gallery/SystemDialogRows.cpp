@@ -2,11 +2,14 @@
 // the warning, lock and web pages, customer service.
 #include <cstring>
 
+#include "creatures/Pet.h"
+#include "hero/Hero.h"
 #include "items/ItemTypeData.h"
 #include "items/PromptQueue.h"
 #include "login/MonitorLink.h"
 #include "shell/ClientState.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
 #include "ui/system/DlgAccountLock.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/system/DlgServiceHelpLogin.h"
@@ -209,4 +212,26 @@ GALLERY_ROW(CDlgSubmitForm, "the server's string action 103 (command 1901): the 
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgSubmitForm().ShowWindow(SW_HIDE); });
     return &GetDlgSubmitForm();
+}
+
+// Command 1235 with the hero's creature out, its item dropped on the model.
+GALLERY_ROW(CDlgAwardClaim, "command 1235, a creature item of the hero dropped on the model area") {
+    testkit::PutBestion(930001, 10700010, "Tide Crab")->SetName("Tide Crab");
+    CPet* pPet = new CPet;
+    pPet->SetID(2000930001u);
+    pPet->SetItemId(930001);
+    pPet->SetName("Tide Crab");
+    g_objHero.AddPetRole(pPet, 0);
+    kit.Command(1235);
+    kit.RunFrames(1);
+    g_bHoldingIcon = 1;
+    kit.Shell().Dlg().m_objHeld.dwKey = 930001;
+    kit.ClickCtrl(GetDlgAwardClaim(), CDlgAwardClaim::IDC_MODEL);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgAwardClaim().ShowWindow(SW_HIDE);
+        g_objHero.ClearPets(0);
+        g_bHoldingIcon = 0;
+    });
+    return &GetDlgAwardClaim();
 }
