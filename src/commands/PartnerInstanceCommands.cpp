@@ -95,10 +95,12 @@ void OnPartnerEggDetail(CMyShellDlg&, DWORD) {
 
 // --- instance invitations -----------------------------------------------------------------
 
+// 4125: the current map's document; 865: the document of the data.
 void OnMapDocInfo(CMyShellDlg&, DWORD) {
     CGameMap* pMap = GetGameMap();
     GetDlgMapDocInfo().Open(pMap ? pMap->GetDocID() : 0);
 }
+void OnMapDocOpen(CMyShellDlg&, DWORD idDoc) { GetDlgMapDocInfo().Open(idDoc); }
 
 void OnInstanceInvite(CMyShellDlg&, DWORD idRole) {
     if (idRole != g_objHero.GetID()) GetDlgInstanceInviteRecv().AddInvite(idRole, 0);
@@ -200,6 +202,7 @@ void RegisterPartnerInstanceCommandBodies(CCommandTable& table) {
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
     table.SetBody(CMD_STAGE_MYMESSAGE, 751, OnAskHeroTakes);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 865, OnMapDocOpen);
     table.SetBody(CMD_STAGE_MYMESSAGE, 752, OnHeroGives);
     table.SetBody(CMD_STAGE_MYMESSAGE, 872, OnAskPartnerTakes);
     table.SetBody(CMD_STAGE_MYMESSAGE, 873, OnPartnerTakes);

@@ -157,6 +157,8 @@ BOOL CMyDialog::Create(int nId, CWnd* pParent, BOOL bApply, BOOL bOpen) {
 }
 
 BOOL CMyDialog::EnableWindow(BOOL bOpen) {
+    // A handle that died with an earlier main window is let go: opening makes a new one.
+    if (GetSafeHwnd() && !::IsWindow(GetSafeHwnd())) CDialog::DestroyWindow();
     if (GetSafeHwnd()) {
         CDialog::EnableWindow(bOpen);
         if (bOpen) {

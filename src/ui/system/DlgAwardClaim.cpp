@@ -106,7 +106,7 @@ LRESULT CDlgAwardClaim::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 BOOL CDlgAwardClaim::PreTranslateMessage(MSG* pMsg) {
-    if (pMsg && pMsg->message == WM_LBUTTONDOWN) {
+    if (pMsg && pMsg->message == WM_LBUTTONDOWN && IsWindowVisible()) {
         if (IsCursorInWindow(&m_btnTurnDown))
             m_nTurn = TURN_DOWN;
         else if (IsCursorInWindow(&m_btnTurnUp))

@@ -5,11 +5,13 @@
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/ItemTypeData.h"
+#include "map/GameMapManager.h"
 #include "items/PromptQueue.h"
 #include "login/MonitorLink.h"
 #include "shell/ClientState.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/SampleMap.h"
 #include "ui/system/DlgAccountLock.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/system/DlgServiceHelpLogin.h"
@@ -234,4 +236,40 @@ GALLERY_ROW(CDlgAwardClaim, "command 1235, a creature item of the hero dropped o
         g_bHoldingIcon = 0;
     });
     return &GetDlgAwardClaim();
+}
+
+// Command 865 with the sample map's document: its map loaded, half zoomed in.
+GALLERY_ROW(CDlgMapDocInfo, "command 865 with the sample map's document: the map zooming in") {
+    auto open = [&kit] {
+        kit.Command(865, testkit::kSampleMapDoc);
+        GetGameMapManager()->JoinLoaders();
+        kit.Shell().Pump();
+        kit.RunFrames(30);
+    };
+    open();
+    kit.AtEnd([] {
+        CDlgMapDocInfo& doc = GetDlgMapDocInfo();
+        if (doc.GetSafeHwnd() && doc.IsWindowEnabled()) doc.EnableWindow(FALSE);
+    });
+    return testkit::GalleryWindow(&GetDlgMapDocInfo(), [open](bool bShow) {
+        CDlgMapDocInfo& doc = GetDlgMapDocInfo();
+        if (bShow)
+            open();
+        else if (doc.GetSafeHwnd() && doc.IsWindowEnabled())
+            doc.EnableWindow(FALSE);
+    });
+}
+
+GALLERY_ROW(CDlgCasinoList, "the casino button (command 118) with three entries of the hero's casino data") {
+    CHeroCasino& casino = g_objHero.GetCasino();
+    casino.AddPlayer("Lin", 1200, 0);
+    casino.AddPlayer("Varnholt", 350, 0);
+    casino.AddPlayer("Ossa", 75, 0);
+    kit.Command(118);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgCasinoList().ShowWindow(SW_HIDE);
+        g_objHero.GetCasino().Reset();
+    });
+    return &GetDlgCasinoList();
 }
