@@ -178,7 +178,7 @@ void OnChatAreaSize(CMyShellDlg&, DWORD dwData) {
 // thanking line said to him.
 void OnFlowerReply(CMyShellDlg&, DWORD dwData) {
     char szName[41] = "";
-    SafeStrCopy(szName, sizeof szName, GetDlgFlowerReceived().m_strSender.c_str());
+    SafeStrCopy(szName, sizeof szName, GetDlgFlowerReceived().GetSender());
     if (dwData == 0) {
         CDlgChatBar& bar = GetDlgChatBar();
         bar.SetTargetText(szName);

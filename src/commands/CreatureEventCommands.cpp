@@ -580,7 +580,7 @@ void ShowFlowers(DWORD dwSender, BOOL bKiss) {
     CPlayer* pSender = GetPlayerSet().GetPlayer(dwSender, FALSE);
     char szName[255] = "";
     if (pSender) std::snprintf(szName, sizeof szName, "%s", pSender->GetName());
-    GetDlgFlowerReceived().ShowNotice(szName, bKiss ? 1 : 0, bKiss ? g_objHero.GetKissRecord() : 0);
+    GetDlgFlowerReceived().ShowNotice(szName, bKiss, bKiss ? g_objHero.GetFlowerName() : nullptr);
 }
 void OnFlowers(CMyShellDlg&, DWORD dwData) { ShowFlowers(dwData, FALSE); }
 void OnKiss(CMyShellDlg&, DWORD dwData) { ShowFlowers(dwData, TRUE); }

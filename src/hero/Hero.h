@@ -1689,6 +1689,26 @@ public:
     // (invitation action 122) goes only where it is TRUE.
     BOOL CanSendInvite() const;
     void SendFateInvite(OBJID idFriend);
+    // The corps or family member record the hero holds; null before one came.
+    struct QueriedMember {
+        char szName[16];
+        char szSpouse[16];
+        DWORD dwLook;
+        BYTE ucLevel;
+        BYTE ucProfession;
+        DWORD dwValue;
+        short sPk;
+        WORD usPost;
+        DWORD dwBlessing;
+    };
+    const QueriedMember* GetQueriedMember() const { return m_bHasQueriedMember ? &m_objQueriedMember : nullptr; }
+    void SetQueriedMember(const QueriedMember& member) {
+        m_objQueriedMember = member;
+        m_bHasQueriedMember = TRUE;
+    }
+    void ClearQueriedMember() { m_bHasQueriedMember = FALSE; }
+    QueriedMember m_objQueriedMember{};
+    BOOL m_bHasQueriedMember = FALSE;
     int GetOnlineFriendAmount(int nKind) const;
     CFriendInfo* GetOnlineFriendByIndex(int n, int nKind) const;
     void ClearFriendInviteMarks(int nKind);
@@ -2954,6 +2974,7 @@ public:
     int GetLastFlowerKind() const { return m_nLastFlowerKind; }
     // The name of the flower item type (60 characters), cleared first.
     void SetFlowerName(DWORD idType);
+    void SetFlowerNameText(const char* pszName);
     const char* GetFlowerName() const { return m_szFlowerName; }
     void SetFlowerFlag(int nFlag) { m_nFlowerFlag = nFlag; }
     int GetFlowerFlag() const { return m_nFlowerFlag; }

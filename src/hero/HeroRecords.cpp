@@ -151,9 +151,12 @@ void CHero::GetFlowerInfo(DWORD& dwData1, DWORD& dwCount1, DWORD& dwData2, DWORD
 
 void CHero::SetFlowerName(DWORD idType) {
     const ItemTypeInfo* pType = GetItemTypeData()->GetItemType(idType);
-    if (!pType) return;
+    if (pType) SetFlowerNameText(pType->szName);
+}
+
+void CHero::SetFlowerNameText(const char* pszName) {
     std::memset(m_szFlowerName, 0, sizeof m_szFlowerName);
-    SafeStrCopy(m_szFlowerName, sizeof m_szFlowerName, pType->szName);
+    SafeStrCopy(m_szFlowerName, sizeof m_szFlowerName, pszName);
 }
 
 void CHero::AddFlowerGiver(const char* pszName, int nKind, int nCount) {

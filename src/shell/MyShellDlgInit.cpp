@@ -27,6 +27,7 @@
 #include "platform/ui/MessageBox.h"
 #include "role/Start3D.h"
 #include "shell/MyShellDlg.h"
+#include "ui/relations/DlgFlowerReceived.h"
 #include "shell/ScreenMode.h"
 #include "ui/character/DlgRemoteBrowseConfirm.h"
 #include "ui/main/DlgCountdownPrompt.h"
@@ -270,6 +271,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgConfirmTip::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirmTip(), 0, 0);
         GetDlgConfirmTip().ShowWindow(SW_HIDE);
+        break;
+    case CDlgFlowerReceived::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgFlowerReceived(), 0, 0);
+        GetDlgFlowerReceived().ShowWindow(SW_HIDE);
         break;
     case CDlgMediaPlayer::IDD:
         GetDlgMediaPlayer().RegisterDialog(CDlgMediaPlayer::IDD, this, 0);

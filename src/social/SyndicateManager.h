@@ -21,6 +21,26 @@ public:
         m_bSynFlag = bFlag;
     }
     int GetSynType() const { return m_nSynType; }
+    // The last queried member of this or another syndicate, that syndicate's
+    // type and the term value of an envoy post (yyyymmddhh).
+    struct QueriedMember {
+        int nLevel;
+        WORD usRank;
+        BYTE ucProfession;
+        BYTE ucIdentity;
+        DWORD dwLook;
+        char szName[16];
+        char szSpouse[16];
+        DWORD dwBlessing;
+        DWORD dwValue1;
+        DWORD dwValue2;
+    };
+    const QueriedMember& GetQueriedMember() const { return m_queriedMember; }
+    int GetQueriedSynType() const { return m_nQueriedSynType; }
+    DWORD GetTermValue() const { return m_dwTermValue; }
+    QueriedMember m_queriedMember{};
+    int m_nQueriedSynType = 0;
+    DWORD m_dwTermValue = 0;
     // What the main window's questions read: the member chosen in the
     // syndicate window, the pending name of a question, the date value
     // (yyyymmddhh) and a special rank's price and text.

@@ -11,18 +11,14 @@
 #include "gui/MyDialog.h"
 #include "ui/chat/DlgChatPartnerRecommend.h"
 #include "ui/chat/DlgCommandMenu.h"
+#include "ui/organisation/DlgPlayerCard.h"
+#include "ui/relations/DlgFlowerReceived.h"
 #include "ui/relations/DlgFriendPanel.h"
 #include "ui/relations/DlgNamePageList.h"
+#include "ui/relations/DlgOnlineRank.h"
 #include "ui/relations/DlgPlayerInfo.h"
 #include "ui/relations/DlgPlayerInfoAmity.h"
 #include "ui/relations/DlgReturnCountdown.h"
-
-// The player card, dialog 257 (player card and syndicate notice).
-class CDlgPlayerCard : public CKvDialog {
-public:
-    enum { IDD = 257 };
-    CDlgPlayerCard() : CKvDialog(IDD) {}
-};
 
 // The greeting input, dialog 739 (greeting input).
 class CDlgGreetingInput : public CKvDialog {
@@ -142,16 +138,6 @@ public:
     CDlgInviteSpouse m_dlgSpouse;
 };
 
-// The online rank, dialog 275 (online and contribution ranking).
-class CDlgOnlineRank : public CKvDialog {
-public:
-    enum { IDD = 275 };
-    CDlgOnlineRank() : CKvDialog(IDD) {}
-    // Least form (counted): the online ranking fills it.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
 // The rose rank, dialog 614 (rose ranking).
 class CDlgRoseRank : public CKvDialog {
 public:
@@ -175,32 +161,9 @@ public:
 };
 
 
-
-// Held by the main window (ShellMemberDialogs.cpp).
-// The flowers received, dialog 463: the sender's name, the kind and the kiss record.
-class CDlgFlowerReceived : public CKvDialog {
-public:
-    enum { IDD = 463 };
-    CDlgFlowerReceived() : CKvDialog(IDD) {}
-    // Shown with the sender's name, the kind (0 flowers, 1 a kiss) and the
-    // kiss record.
-    void ShowNotice(const char* pszName, int nKind, DWORD dwRecord) {
-        m_strSender = pszName ? pszName : "";
-        m_nKind = nKind;
-        m_dwRecord = dwRecord;
-        ShowWindow(SW_SHOW);
-    }
-    std::string m_strSender;
-    int m_nKind = 0;
-    DWORD m_dwRecord = 0;
-};
-
-CDlgPlayerCard& GetDlgPlayerCard();
 CDlgGreetingInput& GetDlgGreetingInput();
 CDlgShowSetup& GetDlgShowSetup();
 CDlgShowPreview& GetDlgShowPreview();
 CDlgInvite& GetDlgInvite();
-CDlgOnlineRank& GetDlgOnlineRank();
 CDlgRoseRank& GetDlgRoseRank();
 CDlgFriendShareRank& GetDlgFriendShareRank();
-CDlgFlowerReceived& GetDlgFlowerReceived();

@@ -10,6 +10,7 @@
 #include "gui/MyDialog.h"
 #include "ui/organisation/DlgDropDownList.h"
 #include "ui/chat/ChatDialogs.h"
+#include "ui/organisation/DlgSynNoticeContent.h"
 
 // The corps alliance, dialog 608 (syndicate main window).
 class CDlgCorpsAlliance : public CKvDialog {
@@ -81,13 +82,6 @@ public:
     std::string m_strSelectedName;
     CDlgDropDownList m_dlgDropDownList;
     CDlgPlayerCard m_dlgPlayerCard;
-};
-
-// The help page of the syndicate window, dialog 795.
-class CDlgSynNoticeContent : public CKvDialog {
-public:
-    enum { IDD = 795 };
-    CDlgSynNoticeContent() : CKvDialog(IDD) {}
 };
 
 // The syndicate, dialog 306 (syndicate main window).

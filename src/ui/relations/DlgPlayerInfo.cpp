@@ -351,14 +351,7 @@ BOOL CDlgPlayerInfo::DrawGodBless() {
     RECT rc{0, 0, 0, 0};
     m_btnGodBless.GetWindowRect(&rc);
     if (!platform::gui::DrawLoopingPicture(g_szControlAni, "GodBless", timeGetTime(), rc.left, rc.top)) return FALSE;
-    if (!m_btnGodBless.IsMouseIntersect()) return TRUE;
-    const int nFont = CMyBitmap::GetFontSize();
-    const int nFontWidth = nFont / 2;
-    const RECT rcBox{rc.right + 10, rc.bottom, rc.right + 10 + 34 * nFontWidth + 15, rc.bottom + 6 * nFont + 10};
-    platform::gui::DrawPictureStretched(g_szControlAni, "DialogNorMsg", 0, rcBox);
-    for (int nLine = 0; nLine < 6; ++nLine)
-        CMyBitmap::ShowString(rc.right + 20, rc.bottom + 5 + nLine * nFont, 0xffffffff,
-                              GameText(static_cast<DWORD>(160001 + nLine)));
+    if (m_btnGodBless.IsMouseIntersect()) DrawGodBlessTip(rc);
     return TRUE;
 }
 

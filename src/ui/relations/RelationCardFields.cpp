@@ -7,7 +7,10 @@
 #include "hero/Hero.h"
 #include "platform/data/RoleData.h"
 #include "platform/data/RoleDataRecords.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gui/GuiDraw.h"
 #include "platform/gui/JxDialog.h"
+#include "shell/MyShellDlg.h"
 #include "social/FriendInfo.h"
 #include "social/ProfessionTable.h"
 #include "social/RoleListInfo.h"
@@ -46,6 +49,17 @@ void ShowCardInsignia(CKvImage& img, int nRank) {
 void ShowHeroSmallInsignia(CKvImage& img) {
     const platform::data::CNobilityInfo* pRecord = FindNobilityRecord(static_cast<int>(g_objHero.GetRoleDataKey()));
     img.SetIcon(pRecord ? pRecord->strInsigniaSmall.c_str() : "InsigniaNobleSmall01", 0, 0, 0, 0);
+}
+
+void DrawGodBlessTip(const RECT& rcMark) {
+    const int nFont = CMyBitmap::GetFontSize();
+    const int nFontWidth = nFont / 2;
+    const RECT rcBox{rcMark.right + 10, rcMark.bottom, rcMark.right + 10 + 34 * nFontWidth + 15,
+                     rcMark.bottom + 6 * nFont + 10};
+    platform::gui::DrawPictureStretched(g_szControlAni, "DialogNorMsg", 0, rcBox);
+    for (int nLine = 0; nLine < 6; ++nLine)
+        CMyBitmap::ShowString(rcMark.right + 20, rcMark.bottom + 5 + nLine * nFont, 0xffffffff,
+                              GameText(static_cast<DWORD>(160001 + nLine)));
 }
 
 void ShowPortrait(CKvImage& img, DWORD dwFace, DWORD dwBody) { img.SetIcon(nullptr, dwFace, dwBody, 1, 0); }

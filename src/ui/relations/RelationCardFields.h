@@ -33,6 +33,8 @@ void ShowPortrait(CKvImage& img, DWORD dwFace, DWORD dwBody);
 void ShowHeroHeader(CKvStatic& staName, CKvImage& imgPortrait);
 // Draws a static as its text alone, without the block behind it.
 void AddTextCtrl(CJxDialog& dlg, CJxCtrl& ctrl);
+// The six lines of the god's blessing in a box below and right of its mark.
+void DrawGodBlessTip(const RECT& rcMark);
 // A refusal: the numbered text on the system channel in red.
 void RelationRefusal(DWORD idText);
 

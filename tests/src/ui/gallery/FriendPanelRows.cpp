@@ -7,9 +7,16 @@
 #include "social/FriendInfo.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/RelationKit.h"
+#include "social/SyndicateManager.h"
+#include "ui/organisation/DlgPlayerCard.h"
+#include "ui/organisation/DlgSynNoticeContent.h"
+#include "ui/organisation/OrganisationDialogs.h"
+#include "ui/relations/DlgFlowerReceived.h"
 #include "ui/relations/DlgFriendAmityPanel.h"
 #include "ui/relations/DlgFriendPanel.h"
+#include "social/Tutor.h"
 #include "ui/relations/DlgNamePageList.h"
+#include "ui/relations/DlgOnlineRank.h"
 #include "ui/relations/DlgPlayerInfo.h"
 #include "ui/relations/DlgPlayerInfoAmity.h"
 #include "ui/relations/DlgRelationTeleport.h"
@@ -127,4 +134,63 @@ GALLERY_ROW(CDlgFriendAmityPanel, "the friend panel with friendliness: a marked 
     panel.AddMarkedName("Ysolde", true);
     kit.RunFrames(2);
     return &panel;
+}
+
+GALLERY_ROW(CDlgPlayerCard, "a member of the hero's syndicate chosen in an organisation list: that member's card") {
+    testkit::ClearRelations();
+    g_objHero.SetName("Varn");
+    CSyndicateManager& syn = *g_objHero.GetSynMgr();
+    CSyndicateManager::QueriedMember member{};
+    member.nLevel = 64;
+    member.usRank = 680;
+    member.ucProfession = 10;
+    member.dwLook = 40002;
+    SafeStrCopy(member.szName, sizeof member.szName, "Alder");
+    SafeStrCopy(member.szSpouse, sizeof member.szSpouse, "Bryony");
+    member.dwBlessing = 1;
+    member.dwValue1 = 0;
+    member.dwValue2 = 1250;
+    syn.m_queriedMember = member;
+    syn.m_dwTermValue = 2026122010;
+    CDlgPlayerCard& card = GetDlgPlayerCard();
+    card.SetCard("Alder", CDlgPlayerCard::TYPE_SYNDICATE);
+    kit.RunFrames(2);
+    return &card;
+}
+
+GALLERY_ROW(CDlgSynNoticeContent, "the syndicate window's notice page with its fourth topic chosen") {
+    CDlgSyndicate& syndicate = GetDlgSyndicate();
+    syndicate.ShowWindow(SW_SHOW);
+    CDlgSynNoticeContent& page = syndicate.m_dlgSynNoticeContent;
+    page.ShowWindow(SW_SHOW);
+    page.Fill();
+    page.m_lstTopics.SetCurSel(3);
+    kit.RunFrames(2);
+    return &page;
+}
+
+GALLERY_ROW(CDlgFlowerReceived, "a player in sight sent the hero 999 roses (command 1250)") {
+    g_objHero.SetLastFlowerKind(1);
+    g_objHero.SetFlowerNameText("999 roses");
+    kit.AddPlayer(2000351, "Oriel");
+    PostCmd(1250, 2000351);
+    kit.RunFrames(2);
+    return &GetDlgFlowerReceived();
+}
+
+GALLERY_ROW(CDlgOnlineRank, "the mentor window's ranking button (command 4304): the sect's online ranking") {
+    GetTutor()->ClearRankLists();
+    const char* kNames[] = {"Alder", "Bryony", "Corin", "Dara", "Fenn", "Ysolde", "Oriel", "Tamsin", "Marlo",
+                            "Wren", "Hale", "Juno"};
+    for (int i = 0; i < 12; ++i) {
+        auto* pRecord = new CTutorRankRecord;
+        pRecord->idRole = static_cast<OBJID>(2000400 + i);
+        pRecord->strName = kNames[i];
+        pRecord->bOnline = i % 4 != 3;
+        pRecord->fTime = static_cast<float>(48 - 3 * i) + 0.5f;
+        GetTutor()->AddRankRecord1(pRecord);
+    }
+    PostCmd(4304, 0);
+    kit.RunFrames(2);
+    return &GetDlgOnlineRank();
 }
