@@ -1536,9 +1536,6 @@ public:
     int SendPetAction9739(DWORD dwValue, DWORD idItem, DWORD dwCode);
     int SendPetAction9742(DWORD dwValue, DWORD idItem, DWORD dwCode, DWORD dwSecond);
     int SendPetAction9741(DWORD dwValue, DWORD idItem);
-    // The notice of a kind (0 to 3) the creature windows check when they list.
-    // Least form: the hero's notice checks fill it.
-    void CheckNotice(int nKind) { (void)nKind; }
     // Asks the server to make the creature forget a magic (item action 41);
     // nothing is sent unless the creature's role is known and has the magic.
     int UnlearnPetMagic(DWORD idItem, DWORD idMagicType);

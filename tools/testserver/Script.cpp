@@ -178,6 +178,13 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             std::getline(words >> std::ws, quiz.text);
             ok = ok && !quiz.text.empty();
             if (ok) script.quizzes.push_back(quiz);
+        } else if (verb == "depot") {
+            // depot <item id> <type> <name>: a creature (type class 107) or an
+            // egg (108) of the hero's creature depot.
+            StoredCreatureScript stored;
+            ok = static_cast<bool>(words >> stored.id >> stored.type >> stored.name) && stored.id != 0 &&
+                 stored.type / 100000 >= 107 && stored.type / 100000 <= 108 && stored.name.size() < 16;
+            if (ok) script.depot.push_back(stored);
         } else if (verb == "fame") {
             FameScript fame;
             ok = static_cast<bool>(words >> fame.rank >> fame.id >> fame.name >> fame.power) && fame.rank >= 1 &&

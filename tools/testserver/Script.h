@@ -91,6 +91,14 @@ struct FameScript {
     unsigned power = 0;
 };
 
+// A creature or egg kept in the hero's creature depot: the depot's store
+// answer lists them.
+struct StoredCreatureScript {
+    unsigned id = 0;
+    unsigned type = 0;
+    std::string name;
+};
+
 // A friend of the hero (the friend list after the map is entered) and the
 // details that answer the client's question about it.
 struct FriendScript {
@@ -189,6 +197,7 @@ struct Script {
     std::vector<SayScript> says;
     std::vector<QuizScript> quizzes;
     std::vector<FameScript> fame;
+    std::vector<StoredCreatureScript> depot;
     std::vector<FriendScript> friends;
     std::vector<TalkScript> talks;
     std::vector<TaskGiftScript> taskGifts;

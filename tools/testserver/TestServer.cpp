@@ -654,6 +654,9 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     case 1009:
         HandleItem(conn, pPacket, nSize);
         return true;
+    case 1117:
+        HandleCreatureStore(conn, pPacket, nSize);
+        return true;
     case 1118:
         LogMagicSet(reader);
         return true;

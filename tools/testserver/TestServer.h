@@ -104,6 +104,8 @@ private:
     // by the player of the booth's name.
     void SendStallSite(Connection& conn, unsigned idBooth);
     void SendBoothWares(Connection& conn, unsigned idBooth);
+    // A creature store query (1117 action 0): the creature depot's list.
+    void HandleCreatureStore(Connection& conn, const char* pPacket, int nSize);
     void HandleBoothBuy(Connection& conn, unsigned idWare, unsigned idBooth);
     // The monsters (1014) with the world's roles; the hero's swing (1022)
     // answered with the hit, and at the end of its life the kill and a drop

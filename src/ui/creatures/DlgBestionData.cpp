@@ -231,7 +231,8 @@ void CDlgBestionData::ShowRowFrames(BOOL bShow) {
 }
 
 void CDlgBestionData::RefreshList() {
-    g_objHero.CheckNotice(3);
+    // Listing the creatures may bring the day's advice to guard valuable ones.
+    g_objHero.ShowSecurityAdvice(3);
     for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{&m_btnTakeOut, &m_chkList, &m_chkDetail})
         p->ShowWindow(SW_SHOW);
     for (int r = 0; r < ROWS; ++r) {

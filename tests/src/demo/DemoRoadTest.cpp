@@ -38,6 +38,7 @@
 #include "tests/support/ScrambledData.h"
 #include "tests/support/ShellKit.h"
 #include "tests/support/TestServerProcess.h"
+#include "base/PostCmd.h"
 #include "base/ScrambledFile.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/RelationKit.h"
@@ -56,6 +57,7 @@
 #include "items/Item.h"
 #include "items/SqliteDB.h"
 #include "ui/character/DlgHeads.h"
+#include "ui/creatures/CreatureDialogs.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "gui/KvImage.h"
 #include "ui/chat/DlgChatBar.h"
@@ -662,6 +664,29 @@ TEST_F(DemoRoadTest, TheFameHallShowsThePageTheServerAnswers) {
     EXPECT_TRUE(hall.GetCtrl(3292)->IsWindowVisible());
     // Rank 21 is on the next page.
     EXPECT_FALSE(hall.GetCtrl(3298)->IsWindowVisible());
+}
+
+// In the world the creature windows' first depot tab (command 875 with
+// window 0 and depot kind 1) asks the server for the creature depot, whose
+// answer the depot window lists: the demo world's two creatures and egg.
+TEST_F(DemoRoadTest, TheFirstDepotTabListsTheDemoWorldsCreaturesAndEgg) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    PostCmd(875, 1);
+    CDlgBestionData& depot = GetDlgBestionData();
+    const int nLastName = CDlgBestionData::kRowId[CDlgBestionData::NAME][2];
+    for (int i = 0; i < 300 && depot.GetCtrl(nLastName)->GetWindowTextString().empty(); ++i) m_kit.RunAppFrame();
+    ASSERT_TRUE(depot.IsWindowVisible());
+    EXPECT_NE(std::string::npos, ServerLog().find("game: creature depot")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("sends 3 creatures and eggs")) << ServerLog();
+    const char* const kNames[] = {"EmberFox", "ReedHeron", "FoxEgg"};
+    for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(depot.GetCtrl(CDlgBestionData::kRowId[CDlgBestionData::NAME][r])->GetWindowTextString(), kNames[r])
+            << r;
+    EXPECT_EQ(depot.GetCtrl(CDlgBestionData::kRowId[CDlgBestionData::NAME][3])->GetWindowTextString(), "");
+    EXPECT_EQ(depot.GetCtrl(CDlgBestionData::IDC_PAGE)->GetWindowTextString(), "Page 1/2");
 }
 
 // In the world the hero wears what the server sends on entering (a helmet,

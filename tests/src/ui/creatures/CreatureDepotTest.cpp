@@ -90,6 +90,23 @@ TEST_F(CreatureDepotTest, SevenCreaturesInADepotOfTenMakeTwoPages) {
     EXPECT_EQ(Depot().GetSelectedStoreIndex(), 5);
 }
 
+TEST_F(CreatureDepotTest, ListingTheDepotGivesTheDaysAdviceForAGrownCreature) {
+    CHero& hero = g_objHero;
+    hero.m_nAdviceRole = 2;
+    kit.Shell().Folder().Write("ini/GameSetUp.ini", "[Other]\nKey=1\n");
+    CItem* pPet = testkit::PutInPackage(904, 1000000, 2);
+    pPet->SetCreatureRecord(CCreatureRecord{});
+    pPet->m_dwGrowth = 15000;
+    Open(1, 10);
+    EXPECT_TRUE(kit.GotCommand(1197, 143500));
+    // Once a day: the next listing keeps quiet.
+    kit.ClearCommands();
+    kit.Command(1015, 0);
+    EXPECT_FALSE(kit.GotCommand(1197, 143500));
+    hero.ClearPackages();
+    hero.m_nAdviceRole = 0;
+}
+
 TEST_F(CreatureDepotTest, ADropOnADepotOpenedFromAfarNeedsVipLevel5) {
     Open(2, 10);
     Depot().m_bRemote = 1;
