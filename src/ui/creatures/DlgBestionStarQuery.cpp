@@ -80,8 +80,9 @@ BOOL CDlgBestionStarQuery::OnInitDialog() {
     RECT rcDlg, rc;
     GetWindowRect(&rcDlg);
     m_btnPortrait.GetWindowRect(&rc);
-    // The figure stands on the portrait's lower middle.
-    m_ptFigure = POINT{(rc.left + rc.right) / 2 - rcDlg.left, rc.bottom - 20 - rcDlg.top};
+    // The figure is given the portrait's corner, as every creature window
+    // gives its frame's: the creature's own offsets stand it inside.
+    m_ptFigure = POINT{rc.left - rcDlg.left, rc.top - rcDlg.top};
     Clear();
     return TRUE;
 }
