@@ -2,6 +2,7 @@
 
 #include "base/DebugLog.h"
 #include "shell/MyShellDlg.h"
+#include "platform/data/GameDataSet.h"
 #include "platform/gfx/PictureFile.h"
 #include "platform/gui/DiZarMgr.h"
 
@@ -28,6 +29,7 @@ BOOL CDlgWebPopup::OnInitDialog() {
         ScreenToClient(&rcClose);
         rc.top = rcClose.bottom + 4;
     }
+    m_nBandHeight = rc.top;
     if (!m_wndBrowser.GetSafeHwnd() && !m_wndBrowser.CreateHost(rc, this, IDC_BROWSER)) return FALSE;
     RECT rcWindow{0, 0, 0, 0};
     GetWindowRect(&rcWindow);
@@ -61,6 +63,10 @@ void CDlgWebPopup::ShowDialog() {
     if (!IsWindowVisible() || !GetSafeHwnd()) return;
     RECT rc;
     GetWindowRect(&rc);
+    // The band is the pop-up's own: the game shows not through it.
+    IGameDataSet* pData = GameDataSetQuery();
+    if (platform::data::IDataAni* pBand = pData ? pData->GetDataAni(g_szControlAni, "DialogNorMsg", 1, 30000) : nullptr)
+        pBand->ShowEx(0, rc.left, rc.top, nullptr, rc.right - rc.left, m_nBandHeight, 0, 0);
     m_btnClose.Show(rc.left, rc.top);
 }
 

@@ -37,6 +37,8 @@ private:
     CWebHost m_wndBrowser;
     CMyButton m_btnClose;
     HBITMAP m_hClosePicture = nullptr;
+    // The band above the browser that holds the close button, in pixels.
+    int m_nBandHeight = 0;
 };
 
 CDlgWebPopup& GetDlgWebPopup();
