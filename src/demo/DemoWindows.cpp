@@ -171,8 +171,22 @@ void AddWindowSteps(std::vector<RoadStep>& steps) {
                          return true;
                      },
                      false});
-    steps.push_back({"the first answer", ClickAt(FirstAnswerPoint), false});
-    steps.push_back({"the task given", [] { return GetHeroTask()->FindTask(kEldersTask) != nullptr; }, true});
+    auto pLineBefore = std::make_shared<ChatMark>();
+    steps.push_back({"the first answer", [pLineBefore, answer = ClickAt(FirstAnswerPoint)] {
+                         *pLineBefore = NewestSystemLine();
+                         return answer();
+                     },
+                     false});
+    // Given, or refused with the server's line: the road goes on either way.
+    steps.push_back({"the task given", [pLineBefore] {
+                         const ChatMark line = NewestSystemLine();
+                         if (line != *pLineBefore) {
+                             Say("refused: %s", line.strText);
+                             return true;
+                         }
+                         return GetHeroTask()->FindTask(kEldersTask) != nullptr;
+                     },
+                     true});
     AddPanelSteps(steps, "the task button", "the task journal", "the task journal saved", "the task journal closed",
                   kBtnTaskLog, [] () -> CJxBaseWindow& { return GetDlgTaskJournal(); }, "task.png",
                   [] { Say("task %s in the journal", std::to_string(GetDlgTaskJournal().GetSelectedTask())); });

@@ -129,7 +129,7 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             if (ok) script.wares.push_back(ware);
         } else if (verb == "refuse") {
             std::string what;
-            ok = static_cast<bool>(words >> what) && (what == "ware" || what == "team");
+            ok = static_cast<bool>(words >> what) && (what == "ware" || what == "team" || what == "task");
             if (ok) script.refused.insert(what);
         } else if (verb == "goods") {
             GoodsScript goods;

@@ -936,6 +936,11 @@ void TestServer::HandleTalkAnswer(Connection& conn, const char* pPacket, int nSi
     Log("game: talk answer %u", nOption);
     for (const TaskGiftScript& gift : m_script.taskGifts) {
         if (gift.npc != conn.idTalkNpc || gift.option != nOption) continue;
+        if (m_script.refused.count("task")) {
+            SendSystemLine(conn, "You cannot take on that task now.");
+            Log("game: task %u refused", gift.task);
+            continue;
+        }
         // 1146 type 0: one task record (id, state 0, counters 0) at 16.
         char buf[68] = {};
         msgbuild::PutHeader(buf, sizeof buf, 1146);

@@ -604,11 +604,12 @@ TEST_F(DemoRoadTest, ANewAccountCreatesItsCharacterAndEntersTheWorld) {
     EXPECT_EQ(14, m_atExit.hero.x);
 }
 
-// The server refuses: the booth's ware is sold out and Tamsin declines the
-// team. Each refusal stands in the chat, the client keeps what it had (no
-// ware in the bag, the gold as it was, no team) and the road goes on to its end.
-TEST_F(DemoRoadTest, ARefusedPurchaseAndADeclinedTeamLeaveTheHeroAsItWas) {
-    StartServer("refuse ware\nrefuse team\n");
+// The server refuses: the Elder's task is not given, the booth's ware is
+// sold out and Tamsin declines the team. Each refusal stands in the chat, the
+// client keeps what it had (no task, no ware in the bag, the gold as it was,
+// no team) and the road goes on to its end.
+TEST_F(DemoRoadTest, ARefusedTaskPurchaseAndTeamLeaveTheHeroAsItWas) {
+    StartServer("refuse ware\nrefuse team\nrefuse task\n");
     StartRoad();
     RunRoad(3000);
     ASSERT_EQ(0, demo::DemoRoadResult()) << demo::DemoRoadStepName() << "\n" << ServerLog();
@@ -619,6 +620,9 @@ TEST_F(DemoRoadTest, ARefusedPurchaseAndADeclinedTeamLeaveTheHeroAsItWas) {
     const std::vector<std::string>& lines = m_atExit.chat;
     EXPECT_NE(std::find(lines.begin(), lines.end(), "That ware is sold out."), lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(), "Tamsin declines the team."), lines.end());
+    EXPECT_NE(std::string::npos, ServerLog().find("game: task 1001 refused")) << ServerLog();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "You cannot take on that task now."), lines.end());
+    EXPECT_FALSE(m_atExit.bLotusTask);
     EXPECT_EQ(m_atExit.dwMoney, 5000u);
     EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012, 1060012}));
     EXPECT_EQ(m_atExit.nTeamMembers, 0);
