@@ -76,7 +76,7 @@ void OnFeedOfferB(CMyShellDlg&, DWORD idItem) {
 template <int nFirst, int nSecond, int nThird>
 void OnFeedAnswer(CMyShellDlg&, DWORD dwData) {
     static constexpr int kType[] = {nFirst, nSecond, nThird};
-    if (dwData < 3) GetDlgBestionMain().DoPetAction(kType[dwData]);
+    if (dwData < 3) GetDlgBestionMain().FeedAction(kType[dwData]);
 }
 
 // 322, 323: an item action on the creature called out for the item.
@@ -415,7 +415,7 @@ void OnShowCreatureData(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionData(g_ob
 void OnPaidFeedQuestion(CMyShellDlg&, DWORD idItem) {
     const CItem* pItem = HeroItem(idItem);
     CDlgBestionMain& pets = GetDlgBestionMain();
-    if (!pItem || !pets.CheckFeedCrystal()) return;
+    if (!pItem || !pets.CheckFeedLevel()) return;
     const int nMode = pets.GetFeedConfirmKind();
     if (nMode != 5 && nMode != 6) return;
     char szName[kNameSize] = "";
@@ -448,7 +448,7 @@ void OnPaidFeed(CMyShellDlg&, DWORD) {
     if (nMode != 5 && nMode != 6) return;
     const DWORD dwVipCost = nMode == 5 ? 29 : 19;
     const DWORD dwCost = hero.GetVipInfo().dwLevel > 0 && hero.CheckMoney(dwVipCost, TRUE) ? dwVipCost : 500;
-    if (hero.CheckMoney(dwCost, TRUE)) pets.DoPetAction(nMode);
+    if (hero.CheckMoney(dwCost, TRUE)) pets.FeedAction(nMode);
 }
 
 template <int nPage>

@@ -122,7 +122,7 @@ void OnEvolveAllQuestion(CMyShellDlg&, DWORD dwData) {
     if (dwData == 1) return ShowConfirmBox(297, GameText(160052), 0);
     if (dwData != 2) return;
     CDlgBestionMain& pets = GetDlgBestionMain();
-    if (!pets.CanFeed()) {
+    if (!pets.CollectSecondEvolveCandidates()) {
         cmdreply::SystemLine(160114);
         pets.ShowWindow(SW_SHOW);
         return;
@@ -142,7 +142,7 @@ void OnEvolveAllQuestion(CMyShellDlg&, DWORD dwData) {
 // 297: the evolution of every candidate starts where creatures may evolve.
 void OnEvolveAllStart(CMyShellDlg&, DWORD) {
     CGameMap* pMap = GetGameMap();
-    if (pMap && pMap->TestRegionType(g_objHero.GetPosX(), g_objHero.GetPosY(), 128)) GetDlgBestionMain().FeedAll();
+    if (pMap && pMap->TestRegionType(g_objHero.GetPosX(), g_objHero.GetPosY(), 128)) GetDlgBestionMain().StartEvolveAll();
 }
 
 void OnTalentTable(CMyShellDlg&, DWORD dwPage) { GetDlgMain().OpenTalentTable(static_cast<int>(dwPage)); }

@@ -1528,6 +1528,8 @@ public:
     void RecallAllPets();
     void CallOutRememberedPets();
     void DetachAllPets();
+    // Remembers the joined bestions without parting them.
+    void NoteJoined() { m_vecRememberedAttached = m_vecAttachedPet; }
     void CallOutRememberedAttached();
     void ReattachRememberedPets();
     // Work requests for a carried creature whose item the hero holds.
@@ -3570,6 +3572,9 @@ public:
     // A bestion evolved in a kind (item action 28), revived or intensified
     // with a soul stone (29, 30).
     int RequestEvolve(DWORD idBestion, int nKind);
+    // A bestion role fed a gift item (item action 103) or for money (101).
+    int FeedGiftItem(OBJID idRole, DWORD idItem);
+    int FeedByMoney(OBJID idRole, DWORD dwValue);
     // The bestion package in the bestion windows' one order (stable); then
     // the item ids of its first three bestions of no special type.
     void SortBestions();

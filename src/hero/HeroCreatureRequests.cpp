@@ -150,6 +150,8 @@ int CHero::SendPetAction36(DWORD idItem) {
 }
 
 int CHero::RequestEvolve(DWORD idBestion, int nKind) { return SendItemData(idBestion, static_cast<DWORD>(nKind), 28); }
+int CHero::FeedGiftItem(OBJID idRole, DWORD idItem) { return idItem ? SendItemAction(1, idItem, 103, idRole) : 0; }
+int CHero::FeedByMoney(OBJID idRole, DWORD dwValue) { return idRole ? SendItemAction(1, dwValue, 101, idRole) : 0; }
 int CHero::RequestRevive(DWORD idBestion, DWORD idStone) { return SendItemData(idBestion, idStone, 29); }
 int CHero::RequestIntensify(DWORD idBestion, DWORD idStone) { return SendItemData(idBestion, idStone, 30); }
 int CHero::UseExpCrystal(DWORD idItem) {

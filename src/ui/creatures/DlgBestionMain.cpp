@@ -652,6 +652,9 @@ void CDlgBestionMain::OnShow() {
 
 void CDlgBestionMain::OnHide() {
     for (UINT_PTR id = 1; id <= 6; ++id) KillTimer(id);
+    // A batch cut short still brings back what it put away.
+    if (m_bBatchRunning) FinishBatch(FALSE);
+    m_nPendingFeed = 0;
     m_bHighlightTimer = FALSE;
     m_ucView = VIEW_LIST;
     m_dlgSkill.ShowWindow(SW_HIDE);
@@ -725,6 +728,7 @@ void CDlgBestionMain::UpdateHighlightMarks() {
 }
 
 void CDlgBestionMain::OnTimer(UINT_PTR id) {
+    if (OnBatchTimer(id)) return;
     if (id == bm::kTimerHighlight) {
         if (m_mapHighlight.empty()) {
             KillTimer(id);

@@ -150,15 +150,37 @@ public:
         int nBoxWidth = 0, nBoxHeight = 0;
     };
     static StarLine BuildStarLine(const char* pszStarText, int nStarScore);
+    // The counsellor button flashes: source 0, not switched off, a hero of
+    // level 20 or more and an open counsellor position without a counsellor.
+    BOOL WantsCounsellorFlash() const;
+    BOOL IsCounsellorFlashing() { return m_objEffects.Test("counsellor_flash") != 0; }
 
     // --- evolving all and feeding ----------------------------------------------------
     // Shows button 1530 with two or more candidates of one evolution.
     void UpdateEvolveAllButton();
     int GetEvolveKind() const { return m_ucEvolveKind; }
+    // Fills the second evolution's candidates: TRUE for two or more.
+    BOOL CollectSecondEvolveCandidates();
     const std::vector<DWORD>& GetSecondEvolveCandidates() const { return m_vecEvolve2; }
+    // Evolves the candidates of the current kind one after the other, with
+    // the summoned and joined bestions put away and restored at the end.
+    void StartEvolveAll();
+    BOOL IsBatchRunning() const { return m_bBatchRunning; }
+    // Feeding: of a row's own bestion (its crystal button) or of any bestion
+    // item (also the rebirth windows); the feed item is chosen and offered.
+    void FeedFromRow(int nRow);
+    void FeedBestion(const CItem& item);
+    // The confirmed feed of a kind (1-8): sent once the bestion is out.
+    void FeedAction(int nKind);
+    // The level rules of feeding, with their chat lines: TRUE may feed.
+    BOOL CheckFeedLevel();
     // 6 once the paid feed has been offered, 0 before.
     int GetFeedConfirmKind() const { return m_nFeedConfirmKind; }
     int m_nFeedConfirmKind = 0;
+    // The bestion being fed and the chosen feed item.
+    DWORD m_idFeedBestion = 0;
+    DWORD m_idFeedItem = 0;
+    int GetPendingFeed() const { return m_nPendingFeed; }
     // 1 or 2: the evolution a bestion may take now; 0 none.
     static int EvolveKindOf(const CItem& item);
 
@@ -205,23 +227,6 @@ public:
     void RefreshStorePage() { ++m_nStorePageRefreshes; }
     int m_nStorePageRefreshes = 0;
 
-    // Two or more called-out creatures may take the second evolution (a type
-    // ending in 1 with the whole stars of text 290181, 35 when unset).
-    BOOL CanFeed() const;
-    // The evolve-all batch starts; the creature window's evolve-all steps run
-    // it, until then the start is kept.
-    void FeedAll() { m_bEvolveAllStarted = TRUE; }
-    BOOL m_bEvolveAllStarted = FALSE;
-    // A feeding operation (1 to 8) on the selected creature: the panel shows
-    // and the creature window's feeding steps carry it out (kept until then).
-    void DoPetAction(int nType) {
-        ShowWindow(SW_SHOW);
-        m_nPetAction = nType;
-    }
-    int m_nPetAction = 0;
-    // TRUE when the hero's level reaches "FeedExpcrystal_MinLevel" of "ROLE"
-    // (20 when unset); otherwise line 140864 and FALSE.
-    BOOL CheckFeedCrystal() const;
     // The egg list and the details view are built again (the creature
     // window's issue fills them).
     void RebuildEggList(BOOL bFlag) { m_bEggListFlag = bFlag, ++m_nEggListRebuilds; }
@@ -268,7 +273,20 @@ private:
     void ShowViewControls();
     void ShowRowMarks();
     void ShowStarLine(const CItem& item, const RECT& rc);
+    void ShowCounsellorFlash();
     void CollectEvolveCandidates();
+    void OnBtnEvolveAll();
+    const std::vector<DWORD>& BatchCandidates() const;
+    DWORD CurrentCandidate() const;
+    BOOL MakeRoomToCallOut();
+    int CallOutForBatch(DWORD idItem);
+    BOOL HasEvolved(const CItem& item) const;
+    void StepBatch();
+    void FinishBatch(BOOL bShow);
+    BOOL EnsureCalledOut();
+    BOOL SendFeed(int nKind);
+    // The batch and feed timers (1-5); FALSE for another id.
+    BOOL OnBatchTimer(UINT_PTR id);
     int Amount();
     CItem* ItemAt(int nIndex);
     void ResetRows();
@@ -331,6 +349,11 @@ private:
     std::vector<DWORD> m_vecSkills;
     BYTE m_ucEvolveKind = 0;
     std::vector<DWORD> m_vecEvolve1, m_vecEvolve2;
+    int m_nBatchIndex = 0;
+    BOOL m_bBatchCalled = 1;
+    BOOL m_bBatchRunning = FALSE;
+    DWORD m_dwCallTime = 0, m_dwStepTime = 0;
+    int m_nPendingFeed = 0;
 
     CKvImage m_imgHead[ROWS], m_imgIntimacy[ROWS], m_imgRowBg[ROWS], m_imgHoverBg[ROWS], m_imgSelLight[ROWS];
     CKvStatic m_staName[ROWS], m_staLevel[ROWS], m_staStarText[ROWS], m_staIdentity[ROWS], m_staReborn[ROWS],

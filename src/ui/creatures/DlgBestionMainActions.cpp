@@ -81,7 +81,9 @@ void CDlgBestionMain::ActionMessageMap() {
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idCompare[n]), [this, n] { OnCompare(n); });
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idTotem[n]), [this, n] { PostForHead(n, ba::kCmdTotem); });
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idCounsellorRow[n]), [this] { OnBtnCounsellor(); });
+        PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idCrystal[n]), [this, n] { FeedFromRow(n); });
     }
+    PushMsgMap(WM_COMMAND, IDC_EVOLVE_ALL, &CDlgBestionMain::OnBtnEvolveAll);
     for (int n = 0; n < FORGET_AMOUNT; ++n)
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idForget[n]), [this, n] { ForgetSkill(n); });
     PushMsgMap(WM_COMMAND, IDC_DISCARD, &CDlgBestionMain::OnBtnDiscard);

@@ -11,10 +11,12 @@
 #include "base/GameTextFormat.h"
 #include "base/SharedHelpers.h"
 #include "chat/NormalMsgBox.h"
+#include "creatures/CounsellorManager.h"
 #include "creatures/Pet.h"
 #include "gui/BestionTip.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
@@ -31,6 +33,8 @@ namespace bestion_main_show {
 
 constexpr DWORD kUnusableShade = 0xAC000000;
 constexpr DWORD kNewArrivalMs = 10000;
+const char* const kCounsellorFlash = "counsellor_flash";
+constexpr int kCounsellorFlashLevel = 20;
 constexpr DWORD kSnatchFrameMs = 500;
 constexpr int kScreenBottomMargin = 50;
 
@@ -170,6 +174,7 @@ BOOL CDlgBestionMain::Show() {
         m_bNewArrival = 0;
         m_dwNewArrivalTime = 0;
     }
+    ShowCounsellorFlash();
     CKvDialog::Show();
     if (m_bSnatchAnim && pData) {
         platform::data::IDataAni* pAni = pData->GetDataAni(bms::ControlAni(*this), "Evil_SnatchPic", 1, 30000);
@@ -231,6 +236,29 @@ void CDlgBestionMain::ShowStarLine(const CItem& item, const RECT& rc) {
         x += 19 * static_cast<int>(line.strLarge.size());
     }
     CMyBitmap::ShowString(x, rc.top, 0xFFFFFF, line.strSmall.c_str());
+}
+
+// The counsellor button flashes while a counsellor position the hero may
+// fill stands empty.
+BOOL CDlgBestionMain::WantsCounsellorFlash() const {
+    if (m_nSource != 0 || m_bNoCounsellorFlash || g_objHero.GetLevel() < bms::kCounsellorFlashLevel) return FALSE;
+    const CCounsellorManager* pManager = GetCounsellorManager();
+    return pManager && !pManager->AreOpenPositionsFilled();
+}
+
+void CDlgBestionMain::ShowCounsellorFlash() {
+    CGameMap* pMap = GetGameMap();
+    if (!WantsCounsellorFlash() || !pMap) {
+        // Not drawn: dropped too, so a later flash starts afresh.
+        if (m_objEffects.Test(bms::kCounsellorFlash)) m_objEffects.Del(bms::kCounsellorFlash);
+        return;
+    }
+    const RECT rc = bms::Rect(m_btnCounsellor);
+    int nWorldX = 0, nWorldY = 0, nBgX = 0, nBgY = 0;
+    pMap->Screen2World(rc.left, rc.top, &nWorldX, &nWorldY);
+    pMap->World2Bg(nWorldX, nWorldY, &nBgX, &nBgY);
+    if (!m_objEffects.Test(bms::kCounsellorFlash)) m_objEffects.Add(bms::kCounsellorFlash);
+    m_objEffects.Show(nBgX, nBgY);
 }
 
 void CDlgBestionMain::ShowFlyTip() {

@@ -13,6 +13,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/CounsellorManager.h"
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemBestionAttr.h"
@@ -272,25 +273,45 @@ TEST_F(CreatureItemCommandsTest, UnbindingAsksInItsOrderAndABoundCreatureBreaksI
 
 TEST_F(CreatureItemCommandsTest, AFeedingOfferComesBackAsTheCreatureWindowsOperation) {
     testkit::PutBestion(7901, 1070100, "Plain", 1);
+    CPet* pRole = CreatePet(2000407901u, 70020, 7901);
+    pRole->SetItemId(7901);
+    g_objHero.AddPetRole(pRole, 0);
     CDlgBestionMain& pets = GetDlgBestionMain();
+    pets.m_idFeedBestion = 7901;
     const struct {
         DWORD idCmd;
         int nTarget;
-        int nOperation;
-    } kCases[] = {{314, 0, 1}, {315, 1, 2}, {449, 2, 7}, {317, 0, 3}, {318, 1, 4}, {450, 2, 8}};
+    } kCases[] = {{314, 0}, {315, 1}, {449, 2}, {317, 0}, {318, 1}, {450, 2}};
+    // Each answer feeds the bestion, which is called out first (1009 action
+    // 31) when it is not out.
+    const auto callOuts = [this] {
+        int n = 0;
+        for (const std::string& packet : kit.Sent(1009)) {
+            testkit::PacketReader r(packet);
+            r.Seek(4);
+            const uint32_t id = r.U32();
+            r.Seek(14);
+            if (id == 7901 && r.U16() == 31) ++n;
+        }
+        return n;
+    };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.idCmd);
         testkit::CloseBox();
-        pets.m_nPetAction = 0;
         kit.Command(c.idCmd, 7901);
         ASSERT_TRUE(testkit::BoxShown());
         EXPECT_EQ(testkit::BoxInt("targetIDCFM"), c.nTarget);
+        kit.Sent();
         AnswerOk();
-        EXPECT_EQ(pets.m_nPetAction, c.nOperation);
+        EXPECT_EQ(callOuts(), 1);
     }
-    pets.m_nPetAction = 0;
+    kit.Sent();
     kit.Command(316, 3);
-    EXPECT_EQ(pets.m_nPetAction, 0);
+    EXPECT_EQ(callOuts(), 0);
+    pets.m_idFeedBestion = 0;
+    pets.ShowWindow(SW_HIDE);
+    g_objHero.RemovePetRole(pRole->GetRoleId());
+    pRole->Release();
 }
 
 }  // namespace

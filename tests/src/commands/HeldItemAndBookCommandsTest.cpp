@@ -228,9 +228,12 @@ TEST_F(HeldItemAndBookCommandsTest, TheEvolveAllQuestionAsksAndTooFewCandidatesS
     EXPECT_TRUE(pets.IsWindowVisible());
     EXPECT_FALSE(testkit::BoxShown());
 
-    pets.m_bEvolveAllStarted = FALSE;
+    // Outside the bestion ground the batch does not start: no line, and the
+    // window stays hidden.
+    pets.ShowWindow(SW_HIDE);
     kit.Command(297, 0);
-    EXPECT_FALSE(pets.m_bEvolveAllStarted) << "the hero stands outside the creature ground";
+    EXPECT_FALSE(pets.IsBatchRunning());
+    EXPECT_FALSE(pets.IsWindowVisible()) << "the hero stands outside the creature ground";
 }
 
 TEST_F(HeldItemAndBookCommandsTest, TheMagicPreviewLeavesTheHeldThingAndThePanelsModeAsTheyWere) {

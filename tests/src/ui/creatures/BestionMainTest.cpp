@@ -8,10 +8,12 @@
 #include <vector>
 
 #include "base/GameTextFormat.h"
+#include "creatures/CounsellorManager.h"
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "items/Item.h"
+#include "platform/data/DataLibraries.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
@@ -439,6 +441,36 @@ TEST_F(BestionMain, SkillGridPutsTheSkillsFirstAndForgetsOnlyThem) {
     const auto posted = commands();
     EXPECT_NE(std::find(posted.begin(), posted.end(), std::make_pair(DWORD{433}, DWORD{0})), posted.end());
     EXPECT_EQ(g_objHero.m_dwForgetMagic, 7u);
+}
+
+// The counsellor button flashes while an open counsellor position waits for
+// a counsellor: only for the own bestions, from hero level 20 and unless the
+// main window switched it off.
+TEST_F(BestionMain, TheCounsellorButtonFlashesWhileAPositionWaits) {
+    kit.Shell().Folder().Write("data/text/zz_counsellor.txt", "127600\t1 1 1 1 1 1 1 1 1 1 1\n");
+    platform::data::ReloadDataLibraries();
+    CCounsellorManager& counsellors = *GetCounsellorManager();
+    counsellors.Init();
+    Give({971});
+    struct Case {
+        int level;
+        BOOL off;
+        int source;
+        bool flashes;
+    };
+    for (const Case& c : {Case{20, FALSE, 0, true}, Case{19, FALSE, 0, false}, Case{40, TRUE, 0, false},
+                          Case{40, FALSE, 1, false}, Case{40, FALSE, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", off " << c.off << ", source " << c.source);
+        g_objHero.SetLevel(c.level);
+        Open();
+        Main().SetNoCounsellorFlash(c.off);
+        Main().SetSource(c.source);
+        kit.RunFrames(1);
+        EXPECT_EQ(Main().IsCounsellorFlashing(), c.flashes);
+        Main().ShowWindow(SW_HIDE);
+    }
+    Main().SetNoCounsellorFlash(FALSE);
+    counsellors.Reset();
 }
 
 }  // namespace bestion_main_test
