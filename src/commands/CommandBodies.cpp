@@ -48,6 +48,9 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterVipClientFeedCommandBodies(table);
     RegisterTutorMagicInviteCommandBodies(table);
     RegisterPanelBindLessonCommandBodies(table);
+    RegisterMissionFriendInviteCommandBodies(table);
+    RegisterShellModeVipCommandBodies(table);
+    RegisterPanelAnswerCommandBodies(table);
     RegisterTradeCommandBodies(table);
     RegisterBagCommandBodies(table);
     RegisterCraftCommandBodies(table);

@@ -77,6 +77,9 @@ void RegisterChatAdminLeaveCommandBodies(CCommandTable& table);
 void RegisterVipClientFeedCommandBodies(CCommandTable& table);
 void RegisterTutorMagicInviteCommandBodies(CCommandTable& table);
 void RegisterPanelBindLessonCommandBodies(CCommandTable& table);
+void RegisterMissionFriendInviteCommandBodies(CCommandTable& table);
+void RegisterShellModeVipCommandBodies(CCommandTable& table);
+void RegisterPanelAnswerCommandBodies(CCommandTable& table);
 void RegisterRouteCommandBodies(CCommandTable& table);
 void RegisterTaskCommandBodies(CCommandTable& table);
 

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <strings.h>
 
+#include "base/DebugLog.h"
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "chat/TalkTools.h"
@@ -35,6 +36,7 @@
 #include "shell/MyShellDlg.h"
 #include "social/FriendInfo.h"
 #include "social/NobilityManager.h"
+#include "ui/activities/ActivityDialogs.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "views/ScriptStreamMgr.h"
@@ -142,6 +144,20 @@ SlashResult OnAutoTest(CMyShellDlg&, const char* pszArgs) {
     return SLASH_CONSUME;
 }
 
+// The hero's shadows: a count beyond what a view can show is refused, so a
+// typed number cannot take the memory.
+constexpr int kMaxShadows = 100;
+SlashResult OnShowHero(CMyShellDlg&, const char* pszArgs) {
+    int nCount = 0;
+    if (!ReadInt(pszArgs, nCount)) return SLASH_CONSUME;
+    if (nCount < 0 || nCount > kMaxShadows) {
+        LogMsg("ShowHero: %d shadows refused (0 to %d)", nCount, kMaxShadows);
+        return SLASH_CONSUME;
+    }
+    g_objHero.SetShadowCount(nCount);
+    return SLASH_CONSUME;
+}
+
 SlashResult OnEnableFocus(CMyShellDlg&, const char*) {
     g_bFocusDisplay = TRUE;
     return SLASH_CONSUME;
@@ -204,6 +220,17 @@ SlashResult OnChgDisMode(CMyShellDlg&, const char* pszArgs) {
     int nMode = 0;
     if (ReadInt(pszArgs, nMode)) PostCmd(3707, static_cast<DWORD>(nMode));
     return SLASH_CONSUME;
+}
+
+// The slot machine shown with its three reels set to the values.
+SlashResult OnRollMachine(CMyShellDlg&, const char* pszArgs) {
+    char szWord[64] = "";
+    unsigned auReel[CDlgSlotMachine::REELS] = {};
+    if (std::sscanf(pszArgs, "%63s %u %u %u", szWord, &auReel[0], &auReel[1], &auReel[2]) != 4) return SLASH_PASS;
+    CDlgSlotMachine& machine = GetDlgSlotMachine();
+    machine.ShowWindow(SW_SHOW);
+    for (int i = 0; i < CDlgSlotMachine::REELS; ++i) machine.SpinReel(i, 0.0f, static_cast<int>(auReel[i] % 7u));
+    return SLASH_PASS;
 }
 
 SlashResult OnAction(CMyShellDlg&, const char* pszArgs) {
@@ -584,6 +611,7 @@ const SlashCommand kSlashCommands[] = {
     {"pmcmd", OnPmCmd},
     {"ResetAniGroup", OnResetAniGroup},
     {"AutoTest", OnAutoTest},
+    {"ShowHero", OnShowHero},
     {"EnableFocus", OnEnableFocus},
     {"DisableFocus", OnDisableFocus},
     {"DumpMem", OnDumpMem},
@@ -594,6 +622,7 @@ const SlashCommand kSlashCommands[] = {
     {"openchildwindow", OnOpenChildWindow},
     {"opendlg", OnOpenDlg},
     {"chgdismode", OnChgDisMode},
+    {"RollMechine", OnRollMachine},
     {"Action", OnAction},
     {"ShowEventRegion", OnShowEventRegion},
     {"script", OnScript},

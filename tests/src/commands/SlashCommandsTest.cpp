@@ -3,6 +3,7 @@
 // marks, the posted commands and the coordinate files in the client folder.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "base/PostCmd.h"
@@ -10,6 +11,7 @@
 #include "hero/Hero.h"
 #include "social/NobilityManager.h"
 #include "tests/support/GalleryKit.h"
+#include "ui/activities/ActivityDialogs.h"
 #include "ui/main/DlgMiniMap.h"
 
 namespace {
@@ -166,6 +168,48 @@ TEST_F(SlashCommandsTest, LongWordsAreCutByTheirFieldWidths) {
     EXPECT_FALSE(Run(strWord.c_str()));
     const std::string strNpc = "/npcsay 1 " + std::string(500, 's');
     EXPECT_FALSE(Run(strNpc.c_str()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SlashCommandsTest, ShowHeroPlacesItsShadowsNearTheHeroAndRefusesCountsNoViewShows) {
+    const CMyPos posHero = g_objHero.m_Info.posCell;
+    const struct {
+        const char* pszLine;
+        size_t nShadows;
+    } kCases[] = {
+        {"/ShowHero 6", 6},
+        {"/ShowHero 0", 0},
+        {"/ShowHero 3", 3},
+        {"/ShowHero 2000000000", 3},  // refused: the shadows stay
+        {"/ShowHero -1", 3},
+        {"/ShowHero", 3},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszLine);
+        EXPECT_TRUE(Run(c.pszLine));
+        ASSERT_EQ(g_objHero.m_vecShadowPos.size(), c.nShadows);
+        for (const CMyPos& pos : g_objHero.m_vecShadowPos) {
+            EXPECT_LE(std::abs(pos.x - posHero.x), 10);
+            EXPECT_LE(std::abs(pos.y - posHero.y), 10);
+        }
+    }
+    g_objHero.SetShadowCount(0);
+}
+
+TEST_F(SlashCommandsTest, RollMechineShowsTheSlotMachineWithItsThreeReels) {
+    CDlgSlotMachine& machine = GetDlgSlotMachine();
+    machine.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(Run("/RollMechine 1 2"));
+    EXPECT_FALSE(machine.IsWindowVisible()) << "three values are needed";
+    EXPECT_FALSE(Run("/rollmechine 1 9 4294967295"));
+    EXPECT_TRUE(machine.IsWindowVisible());
+    EXPECT_EQ(machine.m_aReel[0].nSymbol, 1);
+    EXPECT_EQ(machine.m_aReel[1].nSymbol, 2);
+    EXPECT_EQ(machine.m_aReel[2].nSymbol, static_cast<int>(4294967295u % 7u));
+    machine.ShowWindow(SW_HIDE);
 }
 
 }  // namespace

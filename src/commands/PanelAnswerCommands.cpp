@@ -1,0 +1,75 @@
+// Commands of the last dispatcher for the post holder list closed (676), a
+// business partner dropped (682), the unbinding and route questions (683,
+// 692), the VIP award panel (720), the VIP window (721), the closing of the
+// confirm box of type 560 (733) and the blessing purchase panel (877).
+#include "commands/CommandTable.h"
+#include "hero/Hero.h"
+#include "shell/MyShellDlg.h"
+#include "ui/main/DlgMain.h"
+#include "ui/organisation/OrganisationDialogs.h"
+#include "ui/system/ConfirmRequests.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/TradeDialogs.h"
+
+namespace panel_answer_cmds {
+
+constexpr int kPartnerList = 1;
+constexpr DWORD kTextUnbindAsk = 161421, kCmdUnbindAnswer = 684;
+constexpr DWORD kTextRouteAsk = 161254, kCmdRoute = 636;
+constexpr int kVipAwardPanel = 234, kBlessingPanel = 260;
+constexpr int kConfirmType733 = 560;
+
+void OnPostHoldersClosed(CMyShellDlg&, DWORD) {
+    CDlgPostHolderList& list = GetDlgPostHolderList();
+    if (list.IsWindowVisible()) list.ShowWindow(SW_HIDE);
+}
+
+void OnPartnerDropped(CMyShellDlg&, DWORD dwRole) {
+    if (g_objHero.GetFriend(dwRole, kPartnerList)) g_objHero.DelFriend(dwRole, kPartnerList);
+}
+
+void OnUnbindAsk(CMyShellDlg&, DWORD) {
+    ShowConfirmBox(static_cast<int>(kCmdUnbindAnswer), GameText(kTextUnbindAsk), 0, 0, 0, 0);
+}
+void OnRouteAsk(CMyShellDlg&, DWORD) { ShowConfirmBox(static_cast<int>(kCmdRoute), GameText(kTextRouteAsk), 1, 0, 0, 0); }
+
+void OnVipAwardPanel(CMyShellDlg&, DWORD) {
+    CDlgVipAward& award = GetDlgVipAward();
+    if (award.IsWindowVisible()) return;
+    CDlgMain& main = GetDlgMain();
+    main.ClosePanel(0);
+    main.SetPanelKind(0, kVipAwardPanel);
+    award.ShowWindow(SW_SHOW);
+    award.Refresh();
+}
+
+void OnVipWindow(CMyShellDlg&, DWORD) { GetDlgMain().OnBtnVip(); }
+
+void OnConfirm560Closed(CMyShellDlg&, DWORD) {
+    CDlgConfirm& box = GetDlgConfirm();
+    if (box.IsWindowVisible() && box.GetConfirmType() == kConfirmType733) box.ShowWindow(SW_HIDE);
+}
+
+void OnBlessingPanel(CMyShellDlg&, DWORD) {
+    CDlgMain& main = GetDlgMain();
+    main.ClosePanel(1);
+    main.SetPanelKind(2, kBlessingPanel);
+    CDlgBuyBlessing& blessing = GetDlgBuyBlessing();
+    if (!blessing.IsWindowVisible()) blessing.ShowWindow(SW_SHOW);
+}
+
+}  // namespace panel_answer_cmds
+
+void RegisterPanelAnswerCommandBodies(CCommandTable& table) {
+    const struct {
+        DWORD dwId;
+        CommandBody pBody;
+    } kRows[] = {
+        {676, panel_answer_cmds::OnPostHoldersClosed}, {682, panel_answer_cmds::OnPartnerDropped},
+        {683, panel_answer_cmds::OnUnbindAsk}, {692, panel_answer_cmds::OnRouteAsk},
+        {720, panel_answer_cmds::OnVipAwardPanel}, {721, panel_answer_cmds::OnVipWindow},
+        {733, panel_answer_cmds::OnConfirm560Closed}, {877, panel_answer_cmds::OnBlessingPanel},
+    };
+    for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE2, row.dwId, row.pBody);
+}
