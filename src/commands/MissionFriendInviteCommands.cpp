@@ -32,10 +32,6 @@ constexpr DWORD kCmdBreakFriend = 813;
 constexpr DWORD kTextFriendNotice = 290194;
 
 template <class T>
-void ShowIfHidden(T& dlg) {
-    if (!dlg.IsWindowVisible()) dlg.ShowWindow(SW_SHOW);
-}
-template <class T>
 void Toggle(T& dlg) {
     dlg.ShowWindow(dlg.IsWindowVisible() ? SW_HIDE : SW_SHOW);
 }
@@ -44,7 +40,7 @@ void OnMissionWindowsClosed(CMyShellDlg&, DWORD) {
     cmdreply::HideIfShown(GetDlgMissionSignUp());
     cmdreply::HideIfShown(GetDlgMissionDepart());
 }
-void OnMissionSignUp(CMyShellDlg&, DWORD) { ShowIfHidden(GetDlgMissionSignUp()); }
+void OnMissionSignUp(CMyShellDlg&, DWORD) { cmdreply::ShowIfHidden(GetDlgMissionSignUp()); }
 void OnMissionCountdownOver(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgMissionCountdown()); }
 
 void OnItemAction122(CMyShellDlg&, DWORD dwItem) {
@@ -87,12 +83,12 @@ void OnGuideChoiceDone(CMyShellDlg&, DWORD) {
 }
 
 void OnTutorBoardCard(CMyShellDlg&, DWORD dwRole) { GetDlgTutorBoardCard().ShowCard(dwRole); }
-void OnMercLevel(CMyShellDlg&, DWORD) { ShowIfHidden(GetDlgMercLevel()); }
-void OnCardWeb(CMyShellDlg&, DWORD) { ShowIfHidden(GetDlgEmoneyCardWeb()); }
+void OnMercLevel(CMyShellDlg&, DWORD) { cmdreply::ShowIfHidden(GetDlgMercLevel()); }
+void OnCardWeb(CMyShellDlg&, DWORD) { cmdreply::ShowIfHidden(GetDlgEmoneyCardWeb()); }
 
 void OnAscendInvite(CMyShellDlg&, DWORD dwData) { GetDlgAscendInvite().Open(dwData != 0); }
 void OnInviteShown(CMyShellDlg&, DWORD dwData) {
-    if (dwData != 0) ShowIfHidden(GetDlgInvite());
+    if (dwData != 0) cmdreply::ShowIfHidden(GetDlgInvite());
 }
 void OnPendingInviteList(CMyShellDlg&, DWORD) { Toggle(GetDlgPendingInviteList()); }
 void OnPendingInviteTip(CMyShellDlg&, DWORD dwData) {

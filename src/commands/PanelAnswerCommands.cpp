@@ -2,6 +2,7 @@
 // business partner dropped (682), the unbinding and route questions (683,
 // 692), the VIP award panel (720), the VIP window (721), the closing of the
 // confirm box of type 560 (733) and the blessing purchase panel (877).
+#include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
 #include "shell/MyShellDlg.h"
@@ -21,8 +22,7 @@ constexpr int kVipAwardPanel = 234, kBlessingPanel = 260;
 constexpr int kConfirmType733 = 560;
 
 void OnPostHoldersClosed(CMyShellDlg&, DWORD) {
-    CDlgPostHolderList& list = GetDlgPostHolderList();
-    if (list.IsWindowVisible()) list.ShowWindow(SW_HIDE);
+    cmdreply::HideIfShown(GetDlgPostHolderList());
 }
 
 void OnPartnerDropped(CMyShellDlg&, DWORD dwRole) {
@@ -55,8 +55,7 @@ void OnBlessingPanel(CMyShellDlg&, DWORD) {
     CDlgMain& main = GetDlgMain();
     main.ClosePanel(1);
     main.SetPanelKind(2, kBlessingPanel);
-    CDlgBuyBlessing& blessing = GetDlgBuyBlessing();
-    if (!blessing.IsWindowVisible()) blessing.ShowWindow(SW_SHOW);
+    cmdreply::ShowIfHidden(GetDlgBuyBlessing());
 }
 
 }  // namespace panel_answer_cmds

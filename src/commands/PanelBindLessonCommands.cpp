@@ -6,6 +6,7 @@
 // detained-item window closed (719), string action 275 (723) and the bestion
 // depots' pages (754).
 #include "base/FunctionHideMgr.h"
+#include "base/GameTextFormat.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
 #include "hero/HeroTaskMgr.h"

@@ -3,6 +3,7 @@
 // modes that hide the interface (898 to 901), a cast by magic type (905), the
 // mouse capture (906), the crystal ball toggle (913) and the lucky turn
 // closed (921).
+#include "base/BaseFunc.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "hero/KeyedDataMgr.h"
