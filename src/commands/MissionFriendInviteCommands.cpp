@@ -3,8 +3,7 @@
 // without a target (794), friends asked for, broken with and told of (811
 // to 813, 816), the beginner guide's choice effect (823), the tutor board
 // card (826), the mercenary level and card web windows (831, 833), the
-// invitation windows (849 to 853), the GUI manager's flag (858) and the map
-// document (865).
+// invitation windows (849 to 853) and the GUI manager's flag (858).
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
@@ -22,7 +21,6 @@
 #include "ui/relations/RelationDialogs.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgEmoneyCardWeb.h"
-#include "ui/system/SystemDialogs.h"
 
 namespace mission_friend_cmds {
 
@@ -100,8 +98,6 @@ void OnGuiFlag(CMyShellDlg& dlg, DWORD dwData) {
     if (IDiZarMgr* pGui = dlg.GetGuiMgr()) pGui->SetFlag(dwData != 0 ? 1 : 0);
 }
 
-void OnMapDocument(CMyShellDlg&, DWORD dwDoc) { GetDlgMapDocInfo().Open(dwDoc); }
-
 }  // namespace mission_friend_cmds
 
 void RegisterMissionFriendInviteCommandBodies(CCommandTable& table) {
@@ -119,7 +115,7 @@ void RegisterMissionFriendInviteCommandBodies(CCommandTable& table) {
         {833, mission_friend_cmds::OnCardWeb}, {849, mission_friend_cmds::OnAscendInvite},
         {850, mission_friend_cmds::OnInviteShown}, {851, mission_friend_cmds::OnPendingInviteList},
         {852, mission_friend_cmds::OnPendingInviteTip}, {853, mission_friend_cmds::OnAscendHostList},
-        {858, mission_friend_cmds::OnGuiFlag}, {865, mission_friend_cmds::OnMapDocument},
+        {858, mission_friend_cmds::OnGuiFlag},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE, row.dwId, row.pBody);
 }
