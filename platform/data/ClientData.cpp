@@ -247,6 +247,7 @@ struct CClientDataStore {
     IClientDataTable55 t55;
     IClientDataTable80 t80;
     CTaskTable task;
+    CBeginnerTaskTable beginner;
     IClientDataTable12 t12;
     IClientDataTable34 t34;
     IClientDataTable36 t36;
@@ -707,6 +708,7 @@ struct CClientDataStore {
             using R = CTaskTypeInfo;
             task.m_types.Load(File("tasktype").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName));
         }
+        beginner.Load(File("15").c_str(), File("15steps").c_str());
     }
 };
 
@@ -772,6 +774,7 @@ public:
     CMovieTable* GetMovieTable() override { return &ClientDataStore().tMovies; }
     CCommandMenuTable* QueryCommandMenuData() override { return &ClientDataStore().tCommandMenu; }
     CTaskTable* QueryTaskData() override { return &ClientDataStore().task; }
+    CBeginnerTaskTable* QueryBeginnerTaskData() override { return &ClientDataStore().beginner; }
     IClientDataTable69* GetTable69() override { return &ClientDataStore().t69; }
     IAttackTypeTable* GetTable24() override { return &ClientDataStore().t24; }
     IClientDataTable70* GetTable70() override { return &ClientDataStore().t70; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/core/Types.h"
+#include "platform/data/BeginnerTaskTable.h"
 #include "platform/data/ClientDataRecords.h"
 #include "platform/data/RecordTable.h"
 
@@ -321,6 +322,8 @@ public:
     virtual platform::data::IClientDataTable80* GetTable80() = 0;
     virtual platform::data::CMovieTable* GetMovieTable() = 0;
     virtual platform::data::CTaskTable* QueryTaskData() = 0;
+    // Slot 15: the beginner tasks and their steps.
+    virtual platform::data::CBeginnerTaskTable* QueryBeginnerTaskData() = 0;
     virtual platform::data::CCommandMenuTable* QueryCommandMenuData() = 0;
     virtual platform::data::IClientDataTable12* GetTable12() = 0;
     virtual platform::data::IClientDataTable34* GetTable34() = 0;

@@ -241,8 +241,8 @@ void OnNpcExchange(CMyShellDlg&, DWORD dwData) {
         GetDlgMain().ClosePanel(2);
         if (dwData <= 1) exchange.Open(static_cast<int>(dwData));
     }
-    GetBeginnerTaskManager().OnEvent(5);
-    GetBeginnerTaskManager().OnEvent(6);
+    GetBeginnerTaskManager().OnKindEvent(5);
+    GetBeginnerTaskManager().OnKindEvent(6);
 }
 void OnAddFriendInView(CMyShellDlg&, DWORD dwData) {
     if (CPlayer* pPlayer = GetPlayerSet().GetPlayer(dwData, FALSE)) g_objHero.ApplyAddFriend(pPlayer->GetID(), 0);

@@ -268,7 +268,7 @@ void OnCreatureRename(CMyShellDlg&, DWORD dwData) {
         GetDlgBestionMain().ShowRenameNotice();
     else
         GetDlgBestionMain().RenameSelected(szName, nData > 1 ? dwData : 0);
-    GetBeginnerTaskManager().OnStep(1006, 0);
+    GetBeginnerTaskManager().OnEvent(1006, 0);
 }
 
 void OnForgetSkill(CMyShellDlg&, DWORD) { GetDlgBestionSkill().ForgetSkill(); }

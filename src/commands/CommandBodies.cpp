@@ -33,6 +33,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterTeamCounsellorCommandBodies(table);
     RegisterCastleTutorPanelCommandBodies(table);
     RegisterSlotPromptCommandBodies(table);
+    RegisterBeginnerTaskCommandBodies(table);
     RegisterTutorBindQuizCommandBodies(table);
     RegisterScreenShowAltClientCommandBodies(table);
     RegisterTutorInviteModeCommandBodies(table);

@@ -62,6 +62,7 @@ void RegisterLuckAreaCommandBodies(CCommandTable& table);
 void RegisterTeamCounsellorCommandBodies(CCommandTable& table);
 void RegisterCastleTutorPanelCommandBodies(CCommandTable& table);
 void RegisterSlotPromptCommandBodies(CCommandTable& table);
+void RegisterBeginnerTaskCommandBodies(CCommandTable& table);
 void RegisterTutorBindQuizCommandBodies(CCommandTable& table);
 void RegisterScreenShowAltClientCommandBodies(CCommandTable& table);
 void RegisterTutorInviteModeCommandBodies(CCommandTable& table);

@@ -158,7 +158,7 @@ void NoteCreatureSkillUse(CMyData& data) {
     if (!g_objHero.GetPetById(idPet)) return;
     CMagic* pMagic = g_objHero.GetPetMagic(idType);
     if (pMagic && pMagic->GetType() == GetDlgBestionMain().GetChosenMagic())
-        GetBeginnerTaskManager().OnStep(1207, 0);
+        GetBeginnerTaskManager().OnEvent(1207, 0);
 }
 
 // The dialog is shown when hidden; a shown one gets the event instead.

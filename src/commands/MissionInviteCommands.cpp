@@ -1,5 +1,4 @@
-// Commands of the second dispatcher for the mission panels, the beginner-task
-// steps, the dice table, the invitation and ascension windows and a few
+// Commands of the second dispatcher for the mission panels, the dice table, the invitation and ascension windows and a few
 // small windows their messages open.
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
@@ -16,7 +15,6 @@
 #include "ui/main/DlgLightEffect.h"
 #include "ui/relations/DlgPendingInviteList.h"
 #include "ui/relations/RelationDialogs.h"
-#include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "views/MissionManager.h"
 
@@ -85,10 +83,8 @@ void OnMissionPanelsHide(CMyShellDlg&, DWORD) {
     HideIfShown(GetDlgMissionDepart());
 }
 
-// --- beginner tasks and small windows ---------------------------------------------------
+// --- small windows ---------------------------------------------------------------------
 
-void OnBeginnerSetStep(CMyShellDlg&, DWORD dwData) { GetBeginnerTaskManager().SetStep(dwData, TRUE); }
-void OnBeginnerRestart(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().Restart(); }
 void OnSpiritSkillIntro(CMyShellDlg&, DWORD) { GetDlgSpiritSkillIntro().ShowWindow(SW_SHOW); }
 void OnCloseLightEffect(CMyShellDlg&, DWORD) { GetDlgLightEffect().Close(); }
 void OnTutorBoardCard(CMyShellDlg&, DWORD dwData) { GetDlgTutorBoardCard().ShowCard(dwData); }
@@ -196,7 +192,7 @@ void RegisterMissionInviteCommandBodies(CCommandTable& table) {
         {3820, OnMissionDepartQuery},  {3821, OnMissionSignUp},         {3823, OnMissionEntryTip},
         {3824, OnMissionPanelState},        {3825, OnMissionDepart},         {3826, OnMissionSignUp},
         {3828, OnVipHolderMarks},      {3829, OnMissionListFromVip},    {3830, OnMissionSignUpFromList},
-        {3831, OnMissionPanelsHide},   {3931, OnBeginnerSetStep},       {3932, OnBeginnerRestart},
+        {3831, OnMissionPanelsHide},   
         {3955, OnSpiritSkillIntro},    {3957, OnCloseLightEffect},      {3958, OnTutorBoardCard},
         {3973, OnLessonTakeSkip},      {4000, OnDicePlaceChip},         {4001, OnDiceResult},
         {4002, OnDiceRoundEnd},        {4003, OnDiceBets},              {4004, OnDiceChips},

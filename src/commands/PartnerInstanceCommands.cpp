@@ -21,7 +21,6 @@
 #include "ui/relations/DlgFriendList.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/SystemDialogs.h"
-#include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "views/HeroDepot.h"
 
@@ -122,12 +121,7 @@ void OnInviteIcon(CMyShellDlg&, DWORD idRole) {
 
 void OnInviteIconGone(CMyShellDlg&, DWORD idRole) { GetDlgInviteMinIcon().RemoveInvite(idRole); }
 
-// --- beginner tasks and the journal -----------------------------------------------------
-
-void OnBeginnerDone(CMyShellDlg&, DWORD) {
-    GetBeginnerTaskManager().MarkCurrentDone();
-    g_objHero.SetPendingFlag(0);
-}
+// --- the journal ------------------------------------------------------------------------
 
 void OnJournalOpen(CMyShellDlg&, DWORD) {
     CDlgMain& main = GetDlgMain();
@@ -193,7 +187,7 @@ void RegisterPartnerInstanceCommandBodies(CCommandTable& table) {
     } kRows[] = {
         {4125, OnMapDocInfo},       {4127, OnInstanceInvite},   {4128, OnInstanceTimer},
         {4129, OnInstanceTimerHide}, {4130, OnInviteIcon},       {4131, OnInviteIconGone},
-        {4145, OnBeginnerDone},     {4213, OnPartnerEggList},   {4216, OnPartnerEggDetail},
+        {4213, OnPartnerEggList},   {4216, OnPartnerEggDetail},
         {4219, OnPartnerTakes},     {4220, OnHeroTakes},        {4234, OnFriendListChanged},
         {4250, OnConfirm9},         {4251, OnConfirm10},        {4252, OnNameDelete},
         {4253, OnConfirm6},         {4254, OnConfirm5},         {4255, OnConfirm3},

@@ -54,8 +54,8 @@ bool IsInSpecialStatus(const CPlayer* pPlayer) { return pPlayer && pPlayer->m_In
 
 void CMyShellDlg::OnTriggerEvent(DWORD idEvent, DWORD idRole) {
     CBeginnerTaskManager& tutorial = GetBeginnerTaskManager();
-    tutorial.OnTriggerEvent(static_cast<int>(idEvent));
-    if (idEvent >= 15000 && idEvent <= 15009) tutorial.OnTriggerEvent(kTutorialEventAny);
+    tutorial.OnEvent(static_cast<int>(idEvent), 0);
+    if (idEvent >= 15000 && idEvent <= 15009) tutorial.OnEvent(kTutorialEventAny, 0);
 
     const bool bHero = idRole != 0 && idRole == g_objHero.GetID();
     if (bHero && g_objHero.TestFlag(kFlagTriggerA) && g_objHero.TestFlag(kFlagTriggerB)) {

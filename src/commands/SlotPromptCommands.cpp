@@ -1,6 +1,5 @@
 // Commands of the second dispatcher for the slot machine table, the account
-// lock after a relay, the place text, a given task's trace and the
-// beginner-task steps and update.
+// lock after a relay and the place text.
 #include <cstdio>
 
 #include "base/SharedHelpers.h"
@@ -17,7 +16,6 @@
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/SystemDialogs.h"
-#include "ui/tasks/BeginnerTaskManager.h"
 
 namespace slot_prompt_cmds {
 
@@ -126,18 +124,6 @@ void OnPlaceText(CMyShellDlg&, DWORD) {
 void OnButton3511(CMyShellDlg& dlg, DWORD dwData) { dlg.EnableCtrlButton(3511, dwData != 0); }
 void OnPostSelf129(CMyShellDlg& dlg, DWORD dwData) { dlg.PostMessage(WM_MY_MESSAGE, 129, dwData); }
 
-// --- beginner-task steps ------------------------------------------------------------
-
-void OnBeginnerStep(CMyShellDlg&, DWORD dwData) { GetBeginnerTaskManager().OnStep(static_cast<int>(dwData), 0); }
-
-void OnBeginnerUpdate(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().Update(); }
-
-// A task given traces at once; three tasks of the tutorial start no beginner task.
-void OnTaskGiven(CMyShellDlg&, DWORD dwData) {
-    CKvDialog::PostCmd(887, dwData);
-    if (dwData != 20159 && dwData != 20160 && dwData != 20880) GetBeginnerTaskManager().StartTask(dwData, 1);
-}
-
 }  // namespace slot_prompt_cmds
 
 void RegisterSlotPromptCommandBodies(CCommandTable& table) {
@@ -149,8 +135,7 @@ void RegisterSlotPromptCommandBodies(CCommandTable& table) {
         {3014, OnSlotOpened},        {3015, OnSlotEvent},       {3134, OnSlotClosed},
         {3117, OnReportAnswered},    {3400, OnAccountLockedByRelay4}, {3417, OnXpBarIdle},
         {3418, OnNoticeText220055}, {3426, OnHolySpiritButton}, {3700, OnPlaceText},
-        {3713, OnButton3511},        {3741, OnPostSelf129},     {3750, OnBeginnerStep},
-        {3753, OnTaskGiven},         {3755, OnBeginnerUpdate},
+        {3713, OnButton3511},        {3741, OnPostSelf129},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
     table.SetBody(CMD_STAGE_MYMESSAGE, 3117, OnReportAnswered);

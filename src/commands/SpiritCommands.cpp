@@ -168,7 +168,7 @@ void OnTaskNextStep(CMyShellDlg&, DWORD dwData) {
     cmdreply::HideIfShown(GetDlgGodBlessIntro());
 }
 void OnExplainPrompt(CMyShellDlg&, DWORD) { cmdreply::ShowIfHidden(GetDlgExplainPrompt()); }
-void OnBeginnerStep1203(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().OnStep(1203, 0); }
+void OnBeginnerStep1203(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().OnEvent(1203, 0); }
 
 void OnGuidanceCount(CMyShellDlg&, DWORD) {
     CGuideManager* pGuide = GetGuideManager();
@@ -265,7 +265,7 @@ void OnSyndicateInfoRefresh(CMyShellDlg&, DWORD) {
 void OnStartNextTask(CMyShellDlg&, DWORD) {
     CDlgNextCloseNotice& notice = GetDlgNextCloseNotice();
     if (!notice.IsWindowVisible() || notice.GetPendingTask() == 0) return;
-    GetBeginnerTaskManager().StartTask(notice.GetPendingTask());
+    GetBeginnerTaskManager().StartTask(notice.GetPendingTask(), TRUE);
     GetDlgGroup().ShowWindow(SW_HIDE);
     notice.ShowWindow(SW_HIDE);
     GetDlgGroup().SetGroupContain();
@@ -426,12 +426,12 @@ void OnWalkToMarkedTarget(CMyShellDlg&, DWORD) {
     GetMiniMapTarget().SetId(pTarget->idTarget);
 }
 
-void OnBeginnerEvent21(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().OnEvent(21); }
-void OnBeginnerUpdate(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().Update(); }
+void OnBeginnerEvent21(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().OnKindEvent(21); }
+void OnBeginnerUpdate(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().TryAutoStart(); }
 
 void OnTargetChosen(CMyShellDlg&, DWORD dwData) {
     GetDlgTargetHead().SetTarget(dwData);
-    if (GetBeginnerTaskManager().IsSelectStep()) g_objHero.GetTargetSelector().ShowGuide(dwData);
+    if (GetBeginnerTaskManager().IsSpecialTask()) g_objHero.GetTargetSelector().ShowGuide(dwData);
 }
 
 // A mount skill's light effect while the hero is a ghost.

@@ -17,7 +17,6 @@
 #include "ui/main/DlgCounterDisplay.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgSmallPrompt.h"
-#include "ui/tasks/BeginnerTaskManager.h"
 
 namespace tutor_invite_cmds {
 
@@ -73,12 +72,6 @@ void OnBattleMapModeEnd(CMyShellDlg& dlg, DWORD) {
     if (dlg.m_nOperateMode == kBattleMapMode) dlg.m_nOperateMode = 0;
 }
 
-void OnStep3013(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().OnStep(3013, 0); }
-void OnStep3014(CMyShellDlg&, DWORD) {
-    if (g_objHero.TestStatusBit3or4()) GetBeginnerTaskManager().OnStep(3014, 0);
-}
-void OnStep3015(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().OnStep(3015, 0); }
-
 }  // namespace tutor_invite_cmds
 
 void RegisterTutorInviteModeCommandBodies(CCommandTable& table) {
@@ -93,7 +86,6 @@ void RegisterTutorInviteModeCommandBodies(CCommandTable& table) {
         {3964, OnTutorMessage},      {3970, OnCounterDisplay},    {4005, OnHideInterface},
         {4006, OnShowInterface},     {4040, OnScriptNameDisplay}, {4041, OnSmallPrompt},
         {4046, OnButton3550},        {4047, OnBattleMapMode},     {4048, OnBattleMapModeEnd},
-        {4051, OnStep3013},          {4052, OnStep3014},          {4053, OnStep3015},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
 }

@@ -126,7 +126,7 @@ void OnFeedBestion(CMyShellDlg&, DWORD dwItem) {
     CDlgBestionFeed& feed = GetDlgBestionFeed();
     feed.ShowWindow(SW_SHOW);
     feed.SetItem(dwItem);
-    GetBeginnerTaskManager().OnStep(kStepFeedOpened, 0);
+    GetBeginnerTaskManager().OnEvent(kStepFeedOpened, 0);
 }
 
 void OnConfirmItemPicked(CMyShellDlg&, DWORD dwItem) { GetItemUseConfirm().Select(dwItem); }

@@ -93,7 +93,7 @@ void OnXpSkillChosen(CMyShellDlg& dlg, DWORD dwType) {
         const MagicTypeRecord& info = pXp->m_infoMagicType;
         if (info.dwLearnable == 1 && static_cast<int>(info.idMagicType / 100) == hero.GetProfession() &&
             info.dwCoolDown == 0)
-            GetBeginnerTaskManager().OnStep(kTutorialXpReady, static_cast<int>(info.idMagicType));
+            GetBeginnerTaskManager().OnEvent(kTutorialXpReady, static_cast<int>(info.idMagicType));
     }
 
     dlg.m_ptClickEffect = POINT{CMyBitmap::GetScreenWidth() - 60, CMyBitmap::GetScreenHeight() - 220};

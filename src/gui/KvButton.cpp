@@ -21,8 +21,8 @@ LRESULT CKvButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONUP) {
         CJxDialog* pDlg = GetParentDlg();
         const int nDlgId = pDlg ? pDlg->GetID() : 0;
-        GetBeginnerTaskManager().OnControlClick(nDlgId, GetCtrlID());
-        GetBeginnerTaskManager().OnGuideClick(nDlgId, GetCtrlID());
+        GetBeginnerTaskManager().OnControlClicked(nDlgId, GetCtrlID());
+        GetBeginnerTaskManager().OnButtonUp(nDlgId, GetCtrlID());
     }
     return CJxButton::WindowProc(message, wParam, lParam);
 }
@@ -101,7 +101,7 @@ BOOL CKvHoverButton::Show() {
 LRESULT CKvHoverButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONUP) {
         CJxDialog* pDlg = GetParentDlg();
-        GetBeginnerTaskManager().OnControlClick(pDlg ? pDlg->GetID() : 0, GetCtrlID());
+        GetBeginnerTaskManager().OnControlClicked(pDlg ? pDlg->GetID() : 0, GetCtrlID());
     }
     return CJxButton::WindowProc(message, wParam, lParam);
 }

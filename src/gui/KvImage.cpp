@@ -650,8 +650,8 @@ void CKvImage::OnKvLButtonDown(int, int) {
     }
     CJxDialog* pDlg = GetParentDlg();
     const int nDlgId = pDlg ? pDlg->GetID() : 0;
-    GetBeginnerTaskManager().OnControlClick(nDlgId, GetCtrlID());
-    GetBeginnerTaskManager().OnGuideClick(nDlgId, GetCtrlID());
+    GetBeginnerTaskManager().OnControlClicked(nDlgId, GetCtrlID());
+    GetBeginnerTaskManager().OnButtonUp(nDlgId, GetCtrlID());
 }
 
 void CKvImage::OnKvLButtonUp(int, int) {

@@ -346,8 +346,8 @@ LRESULT CMyButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN: {
         CWnd* pParent = GetParent();
         const int nDlgId = pParent ? pParent->GetDlgCtrlID() : 0;
-        GetBeginnerTaskManager().OnControlClick(nDlgId, GetDlgCtrlID());
-        GetBeginnerTaskManager().OnGuideClick(nDlgId, GetDlgCtrlID());
+        GetBeginnerTaskManager().OnControlClicked(nDlgId, GetDlgCtrlID());
+        GetBeginnerTaskManager().OnButtonUp(nDlgId, GetDlgCtrlID());
         PlayLayoutSound(this, "Sound");
         m_tip.bArmed = TRUE;
         m_nFrame = m_nPressMode == 0 && PictureFrames() > 2 ? 2 : 1;

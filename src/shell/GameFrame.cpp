@@ -30,6 +30,7 @@
 #include "views/WeddingMgr.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/MouseEffectMgr.h"
 
 DWORD g_nFrameCount = 0;
@@ -104,6 +105,7 @@ void CMyShellDlg::GameProcess() {
     if (IGameDataSet* pData = GameDataSetQuery()) pData->Process();
     GetMouseEffectMgr()->Process();
     GetScreenEffectManager()->Process();
+    GetBeginnerTaskManager().Process();
     GetXiuzhenManager()->Process();
     DEBUG_CATCH("GameProcess")
 }

@@ -109,7 +109,7 @@ int BindFunctionKey(CMyShellDlg& dlg, int nSlot) {
     }
     CDlgBestionSkill& creatureSkill = GetDlgBestionSkill();
     if (creatureSkill.IsWindowVisible() && GetDlgBestionMain().GetView() == CDlgBestionMain::VIEW_SKILL &&
-        !GetBeginnerTaskManager().IsSelectStep()) {
+        !GetBeginnerTaskManager().IsSpecialTask()) {
         // A key over a learned skill that is neither passive nor automatic
         // becomes its hot key.
         DWORD idCreatureItem = 0;
@@ -145,10 +145,11 @@ LRESULT CMyShellDlg::KeyboardHookProc(int nCode, WPARAM wParam, LPARAM lParam) {
         pDlg->ClearSpecialKey();
         return 1;
     }
-    // A guided tutorial step that holds the cursor takes every key; Esc ends it.
+    // While a beginner task locks the keyboard of the game in front, every
+    // key is swallowed; the release of Esc goes back to the task's mark.
     CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
-    if (tasks.IsGuideHoldingCursor()) {
-        if (vk == VK_ESCAPE && !(GetAsyncKeyState(vk) & 0x8000)) tasks.EndGuideStep();
+    if (tasks.GetCursorLock().IsKeyLocked() && CTutorialCursorLock::IsGameForeground()) {
+        if (vk == VK_ESCAPE && !(GetAsyncKeyState(vk) & 0x8000)) tasks.ResumeAtMark();
         return 1;
     }
     // The registration page takes every key itself.

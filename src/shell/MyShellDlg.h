@@ -713,6 +713,14 @@ private:
     void ResetToLoginOnAnswer();
 
     IDiZarMgr* m_pGuiMgr = nullptr;
+
+public:
+    // The beginner tasks' view of the main window: 1 once a creature skill
+    // was assigned (0 after a reset), and the creature a step picked.
+    DWORD m_dwCreatureSkillFlag = 0;
+    DWORD m_idTutorialCreature = 0;
+
+private:
     IDiZarHelper* m_pGuiAssist = nullptr;
     // The main panel, for the whole life of the window.
     std::unique_ptr<CDlgMain> m_pDlgMain;

@@ -443,8 +443,8 @@ BOOL CMyShellDlg::CloseTopWindow(int nKeepSome, int nNotify) {
         row.pfnHide();
         if (row.rule == CLOSE_JOURNAL) {
             CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
-            tasks.OnEvent(5, 0);
-            tasks.OnEvent(6, 0);
+            tasks.OnKindEvent(5);
+            tasks.OnKindEvent(6);
         }
         if (row.rule == CLOSE_SYN_JOB) GetCorpsManager()->ClearNotices();
         if (row.rule != CLOSE_UNCOUNTED) bResult = FALSE;

@@ -138,7 +138,7 @@ BOOL CMyShellDlg::ClickRoleDefault(CPlayer* pRole, UINT nFlags) {
     };
     if (nFlags & 8) {
         CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
-        if (tasks.GetCurrentStep() == 20175 || tasks.GetCurrentStep() == 20992) hero.MoveGuideMarker(idRole);
+        if (tasks.IsSpecialTask()) hero.MoveGuideMarker(idRole);
         hero.GetTargetSelector().Select(idRole, TRUE);
         if (refusedAttack()) return TRUE;
         attack(m_nOperateMode);

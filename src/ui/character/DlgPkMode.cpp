@@ -61,7 +61,7 @@ void CDlgPkMode::RefreshMarks() {
 
 void CDlgPkMode::Close() {
     ShowWindow(SW_HIDE);
-    GetBeginnerTaskManager().OnUiCommand(kPkUiCommandChosen, 0);
+    GetBeginnerTaskManager().OnEvent(kPkUiCommandChosen, 0);
 }
 
 void CDlgPkMode::OnBtnMode(int nMode) {

@@ -360,7 +360,7 @@ LRESULT CDlgRoleDetail::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             Refresh();
         } else {
             PostCmd(kCmdReleaseRoleButton, kDataReleaseRoleButton);
-            if (m_bGuideNotify) GetBeginnerTaskManager().ReportAction(20);
+            if (m_bGuideNotify) GetBeginnerTaskManager().OnKindEvent(20);
             m_bGuideNotify = FALSE;
         }
     }

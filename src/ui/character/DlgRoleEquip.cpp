@@ -400,7 +400,7 @@ LRESULT CDlgRoleEquip::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             m_chkSpirit.SetChecked(0);
             return lResult;
         }
-        if (m_bGuideNotify) GetBeginnerTaskManager().ReportAction(20);
+        if (m_bGuideNotify) GetBeginnerTaskManager().OnKindEvent(20);
         m_bGuideNotify = FALSE;
     } else if (message == WM_MY_MESSAGE) {
         const int nPosition = static_cast<int>(lParam);

@@ -158,9 +158,9 @@ void CDlgRoleFrame::OnBtnClose() {
     PostCmd(kCmdHideBattlePowerOther, 0);
     ShowWindow(SW_HIDE);
     CBeginnerTaskManager& tutorial = GetBeginnerTaskManager();
-    tutorial.ReportAction(kActionFrameHidden);
-    tutorial.ReportAction(kActionFrameClosed);
-    tutorial.CountAction(kCountFrameClosed);
+    tutorial.OnKindEvent(kActionFrameHidden);
+    tutorial.OnKindEvent(kActionFrameClosed);
+    tutorial.AdvanceOnKind(kCountFrameClosed);
 }
 
 void CDlgRoleFrame::SetPageTip(CKvCheck& chk, DWORD idText, int nFunction) {
@@ -207,7 +207,7 @@ LRESULT CDlgRoleFrame::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
             // opens on, and a button left pressed would not take its click.
             for (CKvCheck* pChk : {&m_chkEquip, &m_chkAttribute, &m_chkSkill, &m_chkStatistics}) pChk->SetChecked(0);
             PostCmd(kCmdHideDocked, kDataHideDocked);
-            if (m_bGuideNotify) GetBeginnerTaskManager().ReportAction(kActionFrameHidden);
+            if (m_bGuideNotify) GetBeginnerTaskManager().OnKindEvent(kActionFrameHidden);
             m_bGuideNotify = FALSE;
         }
         break;

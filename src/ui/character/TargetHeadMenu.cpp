@@ -154,7 +154,7 @@ void CDlgTargetHead::Spar(CPlayer& role) {
         return MenuChatText(142240);
     if (g_objHero.TestStatusBit(kMenuStatusSparring)) return MenuChatText(142242);
     if (g_objHero.TestStatusBit(kMenuStatusBusy)) return MenuChatText(142255);
-    if (IsPlayerTarget(role) && !GetBeginnerTaskManager().OnUiCommand(kMenuUiCommandSpar, 0)) {
+    if (IsPlayerTarget(role) && !GetBeginnerTaskManager().OnEvent(kMenuUiCommandSpar, 0)) {
         CPairActionManager* pPairs = GetPairActionManager();
         if (role.GetOwnerId() == g_objHero.GetRoleId()) {
             MenuChatText(290236);

@@ -518,15 +518,15 @@ void CDlgBestionMain::TurnPage(int nPage) {
 
 void CDlgBestionMain::OnPageNext() {
     CBeginnerTaskManager& tutor = GetBeginnerTaskManager();
-    tutor.ReportAction(7);
-    tutor.ReportAction(31);
-    if (m_bTutorial) tutor.ReportAction(23);
+    tutor.OnKindEvent(7);
+    tutor.OnKindEvent(31);
+    if (m_bTutorial) tutor.OnKindEvent(23);
     TurnPage(m_nPage + 1 >= m_nPageCount ? 0 : m_nPage + 1);
 }
 
 void CDlgBestionMain::OnPagePrev() {
     TurnPage(m_nPage <= 0 ? (m_nPageCount > 0 ? m_nPageCount - 1 : 0) : m_nPage - 1);
-    if (m_bTutorial) GetBeginnerTaskManager().ReportAction(23);
+    if (m_bTutorial) GetBeginnerTaskManager().OnKindEvent(23);
 }
 
 void CDlgBestionMain::SetPage(int nPage) {
@@ -538,8 +538,8 @@ void CDlgBestionMain::StepBestion(int nStep) {
     const int nAmount = Amount();
     if (nAmount == 0) return;
     CBeginnerTaskManager& tutor = GetBeginnerTaskManager();
-    tutor.ReportAction(7);
-    tutor.ReportAction(31);
+    tutor.OnKindEvent(7);
+    tutor.OnKindEvent(31);
     RemoveSelectionMark();
     m_nSelIndex = (m_nSelIndex + nStep + nAmount) % nAmount;
     m_nPage = m_nSelIndex / ROWS;
@@ -566,10 +566,10 @@ void CDlgBestionMain::OnBtnList() {
     m_ucView = VIEW_LIST;
     SelectBestion(m_nSelIndex);
     CBeginnerTaskManager& tutor = GetBeginnerTaskManager();
-    tutor.OnUiCommand(1008, 0);
-    tutor.ReportAction(7);
-    tutor.ReportAction(31);
-    if (m_bTutorial) tutor.ReportAction(20);
+    tutor.OnEvent(1008, 0);
+    tutor.OnKindEvent(7);
+    tutor.OnKindEvent(31);
+    if (m_bTutorial) tutor.OnKindEvent(20);
 }
 
 void CDlgBestionMain::OnBtnDetail() {
@@ -579,10 +579,10 @@ void CDlgBestionMain::OnBtnDetail() {
     m_ucView = VIEW_DETAIL;
     SelectBestion(m_nSelIndex);
     CBeginnerTaskManager& tutor = GetBeginnerTaskManager();
-    tutor.OnUiCommand(1007, 0);
-    tutor.ReportAction(7);
-    tutor.OnUiCommand(1304, 0);
-    tutor.ReportAction(31);
+    tutor.OnEvent(1007, 0);
+    tutor.OnKindEvent(7);
+    tutor.OnEvent(1304, 0);
+    tutor.OnKindEvent(31);
 }
 
 void CDlgBestionMain::OnBtnSkill() {
@@ -595,14 +595,14 @@ void CDlgBestionMain::OnBtnSkill() {
     m_ucView = VIEW_SKILL;
     SelectBestion(m_nSelIndex);
     CBeginnerTaskManager& tutor = GetBeginnerTaskManager();
-    if (m_bTutorial) tutor.ReportAction(20);
-    tutor.ReportAction(31);
+    if (m_bTutorial) tutor.OnKindEvent(20);
+    tutor.OnKindEvent(31);
 }
 
 void CDlgBestionMain::OnBtnClose() {
     ShowWindow(SW_HIDE);
-    GetBeginnerTaskManager().ReportAction(12);
-    GetBeginnerTaskManager().ReportAction(40);
+    GetBeginnerTaskManager().OnKindEvent(12);
+    GetBeginnerTaskManager().OnKindEvent(40);
     GetDlgSpiritTipLesson().ShowWindow(SW_HIDE);
 }
 
@@ -674,14 +674,14 @@ void CDlgBestionMain::OnHide() {
     PostCmd(bm::kCmdCloseList, 195);
     if (CKeyedDataMgr* pKeyed = GetKeyedDataMgr()) pKeyed->SetViewedId(0);
     CBeginnerTaskManager& tutor = GetBeginnerTaskManager();
-    tutor.ReportAction(7);
-    tutor.ReportAction(31);
+    tutor.OnKindEvent(7);
+    tutor.OnKindEvent(31);
     m_idViewed = 0;
     m_mapHighlight.clear();
     if (m_bTutorial) {
-        tutor.ReportAction(20);
-        tutor.ReportAction(22);
-        tutor.ReportAction(23);
+        tutor.OnKindEvent(20);
+        tutor.OnKindEvent(22);
+        tutor.OnKindEvent(23);
         m_bTutorial = FALSE;
     }
     m_nJoinHintRow = m_nPartHintRow = -1;
@@ -891,7 +891,7 @@ BOOL CDlgBestionMain::PreTranslateMessage(MSG* pMsg) {
         const int nHead = RowUnderCursor(m_imgHead, TRUE);
         if (nHead >= 0 && m_imgHead[nHead].IsHovered()) {
             PickHead(nHead);
-            GetBeginnerTaskManager().OnUiCommand(1308, 0);
+            GetBeginnerTaskManager().OnEvent(1308, 0);
         }
         if (m_nSource != 1) {
             const int nName = RowUnderCursor(m_staName, TRUE);

@@ -180,7 +180,7 @@ void CDlgBestionMain::ToggleJoin(int nRow) {
     if (g_objHero.FindPetId(idItem)) {
         g_objHero.SendPetAction36(idItem);
     } else if (CPet* pOut = bestionbar::OutRole(idItem)) {
-        GetBeginnerTaskManager().OnUiCommand(1211, 0);
+        GetBeginnerTaskManager().OnEvent(1211, 0);
         g_objHero.SendPetAction35(pOut->GetRoleId());
     }
 }

@@ -92,9 +92,9 @@ LRESULT CDlgBestionStarQuery::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         if (wParam) {
             BringWindowToTop();
             Clear();
-            GetBeginnerTaskManager().OnStep(1307, 0);
+            GetBeginnerTaskManager().OnEvent(1307, 0);
         } else if (m_nTutorial) {
-            GetBeginnerTaskManager().CloseTask(bsq::kTutorialTask);
+            GetBeginnerTaskManager().AbortTaskById(bsq::kTutorialTask, TRUE);
             m_nTutorial = 0;
         }
     } else if (message == WM_COMMAND && wParam == IDOK) {
@@ -150,7 +150,7 @@ void CDlgBestionStarQuery::SetItem(DWORD idItem, int nKind, int nIndex) {
     bestion::IdentityText(*pItem, szText, sizeof szText);
     m_staValue[0].SetWindowTextA(szText);
     m_staName.SetWindowTextA(pItem->GetName());
-    GetBeginnerTaskManager().OnStep(1309, 0);
+    GetBeginnerTaskManager().OnEvent(1309, 0);
 }
 
 void CDlgBestionStarQuery::OnPortrait() {

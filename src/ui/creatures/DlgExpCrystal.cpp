@@ -91,7 +91,7 @@ LRESULT CDlgExpCrystal::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam) {
             Clear();
         } else if (m_nTutorial) {
-            GetBeginnerTaskManager().ReportAction(xc::kTaskAction);
+            GetBeginnerTaskManager().OnKindEvent(xc::kTaskAction);
         }
         m_nTutorial = 0;
     } else if (message == WM_COMMAND) {
@@ -133,12 +133,12 @@ void CDlgExpCrystal::PlaceItem(DWORD idItem) {
             if (FormatGameText(szText, sizeof szText, GameText(140873), {pType->szName}))
                 g_objChatMsgManager.AddMsg(szText, 2005, 0xFF0000, 0, 0, 0);
         }
-        GetBeginnerTaskManager().ReportAction(xc::kTaskAction);
+        GetBeginnerTaskManager().OnKindEvent(xc::kTaskAction);
         return;
     }
     if (!pItem) return;
     if (Refuses(*pItem)) {
-        GetBeginnerTaskManager().ReportAction(xc::kTaskAction);
+        GetBeginnerTaskManager().OnKindEvent(xc::kTaskAction);
         return;
     }
     m_nValue = ValueOf(*pItem);
@@ -147,7 +147,7 @@ void CDlgExpCrystal::PlaceItem(DWORD idItem) {
     m_staValue.SetWindowTextA(szText);
     m_idItem = idItem;
     m_imgFrame.SetIcon(nullptr, idItem, pItem->GetTypeID(), 1, 0);
-    if (pItem->TestStatus(8)) GetBeginnerTaskManager().OnUiCommand(1209, 0);
+    if (pItem->TestStatus(8)) GetBeginnerTaskManager().OnEvent(1209, 0);
 }
 
 void CDlgExpCrystal::OnBtnOk() {

@@ -607,6 +607,8 @@ public:
     void SetNotPopToday(BOOL bOff);
     const char* GetRecordPath() const { return m_szRecordPath; }
     BOOL m_bShowTyroHelp = FALSE;
+    // Set while the XP skill is held for a beginner step; an aborted task clears it.
+    BOOL m_bXpSkillHold = FALSE;
     char m_szRecordPath[128] = {};
     BOOL m_bChatRecordSaved = FALSE;
 

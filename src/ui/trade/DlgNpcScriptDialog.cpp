@@ -103,7 +103,7 @@ LRESULT CDlgNpcScriptDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
             Build();
         } else {
             Clear();
-            GetBeginnerTaskManager().OnTalkClosed();
+            GetBeginnerTaskManager().CancelChoice();
         }
     }
     return CKvDialog::WindowProc(message, wParam, lParam);
@@ -273,7 +273,7 @@ void CDlgNpcScriptDialog::OnLButtonDown(UINT nFlags, POINT pt) {
     const int nIndex = static_cast<int>(pAnswer->dwIndex);
     if (g_pShellDlg) g_pShellDlg->PlayUISound(10113);
     g_objHero.AnswerTaskDialog(nIndex, nullptr);
-    GetBeginnerTaskManager().OnTalkOption(nIndex);
+    GetBeginnerTaskManager().OnChoice(nIndex);
     ShowWindow(SW_HIDE);
 }
 
@@ -296,7 +296,7 @@ void CDlgNpcScriptDialog::OnOk() {
 
 void CDlgNpcScriptDialog::OnCancel() {
     g_objHero.AnswerTaskDialog(static_cast<int>(m_dwCancelIndex), nullptr);
-    GetBeginnerTaskManager().OnTalkCancelled();
+    GetBeginnerTaskManager().CancelChoice();
     ShowWindow(SW_HIDE);
 }
 

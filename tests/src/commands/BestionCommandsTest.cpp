@@ -13,6 +13,7 @@
 #include "map/GameMap.h"
 #include "role/GamePlayerSet.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
@@ -320,14 +321,14 @@ TEST_F(BestionCommandsTest, RenamingChecksTheTextAndTellsTheTutorial) {
         SCOPED_TRACE(c.dwData);
         GetDlgConfirm().SetInputText(c.pszName);
         g_objChatMsgManager.ClearLines(1);
-        GetBeginnerTaskManager().m_vecStep.clear();
+        const testkit::WaitingTask task = testkit::WaitingTask::ForEvent(1006);
         kit.Sent();
         kit.Command(176, c.dwData);
         EXPECT_EQ(kit.Sent(1015).size(), c.bSent ? 1u : 0u);
         EXPECT_EQ(LastLine(), c.pszLine);
-        ASSERT_EQ(GetBeginnerTaskManager().m_vecStep.size(), 1u);
-        EXPECT_EQ(GetBeginnerTaskManager().m_vecStep[0].first, 1006);
+        EXPECT_EQ(task.Advanced(), 1) << "event 1006 reached the running task";
     }
+    GetBeginnerTaskManager().Reset();
     (void)creature;
     GetDlgConfirm().SetInputText("");
     GetDlgBestionMain().m_nSelIndex = -1;

@@ -18,6 +18,7 @@
 #include "shell/MyCopyDataMsg.h"
 #include "social/LeaveMsgManager.h"
 #include "social/RelationRequestHelper.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
@@ -236,13 +237,13 @@ TEST_F(ChatAdminVipClientCommandsTest, TheItemConfirmationKeepsEachPickedItemOnc
 }
 
 TEST_F(ChatAdminVipClientCommandsTest, FeedingOpensTheFeedWindowAndTheEffectGoesWhereThePlayerSeesIt) {
-    GetBeginnerTaskManager().m_vecStep.clear();
+    const testkit::WaitingTask task = testkit::WaitingTask::ForEvent(1305);
     Post(3744, 4321);
     EXPECT_TRUE(GetDlgBestionMain().IsWindowVisible());
     EXPECT_TRUE(GetDlgBestionFeed().IsWindowVisible());
     EXPECT_EQ(GetDlgBestionFeed().m_idItem, 4321u);
-    ASSERT_EQ(GetBeginnerTaskManager().m_vecStep.size(), 1u);
-    EXPECT_EQ(GetBeginnerTaskManager().m_vecStep[0].first, 1305);
+    EXPECT_EQ(task.Advanced(), 1) << "event 1305 reached the running task";
+    GetBeginnerTaskManager().Reset();
 
     Post(3747);
     EXPECT_TRUE(GetDlgBestionMain().TestFgEffect("bsteat_add"));

@@ -16,6 +16,7 @@
 #include "role/ScreenEffectManager.h"
 #include "social/InvitationList.h"
 #include "tests/src/shell/ShellInputKit.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/HeroStatus.h"
 #include "ui/activities/DlgLightDirection.h"
 #include "ui/main/DlgMain.h"
@@ -352,13 +353,13 @@ class TriggerEventTest : public ShellHelpersTest {
 protected:
     void SetUp() override {
         ShellHelpersTest::SetUp();
-        GetBeginnerTaskManager().m_vecTrigger.clear();
         SentActions();
         PostedCmds();
     }
     void TearDown() override {
         for (OBJID id : m_added) GetPlayerSet().DelPlayer(id, TRUE, TRUE);
         GetInvitationList()->Reset();
+        GetBeginnerTaskManager().Reset();
         ShellHelpersTest::TearDown();
     }
     CPlayer* AddPlayer(OBJID id, int nSex = 1) {
@@ -388,11 +389,24 @@ protected:
 };
 
 TEST_F(TriggerEventTest, TheTutorialHearsEveryEventAndTheGroupOfFifteenThousandAsItsOwnEvent) {
-    m_dlg.OnTriggerEvent(100, 0);
-    m_dlg.OnTriggerEvent(15003, 0);
-    m_dlg.OnTriggerEvent(15010, 0);
-    const std::vector<int> expected = {100, 15003, 2009, 15010};
-    EXPECT_EQ(GetBeginnerTaskManager().m_vecTrigger, expected);
+    const struct {
+        int nWaitedCode;
+        DWORD idEvent;
+        int nAdvanced;
+    } rows[] = {
+        {100, 100, 1},      // the event itself
+        {15003, 15003, 1},  // an event of the group ...
+        {2009, 15003, 1},   // ... is also the group's own event
+        {2009, 15010, 0},   // past the group it is not
+        {100, 101, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.idEvent);
+        const testkit::WaitingTask task = testkit::WaitingTask::ForEvent(row.nWaitedCode);
+        ASSERT_TRUE(task.Started());
+        m_dlg.OnTriggerEvent(row.idEvent, 0);
+        EXPECT_EQ(task.Advanced(), row.nAdvanced);
+    }
 }
 
 TEST_F(TriggerEventTest, TheHerosTwoTriggerFlagsEndWithACommand) {

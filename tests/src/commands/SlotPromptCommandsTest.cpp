@@ -8,6 +8,7 @@
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "items/RoleRecordMap.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/chat/DlgChatReport.h"
@@ -106,14 +107,21 @@ TEST_F(SlotPromptCommandsTest, AGivenTaskIsTracedAndOnlyOtherTasksStartABeginner
         DWORD dwTask;
         bool bStarts;
     } kCases[] = {{1001, true}, {20159, false}, {20160, false}, {20880, false}, {20161, true}};
+    std::vector<testkit::BeginnerCells> rows;
+    std::vector<testkit::BeginnerStepRow> steps;
+    for (const auto& c : kCases) {
+        rows.push_back({{"Task", std::to_string(c.dwTask)}, {"NoAutoStart", "1"}});
+        steps.push_back({c.dwTask, {{"Type", "3"}}});
+    }
+    testkit::WriteBeginnerTasks(rows, steps);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwTask);
         CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
-        tasks.m_vecStarted.clear();
+        tasks.Reset();
         EXPECT_TRUE(Posted(Send(3753, c.dwTask), 887, c.dwTask));
-        using Started = std::vector<std::pair<DWORD, BOOL>>;
-        EXPECT_EQ(tasks.m_vecStarted, (c.bStarts ? Started{{c.dwTask, TRUE}} : Started{}));
+        EXPECT_EQ(tasks.IsTaskRunning(c.dwTask) != FALSE, c.bStarts);
     }
+    GetBeginnerTaskManager().Reset();
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/Screen.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/DialogKit.h"
 
 namespace {
@@ -86,14 +87,16 @@ protected:
 };
 
 TEST_F(KvControlsTest, ButtonClickReachesTheTutorialButFlashButtonDoesNot) {
-    auto& clicks = GetBeginnerTaskManager().m_vecClick;
-    clicks.clear();
+    // A task waiting for the click of (710, 7101) takes a step.
+    const testkit::WaitingTask task = testkit::WaitingTask::ForClick(710, 7101);
+    ASSERT_TRUE(task.Started());
     m_kit.ClickCtrl(m_dlg, 7101);
-    ASSERT_EQ(clicks.size(), 1u);
-    EXPECT_EQ(clicks[0], std::make_pair(710, 7101));
+    EXPECT_EQ(task.Advanced(), 1);
     EXPECT_EQ(m_dlg.Commands(7101), 1);
+    const testkit::WaitingTask flash = testkit::WaitingTask::ForClick(710, 7102);
     m_kit.ClickCtrl(m_dlg, 7102);
-    EXPECT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(flash.Advanced(), 0);
+    GetBeginnerTaskManager().Reset();
 }
 
 TEST_F(KvControlsTest, HoverButtonPicksItsPictureAndRestartsItEveryHalfSecond) {
@@ -122,11 +125,10 @@ TEST_F(KvControlsTest, HoverButtonPicksItsPictureAndRestartsItEveryHalfSecond) {
     btn.Show();
     EXPECT_STREQ("Pressed", btn.GetCurrentPicture());
     EXPECT_STREQ("Pressed", btn.GetBackGroundAni());
-    auto& clicks = GetBeginnerTaskManager().m_vecClick;
-    clicks.clear();
+    const testkit::WaitingTask task = testkit::WaitingTask::ForClick(710, 7111);
     m_kit.Release(pt.x, pt.y);
-    ASSERT_EQ(1u, clicks.size());
-    EXPECT_EQ(std::make_pair(710, 7111), clicks[0]);
+    EXPECT_EQ(task.Advanced(), 1);
+    GetBeginnerTaskManager().Reset();
     btn.EnableWindow(FALSE);
     m_kit.Move(10, 390);
     btn.Show();

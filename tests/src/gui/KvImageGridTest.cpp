@@ -25,6 +25,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Pump.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/DialogKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/LoopbackPeer.h"
@@ -454,11 +455,12 @@ TEST_F(KvGridTest, ShiftOnABagItemNamesItAndAPlainPressPlaysItsPickSound) {
     m_kit.Press(pt.x, pt.y, MK_SHIFT);
     for (DWORD dwCmd : {669u, 4118u, 819u}) EXPECT_EQ(MainData(dwCmd), std::vector<DWORD>{7101}) << dwCmd;
     EXPECT_EQ(MainCommands(18), 0);  // nothing is lifted
-    GetBeginnerTaskManager().m_vecEvent.clear();
+    const testkit::WaitingTask task = testkit::WaitingTask::ForEvent(21);
     m_kit.Press(pt.x, pt.y);
     EXPECT_EQ(MainData(18), std::vector<DWORD>{21});
     EXPECT_EQ(MainData(273), std::vector<DWORD>{7101});
-    EXPECT_EQ(GetBeginnerTaskManager().m_vecEvent, (std::vector<std::pair<int, int>>{{21, 0}}));
+    EXPECT_EQ(task.Advanced(), 1) << "event 21 reached the running task";
+    GetBeginnerTaskManager().Reset();
     g_objHero.ClearPackages();
 }
 

@@ -132,7 +132,7 @@ TEST_F(GameEntryTest, EveryEntryStartsTheTutorialTheChatReportAndTheCreaturePane
     kit.Pump();
     const std::vector<DWORD> posted = PostedCommands(kit.Dlg());
     EXPECT_NE(std::find(posted.begin(), posted.end(), 371u), posted.end());
-    EXPECT_TRUE(GetBeginnerTaskManager().IsStarted());
+    EXPECT_TRUE(GetBeginnerTaskManager().IsEnabled());
     EXPECT_TRUE(GetChatReportHandler().IsStarted());
     EXPECT_TRUE(GetDlgBestionMain().m_bNewArrival);
     EXPECT_FALSE(GetDlgBestionMain().m_bNoCounsellorFlash);

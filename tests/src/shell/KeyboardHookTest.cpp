@@ -16,6 +16,8 @@
 #include "views/ChatLinkMgr.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "platform/ui/WindowAttributes.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/ShellKit.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/MagicTables.h"
@@ -218,14 +220,31 @@ TEST_F(KeyboardHookTest, TheSpecialKeyAndTheGuideLockTakeKeysFirst) {
     EXPECT_FALSE(Reached(WM_KEYDOWN, 0x74));
     EXPECT_FALSE(dlg.m_bSpecialKey);
 
+    // A lesson at its third step that goes back to its first on Esc, its
+    // undo script posting a command.
     CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
-    tasks.SetGuideLock(TRUE, TRUE, 0);
+    testkit::WriteBeginnerTasks({{{"Task", "9903"}, {"ResumeStep", "0"}, {"NoAutoStart", "1"}}, {{"Task", "99030"}}},
+                                {{9903, {{"Type", "3"}}},
+                                 {9903, {{"Type", "3"}}},
+                                 {9903, {{"Type", "3"}}},
+                                 {99030, {{"Type", "22"}, {"Params", "77"}}}});
+    ASSERT_TRUE(tasks.StartTask(9903, TRUE));
+    tasks.FindTask(9903)->m_nCurStep = 2;
+    tasks.GetCursorLock().SetKeyLock(TRUE);
+    SetForegroundWindow(kit.Frame().GetSafeHwnd());
     kit.Clock().Advance(1000);
     Send(WM_KEYDOWN, 'Q');
     EXPECT_FALSE(Reached(WM_KEYDOWN, 'Q'));
-    EXPECT_TRUE(tasks.IsGuideHoldingCursor());
-    Send(WM_KEYUP, VK_ESCAPE);  // Esc no longer down ends the guided step
-    EXPECT_FALSE(tasks.IsGuideHoldingCursor());
+    Send(WM_KEYDOWN, VK_ESCAPE);  // still down: swallowed, nothing more
+    EXPECT_EQ(tasks.FindTask(9903)->m_nCurStep, 2);
+    Send(WM_KEYUP, VK_ESCAPE);  // its release goes back to the mark
+    EXPECT_EQ(tasks.FindTask(9903)->m_nCurStep, 0);
+    EXPECT_EQ(tasks.FindTask(9903)->m_nResumeStep, -1);
+    kit.Pump();
+    bool bUndone = false;
+    for (const testkit::WindowMessage& m : kit.Dlg().received)
+        bUndone = bUndone || (m.message == WM_MY_MESSAGE && m.wParam == 3925 && m.lParam == 77);
+    EXPECT_TRUE(bUndone) << "the undo script ran";
     tasks.Reset();
 }
 

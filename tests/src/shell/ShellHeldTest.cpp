@@ -23,6 +23,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/GameUIImpl.h"
 #include "map/GameMap.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/Packet.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/ShopKit.h"
@@ -187,23 +188,18 @@ TEST_F(ShellHeldTest, PickUpByGridCode) {
 
 // Lifting a bag item of status flag 8 is a beginner task step; another item is not.
 TEST_F(ShellHeldTest, LiftingABagItemOfStatusFlag8IsATaskStep) {
-    CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
-    const auto countSteps = [&tasks] {
-        size_t n = 0;
-        for (const auto& event : tasks.m_vecEvent) n += event.first == 1214 ? 1 : 0;
-        return n;
-    };
     Item(9740, 1000003)->m_dwFlags = 8;
     Item(9741, 1000004)->m_dwFlags = 4;
     for (DWORD idItem : {9741u, 9740u}) {
         SCOPED_TRACE(idItem);
-        const size_t nSteps = countSteps();
+        const testkit::WaitingTask task = testkit::WaitingTask::ForEvent(1214);
         g_bHoldingIcon = 0;
         Lift(21, 2, 1000003, idItem, 0);
         m_dlg.PickUpToCursor(21);
         EXPECT_EQ(g_bHoldingIcon, 1);
-        EXPECT_EQ(countSteps(), nSteps + (idItem == 9740 ? 1u : 0u));
+        EXPECT_EQ(task.Advanced(), idItem == 9740 ? 1 : 0);
     }
+    GetBeginnerTaskManager().Reset();
     g_bHoldingIcon = 0;
 }
 
@@ -1121,16 +1117,10 @@ TEST_F(ShellHeldTest, TheMainBarPlaysItsSoundsAndASort75SkillIsATaskStep) {
     g_objHero.AddMagic(4100, 0, 0);
     g_objHero.AddMagic(4101, 0, 0);
     ASSERT_NE(g_objHero.GetMagic(4100), nullptr);
-    CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
-    const auto countSteps = [&tasks] {
-        size_t n = 0;
-        for (const auto& event : tasks.m_vecEvent) n += event.first == 3012 ? 1 : 0;
-        return n;
-    };
     for (DWORD idSkill : {4101u, 4100u}) {
         SCOPED_TRACE(idSkill);
         m_sounds.clear();
-        const size_t nSteps = countSteps();
+        const testkit::WaitingTask task = testkit::WaitingTask::ForEvent(3012);
         m_dlg.PickUpToCursor(84);
         ASSERT_EQ(g_bHoldingIcon, 1);
         EXPECT_EQ(m_sounds, std::vector<std::string>{"sound/pick.wav"});
@@ -1140,8 +1130,9 @@ TEST_F(ShellHeldTest, TheMainBarPlaysItsSoundsAndASort75SkillIsATaskStep) {
         m_dlg.DropHeld(84);
         EXPECT_EQ(g_bHoldingIcon, 0);
         EXPECT_EQ(m_sounds, (std::vector<std::string>{"sound/pick.wav", "sound/drop.wav"}));
-        EXPECT_EQ(countSteps(), nSteps + (idSkill == 4100 ? 1u : 0u));
+        EXPECT_EQ(task.Advanced(), idSkill == 4100 ? 1 : 0);
     }
+    GetBeginnerTaskManager().Reset();
     m_dlg.m_bInitOk = FALSE;
     g_objHero.ClearMagic();
 }

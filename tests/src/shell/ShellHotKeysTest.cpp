@@ -66,11 +66,6 @@ protected:
         GetGameUtilitySet()->GetHotKeyTable().Load("Log/server/hero/Setup.ini");
         m_folder.Remove("ini/GameSetUp.ini");
     }
-    static size_t Events(int nEvent) {
-        size_t n = 0;
-        for (const auto& e : GetBeginnerTaskManager().m_vecEvent) n += e.first == nEvent;
-        return n;
-    }
 };
 
 TEST_F(ShellHotKeysTest, EscClosesTheOpenWindows) {
@@ -80,12 +75,16 @@ TEST_F(ShellHotKeysTest, EscClosesTheOpenWindows) {
     EXPECT_TRUE(m_dlg.CloseTopWindow(1, 1));
     EXPECT_FALSE(GetDlgSubmitForm().IsWindowVisible());
 
-    const size_t n5 = Events(5), n6 = Events(6);
-    GetDlgTaskJournal().ShowWindow(1);
-    EXPECT_FALSE(m_dlg.CloseTopWindow(1, 1));
-    EXPECT_FALSE(GetDlgTaskJournal().IsWindowVisible());
-    EXPECT_EQ(Events(5), n5 + 1);
-    EXPECT_EQ(Events(6), n6 + 1);
+    // Closing the journal reports the kinds 5 and 6 to the running task.
+    for (int nKind : {5, 6}) {
+        SCOPED_TRACE(nKind);
+        const testkit::WaitingTask task = testkit::WaitingTask::OfKind(nKind);
+        GetDlgTaskJournal().ShowWindow(1);
+        EXPECT_FALSE(m_dlg.CloseTopWindow(1, 1));
+        EXPECT_FALSE(GetDlgTaskJournal().IsWindowVisible());
+        EXPECT_EQ(task.Advanced(), 1);
+    }
+    GetBeginnerTaskManager().Reset();
 
     // The web page popup returns at once: the later windows stay.
     m_folder.Write("res/215.dlg", "DIALOG 215 0 0 344 401\nCTRL 1221 button 8 8 20 20 \"X\"\nEND\n");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "hero/Hero.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/character/DlgPkMode.h"
 #include "ui/main/DlgMain.h"
@@ -25,7 +26,7 @@ protected:
     ~PkModeMenuTest() override {
         g_nPkMode = 1;
         g_objHero.SetStatus(0, 0, 0, 0);
-        GetBeginnerTaskManager().WaitForUiCommand(0);
+        GetBeginnerTaskManager().Reset();
     }
     CDlgPkMode& Menu() { return GetDlgPkMode(); }
     void OpenMenu() {
@@ -64,12 +65,12 @@ TEST_F(PkModeMenuTest, AChoiceAsksForTheModeClosesTheMenuAndTellsTheTutorial) {
         ASSERT_TRUE(Menu().IsWindowVisible());
         EXPECT_TRUE(Menu().ModeButton(1).GetCheckValue()) << "safe mode is the hero's";
         EXPECT_FALSE(Menu().ModeButton(0).GetCheckValue());
-        GetBeginnerTaskManager().WaitForUiCommand(1302);
+        const testkit::WaitingTask task = testkit::WaitingTask::ForEvent(1302);
         kit.Sent();
         kit.ClickCtrl(Menu(), c.nButton);
         EXPECT_FALSE(Menu().IsWindowVisible());
         EXPECT_EQ(AskedModes(), c.asked);
-        EXPECT_FALSE(GetBeginnerTaskManager().OnUiCommand(1302, 0)) << "the tutorial took 1302 already";
+        EXPECT_EQ(task.Advanced(), 1) << "the choice reached the task waiting for 1302";
     }
     // The spar button asks the main window for a spar and closes the menu too.
     OpenMenu();

@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "base/PostCmd.h"
 #include "platform/data/RoleData.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/main/DlgMain.h"
@@ -22,11 +23,12 @@ class RoleFrameTest : public ::testing::Test {
 protected:
     RoleFrameTest() : kit(FrameSetup()) {
         platform::data::SetSoundPlayer([this](const platform::data::CSoundRequest& r) { m_vecSound.push_back(r.file); });
-        GetBeginnerTaskManager().m_vecAction.clear();
-        GetBeginnerTaskManager().m_vecCount.clear();
         CommandsWithData();
     }
-    ~RoleFrameTest() override { platform::data::SetSoundPlayer(nullptr); }
+    ~RoleFrameTest() override {
+        platform::data::SetSoundPlayer(nullptr);
+        GetBeginnerTaskManager().Reset();
+    }
     static testkit::GalleryKitSetup FrameSetup() {
         testkit::GalleryKitSetup setup;
         setup.strTexts = "310222\tCharacter\n10741\tDetails\n10745\tSkills\n10738\tStatistics\n";
@@ -160,8 +162,9 @@ TEST_F(RoleFrameTest, ClosingPlaysThePagesSoundAndTellsTheMainWindowAndTheTutori
         Open();
         GoTo(c.nPage);
         ClearSounds();
-        GetBeginnerTaskManager().m_vecAction.clear();
-        GetBeginnerTaskManager().m_vecCount.clear();
+        const testkit::WaitingTask task = testkit::WaitingTask::OfKind(20);
+        kit.Shell().Pump();
+        CommandsWithData();
         kit.ClickCtrl(Frame(), 1027);
         EXPECT_FALSE(Frame().IsWindowVisible());
         // Page 3 has no child of its own: the skill tabs wait for the next opening to go.
@@ -179,8 +182,7 @@ TEST_F(RoleFrameTest, ClosingPlaysThePagesSoundAndTellsTheMainWindowAndTheTutori
                               : c.nPage == 2 ? Posted{{28, 4}, {287, 0}, {191, 829}, {229, 3}}
                                              : Posted{{28, 4}, {287, 0}, {229, 3}};
         EXPECT_EQ(CommandsWithData(), kClose);
-        EXPECT_EQ(GetBeginnerTaskManager().m_vecAction, (std::vector<int>{20, 13}));
-        EXPECT_EQ(GetBeginnerTaskManager().m_vecCount, std::vector<int>{11});
+        EXPECT_EQ(task.Advanced(), 1) << "the close reported kind 20";
     }
     // Esc's cancel closes it the same way; OK is swallowed.
     Open();
@@ -190,14 +192,32 @@ TEST_F(RoleFrameTest, ClosingPlaysThePagesSoundAndTellsTheMainWindowAndTheTutori
     EXPECT_FALSE(Frame().IsWindowVisible());
 }
 
+// The close button reports kinds 20 and 13, which end a task of that kind
+// that aborts on its kind, and counts kind 11, which only moves it on.
+TEST_F(RoleFrameTest, TheCloseButtonReportsItsKindsToTheRunningTask) {
+    const struct {
+        int nKind;
+        int nAdvanced;
+    } rows[] = {{20, -1}, {13, -1}, {11, 1}, {12, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nKind);
+        Open();
+        const testkit::WaitingTask task = testkit::WaitingTask::OfKind(row.nKind, true);
+        kit.ClickCtrl(Frame(), 1027);
+        EXPECT_EQ(task.Advanced(), row.nAdvanced);
+    }
+}
+
 TEST_F(RoleFrameTest, HidingReportsTheTutorialOnlyWhenAsked) {
     Open();
+    testkit::WaitingTask task = testkit::WaitingTask::OfKind(20);
     Frame().ShowWindow(SW_HIDE);
-    EXPECT_TRUE(GetBeginnerTaskManager().m_vecAction.empty());
+    EXPECT_EQ(task.Advanced(), 0);
     Open();
+    task = testkit::WaitingTask::OfKind(20);
     Frame().SetGuideNotify(TRUE);
     Frame().ShowWindow(SW_HIDE);
-    EXPECT_EQ(GetBeginnerTaskManager().m_vecAction, std::vector<int>{20});
+    EXPECT_EQ(task.Advanced(), 1);
     EXPECT_FALSE(Frame().m_bGuideNotify);
 }
 

@@ -19,6 +19,7 @@
 #include "social/FriendInfo.h"
 #include "social/RelationRequestHelper.h"
 #include "social/SyndicateManager.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
@@ -294,7 +295,7 @@ TEST_F(TargetHeadTest, SparDefersToTheTutorialPairedActionsAndTheNoActionFlag) {
     } kCases[] = {
         {"a plain request", [](CPlayer&) {}, 1, true, {0, 0}},
         {"the hero may not act on others", [](CPlayer&) { g_objHero.m_bAccountRestricted = TRUE; }, 0, false, {0, 0}},
-        {"the tutorial takes the spar", [](CPlayer&) { GetBeginnerTaskManager().WaitForUiCommand(1300); }, 0, true,
+        {"the tutorial takes the spar", [](CPlayer&) { testkit::WaitingTask::ForEvent(1300); }, 0, true,
          {0, 0}},
         {"the target is in a paired action of kind 4",
          [](CPlayer& role) { role.SetPairWord(4); }, 0, false, {1197, 220157}},

@@ -11,6 +11,7 @@
 #include "platform/core/Profile.h"
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
@@ -91,10 +92,13 @@ TEST_F(CrystalTest, AnItemIsWorthItsQualityAdditionAndHoles) {
 
 TEST_F(CrystalTest, RefusalsAreToldAndReportedToTheTutorial) {
     Open();
-    const size_t nActions = GetBeginnerTaskManager().m_vecAction.size();
+    // Each refusal reports kind 32: a task of that kind moves on a step.
+    testkit::WaitingTask task = testkit::WaitingTask::OfKind(32);
     Equipment(201, 1, 0, 0);
     Drop(201);
     EXPECT_EQ(LastLine(), GameText(140857));
+    EXPECT_EQ(task.Advanced(), 1);
+    task = testkit::WaitingTask::OfKind(32);
     Equipment(202, 4, 0, 0)->m_dwFlags = 4;  // a status without bit 8
     commands();
     Drop(202);
@@ -102,8 +106,8 @@ TEST_F(CrystalTest, RefusalsAreToldAndReportedToTheTutorial) {
     for (const auto& cmd : commands()) bStatus |= cmd.first == 3004 && cmd.second == 202;
     EXPECT_TRUE(bStatus);
     EXPECT_EQ(Crystal().GetItemId(), 0u);
-    EXPECT_EQ(GetBeginnerTaskManager().m_vecAction.size(), nActions + 2);
-    EXPECT_EQ(GetBeginnerTaskManager().m_vecAction.back(), 32);
+    EXPECT_EQ(task.Advanced(), 1);
+    GetBeginnerTaskManager().Reset();
 }
 
 TEST_F(CrystalTest, TheHeroLevelSettingRefusesEveryItemByDefault) {

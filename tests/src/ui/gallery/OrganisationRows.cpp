@@ -7,6 +7,7 @@
 #include "hero/LuckTerraMgr.h"
 #include "platform/core/Clock.h"
 #include "social/FamilyTerritoryManager.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/Packet.h"
 #include "ui/organisation/DlgLuckAreaControl.h"
 #include "ui/organisation/DlgLuckAreaInfo.h"
@@ -42,10 +43,8 @@ GALLERY_ROW(CDlgAbort, "a lesson of the tutorial shows its abort button") {
 
 GALLERY_ROW(CDlgContinueAbortConfirm, "a lesson at its first step asks for the confirmation") {
     // The window shows its continue form whenever it is shown again.
-    CBeginnerTask task;
-    task.m_idTask = 20011;
-    task.m_nTaskFlag = 1;
-    GetBeginnerTaskManager().m_setTask.push_back(task);
+    testkit::StartWaitingTask(20011, {{"TaskFlag", "1"}});
+    kit.AtEnd([] { GetBeginnerTaskManager().Reset(); });
     GetDlgContinueAbortConfirm().ShowWindow(SW_SHOW);
     kit.RunFrames(1);
     return &GetDlgContinueAbortConfirm();

@@ -4,6 +4,7 @@
 
 #include "base/GameTextFormat.h"
 #include "chat/ChatFaceManager.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/organisation/DlgContinueAbortConfirm.h"
@@ -20,11 +21,8 @@ protected:
     }
     void TearDown() override { GetBeginnerTaskManager().Reset(); }
     void RunTask(DWORD dwFlag) {
-        CBeginnerTask task;
-        task.m_idTask = 20011;
-        task.m_nTaskFlag = dwFlag;
-        task.m_strAbortText = "the lesson ended";
-        GetBeginnerTaskManager().m_setTask.push_back(task);
+        ASSERT_TRUE(testkit::StartWaitingTask(
+            20011, {{"TaskFlag", std::to_string(dwFlag)}, {"AbortText", "the lesson ended"}}));
     }
     CDlgContinueAbortConfirm& Confirm() { return GetDlgContinueAbortConfirm(); }
     std::string Text(int nId) { return Confirm().GetCtrl(nId)->GetWindowTextString(); }
@@ -46,7 +44,7 @@ TEST_F(TutorialAbortTest, TheAbortButtonAsksAndOkEndsTheFlaggedTaskWithItsChatLi
     kit.ClickCtrl(Confirm(), CDlgContinueAbortConfirm::IDC_OK);
     EXPECT_TRUE(kit.GotCommand(4144, 0));
     EXPECT_FALSE(Confirm().IsWindowVisible());
-    EXPECT_TRUE(GetBeginnerTaskManager().m_setTask.empty());
+    EXPECT_EQ(GetBeginnerTaskManager().GetTaskAmount(), 0);
     ASSERT_FALSE(testkit::ChatLines().empty());
     EXPECT_EQ(testkit::ChatLines().back().strText, "the lesson ended");
     // Hidden, the window is back in its continue form.
@@ -63,7 +61,7 @@ TEST_F(TutorialAbortTest, TheContinueFormShowsTheTextOfTheTaskStateAndOkPostsNot
                  {0, false, strTemplate}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.dwFlag);
-        GetBeginnerTaskManager().m_setTask.clear();
+        GetBeginnerTaskManager().Reset();
         if (c.bTask) RunTask(c.dwFlag);
         Confirm().ShowWindow(SW_SHOW);
         EXPECT_EQ(Confirm().GetState(), static_cast<int>(c.dwFlag));
@@ -89,13 +87,13 @@ TEST_F(TutorialAbortTest, CancelAfterTheAbortButtonLeavesTheContinueFormForTheNe
     Confirm().ShowWindow(SW_SHOW);
     EXPECT_EQ(Confirm().GetMode(), 0);
     EXPECT_TRUE(Shown(CDlgContinueAbortConfirm::IDC_CONTINUE_TEXT));
-    EXPECT_EQ(GetBeginnerTaskManager().m_setTask.size(), 1u);
+    EXPECT_EQ(GetBeginnerTaskManager().GetTaskAmount(), 1);
 }
 
 TEST_F(TutorialAbortTest, TheAbortCommandLeavesAnUnflaggedTaskRunning) {
     RunTask(0);
     kit.Command(4144, 0);
-    EXPECT_EQ(GetBeginnerTaskManager().m_setTask.size(), 1u);
+    EXPECT_EQ(GetBeginnerTaskManager().GetTaskAmount(), 1);
     EXPECT_TRUE(testkit::ChatLines().empty());
 }
 

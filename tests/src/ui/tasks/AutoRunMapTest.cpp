@@ -12,6 +12,7 @@
 #include "map/GameMap.h"
 #include "role/RoleStatus.h"
 #include "tests/src/ui/tasks/TaskKit.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/ConfirmBox.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -178,7 +179,9 @@ TEST_F(AutoRunMapTest, LabelsNameTheRegionTheRunningMinimumPicks) {
 TEST(AutoRunMapTutorial, TheTutorialOpensItOnItsMapAndTakesBackItsValue) {
     testkit::GalleryKit kit(RunMapSetup(1004));
     CDlgAutoRunMap& map = GetDlgAutoRunMap();
-    GetBeginnerTaskManager().m_vecAdvanced.clear();
+    // The tutorial task that opened it, waiting on its first step.
+    testkit::WriteBeginnerTasks({{{"Task", "777"}, {"NoAutoStart", "1"}}}, {{777, {{"Type", "3"}}}, {777, {{"Type", "3"}}}});
+    ASSERT_TRUE(GetBeginnerTaskManager().StartTask(777, TRUE));
     kit.Command(4103, 777);
     ASSERT_TRUE(map.IsWindowVisible());
     EXPECT_EQ(map.GetTutorialMode(), 1);
@@ -191,8 +194,10 @@ TEST(AutoRunMapTutorial, TheTutorialOpensItOnItsMapAndTakesBackItsValue) {
     kit.Shell().Pump();
     EXPECT_FALSE(map.IsWindowVisible());
     EXPECT_TRUE(kit.GotCommand(4104, 0));
-    EXPECT_EQ(GetBeginnerTaskManager().m_vecAdvanced, (std::vector<DWORD>{777}));
+    ASSERT_NE(GetBeginnerTaskManager().FindTask(777), nullptr);
+    EXPECT_EQ(GetBeginnerTaskManager().FindTask(777)->m_nCurStep, 1) << "the map handed its value back";
     EXPECT_EQ(map.GetTutorialMode(), 0);
+    GetBeginnerTaskManager().Reset();
 }
 
 TEST_F(AutoRunMapTest, OffTheTutorialMapsTheTutorialCommandDoesNothing) {

@@ -9,6 +9,7 @@
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "tests/src/ui/tasks/TaskKit.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/ConfirmBox.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -47,8 +48,9 @@ testkit::GalleryKitSetup RouteSetup() {
 
 class RoutePanelTest : public ::testing::Test {
 protected:
-    RoutePanelTest() : kit(RouteSetup()) { GetBeginnerTaskManager().m_vecEvent.clear(); }
+    RoutePanelTest() : kit(RouteSetup()) {}
     ~RoutePanelTest() override {
+        GetBeginnerTaskManager().Reset();
         GetAutoPathManager()->Stop();
         Panel().ShowWindow(SW_HIDE);
         g_objHero.ClearAutoRunTarget();
@@ -92,6 +94,7 @@ TEST_F(RoutePanelTest, AClickedDestinationWalksTheHeroThereAndClosesThePanel) {
     // Hovering shows the tip.
     Hover(list[0]);
     EXPECT_EQ(Panel().GetTip(), "The elder\\bby the ford");
+    const testkit::WaitingTask task = testkit::WaitingTask::ForEvent(3009);
     g_objHero.SetAutoRunTarget(1, 3, 3);
     kit.ClearCommands();
     Press(list[0]);
@@ -102,8 +105,7 @@ TEST_F(RoutePanelTest, AClickedDestinationWalksTheHeroThereAndClosesThePanel) {
     EXPECT_FALSE(Panel().IsWindowVisible());
     CMyPos mark{0, 0};
     EXPECT_EQ(g_objHero.GetAutoRunTarget(mark), 0) << "the map's mark is cleared";
-    const auto& events = GetBeginnerTaskManager().m_vecEvent;
-    EXPECT_EQ(std::count(events.begin(), events.end(), std::make_pair(3009, 0)), 1);
+    EXPECT_EQ(task.Advanced(), 1) << "the click reported event 3009";
     EXPECT_TRUE(GetAutoPathManager()->IsSearching() || GetAutoPathManager()->IsWalking()) << "the main window walks the hero";
 }
 

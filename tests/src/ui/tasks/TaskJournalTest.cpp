@@ -9,6 +9,7 @@
 
 #include "tests/src/ui/tasks/TaskKit.h"
 #include "base/DebugLog.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/ConfirmBox.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/AutoPathManager.h"
@@ -95,11 +96,10 @@ protected:
         GetAutoRunSerial()->Reset();
         GetAutoRunSerial()->LoadRelationFile();
         GetDlgTaskTrace().ClearTraces();
-        GetBeginnerTaskManager().m_vecKindEvent.clear();
-        GetBeginnerTaskManager().m_vecCompletedKind.clear();
     }
     ~TaskJournalTest() override {
         GetAutoPathManager()->Stop();
+        GetBeginnerTaskManager().Reset();
         GetAutoRunSerial()->Reset();
         Journal().ShowWindow(SW_HIDE);
         GetDlgTaskTrace().ClearTraces();
@@ -157,13 +157,15 @@ TEST_F(TaskJournalTest, TheMainBarOpensTheAcceptedTasksWithTheFirstSelected) {
     EXPECT_NE(strDescription.find("\nHerbs: 0/4"), std::string::npos) << strDescription;
     EXPECT_TRUE(Visible(CDlgTaskJournal::IDC_TRACK));
     EXPECT_FALSE(Visible(CDlgTaskJournal::IDC_UNTRACK));
-    // Closing tells the main window and the tutorial.
+    // Closing tells the main window and the tutorial (kinds 5 and 6).
     kit.ClearCommands();
+    const testkit::WaitingTask task = testkit::WaitingTask::OfKind(5);
     Click(CDlgTaskJournal::IDC_CLOSE);
     EXPECT_FALSE(Journal().IsWindowVisible());
     EXPECT_TRUE(kit.GotCommand(738, 0));
     EXPECT_TRUE(kit.GotCommand(191, 737));
-    EXPECT_EQ(GetBeginnerTaskManager().m_vecKindEvent, (std::vector<int>{5, 6}));
+    EXPECT_EQ(task.Advanced(), 1);
+    GetBeginnerTaskManager().Reset();
 }
 
 TEST_F(TaskJournalTest, TheTimeLimitCountsDownWhileTheJournalIsOpen) {
@@ -243,7 +245,7 @@ TEST_F(TaskJournalTest, EachTabSetsItsButtonsTitleAndTutorialEvents) {
         const char* pszNext;  // "" hidden
         bool bGiveUp;
         const char* pszTitle;
-        size_t nEvents;
+        int nEvents;
     };
     const Row rows[] = {
         {CDlgTaskJournal::IDC_TAB_ACCEPTABLE, 2, "Task_AcceptBtn", false, "Task_TargetTitle", 2},
@@ -255,7 +257,7 @@ TEST_F(TaskJournalTest, EachTabSetsItsButtonsTitleAndTutorialEvents) {
     OpenFromMainBar();
     for (const Row& row : rows) {
         SCOPED_TRACE(row.nTab);
-        GetBeginnerTaskManager().m_vecKindEvent.clear();
+        const testkit::WaitingTask task = testkit::WaitingTask::OfKind(6);
         Click(row.nTab);
         EXPECT_EQ(Journal().GetMode(), row.nMode);
         EXPECT_EQ(Visible(CDlgTaskJournal::IDC_NEXT), row.pszNext[0] != '\0');
@@ -264,7 +266,8 @@ TEST_F(TaskJournalTest, EachTabSetsItsButtonsTitleAndTutorialEvents) {
         }
         EXPECT_EQ(Visible(CDlgTaskJournal::IDC_GIVE_UP), row.bGiveUp);
         EXPECT_EQ(Picture(CDlgTaskJournal::IDC_TARGET_TITLE), row.pszTitle);
-        EXPECT_EQ(GetBeginnerTaskManager().m_vecKindEvent.size(), row.nEvents);
+        // The tabs but "accepted" report the kinds 5 and 6.
+        EXPECT_EQ(task.Advanced(), row.nEvents ? 1 : 0);
         // Only the tab pressed is checked.
         for (int nTab : {CDlgTaskJournal::IDC_TAB_ACCEPTED, CDlgTaskJournal::IDC_TAB_ACCEPTABLE,
                          CDlgTaskJournal::IDC_TAB_DONE})
@@ -280,12 +283,13 @@ TEST_F(TaskJournalTest, TheNextStepWalksHereOrStartsTheRouteOrSaysThereIsNoPlace
     taskkit::GiveTask(501);
     OpenFromMainBar();
     kit.ClearCommands();
+    const testkit::WaitingTask task = testkit::WaitingTask::OfKind(6);
     Click(CDlgTaskJournal::IDC_NEXT);
     EXPECT_TRUE(kit.GotCommand(332, 0)) << "the herbs' pond lies in this map";
     EXPECT_EQ(GetDlgPathPanel().GetWalkX(), 24);
     EXPECT_STREQ(GetDlgPathPanel().GetWalkName(), "Pond");
     EXPECT_FALSE(Journal().IsWindowVisible());
-    EXPECT_EQ(GetBeginnerTaskManager().m_vecCompletedKind, (std::vector<int>{6}));
+    EXPECT_EQ(task.Advanced(), -1) << "the running task of kind 6 is complete";
 
     // A task of another map sets off along the map links.
     Journal().Open(502);

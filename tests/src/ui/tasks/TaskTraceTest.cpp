@@ -167,15 +167,17 @@ TEST_F(TaskTraceTest, TheNextStepWalksOnOrHandsALessonToTheTutorial) {
     kit.Shell().Pump();
     EXPECT_TRUE(kit.GotCommand(332, 0));
     EXPECT_STREQ(GetDlgPathPanel().GetWalkName(), "Pond");
+    // The lesson's row, and another lesson running: it is stopped first.
     CBeginnerTaskManager& tutorial = GetBeginnerTaskManager();
-    tutorial.m_vecStarted.clear();
-    const int nStops = tutorial.m_nStops;
+    testkit::WriteBeginnerTasks({{{"Task", "9904"}, {"NoAutoStart", "1"}}, {{"Task", "1102"}, {"NoAutoStart", "1"}}},
+                                {{9904, {{"Type", "3"}}}, {1102, {{"Type", "3"}}}});
+    ASSERT_TRUE(tutorial.StartTask(9904, TRUE));
     Trace().NextStep(1);
-    EXPECT_EQ(tutorial.m_nStops, nStops + 1);
-    ASSERT_EQ(tutorial.m_vecStarted.size(), 1u);
-    EXPECT_EQ(tutorial.m_vecStarted[0].first, 1102u);
-    EXPECT_EQ(tutorial.m_vecStarted[0].second, FALSE);
+    EXPECT_FALSE(tutorial.IsTaskRunning(9904));
+    EXPECT_TRUE(tutorial.IsTaskRunning(1102));
     Trace().NextStep(5);  // no such entry: nothing
+    EXPECT_TRUE(tutorial.IsTaskRunning(1102));
+    tutorial.Reset();
 }
 
 TEST_F(TaskTraceTest, TheTrackedTasksOutlastTheGame) {

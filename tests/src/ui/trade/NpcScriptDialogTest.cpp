@@ -10,6 +10,7 @@
 
 #include "hero/Hero.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
@@ -219,7 +220,10 @@ TEST_F(NpcScriptDialogTest, ALongAnswerGrowsItsRowAndTheWindow) {
 
 TEST_F(NpcScriptDialogTest, AnAnswerGoesBackWithItsIndexAndHidesTheWindow) {
     Talk({ScriptLine(1, "Where to?"), ScriptLine(2, "North", 4), ScriptLine(5, "South", 6)});
-    GetBeginnerTaskManager().m_vecTalk.clear();
+    // A lesson waiting for the choice of answer 6 (a choice step, its second parameter).
+    testkit::WriteBeginnerTasks({{{"Task", "9902"}, {"NoAutoStart", "1"}}},
+                                {{9902, {{"Type", "167"}, {"Params", "0;6"}}}, {9902, {{"Type", "3"}}}});
+    ASSERT_TRUE(GetBeginnerTaskManager().StartTask(9902, TRUE));
     PickAnswer(1);
     const std::vector<TaskAnswer> sent = Answers(m_kit.Sent(kMsgTaskDialog));
     ASSERT_EQ(sent.size(), 1u);
@@ -227,10 +231,10 @@ TEST_F(NpcScriptDialogTest, AnAnswerGoesBackWithItsIndexAndHidesTheWindow) {
     EXPECT_EQ(sent[0].ucAction, 101);
     EXPECT_TRUE(sent[0].strText.empty());
     EXPECT_FALSE(Dlg().IsWindowVisible());
-    const auto& talk = GetBeginnerTaskManager().m_vecTalk;
-    ASSERT_EQ(talk.size(), 2u);
-    EXPECT_EQ(talk[0], std::make_pair(static_cast<int>(CBeginnerTaskManager::TALK_OPTION), 6));
-    EXPECT_EQ(talk[1].first, CBeginnerTaskManager::TALK_CLOSED);
+    // The choice moved the lesson on; the window's closing after it ends nothing.
+    ASSERT_NE(GetBeginnerTaskManager().FindTask(9902), nullptr);
+    EXPECT_EQ(GetBeginnerTaskManager().FindTask(9902)->m_nCurStep, 1);
+    GetBeginnerTaskManager().Reset();
 }
 
 TEST_F(NpcScriptDialogTest, CancelAnswersWithTheEndLinesIndex) {
