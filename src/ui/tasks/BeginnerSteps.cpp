@@ -407,6 +407,7 @@ const DWORD kWaitingKinds[] = {3,  6,  7,  10, 14, 18, 23, 27, 29, 30, 33,  37, 
 }  // namespace
 
 BOOL IsAutoAdvance(DWORD nKind) {
+    if (nKind < 1 || nKind > 168) return FALSE;
     for (DWORD n : kWaitingKinds)
         if (n == nKind) return FALSE;
     return TRUE;

@@ -16,5 +16,6 @@ int RunStep(CBeginnerTask& task);
 BOOL TestCondition(DWORD nCode, BOOL bMessage);
 // dwData is the task id for a row's start action, else the step's value.
 BOOL RunAction(DWORD nCode, DWORD dwData);
-// The kinds that do their work once and move on in the same frame.
+// The kinds that do their work once and move on in the same frame (a kind
+// past the known ones waits).
 BOOL IsAutoAdvance(DWORD nKind);

@@ -101,6 +101,10 @@ platform::data::CBeginnerTaskTable* BeginnerTaskTable() {
 
 // --- the task object -----------------------------------------------------------------
 
+CBeginnerTask::CBeginnerTask(CTutorialCursorLock* pCursorLock) : m_pCursorLock(pCursorLock) {
+    g_objCursorMover.SetDoneCallback(&OnMoverDone);
+}
+
 void CBeginnerTask::SetFromRow(const BeginnerTaskInfo& info) {
     m_idTask = info.idTask;
     m_nLevel = info.nLevel;
@@ -130,7 +134,7 @@ void CBeginnerTask::MoveCursorForNextStep(int x, int y) {
 
 // The state Reset leaves; Reset itself waits for the hero and the chat,
 // which static start-up may not have built yet.
-CBeginnerTaskManager::CBeginnerTaskManager() { g_objCursorMover.SetDoneCallback(&OnMoverDone); }
+CBeginnerTaskManager::CBeginnerTaskManager() = default;
 
 // At exit only the tasks go and the pointer is freed: the hero and the chat
 // may be gone already.
@@ -140,11 +144,13 @@ CBeginnerTaskManager::~CBeginnerTaskManager() {
     CTutorialCursorLock::Unclip();
 }
 
+// The tasks go first: an aborted one would otherwise stay in the done list
+// that the reset is meant to empty.
 void CBeginnerTaskManager::Reset() {
+    RemoveAllTasks();
     m_setDoneTask.clear();
     m_pOfferInfo = nullptr;
     m_bEnabled = 0;
-    RemoveAllTasks();
     ResetInputAids();
     g_objTutorialItemMgr.Clear();
 }

@@ -16,7 +16,8 @@
 class CBeginnerTask {
 public:
     enum { HINT_SIZE = 64, ABORT_TEXT_SIZE = 512 };
-    explicit CBeginnerTask(CTutorialCursorLock* pCursorLock) : m_pCursorLock(pCursorLock) {}
+    // The cursor mover reports the end of its glides to the manager from now on.
+    explicit CBeginnerTask(CTutorialCursorLock* pCursorLock);
     virtual ~CBeginnerTask() = default;
 
     // Takes id, level, steps, kind, flag, resume step and abort text of a row.

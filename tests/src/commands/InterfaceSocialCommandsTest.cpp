@@ -17,6 +17,7 @@
 #include "platform/core/Shell.h"
 #include "shell/MyShellDlg.h"
 #include "social/LeaveMsgManager.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
@@ -218,20 +219,19 @@ TEST_F(InterfaceSocialCommandsTest, AnAgreedPickUpGoesForTheRememberedGroundItem
 }
 
 TEST_F(InterfaceSocialCommandsTest, AStoppedWalkEndsATutorialWalkStepOnlyForItsOwnData) {
-    CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
+    // A running task of the walk step's kind (7) is completed, or not.
     const struct {
         DWORD dwData;
-        size_t nEnded;
-    } kCases[] = {{0, 1}, {1, 0}, {2, 0}};
+        bool bEnded;
+    } kCases[] = {{0, true}, {1, false}, {2, false}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwData);
-        tasks.m_vecCompletedKind.clear();
+        const testkit::WaitingTask task = testkit::WaitingTask::OfKind(7);
+        ASSERT_TRUE(task.Started());
         kit.Command(333, c.dwData);
-        ASSERT_EQ(tasks.m_vecCompletedKind.size(), c.nEnded);
-        if (c.nEnded) {
-            EXPECT_EQ(tasks.m_vecCompletedKind[0], 7) << "the walk step's kind";
-        }
+        EXPECT_EQ(task.Advanced() == -1, c.bEnded);
     }
+    GetBeginnerTaskManager().Reset();
 }
 
 TEST_F(InterfaceSocialCommandsTest, ACreatureItemIsPreviewedUnderItsNameAndItsOkPostsNothing) {

@@ -1,0 +1,365 @@
+// The step runner, the condition test and the action executor of the
+// beginner tasks, against the sample client's windows by their ids.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "items/ItemList.h"
+#include "map/GameMap.h"
+#include "platform/gui/JxCtrl.h"
+#include "platform/ui/Input.h"
+#include "tests/support/BeginnerTasks.h"
+#include "tests/support/ChatLines.h"
+#include "tests/support/ConfirmBox.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
+#include "ui/main/DlgMain.h"
+#include "ui/tasks/BeginnerSteps.h"
+#include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/TutorialItemMgr.h"
+#include "ui/trade/DlgItemBag.h"
+
+namespace {
+
+using testkit::BeginnerCells;
+using testkit::BeginnerStepRow;
+
+constexpr unsigned kStepTask = 9950;
+constexpr int kMainPanelId = 130;
+constexpr int kBagDialogId = 153;
+constexpr DWORD kDemoGem = 2010000;
+
+class BeginnerStepsTest : public ::testing::Test {
+protected:
+    BeginnerStepsTest() {
+        Tasks().Reset();
+        g_objHero.ClearPackages();
+        GetDlgItemBag().ShowWindow(SW_HIDE);
+        m_idDoc = GetGameMap() ? GetGameMap()->GetDocID() : 0;
+        kit.Shell().Pump();
+        kit.Sent();
+        kit.ClearCommands();
+    }
+    ~BeginnerStepsTest() override {
+        Tasks().Reset();
+        if (GetGameMap()) GetGameMap()->SetDocID(m_idDoc);
+        GetDlgItemBag().ShowWindow(SW_HIDE);
+        g_objHero.ClearPackages();
+    }
+    CBeginnerTaskManager& Tasks() { return GetBeginnerTaskManager(); }
+    // Starts the task made of these steps (and an abort text).
+    CBeginnerTask* Run(const std::vector<BeginnerCells>& steps) {
+        std::vector<BeginnerStepRow> rows;
+        for (const BeginnerCells& cells : steps) rows.push_back({kStepTask, cells});
+        testkit::WriteBeginnerTasks({{{"Task", std::to_string(kStepTask)}, {"AbortText", "The lesson stops here."}}}, rows);
+        Tasks().Reset();
+        kit.ClearCommands();
+        return Tasks().StartTask(kStepTask, TRUE) ? Tasks().FindTask(kStepTask) : nullptr;
+    }
+    // The current step after n frames; -1 once the task has ended.
+    int StepAfter(int nFrames) {
+        for (int i = 0; i < nFrames; ++i) Tasks().Process();
+        const CBeginnerTask* pTask = Tasks().FindTask(kStepTask);
+        return pTask ? pTask->m_nCurStep : -1;
+    }
+    bool Posted(DWORD dwCmd, DWORD dwData = static_cast<DWORD>(-1)) {
+        kit.Shell().Pump();
+        return kit.GotCommand(dwCmd, dwData);
+    }
+    std::string LastChat() { return testkit::ChatLines().empty() ? "" : testkit::ChatLines().back().strText; }
+    CJxCtrl* MainCtrl() {
+        for (int id : {3235, 3236, 1874, 1873, 1018})
+            if (CJxCtrl* pCtrl = GetDlgMain().GetCtrl(id)) {
+                m_idCtrl = id;
+                return pCtrl;
+            }
+        return nullptr;
+    }
+    int CurrentMap() { return GetGameMap() ? static_cast<int>(GetGameMap()->GetID()) : 0; }
+    CMyPos HeroCell() {
+        CMyPos pos{0, 0};
+        g_objHero.GetPos(pos);
+        return pos;
+    }
+    testkit::GalleryKit kit;
+    OBJID m_idDoc = 0;
+    int m_idCtrl = 0;
+};
+
+TEST_F(BeginnerStepsTest, EffectsGoOnAndOffAControlAndAMissingOneAborts) {
+    CJxCtrl* pCtrl = MainCtrl();
+    ASSERT_NE(pCtrl, nullptr);
+    const std::string strDlg = std::to_string(kMainPanelId), strCtrl = std::to_string(m_idCtrl);
+    ASSERT_NE(Run({{{"Type", "1"}, {"Text", "teach_arrow"}, {"Dlg", strDlg}, {"Ctrl", strCtrl}},
+                   {{"Type", "2"}, {"Text", "teach_arrow"}, {"Dlg", strDlg}, {"Ctrl", strCtrl}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_TRUE(pCtrl->TestFgEffect("teach_arrow"));
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_FALSE(pCtrl->TestFgEffect("teach_arrow"));
+    // A control the window does not have: the task aborts with its text.
+    ASSERT_NE(Run({{{"Type", "1"}, {"Text", "teach_arrow"}, {"Dlg", strDlg}, {"Ctrl", "99999"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1);
+    EXPECT_EQ(LastChat(), "The lesson stops here.");
+    EXPECT_TRUE(Tasks().IsTaskDone(kStepTask));
+    // So does a window id no window has, and a chain that names none.
+    ASSERT_NE(Run({{{"Type", "142"}, {"Params", "130;8888"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1);
+}
+
+TEST_F(BeginnerStepsTest, WindowsAreShownHiddenAndWaitedFor) {
+    const std::string strBag = std::to_string(kBagDialogId);
+    ASSERT_NE(Run({{{"Type", "10"}, {"TargetDlg", strBag}},
+                   {{"Type", "12"}, {"TargetDlg", strBag}},
+                   {{"Type", "16"}, {"TargetDlg", strBag}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(2), 0) << "waits while the bag is hidden";
+    GetDlgItemBag().ShowWindow(SW_SHOW);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_FALSE(GetDlgItemBag().IsWindowVisible());
+    EXPECT_EQ(StepAfter(1), 3);
+    EXPECT_TRUE(GetDlgItemBag().IsWindowVisible());
+    ASSERT_NE(Run({{{"Type", "16"}, {"TargetDlg", "8888"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1);
+}
+
+TEST_F(BeginnerStepsTest, WalkStepsHoldOnAnotherMapAndWaitForTheirCells) {
+    ASSERT_NE(GetGameMap(), nullptr);
+    const CMyPos cell = HeroCell();
+    const std::string strMap = std::to_string(CurrentMap()), strOther = std::to_string(CurrentMap() + 1);
+    auto cells = [](int a, int b) { return std::to_string(a) + ";" + std::to_string(b); };
+    const struct {
+        const char* pszWhat;
+        BeginnerCells step;
+        int nStep;  // after one frame
+    } rows[] = {
+        {"a rectangle round the hero", {{"Type", "6"}, {"Params", strMap + ";" + cells(cell.x - 1, cell.y - 1) + ";" + cells(cell.x + 1, cell.y + 1)}}, 1},
+        {"a rectangle beside him", {{"Type", "6"}, {"Params", strMap + ";" + cells(cell.x + 2, cell.y) + ";" + cells(cell.x + 5, cell.y + 5)}}, 0},
+        {"a rectangle on another map", {{"Type", "6"}, {"Params", strOther + ";" + cells(cell.x - 1, cell.y - 1) + ";" + cells(cell.x + 1, cell.y + 1)}}, 0},
+        {"a neighbouring cell, reach 0 counting as 1", {{"Type", "7"}, {"Params", strMap + ";" + cells(cell.x + 1, cell.y - 1)}}, 1},
+        {"two cells away", {{"Type", "7"}, {"Params", strMap + ";" + cells(cell.x + 2, cell.y)}}, 0},
+        {"two cells away with a reach of 2", {{"Type", "7"}, {"Params", strMap + ";" + cells(cell.x + 2, cell.y)}, {"Amount", "2"}}, 1},
+        {"the exact cell on another map", {{"Type", "7"}, {"Params", strOther + ";" + cells(cell.x, cell.y)}}, 0},
+        {"a walk on another map", {{"Type", "4"}, {"Params", strOther + ";" + cells(cell.x, cell.y)}}, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszWhat);
+        ASSERT_NE(Run({row.step, {{"Type", "3"}}}), nullptr);
+        EXPECT_EQ(StepAfter(1), row.nStep);
+    }
+}
+
+TEST_F(BeginnerStepsTest, ATimedWaitOfNoTimeMovesOnOnlyOnceTheClockHasMoved) {
+    ASSERT_NE(Run({{{"Type", "33"}, {"Amount", "0"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 0) << "the wait starts";
+    EXPECT_EQ(StepAfter(1), 0) << "no time has passed";
+    kit.Shell().Clock().Advance(1);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_EQ(Tasks().FindTask(kStepTask)->GetStep(0)->dwWaitStart, 0u) << "cleared for the next run";
+}
+
+TEST_F(BeginnerStepsTest, ClicksAndGlidesDriveTheInputAids) {
+    CJxCtrl* pCtrl = MainCtrl();
+    ASSERT_NE(pCtrl, nullptr);
+    GetDlgMain().ShowWindow(SW_SHOW);
+    pCtrl->ShowWindow(SW_SHOW);
+    const std::string strTarget = std::to_string(kMainPanelId) + ";" + std::to_string(m_idCtrl);
+    ASSERT_NE(Run({{{"Type", "17"}, {"Params", strTarget}}, {{"Type", "18"}}, {{"Type", "19"}, {"Params", strTarget}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    Tasks().GetCursorLock().LockAt(5, 5);
+    EXPECT_EQ(StepAfter(1), 1);
+    CBeginnerTask* pTask = Tasks().FindTask(kStepTask);
+    EXPECT_NE(pTask->GetStep(1)->nValue, 0u) << "the glide's token went to the waiting step";
+    // The glide ends and its token moves the task on to the click, which
+    // runs in the same frame.
+    kit.Shell().Clock().Advance(5000);
+    g_objMouseClicker.SetLeftClicked(FALSE);
+    EXPECT_EQ(StepAfter(1), 3);
+    EXPECT_TRUE(g_objMouseClicker.GetLeftClicked()) << "a simulated click at the control";
+    g_objMouseClicker.SetLeftClicked(FALSE);
+    // Clicking a control of a hidden window fails.
+    GetDlgItemBag().ShowWindow(SW_HIDE);
+    ASSERT_NE(Run({{{"Type", "19"}, {"Params", std::to_string(kBagDialogId) + ";1"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1);
+}
+
+TEST_F(BeginnerStepsTest, TutorialItemsAreGivenAndTakenBack) {
+    const std::string strGem = std::to_string(kDemoGem);
+    ASSERT_NE(Run({{{"Type", "74"}, {"Value", strGem}}, {{"Type", "75"}, {"Value", strGem}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_TRUE(g_objTutorialItemMgr.HasItem(kDemoGem));
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_FALSE(g_objTutorialItemMgr.HasItem(kDemoGem));
+    // A full bag gives none, and the step fails.
+    for (DWORD i = 0; i < static_cast<DWORD>(CHero::GetPackageCapacity(0)); ++i)
+        testkit::PutInPackage(700000 + i, 1060011);
+    ASSERT_NE(Run({{{"Type", "74"}, {"Value", strGem}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1);
+}
+
+TEST_F(BeginnerStepsTest, TextsAndHints) {
+    ASSERT_NE(Run({{{"Type", "42"}, {"Value", "161853"}}, {{"Type", "79"}, {"Name", "Open your bag"}}, {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_TRUE(Posted(1197, 161853));
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_STREQ(Tasks().FindTask(kStepTask)->GetHint(), "Open your bag");
+}
+
+TEST_F(BeginnerStepsTest, SkippingKindsJumpByTheirCounts) {
+    ASSERT_NE(GetGameMap(), nullptr);
+    const std::string strGem = std::to_string(kDemoGem);
+    const struct {
+        const char* pszWhat;
+        BeginnerCells step;
+        OBJID idDoc;
+        bool bGem;
+        int nStep;  // after one frame; -1 failed
+        DWORD dwPosted, dwPostedData;
+    } rows[] = {
+        {"39 in the home map skips four", {{"Type", "39"}}, 1000, false, 4, 0, 0},
+        {"39 elsewhere posts 4105 and moves one", {{"Type", "39"}}, 1001, false, 1, 4105, 0},
+        {"47 with the hint item skips three", {{"Type", "47"}}, 1001, true, 3, 0, 0},
+        {"47 without it moves one", {{"Type", "47"}}, 1001, false, 1, 0, 0},
+        {"49 in the home map skips three", {{"Type", "49"}}, 1000, false, 3, 0, 0},
+        {"49 elsewhere says so and fails", {{"Type", "49"}}, 1001, false, -1, 1197, 310009},
+        {"168 with the item skips its count and moves on", {{"Type", "168"}, {"Amount", strGem}, {"TargetDlg", "3"}}, 1001, true, 4, 0, 0},
+        {"168 without it moves one", {{"Type", "168"}, {"Amount", strGem}, {"TargetDlg", "3"}}, 1001, false, 1, 0, 0},
+        {"130 with fewer than two creatures and a set flag skips", {{"Type", "130"}, {"Params", "1"}, {"Value", "2"}}, 1001, false, 3, 0, 0},
+        {"130 with fewer than two creatures and no flag moves one", {{"Type", "130"}, {"Params", "0"}, {"Value", "2"}}, 1001, false, 1, 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszWhat);
+        GetGameMap()->SetDocID(row.idDoc);
+        std::vector<BeginnerCells> steps{row.step};
+        for (int i = 0; i < 6; ++i) steps.push_back({{"Type", "3"}});
+        ASSERT_NE(Run(steps), nullptr);
+        if (row.bGem) {
+            ASSERT_TRUE(g_objTutorialItemMgr.AddItem(kDemoGem));
+        }
+        EXPECT_EQ(StepAfter(1), row.nStep);
+        if (row.dwPosted) {
+            EXPECT_TRUE(Posted(row.dwPosted, row.dwPostedData));
+        }
+    }
+}
+
+TEST_F(BeginnerStepsTest, ConditionCodes) {
+    ASSERT_NE(GetGameMap(), nullptr);
+    const bool bHome = CurrentMap() == 1000;
+    const struct {
+        DWORD nCode;
+        BOOL bMessage;
+        DWORD dwMoney;
+        bool bHolds;
+        DWORD idText;  // the refusal posted, 0 for none
+    } rows[] = {
+        {0, FALSE, 0, true, 0},
+        {1200, FALSE, 0, true, 0},
+        {1002, FALSE, 0, bHome, 0},
+        {1102, FALSE, 0, bHome, bHome ? 0u : 230227u},
+        {1103, FALSE, 10000, true, 0},
+        {1103, FALSE, 9999, false, 0},
+        {1201, FALSE, 0, false, 0},
+        {1303, TRUE, 0, false, 300461},
+        {1303, FALSE, 0, false, 0},
+        {9999, FALSE, 0, false, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.nCode);
+        g_objHero.SetMoneyForTest(row.dwMoney);
+        kit.ClearCommands();
+        EXPECT_EQ(TestCondition(row.nCode, row.bMessage) != FALSE, row.bHolds);
+        if (row.idText) {
+            EXPECT_TRUE(Posted(1197, row.idText));
+        } else {
+            EXPECT_FALSE(Posted(1197));
+        }
+    }
+}
+
+TEST_F(BeginnerStepsTest, ActionCodes) {
+    ASSERT_NE(GetGameMap(), nullptr);
+    const bool bHome = CurrentMap() == 1000;
+    // 2001 asks, away from the home map, to confirm; OK answers the step.
+    testkit::CloseBox();
+    EXPECT_TRUE(RunAction(2001, 9951));
+    kit.Shell().Pump();
+    if (!bHome) {
+        ASSERT_TRUE(testkit::BoxShown());
+        EXPECT_EQ(testkit::BoxMessage(), GameText(240250));
+        EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 3754);
+        EXPECT_EQ(testkit::BoxInt("PostCmdOkDataCFM"), 9951);
+        testkit::CloseBox();
+    }
+    // 3001 puts the guide token in the bag with id 1.
+    kit.ClearCommands();
+    EXPECT_TRUE(RunAction(3001, 0));
+    ASSERT_NE(g_objHero.GetPackage(0)->GetItem(1), nullptr);
+    EXPECT_EQ(g_objHero.GetPackage(0)->GetItem(1)->GetTypeID(), 810010u);
+    EXPECT_TRUE(Posted(1003, 0));
+    // 4007 sends the step answer of task 20155.
+    kit.Sent();
+    EXPECT_TRUE(RunAction(4007, 0));
+    std::string strAnswer(16, '\0');
+    strAnswer[0] = 16;
+    strAnswer[2] = static_cast<char>(0xc2);
+    strAnswer[3] = 0x08;
+    strAnswer[4] = 2;
+    const DWORD idAnswered = 20155;
+    std::memcpy(&strAnswer[8], &idAnswered, 4);
+    EXPECT_EQ(kit.Sent(2242), std::vector<std::string>{strAnswer});
+    // 4009 fills the XP points.
+    EXPECT_TRUE(RunAction(4009, 0));
+    EXPECT_EQ(g_objHero.GetXpPoints(), 100);
+    // 5002 takes the task: reported started and done.
+    EXPECT_TRUE(RunAction(5002, 9952));
+    EXPECT_EQ(kit.Sent(2242).size(), 1u);
+    EXPECT_TRUE(Tasks().IsTaskDone(9952));
+    // 6001 closes the open offer.
+    testkit::WriteBeginnerTasks({{{"Task", "9953"}}}, {{9953, {{"Type", "3"}}}});
+    Tasks().SetOffer(9953);
+    ASSERT_NE(Tasks().GetOffer(), nullptr);
+    EXPECT_TRUE(RunAction(6001, 0));
+    EXPECT_EQ(Tasks().GetOffer(), nullptr);
+    // The cursor and key locks.
+    EXPECT_TRUE(RunAction(3004, 0));
+    EXPECT_TRUE(Tasks().GetCursorLock().IsLocked());
+    EXPECT_TRUE(RunAction(3006, 0));
+    EXPECT_FALSE(Tasks().GetCursorLock().IsLocked());
+    EXPECT_TRUE(RunAction(3005, 0));
+    EXPECT_TRUE(Tasks().GetCursorLock().IsKeyLocked());
+    EXPECT_TRUE(RunAction(3007, 0));
+    EXPECT_FALSE(Tasks().GetCursorLock().IsKeyLocked());
+    // A code of no action is refused.
+    EXPECT_FALSE(RunAction(1, 0));
+}
+
+TEST_F(BeginnerStepsTest, TheAutoAdvancingKindsAreAllButTheWaitingOnes) {
+    for (DWORD nKind : {3u, 6u, 7u, 10u, 14u, 18u, 33u, 93u, 124u, 166u, 167u}) EXPECT_FALSE(IsAutoAdvance(nKind)) << nKind;
+    for (DWORD nKind : {1u, 2u, 8u, 16u, 42u, 74u, 79u, 168u}) EXPECT_TRUE(IsAutoAdvance(nKind)) << nKind;
+    // A kind no script knows waits.
+    for (DWORD nKind : {0u, 169u, 500u}) EXPECT_FALSE(IsAutoAdvance(nKind)) << nKind;
+}
+
+TEST_F(BeginnerStepsTest, AStepOfAnUnknownKindWaitsAndARowWithoutStepsEndsAtOnce) {
+    ASSERT_NE(Run({{{"Type", "500"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(3), 0);
+    testkit::WriteBeginnerTasks({{{"Task", "9954"}}}, {});
+    ASSERT_TRUE(Tasks().StartTask(9954, TRUE));
+    kit.Sent();
+    Tasks().Process();
+    EXPECT_FALSE(Tasks().IsTaskRunning(9954));
+    EXPECT_EQ(kit.Sent(2242).size(), 1u) << "finished: reported done";
+}
+
+}  // namespace
