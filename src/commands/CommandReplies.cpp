@@ -21,6 +21,13 @@ void PostConfirmRequest(CMyData& data, const char* pszText, DWORD dwKind) {
 
 void ShowKindBox(const char* pszText, DWORD dwKind) { ShowConfirmBoxEx(pszText, dwKind, 0, 0, 0); }
 
+BOOL AskMaterialQuestion(DWORD dwCmd, DWORD dwData) {
+    static constexpr DWORD kQuestions[] = {140804, 140805, 160039};
+    const int nCode = static_cast<int>(dwData);
+    if (nCode >= 1 && nCode <= 3) ShowConfirmBox(static_cast<int>(dwCmd), GameText(kQuestions[nCode - 1]), -nCode);
+    return nCode >= -3 && nCode <= -1;
+}
+
 void AddHighlightedName(CMyData& data, const char* pszName, int nSplitBytes) {
     const std::string strName = pszName ? pszName : "";
     std::vector<std::string> vecPart{strName};

@@ -40,6 +40,10 @@ void ShowTypedBox(int nType, const char* pszText, int nFirst = 0);
 void PostConfirmRequest(CMyData& data, const char* pszText, DWORD dwKind);
 // The same without keys of its own (layout 2).
 void ShowKindBox(const char* pszText, DWORD dwKind);
+// The crafting windows' material question: codes 1 to 3 ask in their words
+// (texts 140804, 140805, 160039) with the command again and the negated code
+// as the answer; TRUE for an answered code, -1 to -3.
+BOOL AskMaterialQuestion(DWORD dwCmd, DWORD dwData);
 
 // The confirm keys that draw a name in red: one part, or with nSplitBytes a
 // first part of at most that many bytes (whole GBK characters) and the rest.

@@ -44,13 +44,7 @@ void OnConfirmMaterial(CMyShellDlg&, DWORD) {
 // the answer; -1 to -3 place the level-up / quality window's material.
 template <DWORD Cmd>
 void OnCraftMaterialAnswer(CMyShellDlg&, DWORD dwData) {
-    const int nCode = static_cast<int>(dwData);
-    constexpr DWORD kQuestions[] = {140804, 140805, 160039};
-    if (nCode >= 1 && nCode <= 3) {
-        ShowConfirmBox(static_cast<int>(Cmd), GameText(kQuestions[nCode - 1]), -nCode, 0, 0, 0);
-        return;
-    }
-    if (nCode < -3 || nCode > -1) return;
+    if (!cmdreply::AskMaterialQuestion(Cmd, dwData)) return;
     if (Cmd == 841)
         GetDlgEquipLevelUp().PlaceMaterial(TRUE);
     else

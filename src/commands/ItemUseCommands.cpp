@@ -14,6 +14,7 @@
 #include "social/Team.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/trade/DlgEquipSmelt.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {
@@ -27,10 +28,7 @@ constexpr DWORD kFlowerSound = 10114;
 
 // 208: 1 to 3 ask in the smelting mode's words, their OK (-1 to -3) smelts.
 void OnSmeltQuestion(CMyShellDlg&, DWORD dwData) {
-    const int nData = static_cast<int>(dwData);
-    static constexpr DWORD kText[] = {140804, 140805, 160039};
-    if (nData >= 1 && nData <= 3) return ShowConfirmBox(kCmdSmelt, GameText(kText[nData - 1]), -nData);
-    if (nData >= -3 && nData <= -1) GetDlgEquipSmelt().Submit(1);
+    if (cmdreply::AskMaterialQuestion(kCmdSmelt, dwData)) GetDlgEquipSmelt().Submit(1);
 }
 
 CItem* FindPackageItemOfType(DWORD idType) {

@@ -525,8 +525,9 @@ public:
     int ImproveEquipQuality(DWORD idItem, DWORD idPearl);
     // Data-array action 3: an item and the material or soul stone it takes.
     int InlaySoulStone(DWORD idItem, DWORD idMaterial);
-    int SendDataArray5(DWORD a, DWORD b);
-    int SendDataArray6(DWORD a, DWORD b);
+    // Data-array actions 5 and 6: the equipment with a gem or a soul stone.
+    int SmeltGem(DWORD idItem, DWORD idGem);
+    int SmeltSoul(DWORD idItem, DWORD idStone);
     int SendDataArray7(DWORD a, DWORD b);
     int SendItem2043(DWORD a, DWORD b, DWORD c);
     int SendItem2043Locked(DWORD a, DWORD b, DWORD c);

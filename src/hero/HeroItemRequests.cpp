@@ -213,8 +213,8 @@ int CHero::SendItemAction122(OBJID id) {
 
 int CHero::ImproveEquipQuality(DWORD idItem, DWORD idPearl) { return SendDataPair(2, idItem, idPearl); }
 int CHero::InlaySoulStone(DWORD idItem, DWORD idMaterial) { return SendDataPair(3, idItem, idMaterial); }
-int CHero::SendDataArray5(DWORD a, DWORD b) { return SendDataPair(5, a, b); }
-int CHero::SendDataArray6(DWORD a, DWORD b) { return SendDataPair(6, a, b); }
+int CHero::SmeltGem(DWORD a, DWORD b) { return SendDataPair(5, a, b); }
+int CHero::SmeltSoul(DWORD a, DWORD b) { return SendDataPair(6, a, b); }
 int CHero::SendDataArray7(DWORD a, DWORD b) { return SendDataPair(7, a, b); }
 
 int CHero::SendItem2043(DWORD a, DWORD b, DWORD c) { return CMsgItem2043::SendRequest(a, b, c, 0); }

@@ -48,6 +48,12 @@ void ShowItemPicture(int x, int y, const char* pszTitle, BOOL bHalf, int nSize, 
 // The icon of an item type, drawn as CItem::ShowIcon draws it.
 void ShowItemTypeIcon(DWORD idType, int x, int y, BOOL bHalf, int nWidth, int nEdge);
 
+// The smelt level of an item type: for type classes 4 to 10 (type id /
+// 100000) its last five digits, else -1; gems lie in 38000 to 38999.
+inline int ItemTypeSmeltLevel(DWORD idType) {
+    const DWORD dwClass = idType / 100000;
+    return dwClass >= 4 && dwClass <= 10 ? static_cast<int>(idType % 100000) : -1;
+}
 // The quality of an item type: a last digit of 1 to 5, else 0.
 inline int ItemTypeQuality(DWORD idType) {
     const int n = static_cast<int>(idType % 10);

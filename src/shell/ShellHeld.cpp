@@ -33,6 +33,7 @@
 #include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/DlgEquipLevelUp.h"
+#include "ui/trade/DlgEquipSmelt.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgChangeCoat.h"
@@ -199,6 +200,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
             GetDlgEquipCompose().SetHeldItem(m_objHeld.dwKey);
             GetDlgEquipImprove().SetHeldItem(m_objHeld.dwKey);
             GetDlgEquipLevelUp().SetHeldItem(m_objHeld.dwKey);
+            GetDlgEquipSmelt().SetHeldItem(m_objHeld.dwKey);
             GetDlgBestionRevive().SetStoneCandidate(m_objHeld.dwKey);
             if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1)) {
                 // A coat may be dropped onto the coat exchange.

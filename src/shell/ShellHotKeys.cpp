@@ -87,6 +87,7 @@
 #include "ui/trade/DlgAuctionBid.h"
 #include "ui/trade/DlgAuctionDepot.h"
 #include "ui/trade/DlgBestionBuyKind.h"
+#include "ui/trade/DlgEquipSmelt.h"
 #include "ui/trade/DlgBestionBuyPublish.h"
 #include "ui/trade/DlgBillboardPublish.h"
 #include "ui/trade/DlgBoothAdBar.h"

@@ -145,6 +145,7 @@
 #include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/DlgEquipLevelUp.h"
+#include "ui/trade/DlgEquipSmelt.h"
 #include "ui/trade/DlgVipBar.h"
 #include "ui/trade/DlgVipBarPage.h"
 #include "ui/trade/TradeDialogs.h"

@@ -9,6 +9,8 @@
 #include "gui/KvStatic.h"
 #include "hero/Hero.h"
 #include "platform/core/Clock.h"
+#include "platform/gui/GuiDraw.h"
+#include "shell/MyShellDlg.h"
 #include "role/CommandInfo.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
@@ -45,12 +47,12 @@ BOOL IsSmithPresent() {
     return idSmith != 0 && GetPlayerSet().GetPlayer(idSmith, FALSE) != nullptr;
 }
 
-void PlaySmithWork(DWORD dwDelay) {
+BOOL PlaySmithWork(const char* pszRightArm, const char* pszLeftArm, DWORD dwDelay) {
     const OBJID idRole = g_objHero.GetInteractRoleId();
     CPlayer* pSmith = idRole != 0 ? GetPlayerSet().GetPlayer(idRole, FALSE) : nullptr;
-    if (!pSmith) return;
-    pSmith->GetBodyEffect().Add("SoulR+v_r_arm");
-    pSmith->GetBodyEffect().Add("SoulL+v_l_arm");
+    if (!pSmith) return FALSE;
+    pSmith->GetBodyEffect().Add(pszRightArm);
+    pSmith->GetBodyEffect().Add(pszLeftArm);
     pSmith->PlayAction(191, -1, 0, 0);
     CommandInfo cmd = MakeCommand(_COMMAND_ACTION);
     cmd.nData = 192;
@@ -59,6 +61,13 @@ void PlaySmithWork(DWORD dwDelay) {
     cmd.nParam = 2;
     cmd.nParam2 = 1;
     pSmith->QueueCommandAt(cmd, timeGetTime() + dwDelay, 0, 0);
+    return TRUE;
+}
+
+DWORD EffectLength(const char* pszEffect) {
+    platform::data::IDataAni* pAni = platform::gui::FindAni(g_szControlAni, pszEffect);
+    const int nFrames = pAni ? pAni->GetFrameAmount() : 0;
+    return static_cast<DWORD>(nFrames > 0 ? nFrames : 1) * 100;
 }
 
 void RedText(const char* pszText) { g_objChatMsgManager.AddMsg(pszText, 2005, 0xFF0000, 0, 0, 0); }

@@ -22,9 +22,14 @@ void LetGo();
 void PostBagMark(DWORD dwCmd, DWORD idItem, BOOL bOn);
 // The role id of text 230126 is in the scene.
 BOOL IsSmithPresent();
-// The role the hero talks to raises its arms (action 191 now, 192 after the
-// delay); nothing without such a role.
-void PlaySmithWork(DWORD dwDelay);
+// The role the hero talks to gets the two arm effects and raises its arms
+// (action 191 now, 192 after the delay); nothing without such a role.
+// FALSE when there was none.
+BOOL PlaySmithWork(const char* pszRightArm, const char* pszLeftArm, DWORD dwDelay);
+// The milliseconds one run of a window effect's frames takes (ten a
+// second): the GUI stand-in loops window effects, so the crafting windows
+// end their one-shot effects themselves after this.
+DWORD EffectLength(const char* pszEffect);
 // The red system line of a text formatted already (numbered texts go
 // through RedLine of the goods windows).
 void RedText(const char* pszText);

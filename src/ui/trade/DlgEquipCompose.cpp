@@ -10,6 +10,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/gfx/MyBitmap.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
 #include "ui/trade/DlgShopGuide.h"
@@ -318,7 +319,7 @@ void CDlgEquipCompose::OnBtnUpgrade() {
         StartAnimation(*pMaterial);
         g_objHero.InlaySoulStone(m_idItem, m_idMaterial);
         AddWindowEffect(&m_imgEffect, "Forging03", 0, true);
-        craft::PlaySmithWork(2000);
+        craft::PlaySmithWork("SoulR+v_r_arm", "SoulL+v_l_arm", 2000);
         craft::PostBagMark(craft::CMD_MARK_MATERIAL, m_idMaterial, FALSE);
         m_warning.Clear(m_staWarning);
         return;

@@ -8,6 +8,7 @@
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "platform/core/Clock.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/data/RoleData.h"
 #include "platform/gui/GuiDraw.h"
 #include "role/GamePlayerSet.h"
@@ -28,16 +29,9 @@ constexpr DWORD kCraftNoSmith = 240102, kCraftPutHeart = 160041, kCraftPutSoulSt
 constexpr DWORD kLevelMaterials[] = {2010000, 2010001};
 constexpr int kCoatSort = 110;
 // The preview item keeps the equipment's sockets and its third extra byte.
-constexpr int kKeptAttrs[] = {0, 1, 2};
+constexpr int kKeptAttrs[] = {0, 1, 4};
 
 BOOL IsLevelMaterial(DWORD idType) { return idType == kLevelMaterials[0] || idType == kLevelMaterials[1]; }
-
-// The milliseconds one run of an effect's frames takes (ten a second).
-DWORD EffectLength(const char* pszEffect) {
-    platform::data::IDataAni* pAni = platform::gui::FindAni(g_szControlAni, pszEffect);
-    const int nFrames = pAni ? pAni->GetFrameAmount() : 0;
-    return static_cast<DWORD>(nFrames > 0 ? nFrames : 1) * 100;
-}
 
 }  // namespace
 
@@ -361,7 +355,7 @@ void CDlgEquipCraftBase::PlaySmithWork() {
 void CDlgEquipCraftBase::CheckEffectEnd() {
     if (!m_bEffectPending) return;
     // The stand-in's window effects loop; this one ends after one run.
-    if (!m_strEffect.empty() && timeGetTime() - m_dwEffectStart >= EffectLength(m_strEffect.c_str())) {
+    if (!m_strEffect.empty() && timeGetTime() - m_dwEffectStart >= craft::EffectLength(m_strEffect.c_str())) {
         DelWindowEffect(&m_imgEffect, m_strEffect.c_str());
         m_strEffect.clear();
     }

@@ -115,20 +115,6 @@ public:
     int m_nValue = 0;
 };
 
-// The equip smelt, dialog 211 (smelting window).
-class CDlgEquipSmelt : public CKvDialog {
-public:
-    enum { IDD = 211 };
-    CDlgEquipSmelt() : CKvDialog(IDD) {}
-    // The smelting mode the opener writes before showing it.
-    int m_nMode = 0;
-    void Close() { ShowWindow(SW_HIDE); }
-    // The smelting request once the player agreed (the smelting window sends
-    // it with its items; until then it keeps the flag it was given).
-    void Submit(int nFlag) { m_nSubmitFlag = nFlag; }
-    int m_nSubmitFlag = 0;
-};
-
 // The gem inlay, dialog 375 (gem inlay and soul-stone inlay windows).
 class CDlgGemInlay : public CKvDialog {
 public:
@@ -165,7 +151,6 @@ CDlgBindableEquipList& GetDlgBindableEquipList();
 CDlgEquipBindList& GetDlgEquipBindList();
 CDlgUnbindingEquipList& GetDlgUnbindingEquipList();
 CDlgSpecialRepair& GetDlgSpecialRepair();
-CDlgEquipSmelt& GetDlgEquipSmelt();
 CDlgGemInlay& GetDlgGemInlay();
 CDlgSoulStoneInlay& GetDlgSoulStoneInlay();
 CDlgAlchemyRefine& GetDlgAlchemyRefine();

@@ -18,6 +18,7 @@
 #include "tests/support/HeroStatus.h"
 #include "tests/support/Packet.h"
 #include "tests/support/RelationPeople.h"
+#include "ui/trade/DlgEquipSmelt.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {
@@ -108,25 +109,39 @@ TEST_F(ItemUseCommandsTest, TheTeamSummonRefusesInItsOrderThenAsksWhileSummonsAr
 }
 
 TEST_F(ItemUseCommandsTest, TheSmeltingAndSparringQuestionsAskAndTheirOkActs) {
+    // The smelting window in gem mode holds a gem and no equipment: the
+    // request the answer sends names the missing slot.
     CDlgEquipSmelt& smelt = GetDlgEquipSmelt();
+    smelt.m_nMode = CDlgEquipSmelt::MODE_GEM;
+    smelt.ShowWindow(SW_SHOW);
+    testkit::PutInPackage(7301, 738001);
+    smelt.SetHeldItem(7301);
+    smelt.SendMessageA(WM_MY_MESSAGE, 513, 2);
+    ASSERT_EQ(smelt.GetGemId(), 7301u);
+    const std::string strMissing = GameText(120103);
+    auto lastLine = [] {
+        const std::vector<std::string> lines = testkit::ChatLineTexts();
+        return lines.empty() ? std::string() : lines.back();
+    };
     const struct {
         DWORD dwData;
         const char* pszAsked;
     } kSmelt[] = {{1, "smelt it?"}, {2, "smelt them?"}, {3, "smelt the soul?"}};
     for (const auto& c : kSmelt) {
         SCOPED_TRACE(c.dwData);
-        smelt.m_nSubmitFlag = 0;
+        g_objChatMsgManager.ClearLines(1);
         kit.Command(208, c.dwData);
         EXPECT_EQ(testkit::BoxMessage(), c.pszAsked);
-        EXPECT_EQ(smelt.m_nSubmitFlag, 0);
+        EXPECT_EQ(lastLine(), "") << "nothing before the answer";
         AnswerOk();
-        EXPECT_EQ(smelt.m_nSubmitFlag, 1);
+        EXPECT_EQ(lastLine(), strMissing);
     }
     testkit::CloseBox();
-    smelt.m_nSubmitFlag = 0;
+    g_objChatMsgManager.ClearLines(1);
     for (DWORD dwData : {0u, 4u}) kit.Command(208, dwData);
     EXPECT_FALSE(testkit::BoxShown());
-    EXPECT_EQ(smelt.m_nSubmitFlag, 0);
+    EXPECT_EQ(lastLine(), "");
+    smelt.Close();
 
     g_objHero.SetCombatChallenger(1000777);
     kit.Command(267, 0);

@@ -159,8 +159,8 @@ TEST_F(HeroItemRequestsTest, DataArrayRequestsCarryTheirActionAndPair) {
     EXPECT_EQ(hero.UpgradeEquipLevel(60, 61), 0) << "below its amount limit";
     hero.ImproveEquipQuality(1, 2);
     hero.InlaySoulStone(3, 4);
-    hero.SendDataArray5(5, 6);
-    hero.SendDataArray6(7, 8);
+    hero.SmeltGem(5, 6);
+    hero.SmeltSoul(7, 8);
     hero.SendDataArray7(9, 10);
     const struct {
         int nAction;

@@ -8,6 +8,7 @@
 #include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/DlgEquipLevelUp.h"
+#include "ui/trade/DlgEquipSmelt.h"
 #include "ui/trade/DlgItemBag.h"
 
 namespace {
@@ -107,6 +108,21 @@ GALLERY_ROW(CDlgEquipLevelUp, "the server opens window 25 (command 1126); a mail
     kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgEquipLevelUp().Close();
+        g_objHero.ClearPackages();
+    });
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgEquipSmelt, "the server opens window 49 (command 1223): soul mode with a soul stone and the equipment slot's hints") {
+    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
+    kit.Command(1223);
+    CDlgEquipSmelt& dlg = GetDlgEquipSmelt();
+    const CItem* pStone = GiveItem(8100031, 2010030, "Soul stone");
+    DropOn(kit, *pStone, dlg, CDlgEquipSmelt::IDC_GEM);
+    kit.Shell().MoveAsApplication(200, 500);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgEquipSmelt().Close();
         g_objHero.ClearPackages();
     });
     return &dlg;
