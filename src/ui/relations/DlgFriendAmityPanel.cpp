@@ -302,7 +302,7 @@ void CDlgFriendAmityPanel::SelectRow(int nRow) {
     if (nRow >= 0 && nRow < ROWS && m_rows[nRow].nOnline == 1) ShowFrame(nRow, true);
 }
 
-void CDlgFriendAmityPanel::OnMouseMove() {
+void CDlgFriendAmityPanel::FindHoverRow() {
     m_nHoverRow = -1;
     if (m_nMode == MODE_FRIENDS)
         for (int k = 0; k < ROWS; ++k)
@@ -476,7 +476,7 @@ void CDlgFriendAmityPanel::OnRightUp() {
 BOOL CDlgFriendAmityPanel::PreTranslateMessage(MSG* pMsg) {
     if (pMsg && IsWindowVisible()) {
         switch (pMsg->message) {
-        case WM_MOUSEMOVE: OnMouseMove(); break;
+        case WM_MOUSEMOVE: FindHoverRow(); break;
         case WM_LBUTTONDOWN: OnLeftDown(); break;
         case WM_LBUTTONUP: OnLeftUp(); break;
         case WM_LBUTTONDBLCLK: OnDoubleClick(); break;

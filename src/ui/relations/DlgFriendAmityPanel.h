@@ -64,7 +64,8 @@ private:
     void MoveEntryToFront(const std::string& strName);
     void ShowFrame(int nRow, bool bShow);
     void SelectRow(int nRow);
-    void OnMouseMove();
+    // The online friend row under the pointer.
+    void FindHoverRow();
     void OnLeftDown();
     void OnLeftUp();
     void OnDoubleClick();
