@@ -664,6 +664,7 @@ BOOL CDlgBestionBar::Show() {
         return TRUE;
     }
     UpdateSlots();
+    UpdateFlyButtons();
     TrackTalentStrip();
     for (int n = 0; n < SLOTS; ++n) {
         const int nShow = m_imgIcon[n].IsWindowVisible() ? SW_SHOW : SW_HIDE;

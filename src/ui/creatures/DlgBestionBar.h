@@ -105,6 +105,8 @@ public:
     CKvButton& JoinButton(int nSlot) { return m_btnJoin[Clamp(nSlot)]; }
     CKvButton& TalentButton(int nSlot) { return m_btnTalent[Clamp(nSlot)]; }
     CKvButton& RideButton(int nSlot) { return m_btnRide[Clamp(nSlot)]; }
+    CKvButton& SoarButton(int nSlot) { return m_btnSoar[Clamp(nSlot)]; }
+    CKvButton& LandButton(int nSlot) { return m_btnLand[Clamp(nSlot)]; }
     CKvButton& ReviveButton(int nSlot) { return m_btnRevive[Clamp(nSlot)]; }
     CKvImage& JoinOrderImage(int nSlot) { return m_imgJoinOrder[Clamp(nSlot)]; }
     CKvImage& PurchaseFlag(int nSlot) { return m_imgPurchase[Clamp(nSlot)]; }
@@ -126,6 +128,13 @@ public:
     void OnIconClick(int nSlot);
     void OnBtnTalent(int nSlot);
     void OnBtnRide(int nSlot);
+    // The soar and land buttons of the slot that shows the ridden bestion:
+    // soar and ride on the ground, land while soaring; all hidden when it
+    // cannot soar.
+    void UpdateFlyButtons();
+    static BOOL CanSoar(DWORD idItem);
+    void OnBtnSoar(int nSlot);
+    void OnBtnLand(int nSlot);
     void OnBtnRevive(int nSlot);
     // The call-out with the bar's checks; the request's result or 0.
     int CallOutBestion(DWORD idItem);

@@ -12,6 +12,7 @@
 #include "creatures/Pet.h"
 #include "creatures/PetSideManager.h"
 #include "creatures/XiuzhenManager.h"
+#include "hero/Magic.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/core/Clock.h"
@@ -31,7 +32,8 @@ constexpr DWORD kCmdItemOnBestion = 80, kCmdOpenBestionMain = 207, kCmdJoined = 
                 kCmdReviveGlow = 114, kConfirmRevive = 100001;
 constexpr DWORD kTextBusy = 230180, kTextCallBlocked = 61080, kTextLowIntimacy = 10822, kTextCannotCall = 10808,
                 kTextRideBlocked = 300323, kTextRideForm = 310249;
-constexpr int kHeroFlagNoRide = 18, kStatusRideForm = 12, kStatusNoCall = 65;
+constexpr int kHeroFlagNoRide = 18, kStatusRideForm = 12, kStatusNoCall = 65, kStatusSoaring = 23;
+constexpr DWORD kSoaringMagic = 236, kTypeSoarable = 8;
 
 void RefuseInChat(DWORD idText) { g_objChatMsgManager.AddMsgById(static_cast<int>(idText), 2005, 0xFF0000); }
 
@@ -50,6 +52,8 @@ void CDlgBestionBar::SlotMessageMap() {
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idTalent[n]), [this, n] { OnBtnTalent(n); });
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idRide[n]), [this, n] { OnBtnRide(n); });
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idRevive[n]), [this, n] { OnBtnRevive(n); });
+        PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idSoar[n]), [this, n] { OnBtnSoar(n); });
+        PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idLand[n]), [this, n] { OnBtnLand(n); });
     }
 }
 
@@ -190,6 +194,48 @@ void CDlgBestionBar::OnBtnRide(int nSlot) {
     if (g_objHero.m_dwRideBlock != 0) return RefuseInChat(kTextRideBlocked);
     if (g_objHero.TestFlag(kHeroFlagNoRide)) return RefuseInChat(kTextRideForm);
     ToggleRide(idItem);
+    UpdateFlyButtons();
+}
+
+// The ridden bestion may soar: its type can, its role knows the soaring
+// magic and its whole stars reach that magic's requirement (thousandths).
+BOOL CDlgBestionBar::CanSoar(DWORD idItem) {
+    CHero& hero = g_objHero;
+    const CItem* pItem = idItem ? hero.FindItem(idItem, true) : nullptr;
+    if (!pItem || !pItem->TestTypeFlag(kTypeSoarable)) return FALSE;
+    const CPet* pRole = dynamic_cast<CPet*>(hero.FindPetRoleByItemId(idItem, 0));
+    if (!pRole) return FALSE;
+    const unsigned nScore = static_cast<unsigned>(pItem->GetBstAttr(kAttrStarScore));
+    const double dStars = nScore >= 1000 ? nScore / 1000 : 0;
+    for (int i = 0; i < pRole->GetMagicAmount(FALSE); ++i) {
+        const CMagic* pMagic = pRole->GetMagicByIndex(i, 0);
+        if (pMagic && pMagic->GetType() == kSoaringMagic) return dStars >= pMagic->m_infoMagicType.dwLearnLevel * 0.001;
+    }
+    return FALSE;
+}
+
+void CDlgBestionBar::UpdateFlyButtons() {
+    for (int n = 0; n < SLOTS; ++n) {
+        m_btnSoar[n].ShowWindow(SW_HIDE);
+        m_btnLand[n].ShowWindow(SW_HIDE);
+    }
+    CHero& hero = g_objHero;
+    if (hero.m_idMountPet == 0 || !CanSoar(hero.m_idMountPet)) return;
+    for (int n = 0; n < m_nSlotAmount; ++n) {
+        if (SlotBestion(n) != hero.m_idMountPet) continue;
+        const BOOL bSoaring = hero.TestStatusBit(kStatusSoaring);
+        m_btnSoar[n].ShowWindow(bSoaring ? SW_HIDE : SW_SHOW);
+        m_btnRide[n].ShowWindow(bSoaring ? SW_HIDE : SW_SHOW);
+        m_btnLand[n].ShowWindow(bSoaring ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void CDlgBestionBar::OnBtnSoar(int nSlot) {
+    if (const DWORD idItem = SlotBestion(nSlot)) g_objHero.RideMount(idItem);
+}
+
+void CDlgBestionBar::OnBtnLand(int nSlot) {
+    if (const DWORD idItem = SlotBestion(nSlot)) g_objHero.LeaveRide(idItem);
 }
 
 void CDlgBestionBar::ToggleRide(DWORD idItem) {

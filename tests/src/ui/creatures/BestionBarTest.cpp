@@ -14,12 +14,15 @@
 #include "role/RoleStatus.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "hero/Hero.h"
+#include "hero/Magic.h"
 #include "items/Item.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/MagicTables.h"
+#include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBar.h"
 
@@ -801,6 +804,72 @@ TEST_F(BestionBarActions, TheTalentStripFollowsItsBestionAlongTheSlots) {
     Bar().AddBestion(102);
     kit.RunFrames(2);
     EXPECT_FALSE(strip.IsWindowVisible());
+}
+
+// The ridden bestion's slot offers soaring when its type can soar, its role
+// knows the soaring magic and its stars reach the magic's need; while the
+// hero soars, land replaces soar and ride.
+TEST_F(BestionBar, TheRiddenBestionSoarsAndLands) {
+    testkit::AddCreatureSkillType(kit.Shell().Folder(), {236, 0, 0, 0});
+    struct Case {
+        const char* name;
+        DWORD typeFlags;
+        unsigned stars;
+        bool magic, ridden, soaring;
+        bool soar, land, ride;
+    };
+    const Case cases[] = {
+        {"on the ground", 4 | 8, 5000, true, true, false, true, false, true},
+        {"soaring", 4 | 8, 5000, true, true, true, false, true, false},
+        {"type cannot soar", 4, 5000, true, true, false, false, false, true},
+        {"too few stars", 4 | 8, 4999, true, true, false, false, false, true},
+        {"without the magic", 4 | 8, 5000, false, true, false, false, false, true},
+        {"not ridden", 4 | 8, 5000, true, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Give({101});
+        CItem* pItem = Give({102, c.stars});
+        pItem->m_dwTypeFlags = c.typeFlags;
+        CPet* pRole = CallOut(102);
+        if (c.magic) {
+            pRole->SetMagic(236, 0, 0);
+            for (int i = 0; i < pRole->GetMagicAmount(FALSE); ++i)
+                if (CMagic* pMagic = pRole->GetMagicByIndex(i, 0); pMagic && pMagic->GetType() == 236)
+                    pMagic->m_infoMagicType.dwLearnLevel = 5000;  // five whole stars
+        }
+        if (c.ridden) {
+            g_objHero.m_idMountPet = 102;
+            g_objHero.m_Info.idMount = 102;
+        }
+        g_objHero.ClearStatus(StatusMask(23));
+        if (c.soaring) g_objHero.AddStatus(StatusMask(23));
+        Bar().ShowWindow(SW_SHOW);
+        kit.RunFrames(1);
+        const int n = 1;  // 102 sits in the second slot
+        ASSERT_EQ(Bar().Icon(n).GetIconData(), 102u);
+        EXPECT_EQ(Bar().SoarButton(n).IsWindowVisible() != FALSE, c.soar);
+        EXPECT_EQ(Bar().LandButton(n).IsWindowVisible() != FALSE, c.land);
+        EXPECT_EQ(Bar().RideButton(n).IsWindowVisible() != FALSE, c.ride);
+        EXPECT_FALSE(Bar().SoarButton(0).IsWindowVisible()) << "only the ridden bestion's slot";
+        if (c.land) {
+            // Landing asks the server (action 9899 with the bestion).
+            kit.Sent();
+            kit.ClickCtrl(Bar(), CDlgBestionBar::s_idLand[n]);
+            bool bAsked = false;
+            for (const std::string& packet : kit.Sent(1010)) {
+                testkit::PacketReader r(packet);
+                r.Seek(8);
+                const uint32_t idUser = r.U32();
+                r.Seek(24);
+                bAsked |= idUser == 102u && r.U16() == 9899;
+            }
+            EXPECT_TRUE(bAsked);
+        }
+        g_objHero.ClearStatus(StatusMask(23));
+        TearDown();
+        SetUp();
+    }
 }
 
 }  // namespace
