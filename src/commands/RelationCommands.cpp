@@ -120,6 +120,17 @@ void Cmd836(CMyShellDlg&, DWORD dwData) {
 
 void Cmd914(CMyShellDlg&, DWORD) { ShowRelationWindow(GetDlgFriendList()); }
 
+// The enemy page toggled; shown, the friend panel traces the enemy pressed.
+void Cmd666(CMyShellDlg&, DWORD) {
+    CDlgEnemyTab& tab = GetDlgEnemyTab();
+    if (tab.IsWindowVisible()) {
+        tab.ShowWindow(SW_HIDE);
+        return;
+    }
+    ShowRelationWindow(tab);
+    GetDlgFriendPanel().StartEnemyTracking();
+}
+
 // A friend's or partner's details: the first visible of the windows that
 // asked gets them (the friend panel's own step belongs to that window).
 void Cmd1040(CMyShellDlg&, DWORD) {
@@ -360,6 +371,7 @@ void RegisterRelationCommandBodies(CCommandTable& table) {
         {CMD_STAGE_MYMESSAGE, 608, Cmd608},            {CMD_STAGE_MYMESSAGE, 609, Cmd609},
         {CMD_STAGE_MYMESSAGE, 610, Cmd610},            {CMD_STAGE_MYMESSAGE, 814, Cmd814},
         {CMD_STAGE_MYMESSAGE, 815, CmdRemoveChatFriend}, {CMD_STAGE_MYMESSAGE, 836, Cmd836},
+        {CMD_STAGE_MYMESSAGE, 666, Cmd666},
         {CMD_STAGE_MYMESSAGE, 837, Cmd837},            {CMD_STAGE_MYMESSAGE, 859, Cmd859},
         {CMD_STAGE_MYMESSAGE, 860, Cmd860},            {CMD_STAGE_MYMESSAGE, 861, Cmd861},
         {CMD_STAGE_MYMESSAGE, 862, Cmd862},            {CMD_STAGE_MYMESSAGE, 863, Cmd863},

@@ -15,6 +15,7 @@
 #include "social/FriendInfo.h"
 #include "social/LeaveMsgManager.h"
 #include "tests/support/RelationKit.h"
+#include "ui/relations/DlgEnemyTab.h"
 #include "ui/relations/DlgFriendPanel.h"
 #include "ui/relations/DlgPlayerInfo.h"
 
@@ -246,6 +247,26 @@ TEST(FriendPanel, HidingEndsTheModeAndTheTracking) {
     road.Take();
     road.Click(panel, CDlgFriendPanel::kNameIds[0]);
     EXPECT_EQ(testkit::CountOf(road.TakeCommandIds(), 668), 0);
+    panel.ShowWindow(SW_HIDE);
+}
+
+TEST(FriendPanel, CommandSixSixSixTogglesTheEnemyPageAndArmsTheEnemyTrace) {
+    RelationRoad road;
+    testkit::AddEnemy(RelationPerson{1000961, "Wolfbane", TRUE});
+    road.Post(73);
+    CDlgFriendPanel& panel = GetDlgFriendPanel();
+    road.Post(666);
+    CDlgEnemyTab& enemies = GetDlgEnemyTab();
+    EXPECT_TRUE(enemies.IsWindowVisible());
+    ASSERT_EQ(panel.GetMode(), CDlgFriendPanel::MODE_ENEMIES);
+    EXPECT_EQ(panel.m_chkEnemies.GetCheckValue(), 1);
+    // Toggled away, the page no longer covers the panel, whose enemy rows
+    // are traced when pressed.
+    road.Post(666);
+    EXPECT_FALSE(enemies.IsWindowVisible());
+    road.Take();
+    road.Click(panel, CDlgFriendPanel::kNameIds[0]);
+    EXPECT_EQ(testkit::CountOf(road.TakeCommandIds(), 668), 1);
     panel.ShowWindow(SW_HIDE);
 }
 
