@@ -187,9 +187,10 @@ TEST(ChatInsert, LinksAndFacesStopShortOfEightyCharacters) {
 
 TEST(ChatInsert, TheSmallButtonsAskTheMainWindow) {
     BroadcastRoad road;
-    road.Click(road.Insert(), CDlgChatInsert::IDC_ENEMY);
     road.Click(road.Insert(), CDlgChatInsert::IDC_BOOTH);
     road.Click(road.Insert(), CDlgChatInsert::IDC_FACE);
+    // Last: the enemy page it opens stands over the window.
+    road.Click(road.Insert(), CDlgChatInsert::IDC_ENEMY);
     const std::vector<testkit::WindowMessage> commands = road.TakeCommands();
     EXPECT_EQ(testkit::CommandData(commands, 666).size(), 1u);
     EXPECT_EQ(testkit::CommandData(commands, 667).size(), 1u);
