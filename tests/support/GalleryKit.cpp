@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "ui/character/DlgIntroMoviePrompt.h"
 #include "gui/GuiConfig.h"
 #include "gui/MyDialog.h"
 #include "hero/Hero.h"
@@ -302,5 +303,7 @@ void AddTestMap(ClientFolder& folder, DWORD idDoc, const std::string& name, int 
                                         "\nGreen=255\nBlue=255\nswitch=0\ndaysound=NULL\nnightsound=NULL\nday=0"
                                         "\nnightfall=0\nnight=0\ndawn=0\nJumpCost=0\nTeamHelp=0\n");
 }
+
+void GalleryKit::DeclineStartOffer() { GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE); }
 
 }  // namespace testkit

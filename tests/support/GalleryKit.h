@@ -134,6 +134,10 @@ public:
     // Draws a frame without the window and one with it, saves the second as
     // "<folder>/<class>.png" and answers whether the window's rectangle changed.
     ::testing::AssertionResult Shoot(const char* pszClass, GalleryWindow window, const std::string& folder);
+    // The offer the game's start makes (the introduction film), declined as a
+    // player would before opening a window: a gallery row shows it only when
+    // it is the row's own window.
+    void DeclineStartOffer();
 
 private:
     void ClickAt(CJxDialog& dialog, int nCtrlId, UINT uDown, UINT uUp, WPARAM wButton);
@@ -185,6 +189,7 @@ void AddTestMap(ClientFolder& folder, DWORD idDoc, const std::string& name, int 
     TEST(Gallery, Class) {                                                                                 \
         SCOPED_TRACE(road);                                                                                \
         testkit::GalleryKit kit;                                                                           \
+        kit.DeclineStartOffer();                                                                           \
         const testkit::GalleryWindow window = VARNEL_GALLERY_CAT(GalleryOpen_, Class)(kit);               \
         ASSERT_FALSE(window.IsNull());                                                                     \
         EXPECT_TRUE(kit.Shoot(#Class, window, VARNEL_SCREENS_DIR));                                        \

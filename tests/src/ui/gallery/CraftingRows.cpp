@@ -4,7 +4,6 @@
 #include "items/ItemTypeData.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
-#include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/DlgEquipLevelUp.h"
@@ -60,7 +59,6 @@ void DropOn(testkit::GalleryKit& kit, const CItem& item, CJxDialog& dlg, int nSl
 }  // namespace
 
 GALLERY_ROW(CDlgEquipCompose, "the server opens window 24 (command 1125); a grade-3 mail and a grade-2 one from the bag") {
-    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
     kit.Command(1125);
     CDlgEquipCompose& dlg = GetDlgEquipCompose();
     const CItem* pItem = GiveGradeable(8100001, 130014, "Guard mail", 3, 200);
@@ -78,7 +76,6 @@ GALLERY_ROW(CDlgEquipCompose, "the server opens window 24 (command 1125); a grad
 }
 
 GALLERY_ROW(CDlgEquipImprove, "the server opens window 23 (command 1124); a quality-4 mail and a dragon pearl from the bag") {
-    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
     kit.Command(1124);
     CDlgEquipImprove& dlg = GetDlgEquipImprove();
     GiveItem(8100011, 130015, "Fine mail");
@@ -96,7 +93,6 @@ GALLERY_ROW(CDlgEquipImprove, "the server opens window 23 (command 1124); a qual
 }
 
 GALLERY_ROW(CDlgEquipLevelUp, "the server opens window 25 (command 1126); a mail and a shooting star from the bag") {
-    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
     kit.Command(1126);
     CDlgEquipLevelUp& dlg = GetDlgEquipLevelUp();
     GiveItem(8100021, 130024, "Scale mail");
@@ -114,7 +110,6 @@ GALLERY_ROW(CDlgEquipLevelUp, "the server opens window 25 (command 1126); a mail
 }
 
 GALLERY_ROW(CDlgEquipSmelt, "the server opens window 49 (command 1223): soul mode with a soul stone and the equipment slot's hints") {
-    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
     kit.Command(1223);
     CDlgEquipSmelt& dlg = GetDlgEquipSmelt();
     const CItem* pStone = GiveItem(8100031, 2010030, "Soul stone");

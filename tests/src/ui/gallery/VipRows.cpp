@@ -1,7 +1,6 @@
 // Gallery rows of the VIP windows.
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
-#include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/trade/DlgBuyUpgradeOffer.h"
 #include "ui/trade/DlgVipBar.h"
 
@@ -13,7 +12,6 @@ GALLERY_ROW(CDlgVipBar, "shown at game start; a VIP level (command 1414) adds th
 }
 
 GALLERY_ROW(CDlgBuyUpgradeOffer, "the level upgrade offered to a level-127 hero for two dragon pearls") {
-    GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE);
     const int nLevel = g_objHero.GetLevel();
     g_objHero.SetLevel(127);
     g_objHero.GetItemValues().dwOfflineIncome = 1250;
