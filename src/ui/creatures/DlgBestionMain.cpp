@@ -4,6 +4,7 @@
 #include "ui/creatures/DlgBestionMain.h"
 
 #include <cstdio>
+#include <cstring>
 #include <initializer_list>
 
 #include "base/GameTextFormat.h"
@@ -15,6 +16,7 @@
 #include "platform/core/Clock.h"
 #include "platform/data/RoleData.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/BestionValues.h"
@@ -73,7 +75,6 @@ constexpr int kStoreClassBestion = 107;
 // forget buttons.
 constexpr int kSkillPageX = 450, kSkillPageY = 66;
 const char* const kSelectEffect = "PetSelect";
-const char* const kSelectLight = "Pet_SelectPic";
 const char* const kHighlightEffect = "mete_bst";
 
 bool IsSpecial(DWORD idType) {
@@ -86,12 +87,36 @@ bool IsSpecialMatching(DWORD idType) {
 }
 void Show(CJxBaseWindow& wnd, BOOL bShow) { wnd.ShowWindow(bShow ? SW_SHOW : SW_HIDE); }
 
-// The row background's picture: gold for a star bestion.
-const char* RowPicture(const CItem& item) { return item.IsStarBestion() ? "PetGoldBG" : "Pet_commonBG"; }
-
 }  // namespace bestion_main
 
 namespace bm = bestion_main;
+
+const char* const CDlgBestionMain::s_szRowCommon = "PetMain_commonBG";
+const char* const CDlgBestionMain::s_szRowGold = "PetMain_GoldBG";
+const char* const CDlgBestionMain::s_szRowHover = "PetMain_AcrossRimBG";
+const char* const CDlgBestionMain::s_szRowSelect = "PetMain_SelectPic";
+
+const char* CDlgBestionMain::RowPicture(const CItem& item) {
+    return item.IsStarBestion() ? s_szRowGold : s_szRowCommon;
+}
+
+// The sample's pictures carry no lettering, so each state button says what
+// a press does.
+const char* CDlgBestionMain::StateCaption(const char* pszPicture) {
+    static const struct {
+        const char* pszPicture;
+        const char* pszCaption;
+    } kCaptions[] = {{"PetGo1", "出征"},     {"PetRecall", "召回"}, {"PetJoin", "合体"},
+                     {"PetDisjoint", "解体"}, {"PetrRide", "骑乘"}, {"PetDismount", "下骑"}};
+    for (const auto& c : kCaptions)
+        if (pszPicture && std::strcmp(pszPicture, c.pszPicture) == 0) return c.pszCaption;
+    return "";
+}
+
+void CDlgBestionMain::SetStatePicture(CKvButton& button, const char* pszPicture) {
+    button.SetBackGroundAni(pszPicture);
+    button.SetWindowTextA(StateCaption(pszPicture));
+}
 
 // --- set-up -------------------------------------------------------------------------------
 
@@ -156,7 +181,7 @@ void CDlgBestionMain::PreSetParam() {
     m_gridSkill.PreSetParam(FORGET_AMOUNT, 1, 65);
     for (int n = 0; n < ROWS; ++n) {
         m_imgHead[n].SetIconStyle(nullptr, 9, -1, nullptr);
-        m_imgRowBg[n].SetIconStyle("Pet_commonBG", 2, -1, nullptr);
+        m_imgRowBg[n].SetIconStyle(s_szRowCommon, 2, -1, nullptr);
         m_btnSuspicious[n].SetBackGroundAni("PetSuspicious");
         m_btnGift[n].SetBackGroundAni("Petespecialbuy");
         for (CKvImage* p : {&m_imgIntimacy[n], &m_imgHoverBg[n], &m_imgSelLight[n]}) p->SetIconStyle(nullptr, 2, -1, nullptr);
@@ -269,8 +294,8 @@ void CDlgBestionMain::ResetRows() {
             p->SetWindowTextA("");
             p->SetFontColor(bm::kRowTextColour);
         }
-        m_imgRowBg[n].SetIcon("Pet_commonBG", 0, 0, 0, 0);
-        m_btnCallOut[n].SetBackGroundAni("PetGo1");
+        m_imgRowBg[n].SetIcon(s_szRowCommon, 0, 0, 0, 0);
+        SetStatePicture(m_btnCallOut[n], "PetGo1");
         m_imgHead[n].ClearIcon();
         m_imgIntimacy[n].ClearIcon();
     }
@@ -369,7 +394,7 @@ void CDlgBestionMain::FillRow(int n, CItem& item) {
         UpdateCallOutButtons(n, item);
         if (item.TestTypeFlag(4)) {
             const BOOL bRidden = g_objHero.m_idMountPet == idItem && g_objHero.IsRiding();
-            m_btnRide[n].SetBackGroundAni(bRidden ? "PetDismount" : "PetrRide");
+            SetStatePicture(m_btnRide[n], bRidden ? "PetDismount" : "PetrRide");
             m_btnRide[n].ShowWindow(SW_SHOW);
         }
         bm::Show(m_btnTrade[n], m_bTradeMarks);
@@ -393,7 +418,7 @@ void CDlgBestionMain::FillRow(int n, CItem& item) {
     }
     m_staStarText[n].SetWindowTextA(item.GetStarText());
     m_staStarText[n].ShowWindow(SW_SHOW);
-    m_imgRowBg[n].SetIcon(bm::RowPicture(item), 0, 0, 0, 0);
+    m_imgRowBg[n].SetIcon(RowPicture(item), 0, 0, 0, 0);
     m_imgIntimacy[n].SetIcon("Mood", 0, 0, 0, 0);
     m_imgIntimacy[n].SetFrame(bv::MoodFrame(bv::Intimacy(item)));
     bv::IdentityText(item, szText, sizeof szText);
@@ -423,7 +448,7 @@ void CDlgBestionMain::ShowSelectionMarks() {
     if (!m_imgHead[n].TestFgEffect(bm::kSelectEffect)) m_imgHead[n].AddFgEffect(bm::kSelectEffect, TRUE, TRUE);
     for (int r = 0; r < ROWS; ++r)
         if (r != n) m_imgSelLight[r].ClearIcon();
-    m_imgSelLight[n].SetIcon(bm::kSelectLight, 0, 0, 0, 0);
+    m_imgSelLight[n].SetIcon(s_szRowSelect, 0, 0, 0, 0);
 }
 
 void CDlgBestionMain::PlaceSkillPage() {
@@ -858,7 +883,7 @@ void CDlgBestionMain::SelectRow(int nRow) {
     m_nSelRow = nRow;
     m_nSelIndex = nRow + ROWS * m_nPage;
     if (!m_imgHead[nRow].TestFgEffect(bm::kSelectEffect)) m_imgHead[nRow].AddFgEffect(bm::kSelectEffect, TRUE, TRUE);
-    m_imgSelLight[nRow].SetIcon(bm::kSelectLight, 0, 0, 0, 0);
+    m_imgSelLight[nRow].SetIcon(s_szRowSelect, 0, 0, 0, 0);
 }
 
 void CDlgBestionMain::PickHead(int nRow) {

@@ -18,25 +18,11 @@
 #include "platform/core/Types.h"
 #include "role/GameEffectSet.h"
 #include "ui/creatures/DlgBestionBar.h"
+#include "ui/creatures/DlgBestionBrood.h"
 #include "ui/creatures/DlgBestionSkill.h"
 #include "ui/creatures/DlgBestionMenu.h"
 
 class CItem;
-
-// The brooding strip of the creature main window, dialog 378 (the egg
-// panel's own window fills its grids).
-class CDlgBestionBrood : public CKvDialog {
-public:
-    enum { IDD = 378 };
-    CDlgBestionBrood() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    void SetValue(int nValue) { m_nValue = nValue; }
-    int m_nValue = 0;
-    // The item source whose eggs the grids show.
-    void ShowGrids(int nSource) { m_nSource = nSource; }
-    int m_nSource = 0;
-};
 
 class CDlgBestionMain : public CKvDialog {
 public:
@@ -141,6 +127,18 @@ public:
     BOOL Show() override;
     // The background of a page: "PetMainBG3" on page index 2.
     static const char* BackgroundPicture(int nPage);
+    // The rows' pictures: the background (gold for a star bestion), the
+    // hover frame and the selection light. They are titles of this window's
+    // own, sized to its 420 x 96 rows; the depot and the tag strip draw
+    // smaller rows.
+    static const char* RowPicture(const CItem& item);
+    static const char* const s_szRowCommon;
+    static const char* const s_szRowGold;
+    static const char* const s_szRowHover;
+    static const char* const s_szRowSelect;
+    // The caption a row's call-out, join or ride button carries with the
+    // given picture ("" for another picture).
+    static const char* StateCaption(const char* pszPicture);
     // The shade of a cooling skill cell (alpha in the top byte); 0 when ready.
     static DWORD CoolDownShade(DWORD dwNow, DWORD dwUsed, DWORD dwCoolDown);
     // The star tip: the star text, the whole stars large, the last three
@@ -267,6 +265,8 @@ private:
     void OnBtnCounsellor();
     void OnRenameRow(int nRow);
     void UpdateCallOutButtons(int nRow, const CItem& item);
+    // Sets a state button's picture and the caption that goes with it.
+    static void SetStatePicture(CKvButton& button, const char* pszPicture);
     void RefreshSkillGrid();
     static BOOL InBestionGround();
     void ShadeSkillCells();

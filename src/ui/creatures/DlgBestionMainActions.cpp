@@ -116,11 +116,11 @@ void CDlgBestionMain::OnBtnCounsellor() {
 
 void CDlgBestionMain::CallOutOrRecall(int nRow) {
     CKvButton& button = m_btnCallOut[Row(nRow)];
-    if (!IsRowFilled(nRow)) return (void)button.SetBackGroundAni("PetGo1");
+    if (!IsRowFilled(nRow)) return (void)SetStatePicture(button, "PetGo1");
     CItem* pItem = RowPackageItem(nRow);
     if (!pItem) return;
     CHero& hero = g_objHero;
-    if (hero.TestStatusBit65()) return (void)button.SetBackGroundAni("PetGo1");
+    if (hero.TestStatusBit65()) return (void)SetStatePicture(button, "PetGo1");
     const DWORD idItem = pItem->GetID();
     if (CPet* pOut = bestionbar::OutRole(idItem)) {
         hero.RecallPet(pOut->GetRoleId());
@@ -140,7 +140,7 @@ void CDlgBestionMain::CallOutOrRecall(int nRow) {
         idRefusal = ba::kTextCannotCall;
     if (idRefusal != 0) {
         ba::Refuse(idRefusal);
-        button.SetBackGroundAni("PetGo1");
+        SetStatePicture(button, "PetGo1");
         return;
     }
     if (ba::OpensCultivation(idItem)) return;
@@ -151,26 +151,26 @@ void CDlgBestionMain::UpdateCallOutButtons(int n, const CItem& item) {
     const DWORD idItem = item.GetID();
     const BOOL bJoined = g_objHero.FindPetId(idItem);
     if (CPet* pOut = bestionbar::OutRole(idItem)) {
-        m_btnCallOut[n].SetBackGroundAni("PetRecall");
+        SetStatePicture(m_btnCallOut[n], "PetRecall");
         const int nStage = pOut->GetStage();
         if (!m_btnCallOut[n].IsWindowVisible() && nStage != 5 && !bJoined)
             m_btnCallOut[n].ShowWindow(SW_SHOW);
         else if (m_btnCallOut[n].IsWindowVisible() && nStage == 5 && bJoined)
             m_btnCallOut[n].ShowWindow(SW_HIDE);
         if (!bJoined && item.TestTypeFlag(1) && g_objHero.GetLevel() >= 10 && !pOut->TestStatusBit(66)) {
-            m_btnJoin[n].SetBackGroundAni("PetJoin");
+            SetStatePicture(m_btnJoin[n], "PetJoin");
             m_btnJoin[n].ShowWindow(SW_SHOW);
         }
     } else if (bJoined) {
-        m_btnJoin[n].SetBackGroundAni("PetDisjoint");
+        SetStatePicture(m_btnJoin[n], "PetDisjoint");
         m_btnJoin[n].ShowWindow(SW_SHOW);
         m_btnCallOut[n].ShowWindow(SW_HIDE);
     } else {
         m_btnJoin[n].ShowWindow(SW_HIDE);
-        m_btnCallOut[n].SetBackGroundAni("PetGo1");
+        SetStatePicture(m_btnCallOut[n], "PetGo1");
         m_btnCallOut[n].ShowWindow(SW_SHOW);
     }
-    m_btnCallOut[n].SetBackGroundAni(g_objHero.GetPetByItemId(idItem) ? "PetRecall" : "PetGo1");
+    SetStatePicture(m_btnCallOut[n], g_objHero.GetPetByItemId(idItem) ? "PetRecall" : "PetGo1");
 }
 
 void CDlgBestionMain::ToggleJoin(int nRow) {

@@ -336,9 +336,9 @@ void CDlgBestionMain::ShowFlyTip() {
             tip(m_btnGift[n], strFlag.c_str(), 16, 0xFFFFFF);
         }
         if (m_imgRowBg[n].IsWindowVisible() && IsCursorInWindow(&m_imgRowBg[n])) {
-            m_imgHoverBg[n].SetIcon("Pet_AcrossRimBG", 0, 0, 0, 0);
+            m_imgHoverBg[n].SetIcon(s_szRowHover, 0, 0, 0, 0);
         } else {
-            m_imgRowBg[n].SetIcon(pItem->IsStarBestion() ? "PetGoldBG" : "Pet_commonBG", 0, 0, 0, 0);
+            m_imgRowBg[n].SetIcon(RowPicture(*pItem), 0, 0, 0, 0);
             m_imgHoverBg[n].ClearIcon();
         }
         if (hovered(m_imgHead[n])) {

@@ -207,8 +207,8 @@ TEST_F(BestionMain, AStarBestionHasTheGoldRowAndNoIdentityShowsItsText) {
     Give({502, 1000, 12, 1, 100, 10700010});
     Open();
     // The identity number puts 502 first.
-    EXPECT_STREQ(Main().RowBackground(0).GetTitle(), "Pet_commonBG");
-    EXPECT_STREQ(Main().RowBackground(1).GetTitle(), "PetGoldBG");
+    EXPECT_STREQ(Main().RowBackground(0).GetTitle(), CDlgBestionMain::s_szRowCommon);
+    EXPECT_STREQ(Main().RowBackground(1).GetTitle(), CDlgBestionMain::s_szRowGold);
     EXPECT_EQ(Main().IdentityText(0).GetText(), "12");
     char szNone[64];
     FormatGameText(szNone, sizeof szNone, "%s", {GameText(140028)});
@@ -333,6 +333,7 @@ TEST_F(BestionMain, CallOutChecksIntimacyAndLevelsAndRecallsWithoutThem) {
             EXPECT_TRUE(sent.empty());
             EXPECT_TRUE(Chat(c.refusal));
             EXPECT_STREQ(Main().CallOutButton(0).GetBackGroundAni(), "PetGo1");
+            EXPECT_EQ(Main().CallOutButton(0).GetWindowTextString(), "出征");
         } else {
             ASSERT_EQ(sent.size(), 1u);
             EXPECT_EQ(sent[0].usAction, 31);
@@ -346,6 +347,7 @@ TEST_F(BestionMain, CallOutChecksIntimacyAndLevelsAndRecallsWithoutThem) {
     CallOut(702);
     Open();
     EXPECT_STREQ(Main().CallOutButton(0).GetBackGroundAni(), "PetRecall");
+    EXPECT_EQ(Main().CallOutButton(0).GetWindowTextString(), "召回");
     kit.Sent();
     kit.ClickCtrl(Main(), CDlgBestionMain::s_idCallOut[0]);
     EXPECT_FALSE(Chat(10808));
@@ -360,6 +362,7 @@ TEST_F(BestionMain, JoinAndPartFollowWhereTheBestionIs) {
     Open();
     ASSERT_TRUE(Main().JoinButton(0).IsWindowVisible());
     EXPECT_STREQ(Main().JoinButton(0).GetBackGroundAni(), "PetJoin");
+    EXPECT_EQ(Main().JoinButton(0).GetWindowTextString(), "合体");
     kit.Sent();
     kit.ClickCtrl(Main(), CDlgBestionMain::s_idJoin[0]);
     std::vector<goodskit::ItemRequest> sent = Requests();
@@ -370,6 +373,7 @@ TEST_F(BestionMain, JoinAndPartFollowWhereTheBestionIs) {
     g_objHero.m_vecAttachedPet.push_back(801);
     Main().RefreshList();
     EXPECT_STREQ(Main().JoinButton(0).GetBackGroundAni(), "PetDisjoint");
+    EXPECT_EQ(Main().JoinButton(0).GetWindowTextString(), "解体");
     EXPECT_FALSE(Main().CallOutButton(0).IsWindowVisible());
     kit.ClickCtrl(Main(), CDlgBestionMain::s_idJoin[0]);
     sent = Requests();
