@@ -169,7 +169,7 @@ void OnHostWindowsHide(CMyShellDlg& dlg, DWORD) {
 
 void OnInviteRefresh(CMyShellDlg&, DWORD) {
     CDlgInvite& invite = GetDlgInvite();
-    if (invite.IsWindowVisible()) invite.Refresh();
+    if (invite.IsWindowVisible()) invite.RefreshList();
 }
 
 void OnLightDirection(CMyShellDlg&, DWORD dwData) {

@@ -209,8 +209,14 @@ void Cmd3038(CMyShellDlg&, DWORD) {
 
 // --- lists that changed -------------------------------------------------------------------------
 
+void RefreshInviteList() {
+    CDlgInvite& invite = GetDlgInvite();
+    if (invite.IsWindowVisible()) invite.RefreshList();
+}
+
 void Cmd1018(CMyShellDlg&, DWORD dwData) {
     if (dwData == 10 || dwData == 20) return;
+    RefreshInviteList();
     GetDlgFriendAmityPanel().ShowFriendList();
     RefreshFriendPanel(CDlgFriendPanel::MODE_PARTNERS);
     PostCmd(CMD_GUI_EVENT, 1);
@@ -223,6 +229,7 @@ void Cmd1081(CMyShellDlg&, DWORD) {
 }
 
 void Cmd1093(CMyShellDlg&, DWORD) {
+    RefreshInviteList();
     CDlgTutorPanel& panel = GetDlgTutorPanel();
     if (panel.IsWindowVisible()) panel.Refresh();
     PostCmd(CMD_GUI_EVENT, 3);

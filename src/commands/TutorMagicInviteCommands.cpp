@@ -8,6 +8,7 @@
 #include "hero/Hero.h"
 #include "platform/partners/ChaterInfoMgr.h"
 #include "shell/MyShellDlg.h"
+#include "social/InvitationList.h"
 #include "social/Tutor.h"
 #include "ui/activities/DlgLightDirection.h"
 #include "ui/relations/DlgPendingInviteList.h"
@@ -55,13 +56,15 @@ void OnInvitationsReset(CMyShellDlg&, DWORD) {
     cmdreply::HideIfShown(GetDlgPendingInviteTip());
     cmdreply::HideIfShown(GetDlgPendingInviteList());
     GetDlgLightDirection().ShowChildDlg(FALSE);
-    g_objHero.ClearFriendInviteMarks(0);
-    g_objHero.ClearFriendInviteMarks(1);
+    g_objHero.ClearFriendInviteMarks(0, true);
+    g_objHero.ClearFriendInviteMarks(1, true);
     g_objHero.ClearContactInviteMarks(true);
+    g_objHero.ClearFamilyInviteMarks(true);
     if (ITutor* pTutor = GetTutor()) {
         pTutor->ResetKind4Member(TRUE);
         pTutor->ClearSectMarks(TRUE);
     }
+    if (CInvitationList* pList = GetInvitationList()) pList->ClearGroups();
 }
 
 void OnCultivationTrigger(CMyShellDlg&, DWORD) { g_objHero.ExecXiuzhenTrigger(&g_objHero); }

@@ -76,6 +76,8 @@ struct CFamilyMemberInfo {
     BOOL bFront = FALSE;  // listed first
     DWORD dwValue = 0;    // the family id the member message gives
     int nState = 0;       // 1 the hero, 4 another member
+    int inviteMark = 0;   // picked in the invitation window
+    int inviteMark2 = 0;  // invited
 };
 
 // A family the hero was told about: its key; the rest is for the dialogs.
@@ -1711,7 +1713,17 @@ public:
     BOOL m_bHasQueriedMember = FALSE;
     int GetOnlineFriendAmount(int nKind) const;
     CFriendInfo* GetOnlineFriendByIndex(int n, int nKind) const;
-    void ClearFriendInviteMarks(int nKind);
+    // The picked marks, with bBoth the invited marks too.
+    void ClearFriendInviteMarks(int nKind, bool bBoth = false);
+    // The invitation window's relations: the family members but the hero,
+    // their marks, the spouse's marks, and a candidate row's tick given to
+    // the row and to the record it stands for.
+    int GetOnlineFamilyAmount() const;
+    CFamilyMemberInfo* GetOnlineFamilyByIndex(int n);
+    void ClearFamilyInviteMarks(bool bBoth);
+    void SetInviteRowChecked(int nRow, int nChecked);
+    int m_nMateInviteMark = 0;
+    int m_nMateInviteMark2 = 0;
     BOOL IsPlainPartner(OBJID id) const;
     // The single-flight detail question of a kind: 1040 when complete, 1041
     // after more than 8000 ms without an answer.

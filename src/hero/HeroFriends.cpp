@@ -272,8 +272,11 @@ CFriendInfo* CHero::GetOnlineFriendByIndex(int n, int nKind) const {
     return nullptr;
 }
 
-void CHero::ClearFriendInviteMarks(int nKind) {
-    for (CFriendInfo* pInfo : FriendList(nKind)) pInfo->inviteMark = 0;
+void CHero::ClearFriendInviteMarks(int nKind, bool bBoth) {
+    for (CFriendInfo* pInfo : FriendList(nKind)) {
+        pInfo->inviteMark = 0;
+        if (bBoth) pInfo->inviteMark2 = 0;
+    }
 }
 
 BOOL CHero::IsPlainPartner(OBJID id) const {

@@ -19,7 +19,8 @@ namespace {
 
 constexpr unsigned kInviteHead = 24;
 constexpr unsigned kInviteExtra = 3;  // the size is 27 + what follows the head
-constexpr unsigned kInviteMaxIds = (1024 - 27) / 4;
+constexpr unsigned kInviteMaxIds = CMsgInvite::MAX_IDS;
+static_assert(kInviteMaxIds == (CNetMsg::MSG_BUF_SIZE - 27) / 4, "the ids fill the packet");
 // The answers' string fields: the place, the id and name records, a name.
 constexpr int kPlaceField = 256;
 constexpr int kRecordField = 128;

@@ -11,6 +11,9 @@
 class CMsgInvite : public CNetMsg {
 public:
     static constexpr WORD MSG_TYPE = 2231;
+    // What one list message holds: 249 ids, or names whose pack (a count
+    // byte, then a length byte and the bytes of each) fills 997 bytes.
+    enum { MAX_IDS = 249, NAME_PACK_ROOM = 997, MAX_NAMES = 255 };
 
     BOOL Create(const char* pBuf, unsigned short usLen) override { return CreateOfType(pBuf, usLen, MSG_TYPE); }
     // The fields and the text when given; size 27 + the pack (27 without).

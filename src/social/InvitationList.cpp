@@ -346,14 +346,33 @@ void CInvitationList::SendAction(int nAction, OBJID idTarget, DWORD dwAt16) {
     if (msg.Create(nAction, dwAt16, 0, 0, idTarget, nullptr)) msg.Send();
 }
 
-void CInvitationList::SendInvitations(const std::vector<OBJID>& vecId) {
-    CMsgInvite msg;
-    if (msg.CreateIdList(121, std::set<OBJID>(vecId.begin(), vecId.end()))) msg.Send();
+void CInvitationList::SendInvitations(const std::set<OBJID>& setId) {
+    std::set<OBJID> setChunk;
+    for (auto it = setId.begin(); it != setId.end();) {
+        setChunk.insert(*it++);
+        if (setChunk.size() < CMsgInvite::MAX_IDS && it != setId.end()) continue;
+        CMsgInvite msg;
+        if (msg.CreateIdList(121, setChunk)) msg.Send();
+        setChunk.clear();
+    }
 }
 
-void CInvitationList::SendInvitationsByName(const std::vector<std::string>& vecName) {
-    CMsgInvite msg;
-    if (msg.CreateNameList(121, vecName)) msg.Send();
+void CInvitationList::SendInvitationsByName(const std::set<std::string>& setName) {
+    std::vector<std::string> vecChunk;
+    unsigned nPackSize = 1;
+    auto send = [&] {
+        CMsgInvite msg;
+        if (!vecChunk.empty() && msg.CreateNameList(121, vecChunk)) msg.Send();
+        vecChunk.clear();
+        nPackSize = 1;
+    };
+    for (const std::string& name : setName) {
+        const unsigned nNeed = 1 + static_cast<unsigned>(name.size());
+        if (nPackSize + nNeed > CMsgInvite::NAME_PACK_ROOM || vecChunk.size() >= CMsgInvite::MAX_NAMES) send();
+        vecChunk.push_back(name);
+        nPackSize += nNeed;
+    }
+    send();
 }
 
 void CInvitationList::SendGoNow(OBJID idInviter) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -100,9 +101,15 @@ public:
     struct CandidateGroup {
         std::vector<Candidate> setCandidate;
         int nKey;
+        // Appends a candidate of the group's category with its two marks.
+        void AddRow(const char* pszName, int nPicked, int nInvited) {
+            setCandidate.push_back(Candidate{pszName ? pszName : "", nPicked, nInvited, nKey});
+        }
     };
     CandidateGroup* FindGroup(int nKey, BOOL bCreate);
     void RemoveGroup(int nKey);
+    void ClearGroups() { m_setCandidateGroup.clear(); }
+    int GetGroupAmount() const { return static_cast<int>(m_setCandidateGroup.size()); }
     CandidateGroup* GetGroup(int nIndex);
     BOOL IsCandidate(const char* pszName) const;
     // All groups' candidates as one sequence: `count` from `first` on.
@@ -134,9 +141,10 @@ public:
     void OpenEventTip93();
     void OpenEventTip106();
 
-    // The invitation message senders.
-    void SendInvitations(const std::vector<OBJID>& vecId);
-    void SendInvitationsByName(const std::vector<std::string>& vecName);
+    // The invitation message senders; a list longer than one message holds
+    // goes in several, in ascending order.
+    void SendInvitations(const std::set<OBJID>& setId);
+    void SendInvitationsByName(const std::set<std::string>& setName);
     void SendGoNow(OBJID idInviter);
     void SendDecline(OBJID idInviter);
     void SendAskToLeave(OBJID idGuest);

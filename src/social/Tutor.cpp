@@ -396,7 +396,10 @@ CRoleListInfo* ITutor::GetOnlineKind4Or8Member(int nIndex) const {
 }
 
 void ITutor::ResetKind4Member(BOOL bBoth) {
-    if (CRoleListInfo* pTutor = GetKind4Member()) pTutor->SetValue(0);
+    if (CRoleListInfo* pTutor = GetKind4Member()) {
+        pTutor->SetValue(0);
+        if (bBoth) pTutor->dwValueNext = 0;
+    }
     for (const auto& p : m_members) {
         if (p->dwKind != CRoleListInfo::KIND_APPRENTICE) continue;
         p->SetValue(0);

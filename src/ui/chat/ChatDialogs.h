@@ -14,6 +14,7 @@
 #include "ui/organisation/DlgPlayerCard.h"
 #include "ui/relations/DlgFlowerReceived.h"
 #include "ui/relations/DlgFriendPanel.h"
+#include "ui/relations/DlgInvite.h"
 #include "ui/relations/DlgNamePageList.h"
 #include "ui/relations/DlgOnlineRank.h"
 #include "ui/relations/DlgPlayerInfo.h"
@@ -65,79 +66,6 @@ public:
     int m_nLookFace = 0;
 };
 
-// The candidate page of the invitation window, dialog 904.
-class CDlgInviteCandidateList : public CKvDialog {
-public:
-    enum { IDD = 904 };
-    CDlgInviteCandidateList() : CKvDialog(IDD) {}
-};
-
-// The business-partner page of the invitation window, dialog 905.
-class CDlgInviteListPartner : public CKvDialog {
-public:
-    enum { IDD = 905 };
-    CDlgInviteListPartner() : CKvDialog(IDD) {}
-};
-
-// The tutor page of the invitation window, dialog 913.
-class CDlgInviteListTutor : public CKvDialog {
-public:
-    enum { IDD = 913 };
-    CDlgInviteListTutor() : CKvDialog(IDD) {}
-};
-
-// The typed-name page of the invitation window, dialog 908.
-class CDlgInviteListCustom : public CKvDialog {
-public:
-    enum { IDD = 908 };
-    CDlgInviteListCustom() : CKvDialog(IDD) {}
-};
-
-// The fellow-apprentice page of the invitation window, dialog 914.
-class CDlgInviteListFellow : public CKvDialog {
-public:
-    enum { IDD = 914 };
-    CDlgInviteListFellow() : CKvDialog(IDD) {}
-};
-
-// The family page of the invitation window, dialog 915.
-class CDlgInviteListFamily : public CKvDialog {
-public:
-    enum { IDD = 915 };
-    CDlgInviteListFamily() : CKvDialog(IDD) {}
-};
-
-// The contact page of the invitation window, dialog 917.
-class CDlgInviteListContact : public CKvDialog {
-public:
-    enum { IDD = 917 };
-    CDlgInviteListContact() : CKvDialog(IDD) {}
-};
-
-// The spouse page of the invitation window, dialog 918.
-class CDlgInviteSpouse : public CKvDialog {
-public:
-    enum { IDD = 918 };
-    CDlgInviteSpouse() : CKvDialog(IDD) {}
-};
-
-// The invite, dialog 903 (invitation window).
-class CDlgInvite : public CKvDialog {
-public:
-    enum { IDD = 903 };
-    CDlgInvite() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    CDlgInviteCandidateList m_dlgCandidateList;
-    CDlgInviteListPartner m_dlgListPartner;
-    CDlgInviteListTutor m_dlgListTutor;
-    CDlgInviteListCustom m_dlgListCustom;
-    CDlgInviteListFellow m_dlgListFellow;
-    CDlgInviteListFamily m_dlgListFamily;
-    CDlgInviteListContact m_dlgListContact;
-    CDlgInviteSpouse m_dlgSpouse;
-};
-
 // The rose rank, dialog 614 (rose ranking).
 class CDlgRoseRank : public CKvDialog {
 public:
@@ -164,6 +92,5 @@ public:
 CDlgGreetingInput& GetDlgGreetingInput();
 CDlgShowSetup& GetDlgShowSetup();
 CDlgShowPreview& GetDlgShowPreview();
-CDlgInvite& GetDlgInvite();
 CDlgRoseRank& GetDlgRoseRank();
 CDlgFriendShareRank& GetDlgFriendShareRank();

@@ -14,6 +14,7 @@
 #include "ui/relations/DlgFlowerReceived.h"
 #include "ui/relations/DlgFriendAmityPanel.h"
 #include "ui/relations/DlgFriendPanel.h"
+#include "ui/relations/DlgInvite.h"
 #include "social/Tutor.h"
 #include "ui/relations/DlgNamePageList.h"
 #include "ui/relations/DlgOnlineRank.h"
@@ -193,4 +194,24 @@ GALLERY_ROW(CDlgOnlineRank, "the mentor window's ranking button (command 4304): 
     PostCmd(4304, 0);
     kit.RunFrames(2);
     return &GetDlgOnlineRank();
+}
+
+GALLERY_ROW(CDlgInvite, "the ascension window's invite button (command 850), friends and contacts ticked") {
+    testkit::ClearRelations();
+    const RelationPerson kFriends[] = {{2000361, "Alder", TRUE}, {2000362, "Bryony", TRUE}, {2000363, "Corin", FALSE},
+                                       {2000364, "Dara", TRUE}};
+    for (const RelationPerson& p : kFriends) testkit::AddFriend(p);
+    testkit::AddContact(RelationPerson{2000365, "Fenn", TRUE});
+    testkit::AddContact(RelationPerson{2000366, "Ysolde", TRUE});
+    PostCmd(850, 1);
+    kit.RunFrames(2);
+    CDlgInvite& invite = GetDlgInvite();
+    invite.m_chkFriend.SetChecked(1);
+    invite.OnRelationCheck(1, 1);
+    invite.m_chkContact.SetChecked(1);
+    invite.OnRelationCheck(1, 6);
+    g_objHero.SetInviteRowChecked(1, 0);
+    invite.m_dlgCandidateList.SyncChecks();
+    kit.RunFrames(2);
+    return &invite;
 }
