@@ -49,6 +49,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterVipClientFeedCommandBodies(table);
     RegisterTutorMagicInviteCommandBodies(table);
     RegisterPanelBindLessonCommandBodies(table);
+    RegisterChatLinkCommandBodies(table);
     RegisterMissionFriendInviteCommandBodies(table);
     RegisterShellModeVipCommandBodies(table);
     RegisterPanelAnswerCommandBodies(table);

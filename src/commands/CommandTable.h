@@ -78,6 +78,7 @@ void RegisterChatAdminLeaveCommandBodies(CCommandTable& table);
 void RegisterVipClientFeedCommandBodies(CCommandTable& table);
 void RegisterTutorMagicInviteCommandBodies(CCommandTable& table);
 void RegisterPanelBindLessonCommandBodies(CCommandTable& table);
+void RegisterChatLinkCommandBodies(CCommandTable& table);
 void RegisterMissionFriendInviteCommandBodies(CCommandTable& table);
 void RegisterShellModeVipCommandBodies(CCommandTable& table);
 void RegisterPanelAnswerCommandBodies(CCommandTable& table);

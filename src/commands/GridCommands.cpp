@@ -22,6 +22,7 @@ void TipRequestBody(CMyShellDlg& dlg, DWORD dwCmd, DWORD dwData) {
 void Cmd11(CMyShellDlg& dlg, DWORD dwData) { TipRequestBody(dlg, 11, dwData); }
 void Cmd15(CMyShellDlg& dlg, DWORD dwData) { TipRequestBody(dlg, 15, dwData); }
 void Cmd17(CMyShellDlg& dlg, DWORD dwData) { TipRequestBody(dlg, 17, dwData); }
+void Cmd736(CMyShellDlg& dlg, DWORD dwData) { TipRequestBody(dlg, 736, dwData); }
 void Cmd12(CMyShellDlg& dlg, DWORD) { dlg.m_bShowInfoTip = FALSE; }
 void Cmd13(CMyShellDlg& dlg, DWORD dwData) {
     dlg.m_nInfoTipX = static_cast<int>(dwData & 0xffff);
@@ -95,7 +96,7 @@ void RegisterGridCommandBodies(CCommandTable& table) {
     const struct {
         DWORD dwId;
         CommandBody pBody;
-    } kBodies[] = {{11, Cmd11}, {12, Cmd12}, {13, Cmd13}, {14, Cmd14}, {15, Cmd15}, {17, Cmd17}, {18, Cmd18},
+    } kBodies[] = {{11, Cmd11}, {12, Cmd12}, {13, Cmd13}, {14, Cmd14}, {15, Cmd15}, {17, Cmd17}, {736, Cmd736}, {18, Cmd18},
                    {19, Cmd19}, {20, Cmd20}, {21, Cmd21}, {22, Cmd22}, {23, Cmd23}, {24, Cmd24},
                    {25, Cmd25}, {516, Cmd516}, {710, Cmd19}};
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);

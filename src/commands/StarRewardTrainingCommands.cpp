@@ -1,11 +1,17 @@
 // Message-map commands of the star-progress reward, the training ground, the
 // syndicate leaders' operate mode and a few window toggles and notices.
+#include <algorithm>
+#include <string>
+
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
+#include "creatures/CounsellorManager.h"
 #include "hero/Hero.h"
 #include "items/SacrificeRequester.h"
+#include "platform/data/RoleData.h"
+#include "platform/data/RoleDataRecords.h"
 #include "shell/MyShellDlg.h"
 #include "social/SyndicateManager.h"
 #include "ui/activities/ActivityDialogs.h"
@@ -84,6 +90,37 @@ void OnStarBar(CMyShellDlg&, DWORD dwData) {
     ConfirmRequest(dwData, szText, 100083);
 }
 
+// 644: the star ranking of a counsellor, for heroes with 10,000 or more.
+// The counsellor's name is its position's text, "NULL" without the
+// position's label record, and no longer than that record's text.
+void OnCounsellorStarRank(CMyShellDlg&, DWORD dwPos) {
+    CCounsellorManager* pManager = GetCounsellorManager();
+    const CCounsellorRecord* pRecord = pManager ? pManager->GetCounsellor(AsInt(dwPos)) : nullptr;
+    if (!pRecord) return;
+    if (g_objHero.GetMoney() < 10000) {
+        cmdreply::SystemLine(160231);
+        return;
+    }
+    IRoleData* pData = RoleDataQuery();
+    const platform::data::CLabelInfo* pLabel = pData ? pData->QueryInfo60(60000060 + 100 * dwPos) : nullptr;
+    std::string strName = "NULL";
+    if (pLabel) strName = std::string(GameText(146047 + dwPos)).substr(0, std::min<size_t>(pLabel->strText.size(), 256));
+    const int nCount = static_cast<int>(pRecord->dwTime) - 360000;
+    constexpr int kRankValue = 60;
+    GetDlgBestionStarRank().SetQuery(nCount, kRankValue, strName.c_str(), GameText(160201));
+    g_objHero.SendStarRank(pRecord->idItem, kRankValue, nCount > 100 ? 10 : 0);
+    GetDlgBestionStarRank().m_idRankedCreature = pRecord->idItem;
+}
+
+// 660: the reward taken; 20 and 2120 take the first kind, 21 the second.
+void OnStarRewardTaken(CMyShellDlg&, DWORD dwData) {
+    CDlgStarProgressReward& reward = GetDlgStarProgressReward();
+    const DWORD dwReward = reward.GetRewardId();
+    if (reward.IsWindowVisible()) reward.AdvanceBars();
+    if (dwData == 20 || dwData == 2120) GetSacrificeMgr()->SendAction3(g_objHero.GetID(), dwReward);
+    else if (dwData == 21) GetSacrificeMgr()->SendAction2(g_objHero.GetID(), dwReward);
+}
+
 void OnTrainingMembers(CMyShellDlg&, DWORD) {
     CDlgTrainingMembers& members = GetDlgTrainingMembers();
     members.ShowWindow(members.IsWindowVisible() ? SW_HIDE : SW_SHOW);
@@ -151,6 +188,7 @@ void RegisterStarRewardTrainingCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kRows[] = {
+        {644, OnCounsellorStarRank}, {660, OnStarRewardTaken},
         {656, OnStarRewardWindow}, {657, OnStarReward},        {658, OnStarFee},       {659, OnStarBar},
         {698, OnTrainingMembers},  {699, OnTrainingQuestion},  {701, OnTrainingLeave}, {702, OnTrainingValue},
         {703, OnSlotMachineToggle}, {732, OnHeroNotice},       {758, OnMissionPanelsAway},

@@ -164,6 +164,9 @@ public:
     void RefreshMarks() { ++m_nMarkRefreshes; }
     int m_nRefreshes = 0;
     int m_nMarkRefreshes = 0;
+    // The member picked in the list ("" when none).
+    const char* GetSelectedName() const { return m_strSelectedName.c_str(); }
+    std::string m_strSelectedName;
 };
 
 // The mission assess, dialog 723 (mission assessment window).

@@ -453,6 +453,11 @@ public:
     void SetOverflowFlag(int nFlag) { m_nOverflow = nFlag; }
     void Refresh() { ++m_nRefreshes; }
     void PlayTakeEffect() { ++m_nTakeEffects; }
+    // The reward the window offers, and the bars' step once it is taken.
+    DWORD GetRewardId() const { return m_dwRewardId; }
+    void AdvanceBars() { ++m_nAdvances; }
+    DWORD m_dwRewardId = 0;
+    int m_nAdvances = 0;
     int m_anBar[BARS] = {};
     int m_nOverflow = 0;
     int m_nRefreshes = 0;

@@ -191,6 +191,7 @@ int CConfirmHandlerHolder::Run(Op op) {
 BOOL CConfirmHandlerHolder::CreateHandler(int nKind, const CMyData& request) {
     Release();
     m_pHandler = CreateConfirmHandler(nKind);
+    m_nKind = nKind;
     if (!m_pHandler) return FALSE;
     if (Run([&request](CConfirmHandler& h) { return h.SetParams(request); })) return TRUE;
     Release();

@@ -136,12 +136,15 @@ public:
     void ShowHook();
     virtual int OnSpecial();
     CConfirmHandler* GetHandler() const { return m_pHandler.get(); }
+    // The kind of the request the current handler was made for; 0 without one.
+    int GetKind() const { return m_pHandler ? m_nKind : 0; }
 
 private:
     template <class Op>
     int Run(Op op);
 
     std::unique_ptr<CConfirmHandler> m_pHandler;
+    int m_nKind = 0;
     std::vector<std::unique_ptr<CConfirmHandler>> m_vecReleased;
     int m_nRunning = 0;
 };

@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "tests/support/ChatKit.h"
+#include "tests/support/ConfirmBox.h"
 #include "ui/chat/DlgChatInsert.h"
 #include "ui/relations/DlgTimedBlank.h"
 #include "views/ChatLinkMgr.h"
@@ -188,6 +189,8 @@ TEST(ChatInsert, LinksAndFacesStopShortOfEightyCharacters) {
 TEST(ChatInsert, TheSmallButtonsAskTheMainWindow) {
     BroadcastRoad road;
     road.Click(road.Insert(), CDlgChatInsert::IDC_BOOTH);
+    road.Kit().RunFrames(2);
+    testkit::CloseBox();  // the booth number question it opens stands over the window
     road.Click(road.Insert(), CDlgChatInsert::IDC_FACE);
     // Last: the enemy page it opens stands over the window.
     road.Click(road.Insert(), CDlgChatInsert::IDC_ENEMY);
