@@ -473,33 +473,35 @@ void OnCreaturePanelForPage(CMyShellDlg&, DWORD dwPage) {
 
 void OnBarToggle(CMyShellDlg& dlg, DWORD) { dlg.ToggleCreatureBar(); }
 
-// 637: a candidate row asks (naming what it holds or who holds the slot);
-// the answer (row + 1000) appoints the candidate dialog's choice.
+// 637: a candidate row asks (naming what it holds or who holds the post);
+// the answer (row + 1000) appoints the creature of the row that asked, whose
+// item id the question carries, whatever row was clicked since.
 void OnAppointCounsellor(CMyShellDlg&, DWORD dwData) {
     CDlgCandidate& candidate = GetDlgCandidate();
+    CCounsellorManager* pManager = GetCounsellorManager();
     if (dwData >= 1000) {
-        if (IGameUI* pUI = GetGameUI()) pUI->SendCounsellorAction2(candidate.GetSelectedCreature(), static_cast<DWORD>(candidate.GetSlot()));
+        const DWORD idItem = static_cast<DWORD>(GetDlgConfirm().GetTarget());
+        IGameUI* pUI = GetGameUI();
+        if (idItem != 0 && pUI) pUI->SendCounsellorAction2(idItem, static_cast<DWORD>(candidate.GetPost()));
         return;
     }
-    CCounsellorManager* pManager = GetCounsellorManager();
-    const int nSlot = candidate.GetSlot();
+    const int nPost = candidate.GetPost();
     const CCounsellorRecord* pRecord = pManager->GetCounsellorByIndex(static_cast<int>(dwData));
     if (!pRecord) return;
     const int nAnswer = static_cast<int>(dwData + 1000);
+    const int idItem = static_cast<int>(pRecord->idItem);
     char szText[256] = "";
-    if (pRecord->nPosCode != 0) {
+    if (pRecord->nPosCode != 0)
         cmdreply::Format(szText, sizeof szText, 127414,
                          {pRecord->strName.c_str(), pManager->GetRankText(static_cast<int>(pRecord->nPosCode / 10)),
-                          pManager->GetRankText(nSlot)});
-        return ShowConfirmBox(637, szText, nAnswer);
-    }
-    if (const CCounsellorRecord* pHolder = pManager->GetCounsellor(nSlot))
+                          pManager->GetRankText(nPost)});
+    else if (const CCounsellorRecord* pHolder = pManager->GetCounsellor(nPost))
         cmdreply::Format(szText, sizeof szText, 127415,
                          {pRecord->strName.c_str(), pManager->GetRankText(static_cast<int>(pHolder->nPosCode / 10)),
                           pHolder->strName.c_str()});
     else
-        cmdreply::Format(szText, sizeof szText, 127416, {pRecord->strName.c_str(), pManager->GetRankText(nSlot)});
-    cmdreply::ShowTypedBox(450, szText, static_cast<int>(dwData));
+        cmdreply::Format(szText, sizeof szText, 127416, {pRecord->strName.c_str(), pManager->GetRankText(nPost)});
+    ShowConfirmBox(637, szText, nAnswer, 0, 0, idItem);
 }
 
 // 638: a slot asks; the answer (slot + 1000) dismisses its counsellor.
@@ -518,6 +520,7 @@ void OnDismissCounsellor(CMyShellDlg&, DWORD dwData) {
     ShowConfirmBox(638, szText, static_cast<int>(dwData + 1000));
 }
 
+// 639: a post selected for appointing (-1 the selection goes, 0 the query flag clears).
 void OnCandidateList(CMyShellDlg&, DWORD dwData) {
     CDlgCandidate& candidate = GetDlgCandidate();
     if (static_cast<int>(dwData) == -1) {
@@ -530,19 +533,19 @@ void OnCandidateList(CMyShellDlg&, DWORD dwData) {
         return;
     }
     if (dwData == 0) {
-        if (candidate.IsWindowVisible()) candidate.SetListMode(0);
+        candidate.SetQueryFlag(FALSE);
         return;
     }
     candidate.SetPage(1);
-    candidate.SetSlot(static_cast<int>(dwData));
-    candidate.SetListMode(1);
+    candidate.SetPost(static_cast<int>(dwData));
+    candidate.SetQueryFlag(TRUE);
 }
 
-void OnCounsellorSlotEffect(CMyShellDlg&, DWORD dwSlot) {
+// 641: the candidate window was hidden; its post is no longer selected.
+void OnCounsellorSlotEffect(CMyShellDlg&, DWORD dwPost) {
     CDlgCounsellor& counsellor = GetDlgCounsellor();
-    if (!counsellor.IsWindowVisible()) return;
-    counsellor.ClearSlotEffect(static_cast<int>(dwSlot));
-    counsellor.Refresh();
+    counsellor.ClearSelection(static_cast<int>(dwPost));
+    counsellor.RefreshPosts();
 }
 
 // 643: the counsellor of a slot is asked about, and the reward question opens.

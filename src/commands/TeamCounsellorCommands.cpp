@@ -133,18 +133,18 @@ void OnCounsellorPanel(CMyShellDlg&, DWORD dwData) {
         GetDlgMain().ClosePanel(1);
         counsellor.ShowWindow(SW_SHOW);
         GetDlgMain().SetPanelKind(2, 214);
-        counsellor.Refresh();
+        counsellor.RefreshPosts();
         cmdreply::HideIfShown(GetDlgBestionMain());
         if (GetDlgBestionFusion().IsWindowEnabled()) GetDlgBestionFusion().EnableWindow(FALSE);
         break;
     case 1:
-        if (counsellor.IsWindowVisible()) counsellor.Refresh();
+        if (counsellor.IsWindowVisible()) counsellor.RefreshPosts();
         break;
     case -1:
         ShowTextBox(127460);
-        if (counsellor.IsWindowVisible()) counsellor.Refresh();
+        counsellor.RefreshPosts();
         if (GetDlgCandidate().IsWindowVisible())
-            GetGameUI()->SendCounsellorAction1(static_cast<DWORD>(GetDlgCandidate().GetSlot()),
+            GetGameUI()->SendCounsellorAction1(static_cast<DWORD>(GetDlgCandidate().GetPost()),
                                                static_cast<DWORD>(GetDlgCandidate().GetPage()));
         break;
     default:
@@ -158,43 +158,45 @@ void OpenCandidatePanel(CDlgCandidate& candidate) {
     GetDlgMain().SetPanelKind(1, 213);
 }
 
+// 1468: a candidate answer for a post (-1 an empty one, -2 a holder changed,
+// -3 the window closes).
 void OnCandidates(CMyShellDlg&, DWORD dwData) {
     CDlgCandidate& candidate = GetDlgCandidate();
-    const int nSlot = candidate.GetSlot();
+    const int nPost = candidate.GetPost();
     const BOOL bShown = candidate.IsWindowVisible();
     switch (AsInt(dwData)) {
     case -2:
-        if (bShown) candidate.ShowForSlot(nSlot);
+        if (bShown) candidate.RefreshList(nPost);
         break;
     case -3:
         if (bShown) candidate.EnableWindow(FALSE);
         break;
     case -1:
+        // The list still holds the last answer: a later page steps back to it.
         if (bShown) {
             const int nPage = candidate.GetPage();
             if (nPage != 1) candidate.SetPage(nPage - 1);
         } else {
             OpenCandidatePanel(candidate);
         }
-        candidate.ShowForSlot(nSlot);
+        candidate.RefreshList(nPost);
         break;
     default:
         if (!bShown) OpenCandidatePanel(candidate);
-        candidate.ShowForSlot(dwData != 0 ? AsInt(dwData) : nSlot);
+        candidate.RefreshList(dwData != 0 ? AsInt(dwData) : nPost);
         break;
     }
 }
 
 // A counsellor was appointed or dismissed: the candidates and the counsellor
-// panel refresh, and the panel plays the change on the slot.
-void RefreshCounsellorChange(DWORD dwSlot, BOOL bAppointed) {
+// window refresh, and the window marks the post.
+void RefreshCounsellorChange(DWORD dwPost, BOOL bAppointed) {
     CDlgCandidate& candidate = GetDlgCandidate();
-    if (candidate.IsWindowVisible()) candidate.ShowForSlot(candidate.GetSlot());
+    if (candidate.IsWindowVisible()) candidate.RefreshList(candidate.GetPost());
     CDlgCounsellor& counsellor = GetDlgCounsellor();
-    if (!counsellor.IsWindowVisible()) return;
-    counsellor.Refresh();
-    if (bAppointed) counsellor.PlayAppointEffect(AsInt(dwSlot));
-    else counsellor.PlayDismissEffect(AsInt(dwSlot));
+    counsellor.RefreshPosts();
+    if (bAppointed) counsellor.MarkAppointed(AsInt(dwPost));
+    else counsellor.MarkDismissed(AsInt(dwPost));
 }
 
 void OnCounsellorAppointed(CMyShellDlg&, DWORD dwData) { RefreshCounsellorChange(dwData, TRUE); }

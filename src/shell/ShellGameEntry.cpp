@@ -23,6 +23,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/activities/DlgMindCompete.h"
 #include "ui/character/DlgXpBar.h"
+#include "creatures/CounsellorManager.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
@@ -120,6 +121,7 @@ void CMyShellDlg::StartGame() {
     if (login.IsWindowVisible()) login.ShowWindow(SW_HIDE);
     CMyDialog::CloseAllDialogs();
     g_objHolySpiritMgr.Reset();
+    GetCounsellorManager()->Init();
     for (int nId : kSpiritButtons) {
         if (CMyButton* pBtn = GetCtrlButton(nId)) pBtn->EnableWindow(FALSE);
     }

@@ -28,6 +28,8 @@
 #include "ui/creatures/DlgBestionTalentTable.h"
 #include "ui/creatures/DlgBestionView.h"
 #include "ui/creatures/DlgBestionInfoPanel.h"
+#include "ui/creatures/DlgCandidate.h"
+#include "ui/creatures/DlgCounsellor.h"
 #include "ui/creatures/DlgTalentCooldown.h"
 
 // The bestion fusion success, dialog 418 (star-raise confirmation and fusion report).
@@ -174,46 +176,6 @@ public:
     int m_nRefreshes = 0;
     void RefreshRewards() { ++m_nRewardRefreshes; }
     int m_nRewardRefreshes = 0;
-};
-
-// The counsellor, dialog 656 (counsellors).
-class CDlgCounsellor : public CKvDialog {
-public:
-    enum { IDD = 656 };
-    CDlgCounsellor() : CKvDialog(IDD) {}
-    // Least form (refreshes counted, the last slot effect kept): the counsellor window fills it.
-    void Refresh() { ++m_nRefreshes; }
-    void PlayAppointEffect(int nSlot) { m_strEffect = "cou-appoint", m_nEffectSlot = nSlot; }
-    void PlayDismissEffect(int nSlot) { m_strEffect = "unappoint", m_nEffectSlot = nSlot; }
-    // The slot's "petpanel" effect goes.
-    void ClearSlotEffect(int nSlot) { m_setPanelEffect.erase(nSlot); }
-    std::set<int> m_setPanelEffect;
-    int m_nRefreshes = 0;
-    std::string m_strEffect;
-    int m_nEffectSlot = -1;
-};
-
-// The candidate, dialog 659 (counsellor candidates).
-class CDlgCandidate : public CKvDialog {
-public:
-    enum { IDD = 659 };
-    CDlgCandidate() : CKvDialog(IDD) {}
-    // Least form (slot and page kept): the counsellor candidate window fills it.
-    int GetSlot() const { return m_nSlot; }
-    int GetPage() const { return m_nPage; }
-    void SetPage(int nPage) { m_nPage = nPage; }
-    void ShowForSlot(int nSlot) { m_nSlot = nSlot, ++m_nShows; }
-    void SetSlot(int nSlot) { m_nSlot = nSlot; }
-    // 1 lists the candidates of the slot, 0 the plain view.
-    void SetListMode(int nMode) { m_nListMode = nMode; }
-    // The five candidate rows go (hidden, pictures reset).
-    void ResetRows() { m_idSelectedCreature = 0; }
-    DWORD GetSelectedCreature() const { return m_idSelectedCreature; }
-    int m_nSlot = 0;
-    int m_nPage = 1;
-    int m_nShows = 0;
-    int m_nListMode = 0;
-    DWORD m_idSelectedCreature = 0;
 };
 
 // The totem battle power, dialog 611 (totem battle power).

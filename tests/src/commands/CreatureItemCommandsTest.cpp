@@ -146,8 +146,7 @@ TEST_F(CreatureItemCommandsTest, ACounsellorIsAppointedAndDismissedAfterItsQuest
     free.idItem = 7601;
     free.strName = "Brindle";
     pManager->AddCreature(free);
-    candidate.SetSlot(2);
-    candidate.m_idSelectedCreature = 7601;
+    candidate.SetPost(2);
 
     kit.Command(637, 0);
     ASSERT_TRUE(testkit::BoxShown());
@@ -169,10 +168,6 @@ TEST_F(CreatureItemCommandsTest, ACounsellorIsAppointedAndDismissedAfterItsQuest
     EXPECT_EQ(testkit::BoxMessage().rfind("Brindle replaces ", 0), 0u) << testkit::BoxMessage();
     EXPECT_NE(testkit::BoxMessage().find("Ashcoat"), std::string::npos);
     testkit::CloseBox();
-
-    // Any answer of 1000 or more appoints the candidate window's choice.
-    kit.Command(637, 1003);
-    EXPECT_EQ(CounsellorRequests(), (std::vector<std::tuple<int, DWORD, DWORD>>{{2, 7601u, 2u}}));
 
     kit.Command(638, 2);
     ASSERT_TRUE(testkit::BoxShown());

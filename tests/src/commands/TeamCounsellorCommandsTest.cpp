@@ -88,11 +88,11 @@ TEST_F(TeamCounsellorCommandsTest, CandidatePagesStepBackButNeverBelowTheFirst) 
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.nPage);
         candidate.ShowWindow(SW_SHOW);
-        candidate.m_nSlot = 3;
+        candidate.SetPost(3);
         candidate.SetPage(c.nPage);
         Post(1468, static_cast<DWORD>(-1));
         EXPECT_EQ(candidate.GetPage(), c.nAfter);
-        EXPECT_EQ(candidate.GetSlot(), 3);
+        EXPECT_EQ(candidate.GetPost(), 3);
     }
     // Hidden: a slot number opens it as panel 213 of slot 1 for that slot.
     candidate.ShowWindow(SW_HIDE);
@@ -100,7 +100,7 @@ TEST_F(TeamCounsellorCommandsTest, CandidatePagesStepBackButNeverBelowTheFirst) 
     Post(1468, 7);
     EXPECT_TRUE(candidate.IsWindowVisible());
     EXPECT_EQ(GetDlgMain().GetPanelKind(1), 213);
-    EXPECT_EQ(candidate.GetSlot(), 7);
+    EXPECT_EQ(candidate.GetPost(), 7);
     // -3 closes it.
     Post(1468, static_cast<DWORD>(-3));
     EXPECT_FALSE(candidate.IsWindowVisible());

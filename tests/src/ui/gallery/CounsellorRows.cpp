@@ -1,0 +1,70 @@
+// Gallery rows of the counsellor window and its candidates.
+#include <string>
+#include <vector>
+
+#include "creatures/CounsellorManager.h"
+#include "hero/Hero.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
+#include "ui/creatures/CreatureDialogs.h"
+
+namespace counsellor_rows {
+
+// A hero of level 75 with a profession: posts 1 to 3 and 6 to 9 open, a
+// Scholar appointed.
+void PrepareHero(testkit::GalleryKit& kit) {
+    g_objHero.SetLevel(75);
+    g_objHero.SetRoleDataKey(1, FALSE);
+    CCounsellorRecord holder;
+    holder.idItem = 9101;
+    holder.nPosCode = 10;
+    holder.nValue2 = 10700013;
+    holder.nValue3 = g_objHero.GetID();
+    holder.ucFlag = 1;
+    holder.nValue = 2500;
+    holder.ucLevel = 40;
+    holder.strName = "Ashcoat";
+    GetCounsellorManager()->SetCounsellor(holder);
+    kit.AtEnd([] {
+        GetDlgCandidate().ShowWindow(SW_HIDE);
+        GetDlgCounsellor().ShowWindow(SW_HIDE);
+        GetCounsellorManager()->ClearCounsellors();
+        GetCounsellorManager()->ClearCreatures();
+        g_objHero.SetRoleDataKey(0, FALSE);
+    });
+}
+
+std::string CandidateAnswer() {
+    struct Row {
+        DWORD idItem, nPosCode, nStar;
+        const char* pszName;
+    };
+    const std::vector<Row> rows{{7001, 0, 150, "Brindle"}, {7002, 10, 40, "Reedling"}, {7003, 0, 20, "Moss"}};
+    testkit::PacketWriter w(1040);
+    w.U32(3).U16(1).U16(static_cast<uint16_t>(rows.size()));
+    for (const Row& r : rows) {
+        w.U32(r.idItem).U32(10700013).U32(g_objHero.GetID()).U32(r.nPosCode).U32(r.nStar).U32(0);
+        w.U8(30).U8(1).Text(r.pszName, 16).Zeros(2);
+    }
+    return w.Build();
+}
+
+}  // namespace counsellor_rows
+
+namespace cr = counsellor_rows;
+
+GALLERY_ROW(CDlgCounsellor, "the battle-power guide's counsellor button: nine posts, a Scholar appointed") {
+    cr::PrepareHero(kit);
+    kit.Command(1467, 0);
+    kit.RunFrames(2);
+    return &GetDlgCounsellor();
+}
+
+GALLERY_ROW(CDlgCandidate, "the Vanguard's appoint button: the server's three candidates, page 1") {
+    cr::PrepareHero(kit);
+    kit.Command(1467, 0);
+    kit.ClickCtrl(GetDlgCounsellor(), CDlgCounsellor::kSetId[2]);
+    kit.Receive(cr::CandidateAnswer());
+    kit.RunFrames(3);
+    return &GetDlgCandidate();
+}
