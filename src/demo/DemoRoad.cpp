@@ -391,6 +391,7 @@ void BuildRoad(RoadState& road) {
                      true});
     steps.push_back({"the chat seen", WaitFrames(5), true});
     AddWindowSteps(steps);
+    AddShopSteps(steps);
     AddFightSteps(steps);
     AddBoothSteps(steps);
     AddTeamSteps(steps);

@@ -50,6 +50,8 @@ struct ChatMark {
     bool operator!=(const ChatMark& other) const { return dwTick != other.dwTick || strText != other.strText; }
 };
 ChatMark NewestSystemLine();
+// The first answer of the shown talk dialog, on the screen; false without one.
+bool FirstAnswerPoint(POINT* pPoint);
 // The hero's items of the type in its first bag.
 int ItemsInBag(DWORD idType);
 // The screen point of a role in view, on its figure; false when it is not.
@@ -59,6 +61,11 @@ bool RolePoint(OBJID idRole, POINT* pPoint);
 // friends page and the character window, each opened the way a player opens
 // it, its screen saved, then closed with Esc.
 void AddWindowSteps(std::vector<RoadStep>& steps);
+// In the world: a click on the merchant, the answer of its talk that opens
+// its shop, one of its goods bought into the bag and an item of the bag
+// sold to it, each moved the way a player moves it (a press lifts, a press
+// on the other grid lets go), then the shop closed with Esc.
+void AddShopSteps(std::vector<RoadStep>& steps);
 // In the world: a click on the monster by the hero, the fight until it
 // dies, then a click on what it dropped, picked up into the bag.
 void AddFightSteps(std::vector<RoadStep>& steps);

@@ -63,6 +63,10 @@ void AddPanelSteps(std::vector<RoadStep>& steps, const char* pszButton, const ch
 
 bool ElderPoint(POINT* pPoint) { return RolePoint(kElder, pPoint); }
 
+POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+}  // namespace
+
 bool FirstAnswerPoint(POINT* pPoint) {
     CDlgNpcTalk& talk = GetDlgNpcTalk();
     if (!talk.IsWindowVisible() || talk.GetOptions().empty()) return false;
@@ -72,10 +76,6 @@ bool FirstAnswerPoint(POINT* pPoint) {
     *pPoint = POINT{rcTalk.left + rcHit.left + 20, rcTalk.top + rcHit.top + 12};
     return true;
 }
-
-POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
-
-}  // namespace
 
 std::function<bool()> ClickCtrl(WindowOf dialog, int nCtrlId) {
     return ClickAt([dialog, nCtrlId](POINT* pPoint) {

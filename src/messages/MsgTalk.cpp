@@ -158,8 +158,9 @@ void TalkForcedLogout(const CMsgTalk::Record& rec) {
     if (strcasecmp(rec.szWords, "ip") == 0) {
         IGameUI* pUI = GetGameUI();
         pUI->SetLoginInfo(0, 0, rec.dwColor, 0, 0);
-        pUI->QueryIpInfo();
+        // The panel's command goes first: the query's answer (1646) finds it shown.
         PostCmd(1649, 0);
+        pUI->QueryIpInfo();
     } else if (strcasecmp(rec.szWords, "chgpwd") == 0) {
         PostCmd(1648, 0);
     } else if (strcasecmp(rec.szWords, "freeze") == 0) {

@@ -496,7 +496,9 @@ void CMyShellDlg::TalkToRole(CPlayer* pRole) {
         dlgMain.HideSidePanels();
     }
     HideTalkWindows();
-    if (!GetDlgNpcTalk().IsWindowVisible()) hero.TalkToNpc(pRole->GetRoleId(), 0);
+    // The talk makes the character the hero's interaction partner, whose
+    // services (its shop, its depot) the talk's answers then open.
+    if (!GetDlgNpcTalk().IsWindowVisible()) hero.ActivateNpc(pRole->GetRoleId(), 0);
 }
 
 void CMyShellDlg::ClickRoleByKind(CPlayer* pRole) {

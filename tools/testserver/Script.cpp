@@ -129,8 +129,20 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             if (ok) script.wares.push_back(ware);
         } else if (verb == "refuse") {
             std::string what;
-            ok = static_cast<bool>(words >> what) && (what == "ware" || what == "team" || what == "task");
+            ok = static_cast<bool>(words >> what) &&
+                 (what == "ware" || what == "team" || what == "task" || what == "shop");
             if (ok) script.refused.insert(what);
+        } else if (verb == "shop") {
+            // shop <npc id> <answer>: the answer of the character's talk that opens its shop
+            ShopScript shop;
+            ok = static_cast<bool>(words >> shop.npc >> shop.option) && shop.npc != 0 && shop.option != 0;
+            if (ok) script.shops.push_back(shop);
+        } else if (verb == "stock") {
+            // stock <npc id> <item type> <price in gold>
+            StockScript stock;
+            ok = static_cast<bool>(words >> stock.npc >> stock.type >> stock.price) && stock.npc != 0 &&
+                 stock.type != 0 && stock.price != 0;
+            if (ok) script.stock.push_back(stock);
         } else if (verb == "goods") {
             GoodsScript goods;
             ok = static_cast<bool>(words >> goods.type >> goods.price) && goods.type != 0 && goods.price != 0;

@@ -126,6 +126,20 @@ struct TaskGiftScript {
     unsigned task = 0;
 };
 
+// A non-player character's shop: the answer of its talk that opens it (the
+// server asks the client to open window 1, the shop of the character talked
+// to) and its stock, the item types with their prices in gold. The client's
+// "ini/Shop.dat" lists the same types under the character's id.
+struct ShopScript {
+    unsigned npc = 0;
+    unsigned option = 0;
+};
+struct StockScript {
+    unsigned npc = 0;
+    unsigned type = 0;
+    unsigned price = 0;
+};
+
 // The player who takes up a trade the hero asks for, and what it offers.
 struct TraderScript {
     unsigned id = 0;
@@ -207,8 +221,11 @@ struct Script {
     std::vector<TraderScript> traders;
     std::vector<GoodsScript> goods;
     std::vector<WareScript> wares;
+    std::vector<ShopScript> shops;
+    std::vector<StockScript> stock;
     // What the server refuses: "ware" (a booth's ware is sold out), "team"
-    // (the team mate declines).
+    // (the team mate declines), "task" (the task is not given), "shop" (the
+    // shop's goods are out of stock).
     std::set<std::string> refused;
     std::vector<WornScript> worn;
     std::vector<unsigned> carried;  // item types in the hero's bag on entering

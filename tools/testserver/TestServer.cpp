@@ -934,6 +934,10 @@ void TestServer::HandleTalkAnswer(Connection& conn, const char* pPacket, int nSi
     if (nSize < 12 || reader.U8(11) != TASKDLG_ANSWER) return;
     const unsigned nOption = reader.U8(10);
     Log("game: talk answer %u", nOption);
+    if (OpenShopOnAnswer(conn, conn.idTalkNpc, nOption)) {
+        conn.idTalkNpc = 0;
+        return;
+    }
     for (const TaskGiftScript& gift : m_script.taskGifts) {
         if (gift.npc != conn.idTalkNpc || gift.option != nOption) continue;
         if (m_script.refused.count("task")) {
@@ -1140,6 +1144,7 @@ void TestServer::HandleItem(Connection& conn, const char* pPacket, int nSize) {
         HandleBoothBuy(conn, reader.U32(4), reader.U32(8));
         return;
     }
+    if (nSize >= 16 && HandleShopItem(conn, reader, usAction)) return;
     if (nSize < 20 || usAction != kItemBuy) {
         Log("game: item action %u", usAction);
         return;
@@ -1166,6 +1171,7 @@ void TestServer::SendNewItem(Connection& conn, unsigned idType, unsigned ucPosit
     char item[CMsgItemInfo::MSG_FIXED_SIZE + 1] = {};
     msgbuild::PutHeader(item, sizeof item, 1008);
     msgbuild::PutDword(item + 4, m_script.hero.id);
+    m_heroItems[m_nextItemId] = idType;
     msgbuild::PutDword(item + 8, m_nextItemId++);
     msgbuild::PutDword(item + 12, idType);
     msgbuild::PutWord(item + 16, 1);

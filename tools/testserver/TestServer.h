@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -107,6 +108,16 @@ private:
     // A creature store query (1117 action 0): the creature depot's list.
     void HandleCreatureStore(Connection& conn, const char* pPacket, int nSize);
     void HandleBoothBuy(Connection& conn, unsigned idWare, unsigned idBooth);
+    // A character's shop (tools/testserver/NpcShop.cpp): the talk answer
+    // that opens it (TRUE when the answer was the shop's), the purchase
+    // (1009 action 1) and the sale (1009 action 2) of its stock for gold;
+    // HandleShopItem is FALSE for a request to no shop keeper.
+    bool OpenShopOnAnswer(Connection& conn, unsigned idNpc, unsigned nOption);
+    bool HandleShopItem(Connection& conn, const CMsgReader& reader, unsigned usAction);
+    bool IsShopKeeper(unsigned idNpc) const;
+    const StockScript* FindStock(unsigned idNpc, unsigned idType) const;
+    void HandleShopBuy(Connection& conn, unsigned idNpc, unsigned idType);
+    void HandleShopSell(Connection& conn, unsigned idNpc, unsigned idItem);
     // The monsters (1014) with the world's roles; the hero's swing (1022)
     // answered with the hit, and at the end of its life the kill and a drop
     // (1101); the drop's pick-up (1101) answered with the item in the bag.
@@ -164,6 +175,8 @@ private:
     std::vector<LiveWare> m_wares;
     // The id the next item the server makes gets.
     unsigned m_nextItemId = 9000001;
+    // The items the server put into the hero's bag: id and item type.
+    std::map<unsigned, unsigned> m_heroItems;
 };
 
 }  // namespace testserver

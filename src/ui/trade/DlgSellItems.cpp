@@ -9,6 +9,7 @@
 #include "items/ShopList.h"
 #include "map/GameMap.h"
 #include "role/GamePlayerSet.h"
+#include "shell/MyShellDlg.h"
 
 CDlgSellItems::CDlgSellItems(CJxBaseWindow* pParent) : CKvDialog(IDD, pParent) {}
 
@@ -48,6 +49,8 @@ BOOL CDlgSellItems::OnInitDialog() {
                                                          &m_btnRepair, &m_staRepair, &m_btnAsk, &m_btnClose, &m_btnUp,
                                                          &m_btnDown})
         AddCtrl(pCtrl);
+    // Goods lifted from the grid are held through the main window.
+    if (g_pShellDlg) g_pShellDlg->SetGridOfCode(GRID_CODE, &m_grid);
     return TRUE;
 }
 

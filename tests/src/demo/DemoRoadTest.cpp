@@ -64,6 +64,7 @@
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgItemMall.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
+#include "ui/trade/DlgSellItems.h"
 #include "ui/trade/DlgShopPurchase.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/system/DlgCreateRole.h"
@@ -184,6 +185,7 @@ protected:
             if (m_steps.empty() || m_steps.back() != step) m_steps.push_back(step);
             m_kit.RunAppFrame();
             NoteTalk();
+            for (const std::string& line : testkit::ChatLineTexts()) m_linesSeen.insert(line);
             // The account link's key table while it is held.
             if (std::any_of(std::begin(g_bufLoginKeyTable), std::end(g_bufLoginKeyTable), [](BYTE b) { return b != 0; }))
                 m_keyTable.assign(std::begin(g_bufLoginKeyTable), std::end(g_bufLoginKeyTable));
@@ -204,7 +206,6 @@ protected:
         bool bWolfInView = false;
         DWORD dwMoney = 0;
         int nTeamMembers = -1;
-        std::vector<std::string> chat;  // the chat's lines
     };
     void NoteWorld(const std::string& step) {
         // Every cell each player is seen on while the hero walks.
@@ -227,7 +228,6 @@ protected:
         pNote->bLotusTask = GetHeroTask()->FindTask(1001) != nullptr;
         pNote->dwMoney = g_objHero.GetMoney();
         pNote->nTeamMembers = g_objHero.GetTeamMemberAmount();
-        pNote->chat = testkit::ChatLineTexts();
         CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
         pNote->bWolfInView = pSet && pSet->GetPlayer(kWolf, FALSE) != nullptr;
         for (OBJID id : {OBJID{1000200}, OBJID{1000201}, OBJID{2000001}, kBooth}) {
@@ -353,6 +353,9 @@ protected:
     WorldNote m_atWalk, m_atExit;
     TalkNote m_talk;
     std::map<OBJID, std::set<std::pair<int, int>>> m_cellsSeen;
+    // Every chat line the road's frames saw (the system list keeps only its
+    // last three).
+    std::set<std::string> m_linesSeen;
 };
 
 TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
@@ -419,8 +422,8 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // with the wolf and the item it left on the ground; then Marlo's booth
     // and the ware bought from it; then a team with Tamsin, made and left.
     std::string previous = m_kit.Folder().Read("screens/world.png");
-    for (const char* name : {"bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "skills.png", "fight.png",
-                             "loot.png", "booth.png", "booth-bought.png", "team.png", "exit.png"}) {
+    for (const char* name : {"bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "skills.png", "shop.png",
+                             "shop-sold.png", "fight.png", "loot.png", "booth.png", "booth-bought.png", "team.png", "exit.png"}) {
         SCOPED_TRACE(name);
         ExpectScreenPng(name);
         const std::string picture = m_kit.Folder().Read(std::string("screens/") + name);
@@ -448,22 +451,31 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // its 300 gold into the bag; the panel closed with Esc.
     EXPECT_NE(std::string::npos, ServerLog().find("game: stall site 2000002 of Marlo, number 1")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: booth 2000002 shows 2 wares")) << ServerLog();
-    EXPECT_NE(std::string::npos, ServerLog().find("(type 1060013) bought from booth 2000002 for 300 gold, 4700 left"))
+    EXPECT_NE(std::string::npos, ServerLog().find("(type 1060013) bought from booth 2000002 for 300 gold, 4698 left"))
         << ServerLog();
-    EXPECT_EQ(m_atExit.dwMoney, 4700u);
+    EXPECT_EQ(m_atExit.dwMoney, 4698u);
     // The team: made from the team window with Tamsin, then left through the
     // confirmed leave button; no team at the end.
     EXPECT_NE(std::string::npos, ServerLog().find("game: team of Varn and Tamsin made")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: Varn leaves the team")) << ServerLog();
     EXPECT_EQ(m_atExit.nTeamMembers, 0);
-    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012, 1060012, 1060013}));
+    // Hesk's shop: opened by the answer of his talk, a tea bought for its 12
+    // gold from the shop's grid into the bag, the carried map sold back for a
+    // third of its 30 (the wolf's map came later).
+    EXPECT_NE(std::string::npos, ServerLog().find("game: talk with 2000003, 2 lines sent")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: shop of 2000003 opened")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: 1060011 bought from shop 2000003 for 12 gold, 4988 left"))
+        << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("(type 1060012) sold to shop 2000003 for 10 gold, 4998 now"))
+        << ServerLog();
+    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060011, 1060012, 1060013}));
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk with 2000001, 3 lines sent")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk answer 1")) << ServerLog();
     EXPECT_TRUE(m_atExit.bLotusTask);
     for (CJxBaseWindow* pWnd : std::initializer_list<CJxBaseWindow*>{&GetDlgItemBag(), &GetDlgNpcTalk(),
                                                                      &GetDlgTaskJournal(), &GetDlgFriendTab(),
                                                                      &GetDlgRoleFrame(), &GetDlgShopPurchase(),
-                                                                     &GetDlgGroup()})
+                                                                     &GetDlgSellItems(), &GetDlgGroup()})
         EXPECT_FALSE(pWnd->IsWindowVisible());
     GetHeroTask()->ClearAll();
     // The way out: the system menu's exit asks the server to leave; its answer
@@ -604,27 +616,28 @@ TEST_F(DemoRoadTest, ANewAccountCreatesItsCharacterAndEntersTheWorld) {
     EXPECT_EQ(14, m_atExit.hero.x);
 }
 
-// The server refuses: the Elder's task is not given, the booth's ware is
-// sold out and Tamsin declines the team. Each refusal stands in the chat, the
-// client keeps what it had (no task, no ware in the bag, the gold as it was,
-// no team) and the road goes on to its end.
-TEST_F(DemoRoadTest, ARefusedTaskPurchaseAndTeamLeaveTheHeroAsItWas) {
-    StartServer("refuse ware\nrefuse team\nrefuse task\n");
+// The server refuses: the Elder's task is not given, the shop's tea and the
+// booth's ware are sold out and Tamsin declines the team. Each refusal stands
+// in the chat, the client keeps what it had (no task, no goods or ware in the
+// bag, no gold spent, no team) and the road goes on to its end.
+TEST_F(DemoRoadTest, ARefusedTaskPurchasesAndTeamLeaveTheHeroAsItWas) {
+    StartServer("refuse ware\nrefuse team\nrefuse task\nrefuse shop\n");
     StartRoad();
     RunRoad(3000);
     ASSERT_EQ(0, demo::DemoRoadResult()) << demo::DemoRoadStepName() << "\n" << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("refused: sold out")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: team refused by Tamsin")) << ServerLog();
     EXPECT_EQ(std::string::npos, ServerLog().find("leaves the team")) << "nothing to leave";
-    ASSERT_TRUE(m_atExit.bSeen);
-    const std::vector<std::string>& lines = m_atExit.chat;
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "That ware is sold out."), lines.end());
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "Tamsin declines the team."), lines.end());
+    for (const char* pszLine : {"You cannot take on that task now.", "That is out of stock.", "That ware is sold out.",
+                                "Tamsin declines the team."})
+        EXPECT_EQ(1u, m_linesSeen.count(pszLine)) << pszLine;
     EXPECT_NE(std::string::npos, ServerLog().find("game: task 1001 refused")) << ServerLog();
-    EXPECT_NE(std::find(lines.begin(), lines.end(), "You cannot take on that task now."), lines.end());
+    EXPECT_NE(std::string::npos, ServerLog().find("refused: out of stock")) << ServerLog();
+    ASSERT_TRUE(m_atExit.bSeen);
     EXPECT_FALSE(m_atExit.bLotusTask);
-    EXPECT_EQ(m_atExit.dwMoney, 5000u);
-    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012, 1060012}));
+    // The sale to the shop is not refused: the carried map for 10 gold.
+    EXPECT_EQ(m_atExit.dwMoney, 5010u);
+    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012}));
     EXPECT_EQ(m_atExit.nTeamMembers, 0);
     EXPECT_FALSE(GetDlgShopPurchase().IsWindowVisible());
     EXPECT_FALSE(GetDlgGroup().IsWindowVisible());

@@ -230,11 +230,15 @@ TEST_F(ShellRoleActionsTest, AStatueTurnsToTheHeroPlusOne) {
     }
 }
 
-TEST_F(ShellRoleActionsTest, TalkKindsSendTheTalkRequest) {
+// A talk also makes the character the hero's interaction partner, whose
+// shop (command 1101 with 0) the talk's answers open.
+TEST_F(ShellRoleActionsTest, TalkKindsSendTheTalkRequestAndBecomeTheInteractionPartner) {
     for (int nKind : {1, 2, 5, 15, 126, 200}) {
         const OBJID id = 700000 + static_cast<OBJID>(nKind);
+        g_objHero.SetInteractRoleId(0);
         m_dlg.ClickRoleByKind(Role(id, nKind));
         EXPECT_EQ(SentRoleRequests(), (std::vector<RoleRequest>{{2031, 0, id}})) << nKind;
+        if (nKind != 5) EXPECT_EQ(g_objHero.GetInteractRoleId(), id) << nKind;
     }
     m_dlg.ClickRoleByKind(Role(700999, 77));
     EXPECT_TRUE(NoRoleRequest());

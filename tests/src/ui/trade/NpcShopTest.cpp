@@ -15,6 +15,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/ShopKit.h"
+#include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgSellItems.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 
@@ -132,6 +133,29 @@ TEST_F(NpcShopTest, GoodsLetGoShowTheFirstPageAgain) {
     dlg.DropHeld(CDlgSellItems::GRID_CODE);
     EXPECT_EQ(Shown().front(), 0u);
     EXPECT_EQ(Shop().GetPageEnd(), 24);
+}
+
+// Goods are bought the way a player moves them: a press on a goods cell
+// lifts it (the main window holds its type), a press on a free bag cell
+// lets it go and buys it from the keeper.
+TEST_F(NpcShopTest, GoodsLiftedFromTheGridAndLetGoInTheBagAreBought) {
+    OpenShop(3, 0);
+    ASSERT_TRUE(GetDlgItemBag().IsWindowVisible()) << "the shop opens the bag";
+    m_kit.RunFrames(1);
+    m_kit.ClickCtrlCell(Shop(), 1125, 1);
+    m_kit.RunFrames(1);
+    ASSERT_EQ(g_bHoldingIcon, 1);
+    EXPECT_EQ(m_kit.Shell().Dlg().GetHeld().idHeld, 1050002u);
+    m_kit.Sent(kMsgItem);
+    ASSERT_FALSE(GetDlgItemBag().Grid().IsGridUsed(CDlgItemBag::CELLS - 1));
+    m_kit.ClickCtrlCell(GetDlgItemBag(), 1131, CDlgItemBag::CELLS - 1);
+    m_kit.RunFrames(1);
+    const std::vector<ItemRequest> sent = ItemRequests(m_kit.Sent(kMsgItem));
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].dwId, kKeeper);
+    EXPECT_EQ(sent[0].dwValue, 1050002u);
+    EXPECT_EQ(sent[0].usAction, 1);
+    EXPECT_EQ(g_bHoldingIcon, 0);
 }
 
 TEST_F(NpcShopTest, ClosingEmptiesTheListAndHidingClosesThePurchaseConfirm) {
