@@ -206,8 +206,8 @@ void OnTeachMode31(CMyShellDlg& dlg, DWORD) { EnterTeachMode(dlg, 31, 8); }
 
 void OnNobleDonateRefresh(CMyShellDlg&, DWORD) {
     CDlgNobleDonateList& list = GetDlgNobleDonateList();
-    if (GetDlgNobleDonate().IsWindowVisible()) GetDlgNobleDonate().Open();
-    else if (list.IsWindowVisible()) list.Refresh(list.m_nPage);
+    if (GetDlgNobleDonate().IsWindowVisible()) GetDlgNobleDonate().RefreshHint();
+    else if (list.IsWindowVisible()) list.RefreshHint();
 }
 
 // --- the corps-war bar ---------------------------------------------------------------------

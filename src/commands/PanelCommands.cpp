@@ -173,7 +173,7 @@ void OnTotemAutoRegister(CMyShellDlg&, DWORD) { GetDlgTotemAutoRegister().Refres
 void OnDonationRanks(CMyShellDlg& dlg, DWORD dwData) {
     CDlgNobleDonate& donate = GetDlgNobleDonate();
     if (!donate.IsWindowVisible()) {
-        GetDlgNobleDonateList().Refresh(static_cast<int>(dwData));
+        GetDlgNobleDonateList().FillList(static_cast<int>(dwData));
         return;
     }
     RECT rc{0, 0, 0, 0};
@@ -186,7 +186,7 @@ void OnDonationRanks(CMyShellDlg& dlg, DWORD dwData) {
     top.GetWindowRect(&rcTop);
     top.MoveWindow(rc.left, rc.top + 200, rcTop.right - rcTop.left, rcTop.bottom - rcTop.top);
     top.ShowWindow(SW_SHOW);
-    top.Refresh();
+    top.FillTop();
 }
 
 void OnHatchResult(CMyShellDlg&, DWORD dwData) {

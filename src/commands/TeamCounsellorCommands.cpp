@@ -52,6 +52,21 @@ void ShowTextBox(DWORD idText) { ShowMsgBox(GameText(idText)); }
 void OnDonationTooLow(CMyShellDlg&, DWORD) { ShowTextBox(127210); }
 void OnDonationClosed(CMyShellDlg&, DWORD) { ShowTextBox(190018); }
 
+// A donation in the second currency, from the donation window (0) or the ranking (1), asks first.
+void OnDonationInUnits(CMyShellDlg&, DWORD dwData) {
+    I64 llAmount = 0;
+    int nUnits = 0;
+    if (dwData == 0)
+        GetDlgNobleDonate().GetDonation(llAmount, nUnits);
+    else
+        GetDlgNobleDonateList().GetDonation(llAmount, nUnits);
+    char szText[256] = "";
+    FormatGameText(szText, sizeof szText, GameText(161017), {noble::Thousands(llAmount).c_str(), nUnits});
+    CMyData request;
+    request["targetIDCFM"].SetInt(nUnits);
+    PostConfirmBox(request, szText, 100075);
+}
+
 void OnFamilyQuestion(CMyShellDlg&, DWORD) {
     CMyData request;
     request["confirmTypeCFM"].SetInt(1);
@@ -427,7 +442,7 @@ void RegisterTeamCounsellorCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kRows[] = {
-        {711, OnDonationTooLow},     {712, OnDonationClosed},       {1445, OnFamilyQuestion},
+        {604, OnDonationInUnits},    {711, OnDonationTooLow},     {712, OnDonationClosed},       {1445, OnFamilyQuestion},
         {1448, OnLandAnswer},        {1450, OnShowMainPanel},
         {1454, OnContactListFull},   {1455, OnTeamBenefitPrompt},   {1456, OnTeamSearch},
         {1457, OnTeamInviteList},    {1464, OnTeamValue},           {1467, OnCounsellorPanel},

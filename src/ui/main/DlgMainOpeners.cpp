@@ -771,7 +771,7 @@ void CDlgMain::OpenNobleDonate() {
     CloseSlots(*this, {2, 1});
     m_aPanelKind[2] = 172;
     dlg.ShowWindow(SW_SHOW);
-    dlg.Open();
+    dlg.RefreshHint();
 }
 
 void CDlgMain::OpenBuyFaceHair() { OpenInSlot(*this, m_pMembers->m_dlgBuyFaceHair, {0, 2}, 2, 174); }

@@ -11,35 +11,10 @@
 #include "social/RoleListInfo.h"
 #include "role/RoleId.h"
 #include "ui/organisation/OrganisationDialogs.h"
+#include "ui/relations/DlgNobleDonate.h"
+#include "ui/relations/DlgNobleDonateList.h"
 #include "ui/relations/DlgTeamTroop.h"
-
-// The noble donate, dialog 510 (nobility donation).
-class CDlgNobleDonate : public CKvDialog {
-public:
-    enum { IDD = 510 };
-    CDlgNobleDonate() : CKvDialog(IDD) {}
-    // Fills the donation page (the nobility windows' issue).
-    void Open() {}
-};
-
-// The noble donate list, dialog 512 (nobility donation list).
-class CDlgNobleDonateList : public CKvDialog {
-public:
-    enum { IDD = 512 };
-    CDlgNobleDonateList() : CKvDialog(IDD) {}
-    void Open() {}
-    void Refresh(int nPage) { m_nPage = nPage; }
-    int m_nPage = 0;
-};
-
-// The top positions, dialog 637 (top positions).
-class CDlgTopPositions : public CKvDialog {
-public:
-    enum { IDD = 637 };
-    CDlgTopPositions() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
+#include "ui/relations/DlgTopPositions.h"
 
 // The team benefit, dialog 648 (team invitation and team benefit prompt).
 class CDlgTeamBenefit : public CKvDialog {
@@ -219,9 +194,6 @@ public:
     CDlgTutorBoardPublish() : CKvDialog(IDD) {}
 };
 
-CDlgNobleDonate& GetDlgNobleDonate();
-CDlgNobleDonateList& GetDlgNobleDonateList();
-CDlgTopPositions& GetDlgTopPositions();
 CDlgTeamBenefit& GetDlgTeamBenefit();
 CDlgTeamInvite& GetDlgTeamInvite();
 CDlgPendingInviteTip& GetDlgPendingInviteTip();

@@ -15,6 +15,10 @@
 #include "ui/relations/DlgFriendAmityPanel.h"
 #include "ui/relations/DlgFriendPanel.h"
 #include "ui/relations/DlgInvite.h"
+#include "ui/relations/DlgNobleDonate.h"
+#include "ui/relations/DlgNobleDonateList.h"
+#include "ui/relations/DlgTopPositions.h"
+#include "social/NobilityManager.h"
 #include "social/Tutor.h"
 #include "ui/relations/DlgNamePageList.h"
 #include "ui/relations/DlgOnlineRank.h"
@@ -36,6 +40,31 @@ CFriendInfo* AddDetailedFriend(const RelationPerson& p) {
     pInfo->pkValue = 3;
     pInfo->infoFlags = 1;
     return pInfo;
+}
+
+// The nobility manager as the server left it: a marquis's record, the places'
+// values and a ranking page of six donors.
+void FillNobility() {
+    CNobilityManager& mgr = *GetNobilityManager();
+    mgr.SetNobilityInfo(CNobilityManager::CNobilityInfo{4500000, 14, 4});
+    const DWORD kValues[] = {21000000, 9000000, 5200000, 3000000, 2000000, 1000000};
+    for (int i = 0; i < CNobilityManager::DONATION_ENTRIES; ++i) mgr.SetDonationValue(i, kValues[i], 0);
+    mgr.ClearRankList();
+    mgr.SetRankTotal(2);
+    const struct {
+        const char* pszName;
+        DWORD dwTotal;
+        WORD usRank;
+    } kDonors[] = {{"Alder", 21000000, 1}, {"Bryony", 17500000, 1}, {"Corin", 9000000, 3},
+                   {"Dara", 7250000, 3},   {"Varn", 4500000, 4},    {"Fenn", 3100000, 6}};
+    for (int i = 0; i < 6; ++i) {
+        CNobilityManager::CRankRecord record;
+        SafeStrCopy(record.szName, sizeof record.szName, kDonors[i].pszName);
+        record.dwValue[0] = kDonors[i].dwTotal;
+        record.usValue = kDonors[i].usRank;
+        record.nPosition = i + 1;
+        mgr.AddRankRecord(&record);
+    }
 }
 
 }  // namespace
@@ -214,4 +243,40 @@ GALLERY_ROW(CDlgInvite, "the ascension window's invite button (command 850), fri
     invite.m_dlgCandidateList.SyncChecks();
     kit.RunFrames(2);
     return &invite;
+}
+
+GALLERY_ROW(CDlgNobleDonate, "command 500 at level 80: the donation window of a hero without nobility") {
+    FillNobility();
+    GetNobilityManager()->SetNobilityInfo(CNobilityManager::CNobilityInfo{0, 0, 0});
+    g_objHero.SetLevel(80);
+    PostCmd(500, 0);
+    kit.RunFrames(2);
+    CDlgNobleDonate& dlg = GetDlgNobleDonate();
+    dlg.RefreshHint();
+    dlg.m_edtAmount.SetWindowTextA("3500000");
+    kit.RunFrames(2);
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgNobleDonateList, "the donation window's ranking button (command 501), a marquis at level 80") {
+    FillNobility();
+    g_objHero.SetName("Varn");
+    g_objHero.SetLevel(80);
+    PostCmd(501, 0);
+    kit.RunFrames(2);
+    CDlgNobleDonateList& list = GetDlgNobleDonateList();
+    FillNobility();
+    list.FillList(0);
+    list.RefreshHint();
+    kit.RunFrames(2);
+    return &list;
+}
+
+GALLERY_ROW(CDlgTopPositions, "the server's ranking page while the donation window is open (command 1435)") {
+    FillNobility();
+    CDlgTopPositions& top = GetDlgTopPositions();
+    top.ShowWindow(SW_SHOW);
+    top.FillTop();
+    kit.RunFrames(2);
+    return &top;
 }
