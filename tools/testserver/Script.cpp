@@ -197,6 +197,13 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> stored.id >> stored.type >> stored.name) && stored.id != 0 &&
                  stored.type / 100000 >= 107 && stored.type / 100000 <= 108 && stored.name.size() < 16;
             if (ok) script.depot.push_back(stored);
+        } else if (verb == "candidate") {
+            // candidate <item id> <type> <star value> <name>: a creature the
+            // counsellor candidates list, five a page.
+            CandidateScript candidate;
+            ok = static_cast<bool>(words >> candidate.id >> candidate.type >> candidate.star >> candidate.name) &&
+                 candidate.id != 0 && candidate.type / 100000 == 107 && candidate.name.size() < 16;
+            if (ok) script.candidates.push_back(candidate);
         } else if (verb == "fame") {
             FameScript fame;
             ok = static_cast<bool>(words >> fame.rank >> fame.id >> fame.name >> fame.power) && fame.rank >= 1 &&

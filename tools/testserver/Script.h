@@ -99,6 +99,14 @@ struct StoredCreatureScript {
     std::string name;
 };
 
+// A creature the counsellor candidates list: its item, type, star value and name.
+struct CandidateScript {
+    unsigned id = 0;
+    unsigned type = 0;
+    unsigned star = 0;
+    std::string name;
+};
+
 // A friend of the hero (the friend list after the map is entered) and the
 // details that answer the client's question about it.
 struct FriendScript {
@@ -212,6 +220,7 @@ struct Script {
     std::vector<QuizScript> quizzes;
     std::vector<FameScript> fame;
     std::vector<StoredCreatureScript> depot;
+    std::vector<CandidateScript> candidates;
     std::vector<FriendScript> friends;
     std::vector<TalkScript> talks;
     std::vector<TaskGiftScript> taskGifts;

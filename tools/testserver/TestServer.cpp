@@ -657,6 +657,9 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     case 1117:
         HandleCreatureStore(conn, pPacket, nSize);
         return true;
+    case 1040:
+        HandleCounsellor(conn, pPacket, nSize);
+        return true;
     case 1118:
         LogMagicSet(reader);
         return true;

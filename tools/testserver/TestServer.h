@@ -107,6 +107,8 @@ private:
     void SendBoothWares(Connection& conn, unsigned idBooth);
     // A creature store query (1117 action 0): the creature depot's list.
     void HandleCreatureStore(Connection& conn, const char* pPacket, int nSize);
+    // The counsellor message: a candidate page (action 1), an appointment (2).
+    void HandleCounsellor(Connection& conn, const char* pPacket, int nSize);
     void HandleBoothBuy(Connection& conn, unsigned idWare, unsigned idBooth);
     // A character's shop (tools/testserver/NpcShop.cpp): the talk answer
     // that opens it (TRUE when the answer was the shop's), the purchase

@@ -115,7 +115,7 @@ LRESULT CDlgCandidate::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 BOOL CDlgCandidate::PreTranslateMessage(MSG* pMsg) {
     if (pMsg && pMsg->message == WM_LBUTTONDOWN && IsWindowVisible())
         for (int r = 0; r < ROWS; ++r)
-            if (m_btnAppoint[r].IsWindowVisible() && IsCursorInWindow(&m_btnAppoint[r])) OnBtnAppoint(r + 1);
+            if (m_btnAppoint[r].IsWindowVisible() && IsPointInWindow(m_btnAppoint[r], pMsg->pt)) OnBtnAppoint(r + 1);
     return CKvDialog::PreTranslateMessage(pMsg);
 }
 

@@ -135,7 +135,8 @@ LRESULT CDlgCounsellor::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 BOOL CDlgCounsellor::PreTranslateMessage(MSG* pMsg) {
     if (pMsg && pMsg->message == WM_LBUTTONDOWN && IsWindowVisible()) {
-        auto hit = [](CJxBaseWindow* p) { return p->IsWindowVisible() && IsCursorInWindow(p); };
+        const POINT pt = pMsg->pt;
+        auto hit = [pt](CJxBaseWindow* p) { return p->IsWindowVisible() && IsPointInWindow(*p, pt); };
         for (int k = 1; k <= m_nPostCount; ++k) {
             const int i = k - 1;
             if (hit(m_pBtnSet[i])) OnBtnSet(k);

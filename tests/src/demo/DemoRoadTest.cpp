@@ -37,6 +37,7 @@
 #include "shell/ClientState.h"
 #include "tests/support/ScrambledData.h"
 #include "tests/support/ShellKit.h"
+#include "tests/support/ConfirmBox.h"
 #include "tests/support/TestServerProcess.h"
 #include "base/PostCmd.h"
 #include "base/ScrambledFile.h"
@@ -704,6 +705,38 @@ TEST_F(DemoRoadTest, TheFirstDepotTabListsTheDemoWorldsCreaturesAndEgg) {
             << r;
     EXPECT_EQ(depot.GetCtrl(CDlgBestionData::kRowId[CDlgBestionData::NAME][3])->GetWindowTextString(), "");
     EXPECT_EQ(depot.GetCtrl(CDlgBestionData::IDC_PAGE)->GetWindowTextString(), "Page 1/2");
+}
+
+// The counsellor window's appoint button asks the server for the post's
+// candidates; the first one, confirmed, is appointed by the server's answer.
+TEST_F(DemoRoadTest, ACounsellorIsAppointedFromTheServersCandidates) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    PostCmd(1467, 0);
+    m_kit.RunAppFrame();
+    CDlgCounsellor& counsellor = GetDlgCounsellor();
+    ASSERT_TRUE(counsellor.IsWindowVisible());
+    ASSERT_EQ(counsellor.GetPostState(1), 2);
+    m_kit.ClickCtrl(counsellor, CDlgCounsellor::kSetId[0]);
+    m_kit.RunAppFrame();
+    EXPECT_EQ(counsellor.GetSelPost(), 1);
+    CDlgCandidate& candidates = GetDlgCandidate();
+    const int nFirstName = CDlgCandidate::kNameId[0];
+    for (int i = 0; i < 300 && candidates.GetCtrl(nFirstName)->GetWindowTextString().empty(); ++i) m_kit.RunAppFrame();
+    ASSERT_TRUE(candidates.IsWindowVisible()) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: counsellor post 1 page 1 sends 2 candidates")) << ServerLog();
+    EXPECT_EQ(candidates.GetCtrl(nFirstName)->GetWindowTextString(), "Brindle");
+    EXPECT_EQ(candidates.GetCtrl(CDlgCandidate::kNameId[1])->GetWindowTextString(), "Reedling");
+    m_kit.ClickCtrl(candidates, CDlgCandidate::kAppointId[0]);
+    for (int i = 0; i < 50 && !testkit::BoxShown(); ++i) m_kit.RunAppFrame();
+    ASSERT_TRUE(testkit::BoxShown());
+    testkit::Box().OnOk();
+    for (int i = 0; i < 300 && counsellor.GetPostState(1) != 3; ++i) m_kit.RunAppFrame();
+    EXPECT_EQ(counsellor.GetPostState(1), 3) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: counsellor 3000011 appointed to post 1")) << ServerLog();
+    EXPECT_EQ(counsellor.GetCtrl(CDlgCounsellor::kNameId[0])->GetWindowTextString(), "Brindle");
 }
 
 // In the world the hero wears what the server sends on entering (a helmet,
