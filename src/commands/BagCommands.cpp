@@ -6,6 +6,7 @@
 #include "commands/CommandTable.h"
 #include "platform/data/RoleData.h"
 #include "shell/MyShellDlg.h"
+#include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBar.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgItemBag.h"
@@ -19,6 +20,7 @@ CDlgItemBag& Bag() { return GetDlgItemBag(); }
 // 1003: the hero's items changed; with 1 the bestion bar takes the package again.
 void OnItemsChanged(CMyShellDlg&, DWORD dwData) {
     if (Bag().IsWindowVisible()) Bag().Refresh();
+    GetDlgBestionRebornMain().RefreshIfIdle();
     if (dwData != 1) return;
     CDlgBestionBar& bar = GetDlgBestionBar();
     bar.SyncWithPackage();

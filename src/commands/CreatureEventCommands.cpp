@@ -265,11 +265,8 @@ void OnQuestion100057(CMyShellDlg&, DWORD) {
     data["confirmTypeCFM"].SetInt(1);
     cmdreply::PostConfirmRequest(data, "", 100057);
 }
-// The rebirth window through the panel's opener, on a page with a value.
-void OpenRebornOnPage(int nPage, int nValue) {
-    GetDlgMain().ShowRebornMain();
-    GetDlgBestionRebornMain().Open(nPage, nValue);
-}
+// The rebirth window through the panel's opener, whatever the data.
+void OpenRebornOnPage(int, int) { GetDlgMain().ShowRebornMain(); }
 void OnMarketRepair(CMyShellDlg&, DWORD) { GetDlgMain().OpenMarketRepair(static_cast<int>(Partner())); }
 void OnRebornMain(CMyShellDlg&, DWORD dwData) { OpenRebornOnPage(static_cast<int>(dwData), 0); }
 

@@ -224,7 +224,7 @@ void OnHeroChanged(CMyShellDlg& dlg, DWORD) {
     RoleEquip().RefreshValues();
     RoleDetail().Refresh();
     GetHeroTask()->UpdateRolesInView();
-    if (GetDlgBestionRebornMain().IsWindowVisible()) GetDlgBestionRebornMain().Refresh();
+    GetDlgBestionRebornMain().RefreshIfIdle();
     GetDlgMain().RefreshExpDisplay();
 }
 

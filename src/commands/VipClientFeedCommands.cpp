@@ -8,6 +8,7 @@
 #include "commands/CommandTable.h"
 #include "gui/KvButton.h"
 #include "hero/Hero.h"
+#include "hero/BestionRebornSelect.h"
 #include "hero/ItemUseConfirm.h"
 #include "hero/KeyedDataMgr.h"
 #include "items/Distil.h"
@@ -133,7 +134,8 @@ void OnConfirmItemPicked(CMyShellDlg&, DWORD dwItem) { GetItemUseConfirm().Selec
 
 void OnConfirmItemsAnswered(CMyShellDlg&, DWORD dwData) {
     GetItemUseConfirm().Reset();
-    GetDlgBestionRebornMain().SetDirty();
+    GetBestionRebornSelect()->Reset();
+    GetDlgBestionRebornMain().SetResultArrived();
     if (dwData == 0) PostCmd(kCmdMessageBox, kTextItemsNotConfirmed);
 }
 

@@ -113,6 +113,11 @@ CRebornRecord* CRebornBestionItem::GetRecordOf(DWORD idItem) {
     return nullptr;
 }
 
+CRebornRecord* CRebornBestionItem::GetRecordByIndex(int nIndex) {
+    CItem* pItem = nIndex >= 0 ? g_objHero.GetItem(nIndex, 0) : nullptr;
+    return pItem ? GetRecord(pItem->GetID()) : nullptr;
+}
+
 int CRebornBestionItem::GetBagAmount() { return g_objHero.GetItemAmountIn(0); }
 
 void CRebornBestionItem::LoadScoreTables() {
@@ -328,4 +333,9 @@ BOOL CRebornHolder::LoadHolder(DWORD idItem) {
     if (pItem && pItem->GetPetInfo()) SetTalentValue(pItem->GetPetInfo()->dwBitsValue[0]);
     GetBestionRebornSelect()->SendRebirth();
     return TRUE;
+}
+
+CRebornHolder* GetRebornHolder() {
+    static CRebornHolder s_obj;
+    return &s_obj;
 }

@@ -79,6 +79,9 @@ public:
     CRebornRecord* GetRecordOf(DWORD idItem);
     int GetBagAmount();
     int GetRecordAmount() const { return static_cast<int>(m_mapRecord.size()); }
+    // The record of the creature at an index of the creature bag; null
+    // outside it or for an item that is not a creature.
+    CRebornRecord* GetRecordByIndex(int nIndex);
 
     // The score tables, read on first use.
     const CBestionScoreInfo* FindScoreInfo(DWORD idType);
@@ -126,3 +129,6 @@ public:
 private:
     int m_nGrade = 0;
 };
+
+// The main creature of the transform under way, kept as it was before.
+CRebornHolder* GetRebornHolder();

@@ -194,6 +194,11 @@ int CRebornRecord::GetScore(BOOL bFromItem) const {
     return nScore;
 }
 
+int CRebornRecord::GetTransformGrade() const {
+    IRoleDataEx* pData = RoleDataQueryEx();
+    return pData ? pData->QueryInfo103(static_cast<int>(GetSecondLevel())) : 0;
+}
+
 BOOL CRebornRecord::IsUsable() const {
     const CItem* pItem = FindItem();
     return !(pItem && pItem->TestProperty(1));

@@ -66,6 +66,10 @@ public:
     // The talent score once computed; before, or with bFromItem, the stored
     // score of a snapshot or the item's grade.
     int GetScore(BOOL bFromItem) const;
+    // The grade of the transform points.
+    int GetTransformGrade() const;
+    // Whole stars of the score.
+    int GetStar() const { return GetScore(FALSE) / 1000; }
     // FALSE when the hero's item has property bit 1.
     BOOL IsUsable() const;
     // The item's restriction is 0 or the hero's own.

@@ -12,7 +12,7 @@
 // What a drag carries.
 struct DragInfo {
     int nSourceId;  // dialog id of the source
-    int nParam;
+    int nParam;     // the item id carried
     int nKind;      // 4: a creature, drawn as a 3D preview
     int nValue1;
     int nValue2;
@@ -25,6 +25,8 @@ constexpr int DRAG_KIND_CREATURE = 4;
 class IDragSource {
 public:
     virtual ~IDragSource() = default;
+    // Command 18 with the source's id: the source starts its drag.
+    virtual void BeginDrag() {}
     virtual void OnDragCancel() = 0;
 };
 
@@ -49,6 +51,9 @@ public:
     // The main window hands over the drawing of its preview role.
     void SetPreviewDrawer(DragPreviewDrawer drawer) { m_fnPreview = std::move(drawer); }
     int GetDragState() const { return m_nDragState; }
+    BOOL IsDragging() const { return m_nDragState != 0; }
+    int GetSourceId() const { return m_info.nSourceId; }
+    DWORD GetItemId() const { return static_cast<DWORD>(m_info.nParam); }
     const DragInfo& GetInfo() const { return m_info; }
 
 private:

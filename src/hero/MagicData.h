@@ -103,10 +103,31 @@ struct MagicTypeRecord {
 // bytes; column 51 given as 0 is stored as 300.
 BOOL ParseMagicTypeLine(const char* pszLine, MagicTypeRecord& record);
 
+// A creature skill the rebirth settlement lists: what a star rise brings
+// and what the creature gained.
+struct CRebornSkillInfo {
+    DWORD idMagicType = 0;
+    std::string strName;
+    DWORD dwLevel = 0;  // shown plus one
+    DWORD idCreatureType = 0;
+    DWORD dwCreatureSkill = 0;
+    DWORD dwStars = 0;
+    std::string strDescription;
+};
+
 class CMagicData {
 public:
     CMagicData() = default;
     virtual ~CMagicData() = default;
+
+    // The two skill lists the rebirth settlement shows: the skills of the
+    // star reached and the skills gained (the star-rise answer fills it).
+    std::vector<CRebornSkillInfo>& GetRebornStarSkills() { return m_vecRebornStarSkill; }
+    std::vector<CRebornSkillInfo>& GetRebornGainSkills() { return m_vecRebornGainSkill; }
+    void ClearRebornSkills() {
+        m_vecRebornStarSkill.clear();
+        m_vecRebornGainSkill.clear();
+    }
 
     // The role tree's questions about a role's current action: a magic may
     // not interrupt it (actions registered by the role code); a magic action
@@ -191,6 +212,8 @@ public:
     void Clear();
 
 private:
+    std::vector<CRebornSkillInfo> m_vecRebornStarSkill;
+    std::vector<CRebornSkillInfo> m_vecRebornGainSkill;
     void EnsureLoaded();
     static void LoadTable(const char* pszFile, std::vector<std::unique_ptr<MagicTypeRecord>>& table);
     void LoadEx(const char* pszFile);

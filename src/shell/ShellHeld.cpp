@@ -165,6 +165,11 @@ void CMyShellDlg::SetGridOfCode(DWORD dwGridCode, CKvGrid* pGrid) {
 void CMyShellDlg::ResetConvertMark() {}
 
 void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
+    // A window that drags through the drag manager starts its own drag.
+    if (IDragSource* pSource = m_objDragMgr.FindSource(static_cast<int>(dwGridCode))) {
+        pSource->BeginDrag();
+        return;
+    }
     ResetConvertMark();
     m_objHeld.dwGridCode = dwGridCode;
     CKvGrid* pGrid = GetGridOfCode(dwGridCode);

@@ -9,6 +9,7 @@
 
 #include "gui/KvDialog.h"
 #include "ui/creatures/DlgBestionAlbum.h"
+#include "ui/creatures/DlgBestionRebornMain.h"
 #include "ui/creatures/DlgBestionConvert.h"
 #include "ui/creatures/DlgBestionDetail.h"
 #include "ui/creatures/DlgBestionEgg.h"
@@ -86,72 +87,6 @@ public:
     CDlgBestionRankPreview() : CKvDialog(IDD) {}
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
-};
-
-// The deputy slot of the rebirth main window, dialog 812.
-class CDlgRebornDeputySlot : public CKvDialog {
-public:
-    enum { IDD = 812 };
-    CDlgRebornDeputySlot() : CKvDialog(IDD) {}
-};
-
-// The main slot of the rebirth main window, dialog 811.
-class CDlgRebornMainSlot : public CKvDialog {
-public:
-    enum { IDD = 811 };
-    CDlgRebornMainSlot() : CKvDialog(IDD) {}
-};
-
-// The pay window of the rebirth main window, dialog 814.
-class CDlgRebornPay : public CKvDialog {
-public:
-    enum { IDD = 814 };
-    CDlgRebornPay() : CKvDialog(IDD) {}
-};
-
-// The echelon window of the rebirth main window, dialog 809.
-class CDlgRebornEchelon : public CKvDialog {
-public:
-    enum { IDD = 809 };
-    CDlgRebornEchelon() : CKvDialog(IDD) {}
-};
-
-// The candidate list of the rebirth main window, dialog 808.
-class CDlgRebornList : public CKvDialog {
-public:
-    enum { IDD = 808 };
-    CDlgRebornList() : CKvDialog(IDD) {}
-};
-
-// The settlement window of the rebirth main window, dialog 807.
-class CDlgRebornSettle : public CKvDialog {
-public:
-    enum { IDD = 807 };
-    CDlgRebornSettle() : CKvDialog(IDD) {}
-};
-
-// The bestion reborn main, dialog 810 (rebirth main window).
-class CDlgBestionRebornMain : public CKvDialog {
-public:
-    enum { IDD = 810 };
-    CDlgBestionRebornMain() : CKvDialog(IDD) {}
-    void Open(int nPage, int nValue) {
-        m_nPage = nPage;
-        m_nValue = nValue;
-    }
-    int m_nPage = 0;
-    int m_nValue = 0;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    // The item confirmation changed; the rebirth window's issue redraws it.
-    void SetDirty() { m_bDirty = TRUE; }
-    BOOL m_bDirty = FALSE;
-    CDlgRebornDeputySlot m_dlgDeputySlot;
-    CDlgRebornMainSlot m_dlgMainSlot;
-    CDlgRebornPay m_dlgPay;
-    CDlgRebornEchelon m_dlgEchelon;
-    CDlgRebornList m_dlgList;
-    CDlgRebornSettle m_dlgSettle;
 };
 
 // The bestion transform, dialog 482 (transform hosting window).

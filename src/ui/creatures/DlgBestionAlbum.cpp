@@ -33,7 +33,7 @@ const platform::data::CHandbookEntryInfo* Entry(DWORD idEntry) {
 
 }  // namespace bestion_album
 
-namespace ba = bestion_album;
+namespace bal = bestion_album;
 
 const int CDlgBestionAlbum::CATEGORY_IDS[CATEGORIES] = {2324, 2327, 2326, 2323, 2325};
 const int CDlgBestionAlbum::ICON_IDS[ENTRIES] = {2305, 2309, 2313, 2317};
@@ -100,15 +100,15 @@ BOOL CDlgBestionAlbum::OnInitDialog() {
 
 void CDlgBestionAlbum::EmptyEntry(int nSlot) {
     m_pEntryCount[nSlot]->SetWindowTextA("");
-    m_pEntryName[nSlot]->SetWindowTextA(GameText(ba::kEmptyText));
-    m_pEntryType[nSlot]->SetWindowTextA(GameText(ba::kEmptyText));
+    m_pEntryName[nSlot]->SetWindowTextA(GameText(bal::kEmptyText));
+    m_pEntryType[nSlot]->SetWindowTextA(GameText(bal::kEmptyText));
     m_pEntryIcon[nSlot]->SetIcon("NULL", 0, static_cast<DWORD>(m_nCategory), 1, 0);
 }
 
 void CDlgBestionAlbum::Reset() {
     m_staTitle.SetWindowTextA("");
     m_staPage.SetWindowTextA("");
-    const DWORD dwColour = ba::HexText(142014);
+    const DWORD dwColour = bal::HexText(142014);
     m_staPage.SetFontColor(dwColour);
     for (int i = 0; i < ENTRIES; ++i) {
         EmptyEntry(i);
@@ -126,9 +126,9 @@ void CDlgBestionAlbum::Open() {
 void CDlgBestionAlbum::ChooseCategory(int nCategory) {
     m_nCategory = nCategory;
     m_nPage = 0;
-    m_staTitle.SetWindowTextA(GameText(ba::kCategoryTitle[nCategory]));
-    for (CKvButton& button : m_btnCategory) button.DeleteFgEffect(ba::kSelected);
-    m_btnCategory[nCategory].AddFgEffect(ba::kSelected, 0, 1);
+    m_staTitle.SetWindowTextA(GameText(bal::kCategoryTitle[nCategory]));
+    for (CKvButton& button : m_btnCategory) button.DeleteFgEffect(bal::kSelected);
+    m_btnCategory[nCategory].AddFgEffect(bal::kSelected, 0, 1);
     Refresh();
 }
 
@@ -145,7 +145,7 @@ void CDlgBestionAlbum::Refresh() {
         const int nSlot = i % ENTRIES;
         const DWORD idEntry = pBook->GetUnlocked(i, m_nCategory);
         m_pEntryIcon[nSlot]->SetIcon("NULL", 0, idEntry, 0, 0);
-        if (const platform::data::CHandbookEntryInfo* pEntry = ba::Entry(idEntry)) {
+        if (const platform::data::CHandbookEntryInfo* pEntry = bal::Entry(idEntry)) {
             m_pEntryName[nSlot]->SetWindowTextA(pEntry->strName.c_str());
             m_pEntryType[nSlot]->SetWindowTextA(pEntry->strSpecies.c_str());
         }
@@ -171,13 +171,13 @@ BOOL CDlgBestionAlbum::Show() {
         if (!pIcon || !pIcon->HasIcon() || !IsCursorInWindow(pIcon)) continue;
         RECT rc;
         pIcon->GetWindowRect(&rc);
-        ShowEntryCard(pIcon->GetIconData2(), rc.left - ba::kCardOffsetX, rc.top);
+        ShowEntryCard(pIcon->GetIconData2(), rc.left - bal::kCardOffsetX, rc.top);
     }
     return TRUE;
 }
 
 void CDlgBestionAlbum::ShowEntryCard(DWORD idEntry, int x, int y) {
-    const platform::data::CHandbookEntryInfo* pEntry = ba::Entry(idEntry);
+    const platform::data::CHandbookEntryInfo* pEntry = bal::Entry(idEntry);
     if (!pEntry) return;
     std::vector<std::string> vecDescription;
     SplitTextByWidth(pEntry->strDescription.c_str(), 12, vecDescription);
@@ -189,21 +189,21 @@ void CDlgBestionAlbum::ShowEntryCard(DWORD idEntry, int x, int y) {
     char szName[256] = "", szSpecies[256] = "";
     FormatGameText(szName, sizeof szName, GameText(142012), {pEntry->strName.c_str()});
     FormatGameText(szSpecies, sizeof szSpecies, GameText(142008), {pEntry->strSpecies.c_str()});
-    std::vector<Line> vecLine = {{GameText(142006), ba::HexText(142009), 20},
-                                 {GameText(142007), ba::HexText(142010), 18},
+    std::vector<Line> vecLine = {{GameText(142006), bal::HexText(142009), 20},
+                                 {GameText(142007), bal::HexText(142010), 18},
                                  {szName, 0xFFFFFFFF, 18},
-                                 {szSpecies, ba::HexText(142011), 18}};
+                                 {szSpecies, bal::HexText(142011), 18}};
     for (const std::string& strLine : vecDescription) vecLine.push_back({strLine, 0xFFFFFFFF, 18});
-    int nHeight = 2 * ba::kCardPadding;
+    int nHeight = 2 * bal::kCardPadding;
     for (const Line& line : vecLine) nHeight += line.nSize + 2;
     IGameDataSet* pData = GameDataSetQuery();
     CDiZarMgr* pMgr = GetGuiMgr();
     const char* pszAni = pMgr ? pMgr->GetControlAniFile() : "ani/Control.Ani";
     if (platform::data::IDataAni* pBack = pData ? pData->GetDataAni(pszAni, "iteminfo", 1, 30000) : nullptr)
-        pBack->ShowEx(0, x, y, nullptr, ba::kCardWidth, nHeight, 255, 0);
-    int ty = y + ba::kCardPadding;
+        pBack->ShowEx(0, x, y, nullptr, bal::kCardWidth, nHeight, 255, 0);
+    int ty = y + bal::kCardPadding;
     for (const Line& line : vecLine) {
-        CMyBitmap::ShowString(x + ba::kCardPadding, ty, line.dwColour, line.strText.c_str(), nullptr, line.nSize);
+        CMyBitmap::ShowString(x + bal::kCardPadding, ty, line.dwColour, line.strText.c_str(), nullptr, line.nSize);
         ty += line.nSize + 2;
     }
 }

@@ -227,10 +227,9 @@ TEST_F(ChatAdminVipClientCommandsTest, TheItemConfirmationKeepsEachPickedItemOnc
     for (const auto& a : kAnswers) {
         SCOPED_TRACE(a.dwData);
         confirm.Select(9);
-        GetDlgBestionRebornMain().m_bDirty = FALSE;
         Post(3746, a.dwData);
         EXPECT_TRUE(confirm.GetItems().empty());
-        EXPECT_TRUE(GetDlgBestionRebornMain().m_bDirty);
+        EXPECT_TRUE(GetDlgBestionRebornMain().IsResultArrived());
         EXPECT_EQ(ShownBox(), a.pszBox);
         testkit::CloseBox();
     }
