@@ -141,6 +141,15 @@ int IClientDataTable82::GetVipLimit(int vip) const {
     return row ? row->nLimit : 0;
 }
 
+int IClientDataTable82::GetMostPlaces() const {
+    int anMost[2] = {0, 0};
+    for (int i = 0; i < GetAmount(); ++i) {
+        const CStoreLimitInfo* row = GetRecord(i);
+        if (row && (row->nKind == 0 || row->nKind == 1) && row->nLimit > anMost[row->nKind]) anMost[row->nKind] = row->nLimit;
+    }
+    return anMost[0] + anMost[1];
+}
+
 BOOL IClientDataTable87::GetSpiritLook(int group, int side, int level, CSpiritLookInfo& out) const {
     out = CSpiritLookInfo{};
     const CSpiritLookInfo* row = Find(group, side, level);

@@ -176,6 +176,9 @@ class IClientDataTable82 : public CDataTable<CStoreLimitInfo> {
 public:
     int GetLimit(int value) const;   // by a hero value
     int GetVipLimit(int vip) const;  // by the VIP value
+    // The most places a store can have: the largest limit by a hero value
+    // plus the largest by a VIP value.
+    int GetMostPlaces() const;
 };
 using IClientDataTable85 = CDataTable<CActionOffsetInfo>;  // Find(action, frame, dir)
 using IClientDataTable86 = CDataTable<CAwardInfo>;        // Find(draw, index)

@@ -337,7 +337,7 @@ void OnRebirthCountClaim(CMyShellDlg&, DWORD) {
 
 void OnGuideEffectTip(CMyShellDlg&, DWORD) {
     OpenAsPanel(GetDlgGuideEffectTip(), 0, 210, TRUE);
-    GetDlgGuideEffectTip().Refresh();
+    GetDlgGuideEffectTip().ShowTip();
 }
 
 void OnAddItemEffect(CMyShellDlg& dlg, DWORD) {

@@ -722,10 +722,10 @@ void OnBuyPublish(CMyShellDlg&, DWORD dwData) {
 void OnBetOddsValue(CMyShellDlg&, DWORD dwData) { GetDlgBestionBuyList().SetValue(static_cast<int>(dwData)); }
 void OnVipButtonShown(CMyShellDlg&, DWORD dwData) { GetDlgVipBar().SetVipButtonVisible(dwData != 0); }
 void OnBestionFace80(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionFace(static_cast<int>(Partner()), 80); }
-void OnBatchHatch(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenBatchHatch(cmdreply::NumberAsData(dwData)); }
-void OnNewEgg(CMyShellDlg&, DWORD dwData) { GetDlgBatchHatch().ShowNewEgg(dwData); }
-void OnBatchHatchRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgBatchHatch().IsWindowVisible()) GetDlgBatchHatch().Refresh(0);
+void OnBatchHatch(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenBatchHatch(static_cast<int>(dwData)); }
+void OnEggExchangeAnswer(CMyShellDlg&, DWORD dwData) { GetDlgBatchHatch().OnExchangeAnswer(static_cast<int>(dwData)); }
+void OnEggIdentifyAnswer(CMyShellDlg&, DWORD) {
+    if (GetDlgBatchHatch().IsWindowVisible()) GetDlgBatchHatch().OnIdentifyAnswer();
 }
 void OnQualityOpen(CMyShellDlg&, DWORD dwData) {
     GetDlgMain().OpenBestionQuality(cmdreply::NumberAsData(dwData));
@@ -799,8 +799,8 @@ void RegisterCreatureEventCommandBodies(CCommandTable& table) {
         {1406, OnObjectTip1},          {1407, OnCooledCreature},       {1408, OnBestionSale},
         {1409, OnBestionSaleValue},    {1410, OnBuyPlatform},          {1411, OnBetOdds},
         {1412, OnBuyPublish},          {1413, OnBetOddsValue},         {1414, OnVipButtonShown},
-        {1415, OnBestionFace80},       {1416, OnBatchHatch},           {1417, OnNewEgg},
-        {1418, OnBatchHatchRefresh},   {1419, OnQualityOpen},          {1420, OnBookRefresh},
+        {1415, OnBestionFace80},       {1416, OnBatchHatch},           {1417, OnEggExchangeAnswer},
+        {1418, OnEggIdentifyAnswer},   {1419, OnQualityOpen},          {1420, OnBookRefresh},
         {1421, OnTotemRegisterOpen},   {1422, OnTotemRegisterValue},   {1423, OnTotemQuestion},
         {1424, OnTotemHallRefresh},    {1425, OnTotemBattlePower},
     };

@@ -117,16 +117,16 @@ void OnBatchHatchStep1(CMyShellDlg&, DWORD dwData) {
     const DWORD dwCount = dwData & 0xFFFF;
     char szText[1024] = "";
     if (dwCount != 0) {
-        cmdreply::Format(szText, sizeof szText, hero.RequestBstPackage(FALSE) ? 129998 : 129241, {static_cast<int>(dwCount)});
+        cmdreply::Format(szText, sizeof szText, hero.QueryHatchFreeRight(FALSE) ? 129998 : 129241, {static_cast<int>(dwCount)});
         return ShowConfirmBox(347, szText, static_cast<int>(dwCount << 16));
     }
     int nLeft = static_cast<int>(dwData >> 16);
-    if (hero.RequestBstPackage(FALSE)) --nLeft;
+    if (hero.QueryHatchFreeRight(FALSE)) --nLeft;
     if (nLeft > 0) {
         cmdreply::Format(szText, sizeof szText, 129239, {nLeft});
         cmdreply::SystemText(szText);
     }
-    GetDlgBatchHatch().SubmitHatch();
+    GetDlgBatchHatch().SendIdentify();
 }
 
 void OnBatchHatchStep2(CMyShellDlg&, DWORD dwData) {
@@ -138,11 +138,11 @@ void OnBatchHatchStep2(CMyShellDlg&, DWORD dwData) {
     }
     cmdreply::Format(szText, sizeof szText, 129240, {static_cast<int>(dwData >> 16)});
     cmdreply::SystemText(szText);
-    GetDlgBatchHatch().SubmitHatch();
+    GetDlgBatchHatch().SendIdentify();
 }
 
 void OnBatchHatchEgg(CMyShellDlg&, DWORD idEgg) {
-    if (idEgg == 0) return GetDlgBatchHatch().SubmitHatch();
+    if (idEgg == 0) return GetDlgBatchHatch().SendIdentify();
     cmdreply::ShowTypedBox(406, "", static_cast<int>(idEgg));
 }
 
@@ -159,26 +159,49 @@ void OnEggListDone(CMyShellDlg&, DWORD) {
     pets.SelectBestion(pets.m_nSelIndex);
 }
 
-void OnBatchHatchItem(CMyShellDlg&, DWORD idEgg) {
+void OnBatchHatchItem(CMyShellDlg&, DWORD idItem) {
     CDlgBatchHatch& hatch = GetDlgBatchHatch();
-    hatch.SetItem(idEgg, 1);
-    hatch.ShowItem(idEgg);
+    hatch.SetPickMode(idItem, 1);
+    hatch.OnItemDropped(idItem);
 }
 
 // 558: up to four eggs ask with the count and its half rounded up, more with
 // the plain text; the answer (0) submits.
 void OnBatchHatchConfirm(CMyShellDlg&, DWORD dwData) {
     const int nCount = static_cast<int>(dwData);
-    if (nCount == 0) return GetDlgBatchHatch().SubmitHatch();
+    if (nCount == 0) return GetDlgBatchHatch().SendIdentify();
     if (nCount > 4) return ShowConfirmBox(558, GameText(127281), 0);
     char szText[256] = "";
     cmdreply::Format(szText, sizeof szText, 127286, {nCount, nCount / 2 + nCount % 2});
     ShowConfirmBox(558, szText, 0);
 }
 
+// 662: the batch hatching window's exchange price: 1 too dear, 2 every egg
+// (OK 457), 3 the eggs marked worse (OK 458).
+void OnEggExchangePrice(CMyShellDlg&, DWORD dwData) {
+    const CDlgBatchHatch::PriceInfo& price = GetDlgBatchHatch().GetPriceInfo();
+    char szText[512] = "";
+    switch (dwData) {
+    case 1:
+        cmdreply::Format(szText, sizeof szText, 161375, {price.nTotalPrice});
+        g_objHero.FormatName(szText);
+        cmdreply::PostToSelf(1086, 0);
+        break;
+    case 2:
+        cmdreply::Format(szText, sizeof szText, 129411, {price.nEggCount, price.nTotalPrice});
+        ShowConfirmBox(457, szText, 0);
+        break;
+    case 3:
+        cmdreply::Format(szText, sizeof szText, 129412, {price.nEggCount});
+        ShowConfirmBox(458, szText, 0);
+        break;
+    default: break;
+    }
+}
+
 template <DWORD idCmd, DWORD idText>
 void OnBatchHatchAsk(CMyShellDlg&, DWORD dwData) {
-    if (dwData == 0) return GetDlgBatchHatch().SubmitHatch();
+    if (dwData == 0) return GetDlgBatchHatch().SendIdentify();
     char szText[512] = "";
     cmdreply::Format(szText, sizeof szText, idText, {static_cast<int>(dwData)});
     ShowConfirmBox(static_cast<int>(idCmd), szText, 0);
@@ -186,7 +209,7 @@ void OnBatchHatchAsk(CMyShellDlg&, DWORD dwData) {
 
 template <int nMode>
 void OnBatchSubmit(CMyShellDlg&, DWORD) {
-    GetDlgBatchHatch().SubmitBatch(nMode);
+    GetDlgBatchHatch().DoExchange(nMode);
 }
 
 void OnBatchHatchClose(CMyShellDlg&, DWORD) {
@@ -620,6 +643,7 @@ void RegisterCreatureItemCommandBodies(CCommandTable& table) {
         {559, OnBatchHatchAsk<559, 127282>},
         {560, OnBatchHatchAsk<560, 127285>},
         {561, OnBatchHatchAsk<561, 127284>},
+        {662, OnEggExchangePrice},
         {583, OnBarToggle},
         {616, OnUnbindItem},
         {637, OnAppointCounsellor},

@@ -190,11 +190,12 @@ void OnDonationRanks(CMyShellDlg& dlg, DWORD dwData) {
 }
 
 void OnHatchResult(CMyShellDlg&, DWORD dwData) {
-    if (GetDlgBatchHatch().IsWindowVisible()) GetDlgBatchHatch().ShowResult(static_cast<int>(dwData));
+    if (GetDlgBatchHatch().IsWindowVisible()) GetDlgBatchHatch().OnIdCardResult(static_cast<int>(dwData));
 }
+// The creature the identity card found becomes the main creature.
 void OnHatchItem(CMyShellDlg&, DWORD dwData) {
-    GetDlgBatchHatch().SetItem(dwData, 1);
-    GetDlgBatchHatch().ShowItem(dwData);
+    GetDlgBatchHatch().SetPickMode(dwData, 1);
+    GetDlgBatchHatch().OnItemDropped(dwData);
 }
 void OnShopOwnershipVisibility(CMyShellDlg&, DWORD) { GetDlgShopOwnership().RefreshRemoteButton(); }
 void OnRemoteBrowse(CMyShellDlg&, DWORD dwData) {

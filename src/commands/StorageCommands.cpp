@@ -52,7 +52,7 @@ void OnStoreChanged(CMyShellDlg&, DWORD dwData) {
         if (!GetDlgBatchHatch().IsWindowVisible()) GetDlgStoreCheckIn().RefreshStore();
         break;
     case 120:
-        if (GetDlgBatchHatch().IsWindowVisible()) GetDlgBatchHatch().Refresh(1);
+        if (GetDlgBatchHatch().IsWindowVisible()) GetDlgBatchHatch().Refresh(TRUE);
         break;
     case 60: GetDlgAuctionDepot().Fill(); break;
     case 90: GetDlgBestionView().Fill(); break;

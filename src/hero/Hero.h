@@ -536,7 +536,8 @@ public:
     int SendItem2043Act5(DWORD a, DWORD b);
     int SendItem2043Act6(DWORD a, DWORD b);
     int SendItem2043Act7(DWORD a, DWORD b);
-    int SendBstPackage9(OBJID id);
+    // The identity-card number looked up in the egg store (1117 action 9); 0 sends nothing.
+    int SendIdCardQuery(OBJID id);
     int SendBstPackage10();
     // The hero's routine of trigger events 2010, 2020, 2030 and 2040: the
     // map entry of the four professions carries out the staged map change.
@@ -1435,8 +1436,10 @@ public:
     static BOOL IsPowerMap(DWORD idMapDoc);
     int GetPowerMapValue() const { return m_nPowerMapValue; }
     int m_nPowerMapValue = 0;
-    BOOL HasBestionNotice() const { return m_ucBestionNotice != 0; }
-    BYTE m_ucBestionNotice = 0;
+    // Set while hatched eggs wait; the batch hatching window clears it when it draws.
+    BOOL GetHatchNotice() const { return m_ucHatchNotice != 0; }
+    void SetHatchNotice(BYTE ucNotice) { m_ucHatchNotice = ucNotice; }
+    BYTE m_ucHatchNotice = 0;
     // The role at the other end of the hero's line effect.
     OBJID m_idLinePartner = 0;
     // The boss line of the monster battle level.
@@ -2770,6 +2773,12 @@ public:
     DWORD GetMoney2() const { return m_dwMoney2; }
     // The magic stones are the second currency (what trades offer as stones).
     DWORD GetMagicStone() const { return m_dwMoney2; }
+    // Only tests: 2 when the second currency is allowed and covers the
+    // amount, else 1 when the magic stones cover it, else 0.
+    int CheckMagicStone(DWORD dwAmount, BOOL bSecond) const {
+        if (bSecond && m_dwMoney3 >= dwAmount) return 2;
+        return m_dwMoney2 >= dwAmount ? 1 : 0;
+    }
     // What a trade hands back or over (until the server's values arrive).
     void AddMoney(DWORD dwAmount) { m_dwMoney += dwAmount; }
     void AddEMoney(DWORD dwAmount) { m_dwMoney2 += dwAmount; }
@@ -3546,7 +3555,6 @@ public:
     int SendItem59(OBJID id, DWORD dwData);
     int SendItem60(OBJID id, DWORD dwData);
     int SendPackageItem61(OBJID id, DWORD dwData, BOOL bPackage);
-    int SendPackageItem100(OBJID id, BOOL bPackage);
     int SendItem101(DWORD dwSecond, DWORD dwData);
     int SendItem103(DWORD dwSecond, DWORD dwData);
     int SendItem105(OBJID id, DWORD dwData);
@@ -3563,8 +3571,14 @@ public:
     int SendText462();
     int SendText464();
     int SendPackage4(DWORD dwFirst, DWORD dwSecond);
-    int SendPackage4Ex(DWORD dwFirst, DWORD dwSecond, DWORD dwThird);
-    int SendPackage11(DWORD dwSecond);
+    // The egg store's requests (kind 120): identify an item (sub 12 the main
+    // creature, 13 an egg; then asks for the free identification), the count
+    // about to be identified, and exchange an egg (flag 0: item action 100).
+    int RequestEggIdentify(DWORD idItem, DWORD dwSub, DWORD idOwner);
+    int SendIdentifyCount(DWORD dwCount);
+    int RequestEggExchange(OBJID idItem, BOOL bPackage);
+    // Egg store places of the hero's VIP and store-limit values (table 82).
+    int GetEggStoreCapacity() const { return GetStoreLimitSum(); }
     int RequestCombat(OBJID id);
     int ReplyCombat(OBJID id, BOOL bRefuse);
     int SendCombat5(OBJID id);
@@ -3649,11 +3663,11 @@ public:
     float GetEquipSum2() const;
     float GetEquipSum4() const;
     float GetPetMagicBonus() const;
-    // bSend clear: the creature-package value kept; set: asks for the package
-    // (action 8) and answers 0.
-    int RequestBstPackage(BOOL bSend);
-    void SetBstPackageValue(int nValue) { m_nBstPackageValue = nValue; }
-    int m_nBstPackageValue = 0;
+    // bSend clear: the free-identification value kept (0 none); set: asks for
+    // it (1117 action 8) and answers 0.
+    int QueryHatchFreeRight(BOOL bSend);
+    void SetHatchFreeRight(int nValue) { m_nHatchFreeRight = nValue; }
+    int m_nHatchFreeRight = 0;
 
     // Small state. The relation of a named player: 0 the hero, 1 friend,
     // 2 tutor, 3 syndicate, 4 family, 5 second friend list, 6 contact, 7 none.

@@ -148,8 +148,8 @@ void CHero::SortCreaturePackage(int nMode) {
             const int ga = a->GetPetInfo() ? a->GetPetInfo()->nGrade : 0;
             const int gb = b->GetPetInfo() ? b->GetPetInfo()->nGrade : 0;
             if (ga != gb) return ga > gb;
-            const DWORD ta = a->GetPetTimer() ? a->GetPetTimer()[0] : 0;
-            const DWORD tb = b->GetPetTimer() ? b->GetPetTimer()[0] : 0;
+            const DWORD ta = a->GetSaleOffer() ? a->GetSaleOffer()[0] : 0;
+            const DWORD tb = b->GetSaleOffer() ? b->GetSaleOffer()[0] : 0;
             if ((ta != 0) != (tb != 0)) return ta != 0;
             return ta < tb;
         });

@@ -275,7 +275,7 @@ int CHero::SendPackageItem61(OBJID id, DWORD dwData, BOOL bPackage) {
     return SendItem(id, dwData, 61, m_idInteractRole);
 }
 
-int CHero::SendPackageItem100(OBJID id, BOOL bPackage) {
+int CHero::RequestEggExchange(OBJID id, BOOL bPackage) {
     if (bPackage) return SendBstPackage(6, m_idInteractRole, id, 0);
     return SendItem(id, 0, 100);
 }
@@ -321,23 +321,23 @@ int CHero::SendText464() { return SendStringAction(464, nullptr, GetID()); }
 
 int CHero::SendPackage4(DWORD dwFirst, DWORD dwSecond) {
     const int nSent = SendBstPackage(4, m_idInteractRole, dwFirst, dwSecond);
-    RequestBstPackage(1);
+    QueryHatchFreeRight(1);
     return nSent;
 }
 
-int CHero::SendPackage4Ex(DWORD dwFirst, DWORD dwSecond, DWORD dwThird) {
-    const int nSent = SendBstPackage(4, m_idInteractRole, dwFirst, dwSecond, dwThird);
-    RequestBstPackage(1);
+int CHero::RequestEggIdentify(DWORD idItem, DWORD dwSub, DWORD idOwner) {
+    const int nSent = SendBstPackage(4, m_idInteractRole, idItem, dwSub, idOwner);
+    QueryHatchFreeRight(1);
     return nSent;
 }
 
-int CHero::RequestBstPackage(BOOL bSend) {
-    if (!bSend) return m_nBstPackageValue;
+int CHero::QueryHatchFreeRight(BOOL bSend) {
+    if (!bSend) return m_nHatchFreeRight;
     SendBstPackage(8, m_idInteractRole, 0, 0);
     return 0;
 }
 
-int CHero::SendPackage11(DWORD dwSecond) { return SendBstPackage(11, 1, 1, dwSecond); }
+int CHero::SendIdentifyCount(DWORD dwCount) { return SendBstPackage(11, 1, 1, dwCount); }
 
 int CHero::RequestCombat(OBJID id) { return SendCombat(id, COMBAT_REQUEST); }
 int CHero::ReplyCombat(OBJID id, BOOL bRefuse) { return SendCombat(id, bRefuse ? 2 : 3); }
@@ -358,7 +358,7 @@ BOOL CHero::RefusedByMoneyCap(DWORD dwPrice) {
 int CHero::SendItemSaleRecord(DWORD idItem) {
     CItem* pItem = FindItem(idItem, 1);
     if (!pItem) pItem = GetStorageItem(idItem, -1);
-    const DWORD* pRecord = pItem ? pItem->GetPetTimer() : nullptr;
+    const DWORD* pRecord = pItem ? pItem->GetSaleOffer() : nullptr;
     if (!pRecord) return 0;
     if (pRecord[4] != 1 && RefusedByMoneyCap(pRecord[5])) return 0;
     return SendDataArray(98, {pRecord[0], pRecord[1], idItem, pRecord[3]});

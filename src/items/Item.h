@@ -69,8 +69,8 @@ struct ItemPetInfo {
     WORD usAttr[20] = {};
     // The feeding count the exp-ball and feeding answers store.
     BYTE ucFeedCount = 0;
-    // The mirror flag word of the hatching slot.
-    DWORD dwMirrorFlag = 0;
+    // 1 once the egg is identified.
+    DWORD dwIdentified = 0;
     // The creature store record's values by their record offset.
     std::map<WORD, DWORD> mapValue;
     // Value 36 of the store record was 0.
@@ -584,16 +584,16 @@ public:
     WORD GetPetAttr(int nIndex) const {
         return m_pPetInfo && nIndex >= 0 && nIndex < 20 ? m_pPetInfo->usAttr[nIndex] : 0;
     }
-    // The pending vendor sale of a creature item (24 bytes: the third word is
-    // its time stamp), kept in the creature extension; an item without the
+    // The sale offer of a creature item (six words: the third is the tick it
+    // arrived), kept in the creature extension; an item without the
     // extension ignores it. Null while none is pending.
-    void SetPetTimer(const DWORD* pRecord) {
+    void SetSaleOffer(const DWORD* pRecord) {
         if (m_pPetInfo && pRecord) m_pPetInfo->vecSaleRecord.assign(pRecord, pRecord + 6);
     }
-    const DWORD* GetPetTimer() const {
+    const DWORD* GetSaleOffer() const {
         return m_pPetInfo && !m_pPetInfo->vecSaleRecord.empty() ? m_pPetInfo->vecSaleRecord.data() : nullptr;
     }
-    void ClearPetTimer() {
+    void ClearSaleOffer() {
         if (m_pPetInfo) m_pPetInfo->vecSaleRecord.clear();
     }
     // The creature attribute message's values by attribute type (0 to 49),
@@ -604,9 +604,10 @@ public:
         return it != m_mapBstAttr.end() ? it->second : 0;
     }
     std::map<int, unsigned long long> m_mapBstAttr;
-    DWORD GetMirrorFlag() const { return m_pPetInfo ? m_pPetInfo->dwMirrorFlag : 0; }
-    void SetMirrorFlag(DWORD dwFlag) {
-        if (m_pPetInfo) m_pPetInfo->dwMirrorFlag = dwFlag;
+    // 1 once the egg's attributes are known (identified).
+    DWORD IsIdentified() const { return m_pPetInfo ? m_pPetInfo->dwIdentified : 0; }
+    void SetIdentified(DWORD dwFlag) {
+        if (m_pPetInfo) m_pPetInfo->dwIdentified = dwFlag;
     }
 
     // What the creature tips read: the type's name and description, the

@@ -239,9 +239,9 @@ void CMsgBestionAttrib::StarSteps(CItem& item, int nOld, int nNew) {
 }
 
 void CMsgBestionAttrib::MirrorStep(CItem& item) {
-    item.SetMirrorFlag(1);
+    item.SetIdentified(1);
     if (CItem* pListed = g_objHero.GetKind5ItemList().GetItem(item.GetID())) {
-        pListed->SetMirrorFlag(item.GetMirrorFlag());
+        pListed->SetIdentified(item.IsIdentified());
         for (int nType = 26; nType <= 36; ++nType) {
             const unsigned long long value = item.GetBstAttr(nType);
             pListed->SetBstAttr(nType, nType <= 28 ? value % 10000 : value);

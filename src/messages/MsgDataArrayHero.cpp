@@ -143,7 +143,7 @@ void VendorSellConfirm(const CMsgDataArray::Record& rec) {
     if (!pItem) pItem = g_objHero.GetStorageItem(idItem, -1);
     if (pItem) {
         if (pItem->m_dwFlags != 0) return;
-        pItem->SetPetTimer(dwRecord);
+        pItem->SetSaleOffer(dwRecord);
     }
     PostCmd(1003, 1);
     PostCmd(1252, idItem);
@@ -152,8 +152,8 @@ void VendorSellConfirm(const CMsgDataArray::Record& rec) {
 void VendorTradeFail(const CMsgDataArray::Record& rec) {
     CItem* pItem = g_objHero.FindItem(rec.Value(2), 1);
     if (!pItem) return;
-    const DWORD* pRecord = pItem->GetPetTimer();
-    if (pRecord && pRecord[0] == rec.Value(0)) pItem->ClearPetTimer();
+    const DWORD* pRecord = pItem->GetSaleOffer();
+    if (pRecord && pRecord[0] == rec.Value(0)) pItem->ClearSaleOffer();
 }
 
 void EquipmentUnlockEnd(const CMsgDataArray::Record& rec) {

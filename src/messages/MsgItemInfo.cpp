@@ -312,7 +312,7 @@ void InfoHatchItem(const InfoRecord& rec) {
     if (pItem->GetUseClass() == 1 && rec.nStrings >= 1) {
         pItem->SetPetName(rec.szString0);
         pItem->m_ucProperty = rec.ucProperty;
-        pItem->SetMirrorFlag(0);
+        pItem->SetIdentified(0);
     }
     hero.SetHatchItem(pItem);
 }

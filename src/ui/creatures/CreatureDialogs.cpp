@@ -11,12 +11,3 @@
 #include "items/Item.h"
 #include "items/ItemBestionAttr.h"
 #include "ui/creatures/DlgBestionMain.h"
-
-void CDlgBatchHatch::SubmitHatch() {
-    if (m_idItem == 0) {
-        PostCmd(1197, 161482);
-        m_idShownItem = 0;
-        return;
-    }
-    m_nSubmitted = 0;
-}

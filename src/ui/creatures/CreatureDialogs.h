@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/creatures/DlgBatchHatch.h"
 #include "ui/creatures/DlgBestionAlbum.h"
 #include "ui/creatures/DlgBestionRebornMain.h"
 #include "ui/creatures/DlgBestionConvert.h"
@@ -32,6 +33,7 @@
 #include "ui/creatures/DlgCandidate.h"
 #include "ui/creatures/DlgCounsellor.h"
 #include "ui/creatures/DlgTalentCooldown.h"
+#include "ui/creatures/DlgGuideEffectTip.h"
 
 // The bestion fusion success, dialog 418 (star-raise confirmation and fusion report).
 class CDlgBestionFusionSuccess : public CKvDialog {
@@ -208,60 +210,6 @@ public:
     int m_nQueryValue = 0;
     std::string m_strQueryFirst, m_strQuerySecond;
     DWORD m_idRankedCreature = 0;
-};
-
-// The number pad of the batch hatching window, dialog 516.
-class CDlgHatchNumPad : public CKvDialog {
-public:
-    enum { IDD = 516 };
-    CDlgHatchNumPad() : CKvDialog(IDD) {}
-};
-
-// The batch hatch, dialog 481 (batch hatching window).
-class CDlgBatchHatch : public CKvDialog {
-public:
-    enum { IDD = 481 };
-    CDlgBatchHatch() : CKvDialog(IDD) {}
-    void Reset() { m_strData.clear(); }
-    void SetData(const char* pszData) { m_strData = pszData ? pszData : ""; }
-    // Rebuilds an egg list page (the hatch window's issue fills it).
-    void Reload(int) {}
-    std::string m_strData;
-    // The new egg of a value ("newegg").
-    void ShowNewEgg(DWORD dwValue) { m_dwNewEgg = dwValue; }
-    DWORD m_dwNewEgg = 0;
-    void Refresh(int nMode) { m_nRefreshMode = nMode, ++m_nRefreshes; }
-    int m_nRefreshMode = 0;
-    int m_nRefreshes = 0;
-    // Result kind 1 to 3.
-    void ShowResult(int nKind) { m_nResult = nKind; }
-    void SetItem(DWORD idItem, int nFlag) {
-        m_idItem = idItem;
-        m_nItemFlag = nFlag;
-    }
-    void ShowItem(DWORD idItem) { m_idShownItem = idItem; }
-    // The hatching requests of the chosen egg and its matches; without an
-    // egg the box of text 161482 and an empty choice. The hatching window's
-    // issue sends them; until then the last submission is kept (0 the
-    // hatching, 1 to 3 a batch mode).
-    void SubmitHatch();
-    void SubmitBatch(int nMode) { m_nSubmitted = nMode; }
-    int m_nSubmitted = -1;
-    int m_nResult = 0;
-    DWORD m_idItem = 0;
-    int m_nItemFlag = 0;
-    DWORD m_idShownItem = 0;
-    CDlgHatchNumPad m_dlgNumPad;
-};
-
-// The guide effect tip, dialog 655 (guide effect tip and hatching number pad).
-class CDlgGuideEffectTip : public CKvDialog {
-public:
-    enum { IDD = 655 };
-    CDlgGuideEffectTip() : CKvDialog(IDD) {}
-    // Least form: the guide effect tip fills it.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
 };
 
 // The bestion egg exchange, dialog 675 (egg exchange window).

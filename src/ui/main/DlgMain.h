@@ -353,8 +353,8 @@ public:
     void OpenBestionSellConfirm(const char* pszData);
     int OpenTotemRegister(int nId);
     void OpenBestionBuyKind();
-    void RefreshBatchHatch(const char* pszData);
-    int OpenBatchHatch(const char* pszData);
+    // The egg keeper's batch hatching store of that capacity.
+    int OpenBatchHatch(int nCapacity);
     void OpenBetOdds(int nArg);
     void OpenBuyRequestEdit(int nArg);
     void OpenBestionBuyPlatform();
@@ -439,8 +439,6 @@ public:
     static BOOL PostTalentCooldownPlace(const TalentCooldownPlace& place);
     static BOOL TakeTalentCooldownPlace(DWORD dwHandle, TalentCooldownPlace* pPlace);
     void RequestTradeWith(OBJID idRole);
-    // The egg data the batch hatch works on, kept for it while it is closed.
-    std::string m_strPendingHatch;
 
     // --- side panels (DlgMainSidePanels.cpp) ---------------------------------------
     void OpenAlchemyRefine();

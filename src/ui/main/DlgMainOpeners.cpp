@@ -259,32 +259,22 @@ void CDlgMain::OpenBestionBuyKind() {
     dlg.Fill();
 }
 
-void CDlgMain::RefreshBatchHatch(const char* pszData) {
-    if (g_objHero.GetStorageCapacity() != 120) return;
-    m_strPendingHatch = pszData ? pszData : "";
-    CDlgBatchHatch& dlg = m_pMembers->m_dlgBatchHatch;
-    if (!dlg.IsWindowVisible()) return;
-    dlg.Reset();
-    dlg.SetData(pszData);
-    dlg.Reload(0);
-}
-
-int CDlgMain::OpenBatchHatch(const char* pszData) {
+int CDlgMain::OpenBatchHatch(int nCapacity) {
     CDlgMainMembers& m = *m_pMembers;
     CHero& hero = g_objHero;
     CDlgBatchHatch& dlg = m.m_dlgBatchHatch;
-    if (dlg.IsWindowVisible()) return 0;
-    hero.OpenStore(hero.GetInteractRoleId(), 120, -1, false);
+    hero.OpenStore(hero.GetInteractRoleId(), CDlgBatchHatch::STORE_KIND, nCapacity, false);
     CloseSlots(*this, {0, 2});
     m_aPanelKind[0] = 144;
     dlg.ShowWindow(SW_SHOW);
-    dlg.Reset();
-    dlg.SetData(pszData);
+    dlg.ResetView();
+    dlg.SetCapacity(nCapacity);
     if (!m.m_dlgBestionMain.IsWindowVisible()) {
         ClosePanel(2);
         OnBtnPet();
     }
-    return hero.RequestBstPackage(TRUE);
+    dlg.BringWindowToTop();
+    return hero.QueryHatchFreeRight(TRUE);
 }
 
 void CDlgMain::OpenBetOdds(int nArg) {

@@ -157,7 +157,7 @@ BOOL CDlgMain::Show() {
     }
     if (g_dwPanelBlinkClock == 0) g_dwPanelBlinkClock = GetTickCount();
     CKvHoverButton* pPetButton = GetMainButton(1009);
-    if (pPetButton && (m_ucPetFlash || (hero.HasBestionNotice() && !m.m_dlgBatchHatch.IsWindowVisible()) || m_ucPetPulse)) {
+    if (pPetButton && (m_ucPetFlash || (hero.GetHatchNotice() && !m.m_dlgBatchHatch.IsWindowVisible()) || m_ucPetPulse)) {
         StepPanelBlink();
         pPetButton->SetCurFrame(g_ucPanelBlink);
         pPetButton->AddFgEffect("interface040", 0, 1);

@@ -42,14 +42,18 @@ protected:
         testkit::CloseBox();
         CHero& hero = g_objHero;
         hero.ClearPackages();
-        hero.SetBstPackageValue(0);
+        hero.SetHatchFreeRight(0);
         hero.m_nAccountLock = 0;
-        GetDlgBatchHatch().SetItem(0, 0);
-        GetDlgBatchHatch().m_nSubmitted = -1;
+        GetDlgBatchHatch().m_idMainBestion = 0;
         GetCounsellorManager()->ClearCreatures();
         GetCounsellorManager()->ClearCounsellors();
         GetDlgBestionSelect().m_idChosenItem = 0;
         GetDlgBestionMain().ShowWindow(SW_HIDE);
+    }
+    // Whether an identification went out since the last call (1117 action 11 first).
+    bool IdentifySent() {
+        const auto sent = kit.Sent(1117);
+        return !sent.empty() && static_cast<unsigned char>(sent.front()[12]) == 11;
     }
     std::string LastLine() {
         const auto lines = testkit::ChatLines();
@@ -87,7 +91,8 @@ protected:
 TEST_F(CreatureItemCommandsTest, BatchHatchingAsksWithItsCountsAndItsAnswerSubmits) {
     CHero& hero = g_objHero;
     CDlgBatchHatch& hatch = GetDlgBatchHatch();
-    hatch.SetItem(7501, 1);
+    testkit::PutBestion(7501, 10700013, "Main", 1);
+    hatch.m_idMainBestion = 7501;
     const struct {
         const char* pszCase;
         DWORD idCmd, dwData;
@@ -105,16 +110,16 @@ TEST_F(CreatureItemCommandsTest, BatchHatchingAsksWithItsCountsAndItsAnswerSubmi
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
         testkit::CloseBox();
-        hatch.m_nSubmitted = -1;
-        hero.SetBstPackageValue(c.nPackageState);
+        IdentifySent();
+        hero.SetHatchFreeRight(c.nPackageState);
         kit.Command(c.idCmd, c.dwData);
         ASSERT_TRUE(testkit::BoxShown());
         EXPECT_EQ(testkit::BoxMessage(), c.pszAsked);
-        EXPECT_EQ(hatch.m_nSubmitted, -1) << "nothing submitted before the answer";
+        EXPECT_FALSE(IdentifySent()) << "nothing sent before the answer";
         kit.ClearCommands();
         testkit::Box().OnOk();
         kit.RunFrames(2);
-        EXPECT_EQ(hatch.m_nSubmitted, 0) << "the answer submits";
+        EXPECT_TRUE(IdentifySent()) << "the answer sends the identification";
     }
 
     // The answer's count shows less the granted egg; none left shows nothing.
@@ -122,17 +127,17 @@ TEST_F(CreatureItemCommandsTest, BatchHatchingAsksWithItsCountsAndItsAnswerSubmi
         DWORD dwData;
         const char* pszLine;
     } kAnswers[] = {{3u << 16, "2 eggs hatched"}, {1u << 16, ""}};
-    hero.SetBstPackageValue(1);
+    hero.SetHatchFreeRight(1);
     for (const auto& a : kAnswers) {
         g_objChatMsgManager.ClearLines(1);
-        hatch.m_nSubmitted = -1;
+        IdentifySent();
         kit.Command(347, a.dwData);
         EXPECT_EQ(LastLine(), a.pszLine);
-        EXPECT_EQ(hatch.m_nSubmitted, 0);
+        EXPECT_TRUE(IdentifySent());
     }
 
-    // Without a chosen egg the window says so instead.
-    hatch.SetItem(0, 0);
+    // Without a main creature the window says so instead.
+    hatch.m_idMainBestion = 0;
     kit.ClearCommands();
     kit.Command(558, 0);
     kit.RunFrames(1);

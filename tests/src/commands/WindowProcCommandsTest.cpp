@@ -283,13 +283,16 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
     GetDlgBestionView().ShowWindow(SW_SHOW);
     CJxCtrl* pHostName = GetDlgBestionView().GetCtrl(1389);
     int nViewFills = 0;
+    // The batch hatching window writes its page text each time it refreshes.
+    CJxCtrl* pHatchPage = GetDlgBatchHatch().GetCtrl(CDlgBatchHatch::IDC_PAGE);
+    int nHatchFills = 0;
     // The keeper's store shows the open store's item once it has redrawn.
     auto* pCheckInGrid = static_cast<CKvGrid*>(GetDlgStoreCheckIn().GetCtrl(CDlgStoreCheckIn::IDC_GRID));
     pCheckInGrid->RemoveItem(0, 0, TRUE);
     // The refresh counts of the store windows, in the order of kNames.
     auto counts = [&] {
         return std::vector<int>{nDepotFills,  pCheckInGrid->GetCellKey(0) == 9400001 ? 1 : 0,
-                                GetDlgBatchHatch().m_nRefreshes,   nAuctionFills,
+                                nHatchFills,   nAuctionFills,
                                 nViewFills,  GetDlgBestionRankPreview().m_nRefreshes};
     };
     enum { DATA, CHECK_IN, HATCH, AUCTION, VIEW, RANK, NONE };
@@ -313,7 +316,9 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
         pAuctionName->SetWindowTextA("");
         pDepotName->SetWindowTextA("");
         pHostName->SetWindowTextA("");
+        pHatchPage->SetWindowTextA("");
         Post(1015, c.dwData);
+        if (!pHatchPage->GetWindowTextString().empty()) ++nHatchFills;
         if (!pHostName->GetWindowTextString().empty()) ++nViewFills;
         if (pAuctionName->GetWindowTextString() == "HealingTea") ++nAuctionFills;
         if (!pDepotName->GetWindowTextString().empty()) ++nDepotFills;

@@ -133,8 +133,8 @@ TEST_F(HeroItemRequestsTest, ThePlainSendersCarryTheirActions) {
     EXPECT_EQ(hero.SendItem2043Locked(1, 2, 3), 0);
     EXPECT_EQ(CountCommands(2002), 1u);
     EXPECT_EQ(SentOfType(2043).size(), 1u);
-    EXPECT_EQ(hero.SendBstPackage9(0), 0);
-    hero.SendBstPackage9(44);
+    EXPECT_EQ(hero.SendIdCardQuery(0), 0);
+    hero.SendIdCardQuery(44);
     hero.SendBstPackage10();
     EXPECT_EQ(SentOfType(1117).size(), 2u);
 }

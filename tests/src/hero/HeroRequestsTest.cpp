@@ -112,7 +112,7 @@ TEST_F(HeroRequestsTest, EveryRequestSendsItsOneMessage) {
         {"item 101", [&] { hero.SendItem101(7, 2); }, 1009, {{4, 4, 1}, {8, 4, 2}, {14, 2, 101}, {16, 4, 7}}},
         {"package 61", [&] { hero.SendPackageItem61(901, 2, TRUE); }, 1117,
          {{4, 4, 5005}, {12, 1, 5}, {13, 1, 120}, {14, 4, 0}, {18, 4, 901}}},
-        {"package 11", [&] { hero.SendPackage11(9); }, 1117, {{4, 4, 1}, {12, 1, 11}, {13, 1, 120}, {14, 4, 9}, {18, 4, 1}}},
+        {"package 11", [&] { hero.SendIdentifyCount(9); }, 1117, {{4, 4, 1}, {12, 1, 11}, {13, 1, 120}, {14, 4, 9}, {18, 4, 1}}},
         {"request 2", [&] { hero.SendHeroRequest2(); }, 1119, {{4, 2, 2}, {8, 4, kHeroId}, {12, 4, 0}, {28, 4, 0}}},
         {"task", [&] { hero.SendTask2031(4444); }, 2031, {{4, 4, 4444}, {8, 4, 0}, {12, 2, 3}}},
         {"combat", [&] { hero.RequestCombat(3003); }, 1030, {{4, 4, kHeroId}, {8, 4, 3003}, {12, 2, 1}}},

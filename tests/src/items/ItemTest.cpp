@@ -354,12 +354,12 @@ TEST_F(ItemTest, CopiesOwnTheirExtensionAndInvitationTexts) {
     ASSERT_TRUE(pItem->Create(5, 10710420));
     pItem->SetInvitation(20240506, "first", "second");
     const DWORD adwTimer[6] = {1, 2, 3, 4, 5, 6};
-    pItem->SetPetTimer(adwTimer);
+    pItem->SetSaleOffer(adwTimer);
     auto* pCopy = new CItem(*pItem);
     pItem->Release();
     EXPECT_EQ(pCopy->GetInviteText(0), "first");
-    ASSERT_NE(pCopy->GetPetTimer(), nullptr);
-    EXPECT_EQ(pCopy->GetPetTimer()[2], 3u);
+    ASSERT_NE(pCopy->GetSaleOffer(), nullptr);
+    EXPECT_EQ(pCopy->GetSaleOffer()[2], 3u);
     pCopy->Release();
 }
 

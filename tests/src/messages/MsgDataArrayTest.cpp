@@ -362,19 +362,19 @@ TEST_F(MsgDataArrayTest, VendorSalesAndUnlockedEquipment) {
     // 97: an item with a status flag posts nothing; the sale record keeps the receipt time.
     Run(DataValues(_DATAARRAY_VENDOR_SELL_CONFIRM, {1, 2, 880002, 4, 5, 6}));
     EXPECT_TRUE(Commands().empty());
-    EXPECT_EQ(flagged.GetPetTimer(), nullptr);
+    EXPECT_EQ(flagged.GetSaleOffer(), nullptr);
     Run(DataValues(_DATAARRAY_VENDOR_SELL_CONFIRM, {1, 2, 880001, 4, 5, 6}));
-    ASSERT_NE(item.GetPetTimer(), nullptr);
-    EXPECT_EQ(std::vector<DWORD>(item.GetPetTimer(), item.GetPetTimer() + 6),
+    ASSERT_NE(item.GetSaleOffer(), nullptr);
+    EXPECT_EQ(std::vector<DWORD>(item.GetSaleOffer(), item.GetSaleOffer() + 6),
               (std::vector<DWORD>{1, 2, timeGetTime(), 4, 5, 6}));
     Run(DataValues(_DATAARRAY_VENDOR_SELL_CONFIRM, {1, 2, 999, 4, 5, 6}));
     EXPECT_EQ(CommandData(1003), (std::vector<DWORD>{1, 1}));
     EXPECT_EQ(CommandData(1252), (std::vector<DWORD>{880001, 999}));
     // 105: only the sale of the same first word is dropped.
     Run(DataValues(_DATAARRAY_VENDOR_TRADE_FAIL, {9, 0, 880001}));
-    EXPECT_NE(item.GetPetTimer(), nullptr);
+    EXPECT_NE(item.GetSaleOffer(), nullptr);
     Run(DataValues(_DATAARRAY_VENDOR_TRADE_FAIL, {1, 0, 880001}));
-    EXPECT_EQ(item.GetPetTimer(), nullptr);
+    EXPECT_EQ(item.GetSaleOffer(), nullptr);
     g_objHero.ClearPackages();
 
     // 228: the list is not emptied, so each message posts every id again.

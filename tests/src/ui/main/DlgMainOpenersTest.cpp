@@ -73,7 +73,7 @@ TEST_F(MainPanelOpenersTest, EachOpenerClosesItsSlotsRecordsItsKindAndShowsItsPa
         {"creature sale confirm", [](P p) { p.OpenBestionSellConfirm("x"); }, &m.m_dlgBestionSellConfirm, {0, 2}, {{2, 136}}, SAME},
         {"totem register", [](P p) { p.OpenTotemRegister(0); }, &m.m_dlgTotemRegister, {1, 2}, {{1, 63}, {2, 149}}, SAME},
         {"purchase kinds", [](P p) { p.OpenBestionBuyKind(); }, &m.m_dlgBestionBuyKind, {2}, {{2, 135}}, SAME},
-        {"batch hatch", [](P p) { p.OpenBatchHatch("eggs"); }, &m.m_dlgBatchHatch, {0, 1, 2}, {{0, 144}, {1, 63}}, SAME},
+        {"batch hatch", [](P p) { p.OpenBatchHatch(20); }, &m.m_dlgBatchHatch, {0, 1, 2}, {{0, 144}, {1, 63}}, OWN, {{0, 144}, {2, -1}}},
         {"bet odds", [](P p) { p.OpenBetOdds(1); }, &m.m_dlgBestionBuyList, {1, 2}, {{2, 131}}, SAME},
         {"purchase request edit", [](P p) { p.OpenBuyRequestEdit(1); }, &m.m_dlgBuyRequestEdit, {2}, {{2, 132}}, SAME},
         {"purchase platform", [](P p) { p.OpenBestionBuyPlatform(); }, &m.m_dlgBestionBuyPlatform, {0}, {{0, 127}}, SAME},
