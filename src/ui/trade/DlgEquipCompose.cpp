@@ -27,7 +27,7 @@ constexpr DWORD kNoSmith = 240102, kPutMaterial = 160046, kPutHeart = 160041, kP
                 kPutEquipment = 120103;
 constexpr DWORD kPreviewLine = 230148, kResultTipDelay = 280215;
 constexpr DWORD kQualityNames[] = {10130, 10131, 10132, 10133};
-constexpr DWORD kCmdConfirmMaterial = 843, kCmdFilterBag = 3625, kCmdClosed = 40;
+constexpr DWORD kCmdConfirmMaterial = 843, kCmdFilterBag = 3625;
 
 void SetFormatted(CKvStatic& text, DWORD idFormat, std::initializer_list<GameTextArg> args) {
     char szText[512];
@@ -44,69 +44,29 @@ std::string Printed(const char* pszFormat, int nValue) {
 // Progress as a whole per mille or percent (truncated).
 int Scaled(double dProgress, int nScale) { return static_cast<int>(dProgress * nScale); }
 
+
+// The upgrade keeps the base's controls and message handling; its slots,
+// action and drawing are its own. The two bars lie one over the other: the
+// frame under the preview bar only, so that the grade bar drawn on top
+// leaves the preview's fill seen.
+const CDlgEquipCraftBase::Mode kComposeMode = {
+    CDlgEquipCompose::MODE, nullptr, "Smelt_ComposeBtn", nullptr, 260089, 230126, 0, nullptr, nullptr, 0, 20, nullptr,
+};
+
 }  // namespace
 
-CDlgEquipCompose::CDlgEquipCompose(CJxBaseWindow* pParent) : CKvDialog(IDD, pParent) {}
+CDlgEquipCompose::CDlgEquipCompose(CJxBaseWindow* pParent) : CDlgEquipCraftBase(IDD, kComposeMode, pParent) {}
 
-void CDlgEquipCompose::DoDataExchange(CDataExchange* pDX) {
-    CKvDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, IDC_ITEM, m_imgItem);
-    DDX_Control(pDX, IDC_MATERIAL, m_imgMaterial);
-    DDX_Control(pDX, IDC_EFFECT, m_imgEffect);
-    DDX_Control(pDX, IDC_SASH, m_imgSash);
-    DDX_Control(pDX, IDC_CONNECT, m_imgConnect);
-    DDX_Control(pDX, IDC_PICTURE, m_imgPicture);
-    DDX_Control(pDX, IDC_UPGRADE, m_btnUpgrade);
-    DDX_Control(pDX, IDC_CANCEL, m_btnCancel);
-    DDX_Control(pDX, IDC_CLOSE, m_btnClose);
-    DDX_Control(pDX, IDC_HELP, m_btnHelp);
-    DDX_Control(pDX, IDC_BAR, m_barGrade);
-    DDX_Control(pDX, IDC_PREVIEW_BAR, m_barPreview);
-    DDX_Control(pDX, IDC_LEFT_LABEL, m_staLeft);
-    DDX_Control(pDX, IDC_RIGHT_LABEL, m_staRight);
-    DDX_Control(pDX, IDC_EXP_LINE, m_staExpLine);
-    DDX_Control(pDX, IDC_TIP, m_staTip);
-    DDX_Control(pDX, IDC_WARNING, m_staWarning);
-    DDX_Control(pDX, IDC_TITLE, m_staTitle);
-}
 
-void CDlgEquipCompose::MessageMap() {
-    CKvDialog::MessageMap();
-    PushMsgMap(WM_COMMAND, IDC_UPGRADE, [this] { OnBtnUpgrade(); });
-    PushMsgMap(WM_COMMAND, IDC_CANCEL, [this] { Close(); });
-    PushMsgMap(WM_COMMAND, IDC_CLOSE, [this] { Close(); });
-}
 
 void CDlgEquipCompose::PreSetParam() {
-    CKvDialog::PreSetParam();
+    CDlgEquipCraftBase::PreSetParam();
     m_imgItem.SetIconStyle(nullptr, 20, -1, nullptr);
     m_imgMaterial.SetIconStyle(nullptr, 20, -1, nullptr);
-    m_imgEffect.SetIconStyle(nullptr, 2, -1, nullptr);
-    m_imgSash.SetIconStyle("SmeltSash", 20, -1, nullptr);
-    m_imgConnect.SetIconStyle("ConnectPic", 0, -1, nullptr);
-    m_imgPicture.SetIconStyle(nullptr, 2, -1, nullptr);
     m_barGrade.PreSetParam(0, 100, 1, 0, "Smelt_GreenPic");
     m_barPreview.PreSetParam(0, 100, 1, 0, "Smelt_YellowPic");
 }
 
-BOOL CDlgEquipCompose::OnInitDialog() {
-    CKvDialog::OnInitDialog();
-    for (CKvImage* pImage : {&m_imgItem, &m_imgMaterial, &m_imgEffect, &m_imgSash, &m_imgConnect, &m_imgPicture})
-        AddCtrl(pImage);
-    for (CKvButton* pButton : {&m_btnUpgrade, &m_btnCancel, &m_btnClose, &m_btnHelp}) AddCtrl(pButton);
-    AddCtrl(&m_barGrade);
-    AddCtrl(&m_barPreview);
-    for (CKvStatic* pText : {&m_staLeft, &m_staRight, &m_staExpLine, &m_staTip, &m_staWarning, &m_staTitle})
-        AddCtrl(pText, FALSE);
-    m_imgItem.SetKindValue(1);
-    m_imgMaterial.SetKindValue(2);
-    m_imgSash.SetKindValue(3);
-    m_imgEffect.SetKindValue(-1);
-    // The two bars lie one over the other: the frame under the preview bar
-    // only, so that the grade bar drawn on top leaves the preview's fill seen.
-    m_barPreview.SetBackGround("Smelt_EnergyPic");
-    return TRUE;
-}
 
 CItem* CDlgEquipCompose::Item() const { return craft::BagItem(m_idItem); }
 
@@ -154,7 +114,7 @@ void CDlgEquipCompose::PutItem() {
         m_idMaterial = 0;
         m_imgMaterial.ClearIcon();
     }
-    m_staTip.SetWindowTextA(GameText(kTipPutItem));
+    m_staInfo.SetWindowTextA(GameText(kTipPutItem));
     m_idItem = pItem->GetID();
     m_idItemType = pItem->GetTypeID();
     m_imgItem.SetIcon(nullptr, m_idItem, m_idItemType, 0, 0);
@@ -164,7 +124,7 @@ void CDlgEquipCompose::PutItem() {
     PostCmd(kCmdFilterBag, m_idItem);
     Refresh();
     ShowResultTip();
-    m_btnUpgrade.EnableWindow(m_idItem != 0 && m_idMaterial != 0);
+    m_btnAction.EnableWindow(m_idItem != 0 && m_idMaterial != 0);
 }
 
 void CDlgEquipCompose::PutMaterial() {
@@ -178,7 +138,7 @@ void CDlgEquipCompose::PutMaterial() {
         craft::PostBagMark(craft::CMD_MARK_MATERIAL, m_idMaterial, FALSE);
         m_imgMaterial.ClearIcon();
         m_idMaterial = 0;
-        m_btnUpgrade.EnableWindow(FALSE);
+        m_btnAction.EnableWindow(FALSE);
     }
     const CItem* pItem = Item();
     if (!pItem) return RefuseMaterial(kNoItemFirst);
@@ -215,7 +175,7 @@ void CDlgEquipCompose::PlaceMaterial(const CItem& material) {
     m_idHeld = 0;
     craft::LetGo();
     craft::PostBagMark(craft::CMD_MARK_MATERIAL, m_idMaterial, TRUE);
-    m_btnUpgrade.EnableWindow(m_idItem != 0 && m_idMaterial != 0);
+    m_btnAction.EnableWindow(m_idItem != 0 && m_idMaterial != 0);
     Refresh();
     ShowPreviewTip();
 }
@@ -242,7 +202,7 @@ void CDlgEquipCompose::RemoveMaterial() {
     craft::PostBagMark(craft::CMD_MARK_MATERIAL, m_idMaterial, FALSE);
     m_idMaterial = 0;
     PostCmd(1003, 0);
-    m_btnUpgrade.EnableWindow(FALSE);
+    m_btnAction.EnableWindow(FALSE);
 }
 
 // --- texts and bars ------------------------------------------------------------------------
@@ -283,7 +243,7 @@ void CDlgEquipCompose::ShowPreviewTip() {
     const int c = Scaled(dProgress, 1000), d = Scaled(pItem->GetSmeltProgress(), 1000);
     const std::initializer_list<GameTextArg> args = {pMaterial->GetSmeltBase(), pItem->GetSmeltLevel(), d / 10, d % 10,
                                                      nGrade, c / 10, c % 10};
-    SetFormatted(m_staTip, kTipPreview, args);
+    SetFormatted(m_staInfo, kTipPreview, args);
     char szLine[512];
     FormatGameText(szLine, sizeof szLine, GameText(kPreviewLine), args);
     m_strPreviewLine = szLine;
@@ -296,17 +256,17 @@ void CDlgEquipCompose::ShowResultTip() {
     const bool bNamed = pItem->IsEquipment() && !pItem->TestProperty(1) && nQuality >= 2 && nQuality <= 5;
     const char* pszQuality = bNamed ? GameText(kQualityNames[nQuality - 2]) : "";
     const int x = Scaled(pItem->GetSmeltProgress(), 1000);
-    SetFormatted(m_staTip, kTipResult, {pItem->GetName(), pszQuality, pItem->GetSmeltLevel(), x / 10, x % 10});
+    SetFormatted(m_staInfo, kTipResult, {pItem->GetName(), pszQuality, pItem->GetSmeltLevel(), x / 10, x % 10});
 }
 
 // --- the upgrade ---------------------------------------------------------------------------
 
 void CDlgEquipCompose::Warn(DWORD idText) {
     RedLine(idText);
-    m_warning.Set(m_staWarning, GameText(idText));
+    m_warning.Set(m_staTip, GameText(idText));
 }
 
-void CDlgEquipCompose::OnBtnUpgrade() {
+void CDlgEquipCompose::OnAction() {
     if (!craft::IsSmithPresent()) {
         RedLine(kNoSmith);
         Close();
@@ -321,7 +281,7 @@ void CDlgEquipCompose::OnBtnUpgrade() {
         AddWindowEffect(&m_imgEffect, "Forging03", 0, true);
         craft::PlaySmithWork("SoulR+v_r_arm", "SoulL+v_l_arm", 2000);
         craft::PostBagMark(craft::CMD_MARK_MATERIAL, m_idMaterial, FALSE);
-        m_warning.Clear(m_staWarning);
+        m_warning.Clear(m_staTip);
         return;
     }
     if (!bItem && m_idMaterial != 0) {
@@ -337,7 +297,7 @@ void CDlgEquipCompose::OnBtnUpgrade() {
 
 void CDlgEquipCompose::StartAnimation(const CItem& material) {
     const CItem* pItem = Item();
-    m_staTip.SetWindowTextA(GameText(kTipPouring));
+    m_staInfo.SetWindowTextA(GameText(kTipPouring));
     m_bPouring = TRUE;
     m_nTotalGain = material.GetSmeltBase();
     m_fRemaining = static_cast<float>(m_nTotalGain);
@@ -350,7 +310,7 @@ void CDlgEquipCompose::StartAnimation(const CItem& material) {
     m_barGrade.AddEffect("equipadd_backdrop");
     m_effects.Add("equipadd_last");
     SetTimer(TIMER_POUR, POUR_TICK);
-    m_btnUpgrade.EnableWindow(FALSE);
+    m_btnAction.EnableWindow(FALSE);
 }
 
 void CDlgEquipCompose::OnTimer(UINT_PTR id) {
@@ -395,12 +355,12 @@ void CDlgEquipCompose::FinishAnimation() {
         const int nGrade = pItem->GetSmeltLevel();
         if (nGrade < pItem->GetSmeltMax()) {
             const int x = Scaled(pItem->GetSmeltProgress(), 1000);
-            SetFormatted(m_staTip, kTipFinished, {m_nTotalGain, nGrade, x / 10, x % 10});
+            SetFormatted(m_staInfo, kTipFinished, {m_nTotalGain, nGrade, x / 10, x % 10});
             const int nDelay = std::atoi(GameText(kResultTipDelay));
             SetTimer(TIMER_RESULT_TIP, static_cast<UINT>(nDelay > 0 ? nDelay : 3000));
         }
-        if (nGrade == pItem->GetSmeltMax()) SetFormatted(m_staTip, kTipAtMax, {m_nTotalGain, nGrade});
-        if (nGrade == 12) SetFormatted(m_staTip, kTipFull, {m_nTotalGain, nGrade});
+        if (nGrade == pItem->GetSmeltMax()) SetFormatted(m_staInfo, kTipAtMax, {m_nTotalGain, nGrade});
+        if (nGrade == 12) SetFormatted(m_staInfo, kTipFull, {m_nTotalGain, nGrade});
     }
     if (m_idMaterial != 0) {
         m_imgMaterial.ClearIcon();
@@ -442,75 +402,40 @@ void CDlgEquipCompose::Reset() {
     m_effects.Clear();
 }
 
-void CDlgEquipCompose::Close() {
-    Reset();
-    PostCmd(kCmdClosed, 0);
-    ShowWindow(SW_HIDE);
-    GetDlgShopGuide().ShowWindow(SW_HIDE);
-}
-
 void CDlgEquipCompose::OnShown() {
     for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{
-             &m_imgItem, &m_imgMaterial, &m_imgEffect, &m_imgSash, &m_imgConnect, &m_imgPicture, &m_btnUpgrade,
+             &m_imgItem, &m_imgMaterial, &m_imgEffect, &m_imgPreview, &m_imgConnect, &m_imgTitle, &m_btnAction,
              &m_btnCancel, &m_btnClose, &m_btnHelp, &m_barGrade, &m_barPreview, &m_staLeft, &m_staRight, &m_staExpLine,
-             &m_staTip, &m_staWarning, &m_staTitle})
+             &m_staInfo, &m_staTip, &m_staTitle})
         pCtrl->ShowWindow(SW_HIDE);
     Reset();
-    for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_imgItem, &m_imgMaterial, &m_btnUpgrade, &m_btnCancel,
+    for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_imgItem, &m_imgMaterial, &m_btnAction, &m_btnCancel,
                                                          &m_btnClose, &m_btnHelp, &m_barGrade, &m_barPreview,
-                                                         &m_staLeft, &m_staRight, &m_staExpLine, &m_staTip,
-                                                         &m_staWarning})
+                                                         &m_staLeft, &m_staRight, &m_staExpLine, &m_staInfo,
+                                                         &m_staTip})
         pCtrl->ShowWindow(SW_SHOW);
-    m_btnUpgrade.SetBackGroundAni("Smelt_ComposeBtn");
-    m_btnUpgrade.EnableWindow(FALSE);
+    m_btnAction.SetBackGroundAni("Smelt_ComposeBtn");
+    m_btnAction.EnableWindow(FALSE);
     m_staLeft.SetWindowTextA("");
     m_staRight.SetWindowTextA("");
     m_staExpLine.SetWindowTextA("");
-    m_warning.Clear(m_staWarning);
+    m_warning.Clear(m_staTip);
     CDlgShopGuide& guide = GetDlgShopGuide();
     guide.ShowWindow(SW_SHOW);
     guide.PostMessageA(CDlgShopGuide::MSG_PAGE, MODE, 0);
 }
 
-LRESULT CDlgEquipCompose::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_SHOWWINDOW:
-        if (wParam) {
-            OnShown();
-        } else {
-            DelWindowEffect(&m_imgEffect, "Forging03");
-            GetDlgShopGuide().ShowWindow(SW_HIDE);
-            PostCmd(kCmdFilterBag, 0);
-        }
-        break;
-    case WM_COMMAND:
-        if (LOWORD(wParam) == IDOK) return 1;
-        if (LOWORD(wParam) == IDCANCEL) {
-            Close();
-            return 1;
-        }
-        break;
-    case WM_MY_MESSAGE:
-        // A drop on a slot (513 empty, 518 filled) or a lift of its icon (515):
-        // the slot's kind value says which.
-        if (wParam == 513 || wParam == 518 || wParam == 515) {
-            if (wParam == 515) m_idHeld = 0;
-            if (lParam == 1) PutItem();
-            if (lParam == 2) PutMaterial();
-            return 1;
-        }
-        // A right click takes a slot's item out, but not while the material pours.
-        if (wParam == 516 && !g_bHoldingIcon && !m_bPouring) {
-            m_idHeld = 0;
-            if (lParam == 1) RemoveItem();
-            if (lParam == 2) RemoveMaterial();
-            Refresh();
-            return 1;
-        }
-        break;
-    default: break;
-    }
-    return CKvDialog::WindowProc(message, wParam, lParam);
+void CDlgEquipCompose::OnHidden() {
+    DelWindowEffect(&m_imgEffect, "Forging03");
+    GetDlgShopGuide().ShowWindow(SW_HIDE);
+    PostCmd(kCmdFilterBag, 0);
+}
+
+void CDlgEquipCompose::TakeOut(LPARAM nSlot) {
+    // Not while the material pours.
+    if (m_bPouring) return;
+    CDlgEquipCraftBase::TakeOut(nSlot);
+    Refresh();
 }
 
 void CDlgEquipCompose::ShowExpLine() const {
@@ -526,8 +451,8 @@ void CDlgEquipCompose::ShowExpLine() const {
 
 BOOL CDlgEquipCompose::Show() {
     if (!IsWindowVisible()) return FALSE;
-    m_warning.Update(m_staWarning);
-    if (!Item()) m_staTip.SetWindowTextA(GameText(kTipNoItem));
+    m_warning.Update(m_staTip);
+    if (!Item()) m_staInfo.SetWindowTextA(GameText(kTipNoItem));
     CKvDialog::Show();
     m_barPreview.Show(m_nPreviewPercent, m_nFrame % 25 * 10, 0);
     ++m_nFrame;
@@ -546,6 +471,6 @@ BOOL CDlgEquipCompose::Show() {
         GetCursorPos(&pt);
         g_pShellDlg->ShowItemTip(pItem, 0, 0, 0, pt.x, pt.y);
     }
-    m_btnUpgrade.Show();
+    m_btnAction.Show();
     return TRUE;
 }

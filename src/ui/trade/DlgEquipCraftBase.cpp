@@ -95,7 +95,7 @@ BOOL CDlgEquipCraftBase::OnInitDialog() {
     m_imgMaterial.SetKindValue(2);
     m_imgPreview.SetKindValue(3);
     m_imgEffect.SetKindValue(-1);
-    m_barGrade.SetBackGround("Smelt_EnergyPic");
+    m_barGrade.SetBackGround(m_mode.pszBarFrame);
     m_barPreview.SetBackGround("Smelt_EnergyPic");
     return TRUE;
 }
@@ -412,16 +412,25 @@ void CDlgEquipCraftBase::OnShown() {
     m_idPending = 0;
 }
 
+void CDlgEquipCraftBase::OnHidden() {
+    m_pPreview.reset();
+    DelWindowEffect(&m_imgEffect, nullptr);
+    GetDlgShopGuide().ShowWindow(SW_HIDE);
+}
+
+void CDlgEquipCraftBase::TakeOut(LPARAM nSlot) {
+    m_idHeld = 0;
+    if (nSlot == 1) RemoveItem();
+    if (nSlot == 2) RemoveMaterial();
+}
+
 LRESULT CDlgEquipCraftBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_SHOWWINDOW:
-        if (wParam) {
+        if (wParam)
             OnShown();
-        } else {
-            m_pPreview.reset();
-            DelWindowEffect(&m_imgEffect, nullptr);
-            GetDlgShopGuide().ShowWindow(SW_HIDE);
-        }
+        else
+            OnHidden();
         break;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) return 1;
@@ -440,9 +449,7 @@ LRESULT CDlgEquipCraftBase::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
             return 1;
         }
         if (wParam == 516 && !g_bHoldingIcon) {
-            m_idHeld = 0;
-            if (lParam == 1) RemoveItem();
-            if (lParam == 2) RemoveMaterial();
+            TakeOut(lParam);
             return 1;
         }
         break;

@@ -1,7 +1,9 @@
-// The one design of the quality improvement and level-up windows: an
-// equipment and a material from the bag, the preview of the item to come,
-// the request at the smith and the answer's effect, after which the window
-// empties itself. Each window gives its mode's pictures, texts and rules.
+// The one design of the crafting windows at a smith: an equipment and a
+// material dropped from the bag on two slots, the action button, cancel,
+// close and Escape. By default the quality improvement and level-up design:
+// the preview of the item to come, the request and the answer's effect,
+// after which the window empties itself; each window gives its mode's
+// pictures, texts and rules, and the upgrade window its own slot handling.
 #pragma once
 
 #include <memory>
@@ -36,10 +38,12 @@ public:
         const char* pszSuccess;
         int nPanelKind;
         int nIconKind;              // the slots' (20: they take dropped items)
+        const char* pszBarFrame;    // the grade bar's frame (null: none)
     };
     CDlgEquipCraftBase(int nIdd, const Mode& mode, CJxBaseWindow* pParent);
     ~CDlgEquipCraftBase() override;
 
+    // The item the mouse took up in the bag (0: none).
     void SetHeldItem(DWORD idItem) { m_idHeld = idItem; }
     // Cancel, close, Escape and the main panel's side-panel sweep.
     void Close();
@@ -71,35 +75,40 @@ protected:
     BOOL OnInitDialog() override;
 
     BOOL IsQuality() const { return m_mode.nMode == 0; }
+    // The slots: a drop (or a lift with nothing held) and a right click.
+    virtual void PutItem();
+    virtual void PutMaterial();
+    virtual void TakeOut(LPARAM nSlot);
+    virtual void RemoveItem();
+    virtual void RemoveMaterial();
     // The action button: the request when both slots are filled at the smith.
-    void OnAction();
+    virtual void OnAction();
+    // Everything the window holds let go (Close, showing).
+    virtual void Reset();
+    virtual void OnShown();
+    virtual void OnHidden();
+    void LetGo();
     // The answer's effect: the working effect ends, the success effect plays.
     void StartEffect(const char* pszEffect);
     void PlaySmithWork();
     void SetTip(DWORD idText);
     void ChatAndTip(DWORD idText);
 
-private:
-    void PutItem();
-    void PutMaterial();
-    void RemoveItem();
-    void RemoveMaterial();
-    void RefuseItem(DWORD idText, const char* pszText = nullptr);
-    void LetGo();
-    void RebuildPreview();
-    void Reset();
-    void OnShown();
-    void CheckEffectEnd();
-    void ShowLargePicture(DWORD idType, const CKvImage& slot) const;
-
     const Mode& m_mode;
     DWORD m_idHeld = 0;
     DWORD m_idItem = 0, m_idItemType = 0;
+    DWORD m_idMaterial = 0, m_idMaterialType = 0;
+    DWORD m_idPending = 0;
+
+private:
+    void RefuseItem(DWORD idText, const char* pszText = nullptr);
+    void RebuildPreview();
+    void CheckEffectEnd();
+    void ShowLargePicture(DWORD idType, const CKvImage& slot) const;
+
     // The equipment's object (by id, so that a vanished item is not used).
     DWORD m_idItemObject = 0;
-    DWORD m_idMaterial = 0, m_idMaterialType = 0;
     BOOL m_bMaterialPlaced = FALSE;
-    DWORD m_idPending = 0;
     std::unique_ptr<CItem> m_pPreview;
     BOOL m_bEffectPending = FALSE;
     // The stand-in's effects loop: a one-shot effect ends once its frames ran.

@@ -6,7 +6,7 @@ constexpr DWORD kImproved = 240099, kNotImproved = 240100;
 
 const CDlgEquipCraftBase::Mode kImproveMode = {
     CDlgEquipImprove::MODE, "ImprovePic", "Impr_ImproveBtn", "ImpPreviewPic", 240095, 240101, 1,
-    "Amend_lo",              "Amend_su", CDlgEquipImprove::PANEL_KIND,       20,
+    "Amend_lo",              "Amend_su", CDlgEquipImprove::PANEL_KIND,       20, "Smelt_EnergyPic",
 };
 
 }  // namespace

@@ -8,7 +8,7 @@ constexpr DWORD kFailedLine = 280072, kFailedTip = 280071, kDoneTip = 280073;
 
 const CDlgEquipCraftBase::Mode kLevelUpMode = {
     CDlgEquipLevelUp::MODE, "LevUpPic",      "UpLev_LevUpBtn", "LevPreviewPic", 280059, 230127, 10,
-    "equipup_process",      "equipup_succeed", CDlgEquipLevelUp::PANEL_KIND,    20,
+    "equipup_process",      "equipup_succeed", CDlgEquipLevelUp::PANEL_KIND,    20, "Smelt_EnergyPic",
 };
 
 }  // namespace

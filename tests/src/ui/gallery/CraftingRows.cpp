@@ -4,6 +4,7 @@
 #include "items/ItemTypeData.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/src/ui/trade/GoodsTestKit.h"
 #include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/DlgEquipLevelUp.h"
@@ -42,19 +43,6 @@ CItem* GiveGradeable(DWORD idItem, DWORD idType, const char* pszName, int nGrade
     return pItem;
 }
 
-// The bag item taken up and put down on a slot of a window.
-void DropOn(testkit::GalleryKit& kit, const CItem& item, CJxDialog& dlg, int nSlot) {
-    CDlgItemBag& bag = GetDlgItemBag();
-    bag.Refresh();
-    for (int i = 0; i < CDlgItemBag::CELLS; ++i)
-        if (bag.Grid().IsGridUsed(i) && bag.Grid().GetCellKey(i) == item.GetID()) {
-            kit.ClickCtrlCell(bag, bag.Grid().GetCtrlID(), i);
-            kit.RunFrames(2);
-            kit.ClickCtrl(dlg, nSlot);
-            kit.RunFrames(2);
-            return;
-        }
-}
 
 }  // namespace
 
@@ -63,8 +51,8 @@ GALLERY_ROW(CDlgEquipCompose, "the server opens window 24 (command 1125); a grad
     CDlgEquipCompose& dlg = GetDlgEquipCompose();
     const CItem* pItem = GiveGradeable(8100001, 130014, "Guard mail", 3, 200);
     const CItem* pMaterial = GiveGradeable(8100002, 130024, "Scale mail", 2, 0);
-    DropOn(kit, *pItem, dlg, CDlgEquipCompose::IDC_ITEM);
-    DropOn(kit, *pMaterial, dlg, CDlgEquipCompose::IDC_MATERIAL);
+    goodskit::DropFromBag(kit, *pItem, dlg, CDlgEquipCompose::IDC_ITEM);
+    goodskit::DropFromBag(kit, *pMaterial, dlg, CDlgEquipCompose::IDC_MATERIAL);
     // The cursor leaves the slot, so that the item's tooltip goes.
     kit.Shell().MoveAsApplication(200, 500);
     kit.RunFrames(2);
@@ -81,8 +69,8 @@ GALLERY_ROW(CDlgEquipImprove, "the server opens window 23 (command 1124); a qual
     GiveItem(8100011, 130015, "Fine mail");
     const CItem* pItem = GiveItem(8100012, 130014, "Guard mail");
     const CItem* pPearl = GiveItem(8100013, 1090101, "Dragon pearl");
-    DropOn(kit, *pItem, dlg, CDlgEquipImprove::IDC_ITEM);
-    DropOn(kit, *pPearl, dlg, CDlgEquipImprove::IDC_MATERIAL);
+    goodskit::DropFromBag(kit, *pItem, dlg, CDlgEquipImprove::IDC_ITEM);
+    goodskit::DropFromBag(kit, *pPearl, dlg, CDlgEquipImprove::IDC_MATERIAL);
     kit.Shell().MoveAsApplication(200, 500);
     kit.RunFrames(2);
     kit.AtEnd([] {
@@ -98,8 +86,8 @@ GALLERY_ROW(CDlgEquipLevelUp, "the server opens window 25 (command 1126); a mail
     GiveItem(8100021, 130024, "Scale mail");
     const CItem* pItem = GiveItem(8100022, 130014, "Guard mail");
     const CItem* pStar = GiveItem(8100023, 2010000, "Shooting star");
-    DropOn(kit, *pItem, dlg, CDlgEquipLevelUp::IDC_ITEM);
-    DropOn(kit, *pStar, dlg, CDlgEquipLevelUp::IDC_MATERIAL);
+    goodskit::DropFromBag(kit, *pItem, dlg, CDlgEquipLevelUp::IDC_ITEM);
+    goodskit::DropFromBag(kit, *pStar, dlg, CDlgEquipLevelUp::IDC_MATERIAL);
     kit.Shell().MoveAsApplication(200, 500);
     kit.RunFrames(2);
     kit.AtEnd([] {
@@ -113,7 +101,7 @@ GALLERY_ROW(CDlgEquipSmelt, "the server opens window 49 (command 1223): soul mod
     kit.Command(1223);
     CDlgEquipSmelt& dlg = GetDlgEquipSmelt();
     const CItem* pStone = GiveItem(8100031, 2010030, "Soul stone");
-    DropOn(kit, *pStone, dlg, CDlgEquipSmelt::IDC_GEM);
+    goodskit::DropFromBag(kit, *pStone, dlg, CDlgEquipSmelt::IDC_GEM);
     kit.Shell().MoveAsApplication(200, 500);
     kit.RunFrames(2);
     kit.AtEnd([] {

@@ -77,17 +77,7 @@ protected:
     }
     // The bag item taken up and put down on a slot of the window.
     void Drop(const CItem* pItem, int nSlot) {
-        CDlgItemBag& bag = GetDlgItemBag();
-        ASSERT_TRUE(bag.IsWindowVisible());
-        bag.Refresh();
-        int nCell = -1;
-        for (int i = 0; i < CDlgItemBag::CELLS; ++i)
-            if (bag.Grid().IsGridUsed(i) && bag.Grid().GetCellKey(i) == pItem->GetID()) nCell = i;
-        ASSERT_GE(nCell, 0);
-        road.Kit().ClickCtrlCell(bag, bag.Grid().GetCtrlID(), nCell);
-        road.Frames();
-        road.Click(Dlg(), nSlot);
-        road.Frames();
+        ASSERT_TRUE(goodskit::DropFromBag(road.Kit(), *pItem, Dlg(), nSlot));
     }
     std::string Text(int nCtrl) { return Dlg().GetCtrl(nCtrl)->GetWindowTextString(); }
     static std::string Formatted(DWORD idText, std::initializer_list<GameTextArg> args) {
@@ -96,17 +86,8 @@ protected:
         return szText;
     }
     // The data-array requests of action 3: (item, material) pairs.
-    std::vector<std::pair<uint32_t, uint32_t>> Upgrades() {
-        std::vector<std::pair<uint32_t, uint32_t>> out;
-        for (const std::string& packet : road.TakeSent(goodskit::kMsgDataArray)) {
-            testkit::PacketReader r(packet);
-            r.Seek(4);
-            if (r.U8() != 3) continue;
-            r.Seek(8);
-            const uint32_t idItem = r.U32();
-            out.emplace_back(idItem, r.U32());
-        }
-        return out;
+    std::vector<std::vector<uint32_t>> Upgrades() {
+        return goodskit::DataArrays(road.TakeSent(goodskit::kMsgDataArray), 3);
     }
     void SmithInScene() {
         road.Kit().AddPlayer(kSmith, "Smith");
@@ -130,8 +111,8 @@ TEST_F(EquipComposeTest, OpensBesideTheBagAndTheShopGuide) {
     EXPECT_EQ(GetDlgMain().GetPanelKind(2), 247);
     EXPECT_TRUE(GetDlgItemBag().IsWindowVisible());
     EXPECT_TRUE(GetDlgShopGuide().IsWindowVisible());
-    EXPECT_FALSE(Dlg().m_btnUpgrade.IsWindowEnabled());
-    EXPECT_EQ(Text(CDlgEquipCompose::IDC_TIP), GameText(260089)) << "the tip without an item";
+    EXPECT_FALSE(Dlg().m_btnAction.IsWindowEnabled());
+    EXPECT_EQ(Text(CDlgEquipCompose::IDC_INFO), GameText(260089)) << "the tip without an item";
     road.Click(Dlg(), CDlgEquipCompose::IDC_CANCEL);
     EXPECT_FALSE(Dlg().IsWindowVisible());
     EXPECT_FALSE(GetDlgShopGuide().IsWindowVisible());
@@ -150,7 +131,7 @@ TEST_F(EquipComposeTest, AMaterialShowsTheExperienceLineAndMarksTheBag) {
     EXPECT_EQ(Text(CDlgEquipCompose::IDC_RIGHT_LABEL), "+1");
     EXPECT_EQ(Dlg().GetGainText(), "(+0)");
     EXPECT_EQ(Dlg().GetCurrentPercent(), 75);
-    EXPECT_FALSE(Dlg().m_btnUpgrade.IsWindowEnabled());
+    EXPECT_FALSE(Dlg().m_btnAction.IsWindowEnabled());
 
     Drop(pMaterial, CDlgEquipCompose::IDC_MATERIAL);
     EXPECT_EQ(Dlg().GetMaterialId(), 7002u);
@@ -159,15 +140,15 @@ TEST_F(EquipComposeTest, AMaterialShowsTheExperienceLineAndMarksTheBag) {
     EXPECT_EQ(Dlg().GetGainText(), "(+20)");
     EXPECT_EQ(Dlg().GetNeedText(), "/20");
     EXPECT_EQ(Dlg().GetPreviewPercent(), 100) << "min(1, 35 / 20)";
-    EXPECT_TRUE(Dlg().m_btnUpgrade.IsWindowEnabled());
+    EXPECT_TRUE(Dlg().m_btnAction.IsWindowEnabled());
     // 35 of grade 0 reaches grade 1 with 15 of 40 (37.5 %); the item stands at 75 %.
-    EXPECT_EQ(Text(CDlgEquipCompose::IDC_TIP), Formatted(260095, {20, 0, 75, 0, 1, 37, 5}));
+    EXPECT_EQ(Text(CDlgEquipCompose::IDC_INFO), Formatted(260095, {20, 0, 75, 0, 1, 37, 5}));
 
     // A right click takes the material out again, and the bag mark goes.
     road.RightClick(Dlg(), CDlgEquipCompose::IDC_MATERIAL);
     EXPECT_EQ(Dlg().GetMaterialId(), 0u);
     EXPECT_EQ(GetDlgItemBag().GetSelection(1), 0u);
-    EXPECT_FALSE(Dlg().m_btnUpgrade.IsWindowEnabled());
+    EXPECT_FALSE(Dlg().m_btnAction.IsWindowEnabled());
     Dlg().Close();
     road.Frames();
     EXPECT_EQ(GetDlgItemBag().GetSelection(0), 0u);
@@ -298,7 +279,7 @@ TEST_F(EquipComposeTest, WithoutTheSmithTheWindowCloses) {
     Drop(Give(7401, kSword, 0, 0), CDlgEquipCompose::IDC_ITEM);
     Drop(Give(7402, kSword, 1, 0), CDlgEquipCompose::IDC_MATERIAL);
     road.TakeSent();
-    road.Click(Dlg(), CDlgEquipCompose::IDC_UPGRADE);
+    road.Click(Dlg(), CDlgEquipCompose::IDC_ACTION);
     EXPECT_EQ(goodskit::LastLine(), GameText(240102));
     EXPECT_FALSE(Dlg().IsWindowVisible());
     EXPECT_TRUE(Upgrades().empty());
@@ -308,11 +289,11 @@ TEST_F(EquipComposeTest, AnItemWithoutMaterialGetsABlinkingWarning) {
     Open();
     SmithInScene();
     Drop(Give(7501, kSword, 0, 0), CDlgEquipCompose::IDC_ITEM);
-    Dlg().m_btnUpgrade.EnableWindow(TRUE);  // as the beginner guidance may press it
-    Dlg().SendMessageA(WM_COMMAND, CDlgEquipCompose::IDC_UPGRADE, 0);
+    Dlg().m_btnAction.EnableWindow(TRUE);  // as the beginner guidance may press it
+    Dlg().SendMessageA(WM_COMMAND, CDlgEquipCompose::IDC_ACTION, 0);
     EXPECT_EQ(goodskit::LastLine(), GameText(160046));
-    EXPECT_EQ(Text(CDlgEquipCompose::IDC_WARNING), GameText(160046));
-    CJxCtrl& line = *Dlg().GetCtrl(CDlgEquipCompose::IDC_WARNING);
+    EXPECT_EQ(Text(CDlgEquipCompose::IDC_TIP), GameText(160046));
+    CJxCtrl& line = *Dlg().GetCtrl(CDlgEquipCompose::IDC_TIP);
     road.Kit().Shell().RunFrames(1, 150);
     const DWORD dwBlink = line.GetFontColor();
     EXPECT_EQ(dwBlink, craft::CWarningLine::BlinkColour(150)) << "the colour moves on every 100 ms";
@@ -320,7 +301,7 @@ TEST_F(EquipComposeTest, AnItemWithoutMaterialGetsABlinkingWarning) {
     road.Kit().Shell().RunFrames(1, 3000);
     EXPECT_EQ(line.GetFontColor(), 0xFFFF00u) << "then the steady colour of text 240092";
     road.Kit().Shell().RunFrames(1, 7000);
-    EXPECT_EQ(Text(CDlgEquipCompose::IDC_WARNING), "") << "cleared after text 240091's time";
+    EXPECT_EQ(Text(CDlgEquipCompose::IDC_TIP), "") << "cleared after text 240091's time";
 }
 
 TEST_F(EquipComposeTest, TheUpgradePoursTheMaterialATenthATick) {
@@ -330,11 +311,11 @@ TEST_F(EquipComposeTest, TheUpgradePoursTheMaterialATenthATick) {
     Drop(pSword, CDlgEquipCompose::IDC_ITEM);
     Drop(Give(7602, kSword, 1, 0), CDlgEquipCompose::IDC_MATERIAL);
     road.TakeSent();
-    road.Click(Dlg(), CDlgEquipCompose::IDC_UPGRADE);
-    EXPECT_EQ(Upgrades(), (std::vector<std::pair<uint32_t, uint32_t>>{{7601, 7602}}));
+    road.Click(Dlg(), CDlgEquipCompose::IDC_ACTION);
+    EXPECT_EQ(Upgrades(), (std::vector<std::vector<uint32_t>>{{7601, 7602}}));
     ASSERT_TRUE(Dlg().IsPouring());
-    EXPECT_FALSE(Dlg().m_btnUpgrade.IsWindowEnabled());
-    EXPECT_EQ(Text(CDlgEquipCompose::IDC_TIP), GameText(260096));
+    EXPECT_FALSE(Dlg().m_btnAction.IsWindowEnabled());
+    EXPECT_EQ(Text(CDlgEquipCompose::IDC_INFO), GameText(260096));
     CPlayer* pSmith = GetPlayerSet().GetPlayer(kSmith, FALSE);
     ASSERT_NE(pSmith, nullptr);
     EXPECT_EQ(pSmith->GetQueuedCommandAmount(), 1u) << "action 192 waits two seconds";
@@ -358,7 +339,7 @@ TEST_F(EquipComposeTest, TheUpgradePoursTheMaterialATenthATick) {
     EXPECT_EQ(Dlg().GetPreviewLine(), Formatted(230148, {20, 0, 75, 0, 1, 37, 5}));
     EXPECT_EQ(goodskit::LastLine(), Dlg().GetPreviewLine()) << "the preview goes to the chat";
     // The item is not updated yet: the finish tip reads the grade it has.
-    EXPECT_EQ(Text(CDlgEquipCompose::IDC_TIP), Formatted(260097, {20, 0, 75, 0}));
+    EXPECT_EQ(Text(CDlgEquipCompose::IDC_INFO), Formatted(260097, {20, 0, 75, 0}));
 
     // The server's update comes after the pour: the window shows the new grade.
     pSword->SetSmelt(1, 15);
@@ -370,7 +351,7 @@ TEST_F(EquipComposeTest, TheUpgradePoursTheMaterialATenthATick) {
     // Text 280215's time later the tip tells the item's state again.
     road.Kit().Shell().RunFrames(1, 3000);
     road.Frames();
-    EXPECT_EQ(Text(CDlgEquipCompose::IDC_TIP), Formatted(260094, {"Sword", "", 1, 37, 5}));
+    EXPECT_EQ(Text(CDlgEquipCompose::IDC_INFO), Formatted(260094, {"Sword", "", 1, 37, 5}));
 }
 
 TEST_F(EquipComposeTest, AnUpdateDuringThePourShowsOnceThePourEnds) {
@@ -379,7 +360,7 @@ TEST_F(EquipComposeTest, AnUpdateDuringThePourShowsOnceThePourEnds) {
     CItem* pSword = Give(7701, kSword, 11, 0);
     Drop(pSword, CDlgEquipCompose::IDC_ITEM);
     Drop(Give(7702, kSword, 11, 0), CDlgEquipCompose::IDC_MATERIAL);
-    road.Click(Dlg(), CDlgEquipCompose::IDC_UPGRADE);
+    road.Click(Dlg(), CDlgEquipCompose::IDC_ACTION);
     ASSERT_TRUE(Dlg().IsPouring());
     // 72000 of grade 11 fills it (twelve ticks of 7200 crossing the grade).
     pSword->SetSmelt(12, 0);
@@ -391,7 +372,7 @@ TEST_F(EquipComposeTest, AnUpdateDuringThePourShowsOnceThePourEnds) {
     PourTicks();
     EXPECT_FALSE(Dlg().IsPouring());
     EXPECT_EQ(Text(CDlgEquipCompose::IDC_LEFT_LABEL), "+12");
-    EXPECT_EQ(Text(CDlgEquipCompose::IDC_TIP), Formatted(260099, {72000, 12})) << "the top grade's text wins";
+    EXPECT_EQ(Text(CDlgEquipCompose::IDC_INFO), Formatted(260099, {72000, 12})) << "the top grade's text wins";
 }
 
 }  // namespace equipcomposetest

@@ -75,17 +75,7 @@ protected:
         return testkit::PutInPackage(pItem);
     }
     void Drop(const CItem* pItem, CJxDialog& dlg, int nSlot) {
-        CDlgItemBag& bag = GetDlgItemBag();
-        ASSERT_TRUE(bag.IsWindowVisible());
-        bag.Refresh();
-        int nCell = -1;
-        for (int i = 0; i < CDlgItemBag::CELLS; ++i)
-            if (bag.Grid().IsGridUsed(i) && bag.Grid().GetCellKey(i) == pItem->GetID()) nCell = i;
-        ASSERT_GE(nCell, 0);
-        road.Kit().ClickCtrlCell(bag, bag.Grid().GetCtrlID(), nCell);
-        road.Frames();
-        road.Click(dlg, nSlot);
-        road.Frames();
+        ASSERT_TRUE(goodskit::DropFromBag(road.Kit(), *pItem, dlg, nSlot));
     }
     static std::string Formatted(DWORD idText, std::initializer_list<GameTextArg> args) {
         char szText[512];
@@ -93,16 +83,7 @@ protected:
         return szText;
     }
     std::vector<std::vector<uint32_t>> DataArrays(uint8_t ucAction) {
-        std::vector<std::vector<uint32_t>> out;
-        for (const std::string& packet : road.TakeSent(goodskit::kMsgDataArray)) {
-            testkit::PacketReader r(packet);
-            r.Seek(4);
-            if (r.U8() != ucAction) continue;
-            r.Seek(8);
-            const uint32_t a = r.U32();
-            out.push_back({a, r.U32()});
-        }
-        return out;
+        return goodskit::DataArrays(road.TakeSent(goodskit::kMsgDataArray), ucAction);
     }
     void SmithInScene() {
         road.Kit().AddPlayer(kSmith, "Smith");

@@ -7,10 +7,12 @@
 #include <utility>
 #include <vector>
 
+#include "items/Item.h"
 #include "role/RoleId.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "ui/trade/DlgItemBag.h"
 
 namespace goodskit {
 
@@ -129,6 +131,40 @@ inline std::vector<std::string> SentSoon(testkit::GalleryKit& kit, uint16_t usTy
     std::vector<std::string> packets;
     for (int i = 0; i < 30 && packets.empty(); ++i) packets = kit.Sent(usType);
     return packets;
+}
+
+// The data-array requests of an action the client sent: the first two
+// values of each (the item and the material of the crafting windows).
+inline std::vector<std::vector<uint32_t>> DataArrays(const std::vector<std::string>& packets, uint8_t ucAction) {
+    std::vector<std::vector<uint32_t>> out;
+    for (const std::string& packet : packets) {
+        testkit::PacketReader r(packet);
+        r.Seek(4);
+        if (r.U8() != ucAction) continue;
+        r.Seek(8);
+        const uint32_t a = r.U32();
+        out.push_back({a, r.U32()});
+    }
+    return out;
+}
+
+// The bag item taken up and put down on a control of a window, as the
+// player does it; FALSE when the bag does not show the item.
+inline bool DropFromBag(testkit::GalleryKit& kit, const CItem& item, CJxDialog& dlg, int nCtrlId) {
+    CDlgItemBag& bag = GetDlgItemBag();
+    if (!bag.IsWindowVisible()) return false;
+    bag.Refresh();
+    int nCell = -1;
+    for (int i = 0; i < CDlgItemBag::CELLS && nCell < 0; ++i)
+        if (bag.Grid().IsGridUsed(i) && bag.Grid().GetCellKey(i) == item.GetID()) nCell = i;
+    if (nCell < 0) return false;
+    kit.ClickCtrlCell(bag, bag.Grid().GetCtrlID(), nCell);
+    kit.RunFrames(2);
+    RECT rc{0, 0, 0, 0};
+    if (CJxCtrl* pCtrl = dlg.GetCtrl(nCtrlId)) pCtrl->GetWindowRect(&rc);
+    kit.Shell().ClickAsApplication((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    kit.RunFrames(4);
+    return true;
 }
 
 // The newest chat line, "" when none.
