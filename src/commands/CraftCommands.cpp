@@ -7,6 +7,7 @@
 #include "items/Item.h"
 #include "shell/MyShellDlg.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/trade/DlgAlchemyRefine.h"
 #include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/DlgEquipLevelUp.h"
@@ -56,6 +57,9 @@ void OnPlaceMaterial(CMyShellDlg&, DWORD) {
     if (GetDlgEquipCompose().IsWindowVisible()) GetDlgEquipCompose().PlaceConfirmedMaterial();
 }
 
+// 741 (item id): the alchemy material the player agreed to give up.
+void OnAlchemyMaterial(CMyShellDlg&, DWORD dwData) { GetDlgAlchemyRefine().PlaceMaterial(dwData); }
+
 }  // namespace
 
 void RegisterCraftCommandBodies(CCommandTable& table) {
@@ -64,4 +68,5 @@ void RegisterCraftCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_WINDOWPROC, 842, OnCraftMaterialAnswer<842>);
     table.SetBody(CMD_STAGE_WINDOWPROC, 843, OnConfirmMaterial);
     table.SetBody(CMD_STAGE_WINDOWPROC, kCmdPlaceMaterial, OnPlaceMaterial);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 741, OnAlchemyMaterial);
 }

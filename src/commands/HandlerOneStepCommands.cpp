@@ -29,6 +29,7 @@
 #include "ui/system/DlgEmoneyCardWeb.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgSpecialRepair.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {

@@ -15,6 +15,7 @@
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgEquipSmelt.h"
+#include "ui/trade/DlgGemInlay.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {
@@ -57,9 +58,9 @@ void OnTeamSummon(CMyShellDlg&, DWORD dwData) {
     hero.UseTeamSummonItem(pItem->GetID());
 }
 
-// 219: the inlay costs 100,000 the hero must have; short of it he is told.
+// 219: taking a gem out costs 100,000 the hero must have; short of it he is told.
 void OnGemInlay(CMyShellDlg&, DWORD) {
-    if (g_objHero.GetMoney() >= kInlayFee) return GetDlgGemInlay().Submit();
+    if (g_objHero.GetMoney() >= kInlayFee) return GetDlgGemInlay().RemoveGemRequest();
     char szText[512] = "";
     SafeStrCopy(szText, sizeof szText, GameText(120149));
     CMyData data;

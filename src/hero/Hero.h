@@ -518,7 +518,9 @@ public:
     int UpgradeEquipLevel(OBJID idItem, OBJID idStone);
     // Plain senders (nothing for an id of 0, or for 2043 either value 0).
     int SendItemAction14(OBJID id, DWORD dwData, DWORD dwValue);
-    int SendItemAction53(OBJID id, DWORD dwData, DWORD dwValue);
+    // Item action 53: the special repair of the broken item with its ore (0:
+    // none) at the smith.
+    int SpecialRepair(OBJID idItem, DWORD idOre, OBJID idSmith);
     int SendItemAction27(OBJID id, DWORD dwData);
     int SendItemAction122(OBJID id);
     // The item operation of the letter quiz: action 114, or 118 with flag 1.
@@ -530,7 +532,8 @@ public:
     // Data-array actions 5 and 6: the equipment with a gem or a soul stone.
     int SmeltGem(DWORD idItem, DWORD idGem);
     int SmeltSoul(DWORD idItem, DWORD idStone);
-    int SendDataArray7(DWORD a, DWORD b);
+    // Data-array action 7: the equipment and the material its alchemy value takes.
+    int Alchemy(DWORD idItem, DWORD idMaterial);
     int SendItem2043(DWORD a, DWORD b, DWORD c);
     int SendItem2043Locked(DWORD a, DWORD b, DWORD c);
     int SendItem2043Act5(DWORD a, DWORD b);
@@ -3778,8 +3781,11 @@ public:
     int SendAction9698(int nPage);
     int SendAction9699(int nPage);
     int CancelBroadcast(int nIndex);
-    int SendDataArray77(DWORD a, DWORD b, DWORD c);
-    int SendDataArray76(DWORD a, DWORD b, DWORD c);
+    // Data-array action 77: the item and its two socket codes, the one of the
+    // gem taken out given, the other 0.
+    int RemoveGem(DWORD idItem, DWORD dwCode1, DWORD dwCode2);
+    // Data-array action 76: the item and the gems for its two sockets (0: none).
+    int InlayGems(DWORD idItem, DWORD idGem1, DWORD idGem2);
     // Take-off and landing of the XP bar: the mount part is hidden and kept.
     int SendAction9631();
     int SendAction9632();

@@ -88,8 +88,12 @@ int CHero::CancelBroadcast(int nIndex) {
     return SendValued(1, 1, pRecord->idBroadcast, 9700);
 }
 
-int CHero::SendDataArray77(DWORD a, DWORD b, DWORD c) { return SendBroadcastArray(77, a, b, c); }
-int CHero::SendDataArray76(DWORD a, DWORD b, DWORD c) { return SendBroadcastArray(76, a, b, c); }
+int CHero::RemoveGem(DWORD idItem, DWORD dwCode1, DWORD dwCode2) {
+    return SendBroadcastArray(77, idItem, dwCode1, dwCode2);
+}
+int CHero::InlayGems(DWORD idItem, DWORD idGem1, DWORD idGem2) {
+    return SendBroadcastArray(76, idItem, idGem1, idGem2);
+}
 
 int CHero::SendAction9631() {
     m_dwSavedPart7 = m_Info.idMount;

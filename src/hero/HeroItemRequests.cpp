@@ -184,7 +184,9 @@ int CHero::UpgradeEquipLevel(OBJID idItem, OBJID idStone) {
 
 int CHero::SendItemAction14(OBJID id, DWORD dwData, DWORD dwValue) { return id ? SendItem(id, dwData, 14, dwValue) : 0; }
 
-int CHero::SendItemAction53(OBJID id, DWORD dwData, DWORD dwValue) { return id ? SendItem(id, dwData, 53, dwValue) : 0; }
+int CHero::SpecialRepair(OBJID idItem, DWORD idOre, OBJID idSmith) {
+    return idItem ? SendItem(idItem, idOre, 53, idSmith) : 0;
+}
 
 int CHero::FeedCrystal(int nMode, DWORD idCrystal, OBJID idCreature) {
     return idCrystal ? SendItem(idCrystal, idCreature, 54, static_cast<DWORD>(nMode)) : 0;
@@ -215,7 +217,7 @@ int CHero::ImproveEquipQuality(DWORD idItem, DWORD idPearl) { return SendDataPai
 int CHero::InlaySoulStone(DWORD idItem, DWORD idMaterial) { return SendDataPair(3, idItem, idMaterial); }
 int CHero::SmeltGem(DWORD a, DWORD b) { return SendDataPair(5, a, b); }
 int CHero::SmeltSoul(DWORD a, DWORD b) { return SendDataPair(6, a, b); }
-int CHero::SendDataArray7(DWORD a, DWORD b) { return SendDataPair(7, a, b); }
+int CHero::Alchemy(DWORD idItem, DWORD idMaterial) { return SendDataPair(7, idItem, idMaterial); }
 
 int CHero::SendItem2043(DWORD a, DWORD b, DWORD c) { return CMsgItem2043::SendRequest(a, b, c, 0); }
 int CHero::SendItem2043Locked(DWORD a, DWORD b, DWORD c) { return CMsgItem2043::SendRequest(a, b, c, 1); }

@@ -389,6 +389,8 @@ public:
     int GetCoolingTimerIndex() const { return IsCoolingGroup1() ? 0 : IsCoolingGroup2() ? 1 : -1; }
     // The item-link group (1 to 4) whose record holds this item; 0 none.
     int GetLinkNumber() const { return m_objTip.nLinkNumber; }
+    // The 32-bit alchemy value its tooltip shows (text 240110).
+    DWORD GetAlchemyValue() const { return m_objTip.dwValue240110; }
     // Named item kinds of the client data: each passes its kind name and the
     // type id to the item-kind table.
     BOOL IsEquipBinder() const { return IsKindNamed("EquipBinder"); }

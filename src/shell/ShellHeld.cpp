@@ -33,7 +33,11 @@
 #include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/DlgEquipLevelUp.h"
+#include "ui/trade/DlgAlchemyRefine.h"
 #include "ui/trade/DlgEquipSmelt.h"
+#include "ui/trade/DlgGemInlay.h"
+#include "ui/trade/DlgSoulStoneInlay.h"
+#include "ui/trade/DlgSpecialRepair.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgChangeCoat.h"
@@ -206,6 +210,10 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
             GetDlgEquipImprove().SetHeldItem(m_objHeld.dwKey);
             GetDlgEquipLevelUp().SetHeldItem(m_objHeld.dwKey);
             GetDlgEquipSmelt().SetHeldItem(m_objHeld.dwKey);
+            GetDlgGemInlay().SetHeldItem(m_objHeld.dwKey);
+            GetDlgSoulStoneInlay().SetHeldItem(m_objHeld.dwKey);
+            GetDlgAlchemyRefine().SetHeldItem(m_objHeld.dwKey);
+            GetDlgSpecialRepair().SetHeldItem(m_objHeld.dwKey);
             GetDlgBestionRevive().SetStoneCandidate(m_objHeld.dwKey);
             if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1)) {
                 // A coat may be dropped onto the coat exchange.

@@ -661,7 +661,7 @@ void CDlgMain::OpenChangeHair(int idNpc) {
 
 void CDlgMain::OpenSpecialRepair(int nArg) {
     if (!OpenInSlot(*this, m_pMembers->m_dlgSpecialRepair, {2}, 2, 92)) return;
-    m_pMembers->m_dlgSpecialRepair.m_nValue = nArg;
+    m_pMembers->m_dlgSpecialRepair.SetSmith(static_cast<OBJID>(nArg));
     ShowItemBag(*m_pMembers);
 }
 

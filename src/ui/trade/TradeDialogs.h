@@ -107,40 +107,6 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The special repair, dialog 408 (special repair window).
-class CDlgSpecialRepair : public CKvDialog {
-public:
-    enum { IDD = 408 };
-    CDlgSpecialRepair() : CKvDialog(IDD) {}
-    int m_nValue = 0;
-};
-
-// The gem inlay, dialog 375 (gem inlay and soul-stone inlay windows).
-class CDlgGemInlay : public CKvDialog {
-public:
-    enum { IDD = 375 };
-    CDlgGemInlay() : CKvDialog(IDD) {}
-    // The inlay request for its item and gems (the gem inlay window sends it;
-    // until then it counts the requests).
-    void Submit() { ++m_nSubmits; }
-    int m_nSubmits = 0;
-};
-
-// The soul stone inlay, dialog 229 (gem inlay and soul-stone inlay windows).
-class CDlgSoulStoneInlay : public CKvDialog {
-public:
-    enum { IDD = 229 };
-    CDlgSoulStoneInlay() : CKvDialog(IDD) {}
-    void Close() { ShowWindow(SW_HIDE); }
-};
-
-// The alchemy refine, dialog 727 (alchemy refine window).
-class CDlgAlchemyRefine : public CKvDialog {
-public:
-    enum { IDD = 727 };
-    CDlgAlchemyRefine() : CKvDialog(IDD) {}
-};
-
 CDlgBuyMaterial& GetDlgBuyMaterial();
 CDlgVipShop& GetDlgVipShop();
 CDlgVip& GetDlgVip();
@@ -150,7 +116,3 @@ CDlgEcoTimeBuy& GetDlgEcoTimeBuy();
 CDlgBindableEquipList& GetDlgBindableEquipList();
 CDlgEquipBindList& GetDlgEquipBindList();
 CDlgUnbindingEquipList& GetDlgUnbindingEquipList();
-CDlgSpecialRepair& GetDlgSpecialRepair();
-CDlgGemInlay& GetDlgGemInlay();
-CDlgSoulStoneInlay& GetDlgSoulStoneInlay();
-CDlgAlchemyRefine& GetDlgAlchemyRefine();

@@ -32,6 +32,7 @@
 #include "ui/system/DlgContinueGame.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgVipBar.h"
+#include "ui/trade/DlgAlchemyRefine.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {

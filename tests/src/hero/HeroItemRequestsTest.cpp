@@ -114,16 +114,16 @@ TEST_F(HeroItemRequestsTest, UsingOnATargetNeedsTheItemsBit) {
 TEST_F(HeroItemRequestsTest, ThePlainSendersCarryTheirActions) {
     CHero& hero = g_objHero;
     EXPECT_EQ(hero.SendItemAction14(0, 1, 2), 0);
-    EXPECT_EQ(hero.SendItemAction53(0, 1, 2), 0);
+    EXPECT_EQ(hero.SpecialRepair(0, 1, 2), 0);
     EXPECT_EQ(hero.SendItemAction27(0, 1), 0);
     EXPECT_EQ(hero.SendItemAction122(0), 0);
     hero.SendItemAction14(5, 6, 7);
-    hero.SendItemAction53(5, 6, 7);
+    hero.SpecialRepair(5, 6, 7);
     hero.SendItemAction27(5, 6);
     hero.SendItemAction122(5);
     EXPECT_EQ(ItemsSent(), (std::vector<ItemSent>{{14, 5, 6, 7}, {53, 5, 6, 7}, {27, 5, 6, 0}, {122, 5, 0, 0}}));
     hero.InlaySoulStone(8, 9);
-    hero.SendDataArray7(8, 9);
+    hero.Alchemy(8, 9);
     const auto arrays = SentOfType(2036);
     EXPECT_EQ(arrays.size(), 2u);
     EXPECT_EQ(hero.SendItem2043(0, 1, 2), 0);
@@ -161,7 +161,7 @@ TEST_F(HeroItemRequestsTest, DataArrayRequestsCarryTheirActionAndPair) {
     hero.InlaySoulStone(3, 4);
     hero.SmeltGem(5, 6);
     hero.SmeltSoul(7, 8);
-    hero.SendDataArray7(9, 10);
+    hero.Alchemy(9, 10);
     const struct {
         int nAction;
         DWORD a, b;

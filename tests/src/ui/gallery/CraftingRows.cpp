@@ -5,11 +5,15 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
+#include "ui/trade/DlgAlchemyRefine.h"
 #include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/DlgEquipLevelUp.h"
 #include "ui/trade/DlgEquipSmelt.h"
+#include "ui/trade/DlgGemInlay.h"
 #include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgSoulStoneInlay.h"
+#include "ui/trade/DlgSpecialRepair.h"
 
 namespace {
 
@@ -42,7 +46,6 @@ CItem* GiveGradeable(DWORD idItem, DWORD idType, const char* pszName, int nGrade
     pItem->SetSmelt(nGrade, nExp);
     return pItem;
 }
-
 
 }  // namespace
 
@@ -106,6 +109,79 @@ GALLERY_ROW(CDlgEquipSmelt, "the server opens window 49 (command 1223): soul mod
     kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgEquipSmelt().Close();
+        g_objHero.ClearPackages();
+    });
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgGemInlay, "the server opens window 47 (command 1215); a mail with an open and a set socket, a jade placed") {
+    kit.Command(1215);
+    CDlgGemInlay& dlg = GetDlgGemInlay();
+    CItem* pItem = GiveItem(8100041, 130014, "Guard mail");
+    pItem->m_ucAttr[0] = 255;
+    pItem->m_ucAttr[1] = 1;
+    CItem* pGem = GiveItem(8100042, 1038010, "Jade");
+    pGem->m_ucAttr[0] = 0xFF;
+    goodskit::DropFromBag(kit, *pItem, dlg, CDlgGemInlay::IDC_ITEM);
+    goodskit::DropFromBag(kit, *pGem, dlg, CDlgGemInlay::IDC_GEM1);
+    kit.Shell().MoveAsApplication(200, 500);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgGemInlay().Close();
+        g_objHero.ClearPackages();
+    });
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgSoulStoneInlay, "the server opens window 4 (command 1103) beside the open bag; a mail and a soul stone") {
+    GetDlgItemBag().ShowWindow(SW_SHOW);
+    kit.Command(1103);
+    CDlgSoulStoneInlay& dlg = GetDlgSoulStoneInlay();
+    const CItem* pItem = GiveItem(8100051, 130014, "Guard mail");
+    const CItem* pStone = GiveItem(8100052, 2010030, "Soul stone");
+    goodskit::DropFromBag(kit, *pItem, dlg, CDlgSoulStoneInlay::IDC_ITEM);
+    goodskit::DropFromBag(kit, *pStone, dlg, CDlgSoulStoneInlay::IDC_STONE);
+    kit.Shell().MoveAsApplication(200, 500);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgSoulStoneInlay().Close();
+        g_objHero.ClearPackages();
+    });
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgAlchemyRefine, "the server opens window 73 (command 3711); a mail of alchemy value 3000 and a quality-5 material") {
+    kit.Command(3711);
+    CDlgAlchemyRefine& dlg = GetDlgAlchemyRefine();
+    CItem* pItem = GiveItem(8100061, 130014, "Guard mail");
+    pItem->m_objTip.dwValue240110 = 3000;
+    const CItem* pMaterial = GiveItem(8100062, 130015, "Fine mail");
+    goodskit::DropFromBag(kit, *pItem, dlg, CDlgAlchemyRefine::IDC_MAIN);
+    goodskit::DropFromBag(kit, *pMaterial, dlg, CDlgAlchemyRefine::IDC_MATERIAL);
+    kit.Shell().MoveAsApplication(200, 500);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgAlchemyRefine().ShowWindow(SW_HIDE);
+        g_objHero.ClearPackages();
+    });
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgSpecialRepair, "the smith's special repair (command 1193); a broken rare mail and its ore from the bag") {
+    kit.Command(1193);
+    CDlgSpecialRepair& dlg = GetDlgSpecialRepair();
+    const DWORD dwMoney = g_objHero.GetMoney();
+    g_objHero.SetMoneyForTest(50000);
+    CItem* pItem = GiveItem(8100071, 130013, "Guard mail");
+    pItem->SetAmount(0);
+    const CItem* pOre = GiveItem(8100072, 1040015, "Iron ore");
+    goodskit::DropFromBag(kit, *pItem, dlg, CDlgSpecialRepair::IDC_ITEM);
+    goodskit::DropFromBag(kit, *pOre, dlg, CDlgSpecialRepair::IDC_ORE);
+    kit.Shell().MoveAsApplication(200, 500);
+    kit.RunFrames(2);
+    kit.AtEnd([dwMoney] {
+        GetDlgSpecialRepair().ShowWindow(SW_HIDE);
+        g_objHero.SetMoneyForTest(dwMoney);
         g_objHero.ClearPackages();
     });
     return &dlg;
