@@ -32,6 +32,7 @@ public:
     // The cell's enabled flag, or the grid's when the index is negative.
     void SetCellValue(int nValue, int nIndex);
     void SetCellValue2(int nIndex, DWORD dwMaskColor);
+    DWORD GetCellValue2(int nIndex) const { return ValidCell(nIndex) ? m_aCell[nIndex].dwMaskColor : 0; }
     void SetContentOffset(int x, int y) { m_ptContentOffset = POINT{x, y}; }
     void SetCellNumber(int nIndex, int nValue);
     void SetHighlight(BOOL bOn) { m_bHighlight = bOn; }
