@@ -119,8 +119,10 @@ void CDlgBestionAttrib::ShowPage(int nPage) {
     m_setDescLine.clear();
 }
 
+// A click flips the pressed button's check before its command arrives, so
+// the clicked tab was the selected one when the other tab is not selected.
 void CDlgBestionAttrib::OnBtnAttrib() {
-    if (m_btnAttrib.GetCheckValue() == 1) return m_btnAttrib.SetChecked(1);
+    if (m_btnIntro.GetCheckValue() != 1) return m_btnAttrib.SetChecked(1);
     m_btnIntro.SetChecked(0);
     m_btnAttrib.SetChecked(1);
     ShowPage(0);
@@ -128,7 +130,7 @@ void CDlgBestionAttrib::OnBtnAttrib() {
 }
 
 void CDlgBestionAttrib::OnBtnIntro() {
-    if (m_btnIntro.GetCheckValue() == 1) return m_btnIntro.SetChecked(1);
+    if (m_btnAttrib.GetCheckValue() != 1) return m_btnIntro.SetChecked(1);
     m_btnAttrib.SetChecked(0);
     m_btnIntro.SetChecked(1);
     ShowPage(1);

@@ -899,6 +899,10 @@ void CDlgBestionMain::PickHead(int nRow) {
 }
 
 BOOL CDlgBestionMain::PreTranslateMessage(MSG* pMsg) {
+    // The detail panel turns its model on the press and release it sees.
+    if (pMsg && (pMsg->message == WM_LBUTTONDOWN || pMsg->message == WM_LBUTTONUP) && m_dlgMenu.IsWindowVisible() &&
+        m_dlgMenu.PreTranslateMessage(pMsg))
+        return TRUE;
     if (!pMsg || !IsWindowVisible() || m_ucView != VIEW_LIST) return CKvDialog::PreTranslateMessage(pMsg);
     const UINT message = pMsg->message;
     if ((message == WM_LBUTTONDOWN || message == WM_LBUTTONDBLCLK || message == WM_RBUTTONDOWN) && GetDlgMain().IsModalShown())

@@ -147,10 +147,11 @@ public:
     CDlgBestionAttrib m_dlgAttrib;
 
     BOOL Show() override;
+    // The bestion window hands its mouse messages on while the panel shows.
+    BOOL PreTranslateMessage(MSG* pMsg) override;
 
 protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnInitDialog() override;
     void PreSetParam() override;
     void DoDataExchange(CDataExchange* pDX) override;

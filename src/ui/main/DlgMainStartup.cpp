@@ -246,8 +246,9 @@ void CDlgMain::RegisterFirstMembers() {
     AttachPages(m.m_dlgCorpsFamily, {&m.m_dlgCorpsFamily.m_dlgFamilyInfo, &m.m_dlgCorpsFamily.m_dlgFamilyMemberList});
     RegisterToggleHolder(m.m_dlgCorpsFamily, &CDlgMain::OnBtnSyn);
     Register(m.m_dlgBestionMain);
-    AttachPages(m.m_dlgBestionMain, {&m.m_dlgBestionMain.m_dlgSkill, &m.m_dlgBestionMain.m_dlgBrood, &m.m_dlgBestionMain.m_dlgMenu, &m.m_dlgBestionMain.m_dlgCompareTabs});
-    AttachPages(m.m_dlgBestionMain.m_dlgMenu, {&m.m_dlgBestionMain.m_dlgMenu.m_dlgAttrib});
+    // The attribute panel stands beside the detail panel that owns it, outside
+    // its rectangle: the window itself holds it, so that the mouse reaches it.
+    AttachPages(m.m_dlgBestionMain, {&m.m_dlgBestionMain.m_dlgSkill, &m.m_dlgBestionMain.m_dlgBrood, &m.m_dlgBestionMain.m_dlgMenu, &m.m_dlgBestionMain.m_dlgMenu.m_dlgAttrib, &m.m_dlgBestionMain.m_dlgCompareTabs});
     RegisterToggleHolder(m.m_dlgBestionMain, &CDlgMain::OnBtnPet);
     Register(m.m_dlgRoleFrame);
     AttachPages(m.m_dlgRoleFrame, {&m.m_dlgRoleFrame.m_dlgRoleEquip, &m.m_dlgRoleFrame.m_dlgRoleDetail, &m.m_dlgRoleFrame.m_dlgSkillTabs, &m.m_dlgRoleFrame.m_dlgKillStatistics});

@@ -1,4 +1,7 @@
 // Gallery rows of the bestion windows.
+#include <initializer_list>
+#include <utility>
+
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/core/Clock.h"
@@ -90,4 +93,56 @@ GALLERY_ROW(CDlgBestionMain, "six bestions, page 1 of 2: a gold star one called 
     kit.ClickCtrl(main, CDlgBestionMain::s_idRowBg[2]);
     kit.RunFrames(2);
     return &main;
+}
+
+namespace bestion_rows {
+
+// A bestion with every mark the detail view shows: stars, a crystal count
+// that is full, a totem, a lock, a wild origin and a buyer's request.
+CItem* GiveDetailedBestion() {
+    CItem* pItem = testkit::PutBestion(921, 10700010, "Ember Fox", 1);
+    pItem->SetName("Ember Fox");
+    for (const auto& [nAttr, nValue] : std::initializer_list<std::pair<int, unsigned>>{
+             {6, 820}, {7, 1000}, {1, 140}, {0, 180}, {4, 95}, {3, 120}, {2, 150}, {5, 88}, {13, 7}, {8, 85},
+             {10, 57}, {20, 1}, {23, 4031}, {25, 12345}, {26, 1523}, {27, 1218}, {28, 812}, {29, 640}, {48, 30},
+             {49, 1500}})
+        pItem->SetBstAttr(nAttr, nValue);
+    pItem->m_ucTalent[0] = 3;
+    pItem->m_ucTalent[1] = 7;
+    pItem->m_ucOrigin = 10;
+    ItemPetInfo* pRecord = pItem->GetPetInfo();
+    pRecord->dwCrystal = 6;
+    pRecord->dwTotem = 2;
+    pRecord->usBits = 2;
+    pItem->m_vecPurchaseBlock = {1, 2, timeGetTime()};
+    return pItem;
+}
+
+CDlgBestionMain& OpenDetailView(testkit::GalleryKit& kit) {
+    kit.AtEnd([] {
+        GetDlgBestionMain().ShowWindow(SW_HIDE);
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+    });
+    CDlgBestionMain& main = GetDlgBestionMain();
+    main.ShowWindow(SW_HIDE);
+    GetDlgMain().OnBtnPet();
+    kit.RunFrames(1);
+    kit.ClickCtrl(main, CDlgBestionMain::IDC_DETAIL);
+    kit.RunFrames(2);
+    return main;
+}
+
+}  // namespace bestion_rows
+
+GALLERY_ROW(CDlgBestionMenu, "the bestion window's detail button: a twelve-star bestion with its marks and attributes") {
+    bestion_rows::GiveDetailedBestion();
+    return &bestion_rows::OpenDetailView(kit).m_dlgMenu;
+}
+
+GALLERY_ROW(CDlgBestionAttrib, "the detail view's introduction tab") {
+    bestion_rows::GiveDetailedBestion();
+    CDlgBestionMain& main = bestion_rows::OpenDetailView(kit);
+    kit.ClickCtrl(main.m_dlgMenu.m_dlgAttrib, CDlgBestionAttrib::IDC_TAB_INTRO);
+    kit.RunFrames(2);
+    return &main.m_dlgMenu.m_dlgAttrib;
 }
