@@ -343,6 +343,9 @@ void OnTrainingSkillBar(CMyShellDlg&, DWORD dwData) {
         g_objHero.DelFlag(7);
         pGround->SendAction250();
         pGround->SetActive(FALSE);
+        // The practised skill is forgotten before the bar hides, so its
+        // hiding does not end the practice again.
+        pGround->SetValue(0);
         cmdreply::HideIfShown(GetDlgRoleFrame());
         bar.ShowWindow(SW_HIDE);
         return;
@@ -359,7 +362,7 @@ void OnSkillBarRefresh(CMyShellDlg&, DWORD) {
 }
 
 void OnSkillExercise(CMyShellDlg&, DWORD dwData) {
-    if (GetDlgSkillBar().IsWindowVisible()) GetDlgSkillBar().OnExercise(dwData);
+    if (GetDlgSkillBar().IsWindowVisible()) GetDlgSkillBar().FlashPart(dwData);
 }
 
 // --- the VIP shop -------------------------------------------------------------------------

@@ -45,7 +45,7 @@ BOOL ParseMagicTypeLine(const char* pszLine, MagicTypeRecord& r) {
     DWORD* const pNumbers[] = {
         &r.idMagicType, &r.dwSort, nullptr, &r.dwOffensive, &r.dwColumn5, &r.dwColumn6, &r.dwTargetFlags,
         &r.dwLevel, &r.dwUseMp, &r.dwUseEnergy, &r.dwColumn11, &r.dwDelay, &r.dwColumn13, &r.dwColumn14,
-        &r.dwColumn15, &r.dwDistance, &r.dwSubSort, &r.dwProfession, &r.dwColumn19, &r.dwColumn20, &r.dwKind,
+        &r.dwColumn15, &r.dwDistance, &r.dwSubSort, &r.dwProfession, &r.dwNeedExp, &r.dwNeedLevel, &r.dwKind,
         &r.dwWeaponType, &r.dwColumn23, &r.dwColumn24, &r.dwColumn25, &r.dwLearnable, &r.dwLearnLevel,
         &r.dwColumn28, &r.dwNeedPoints, &r.dwColumn30, &r.dwColumn31, &r.dwColumn32, &r.dwDelay2, &r.dwClickSort,
         &r.dwSenderAction, &r.dwColumn36, &r.dwColumn37, nullptr, nullptr, nullptr, nullptr, nullptr,

@@ -32,7 +32,8 @@ struct MagicTypeRecord {
     DWORD dwDistance;           // 16
     DWORD dwSubSort;            // 17
     DWORD dwProfession;         // 18
-    DWORD dwColumn19, dwColumn20;
+    DWORD dwNeedExp;            // 19: experience from this level to the next; 0 at the top level
+    DWORD dwNeedLevel;          // 20: hero level needed to gain experience at this level
     DWORD dwKind;               // 21
     DWORD dwWeaponType;         // 22
     DWORD dwColumn23, dwColumn24, dwColumn25;

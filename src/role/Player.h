@@ -759,6 +759,10 @@ public:
     // invited it; cleared when the role joins a player set.
     BYTE m_ucJoinMark = 0;
     BYTE m_ucInviteMark = 0;
+    // The role mark of a practice at the training ground; cleared when it ends.
+    void SetRoleMark(BOOL bMark) { m_bRoleMark = bMark ? 1 : 0; }
+    BOOL HasRoleMark() const { return m_bRoleMark; }
+    BYTE m_bRoleMark = 0;
     // Kind 34 fills two values of the role with one number.
     DWORD m_dwAttrib34Second = 0;
 

@@ -26,6 +26,7 @@ public:
     BOOL IsActive() const { return m_bActive; }
     void SetActive(BOOL bActive) { m_bActive = bActive ? 1 : 0; }
     void SendAction250();
+    // The value of the join answer: the magic type the hero practises (0 none).
     void SetValue(int nValue) { m_nValue = nValue; }
     int GetValue() const { return m_nValue; }
     // Takes the record (null is ignored); past MAX_MEMBERS it is freed.

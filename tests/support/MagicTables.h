@@ -3,6 +3,7 @@
 // the cast check finds the magics a test gives the hero.
 #pragma once
 
+#include <map>
 #include <string>
 
 #include "hero/MagicData.h"
@@ -10,22 +11,40 @@
 
 namespace testkit {
 
-// An offensive type (column 4) harms its target; the target flags are column 7.
-inline void AddMagicTableType(const ClientFolder& folder, DWORD idType, DWORD dwLevel = 0, DWORD dwOffensive = 0,
-                              DWORD dwTargetFlags = 0) {
+// Appends a 61-column line to the person table (texts "NULL" unless given)
+// and reads the tables again.
+inline void AppendMagicTableLine(const ClientFolder& folder, const std::map<int, std::string>& columns) {
     std::string line;
     for (int col = 1; col <= 61; ++col) {
         std::string tok = "0";
-        if (col == 1) tok = std::to_string(idType);
-        if (col == 3) tok = "Skill";
-        if (col == 4) tok = std::to_string(dwOffensive);
-        if (col == 7) tok = std::to_string(dwTargetFlags);
-        if (col == 8) tok = std::to_string(dwLevel);
         if ((col >= 38 && col <= 42) || (col >= 44 && col <= 47) || col == 53) tok = "NULL";
+        const auto it = columns.find(col);
+        if (it != columns.end()) tok = it->second;
         line += (col > 1 ? " " : "") + tok;
     }
     folder.Write("ini/MagicType.ini", folder.Read("ini/MagicType.ini") + line + "\n");
     g_objMagicData.Load();
+}
+
+// An offensive type (column 4) harms its target; the target flags are column 7.
+inline void AddMagicTableType(const ClientFolder& folder, DWORD idType, DWORD dwLevel = 0, DWORD dwOffensive = 0,
+                              DWORD dwTargetFlags = 0) {
+    AppendMagicTableLine(folder, {{1, std::to_string(idType)},
+                                  {3, "Skill"},
+                                  {4, std::to_string(dwOffensive)},
+                                  {7, std::to_string(dwTargetFlags)},
+                                  {8, std::to_string(dwLevel)}});
+}
+
+// A person skill line for practice: its level (column 8), the experience to
+// the next level (19, 0 at the top level) and the hero level it needs (20).
+inline void AddPracticeSkillType(const ClientFolder& folder, DWORD idType, DWORD dwLevel, DWORD dwNeedExp,
+                                 DWORD dwNeedLevel) {
+    AppendMagicTableLine(folder, {{1, std::to_string(idType)},
+                                  {3, "Drill"},
+                                  {8, std::to_string(dwLevel)},
+                                  {19, std::to_string(dwNeedExp)},
+                                  {20, std::to_string(dwNeedLevel)}});
 }
 
 // A creature skill line: its level (column 8), the creature kind it suits
@@ -44,24 +63,16 @@ struct CreatureSkillLine {
     DWORD dwTargetFlags = 0;
 };
 inline void AddCreatureSkillType(const ClientFolder& folder, const CreatureSkillLine& skill) {
-    std::string line;
-    for (int col = 1; col <= 61; ++col) {
-        std::string tok = "0";
-        if (col == 1) tok = std::to_string(skill.idType);
-        if (col == 3) tok = "Skill" + std::to_string(skill.idType);
-        if (col == 7) tok = std::to_string(skill.dwTargetFlags);
-        if (col == 8) tok = std::to_string(skill.dwLevel);
-        if (col == 18) tok = std::to_string(skill.dwForKind);
-        if (col == 19) tok = std::to_string(skill.dwNeedExp);
-        if (col == 21) tok = std::to_string(skill.dwKind);
-        if (col == 26) tok = std::to_string(skill.dwLearnable);
-        if (col == 36) tok = std::to_string(skill.dwUpgrade);
-        if ((col >= 38 && col <= 42) || (col >= 44 && col <= 47) || col == 53) tok = "NULL";
-        if (col == 38) tok = skill.pszDescription;
-        line += (col > 1 ? " " : "") + tok;
-    }
-    folder.Write("ini/MagicType.ini", folder.Read("ini/MagicType.ini") + line + "\n");
-    g_objMagicData.Load();
+    AppendMagicTableLine(folder, {{1, std::to_string(skill.idType)},
+                                  {3, "Skill" + std::to_string(skill.idType)},
+                                  {7, std::to_string(skill.dwTargetFlags)},
+                                  {8, std::to_string(skill.dwLevel)},
+                                  {18, std::to_string(skill.dwForKind)},
+                                  {19, std::to_string(skill.dwNeedExp)},
+                                  {21, std::to_string(skill.dwKind)},
+                                  {26, std::to_string(skill.dwLearnable)},
+                                  {36, std::to_string(skill.dwUpgrade)},
+                                  {38, skill.pszDescription}});
 }
 
 }  // namespace testkit

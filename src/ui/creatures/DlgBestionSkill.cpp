@@ -175,7 +175,7 @@ void CDlgBestionSkill::FillLearned(const CPet& role, BOOL bOther) {
         m_staName[n].SetWindowTextA(pMagic->GetName());
         FormatGameText(szText, sizeof szText, GameText(bsk::kTextLearnedLevel),
                        {static_cast<int>(pMagic->GetLevel()) + 1, static_cast<int>(pMagic->m_dwExp),
-                        static_cast<int>(record.dwColumn19)});
+                        static_cast<int>(record.dwNeedExp)});
         m_staLevel[n].SetWindowTextA(szText);
         int nKind = KIND_AUTO;
         if (!bOther) nKind = pMagic->TestTargetFlags(8) ? KIND_PASSIVE : record.dwKind == 1 ? KIND_AUTO : KIND_ACTIVE;

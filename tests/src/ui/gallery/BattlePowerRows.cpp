@@ -3,6 +3,7 @@
 
 #include "hero/Hero.h"
 #include "hero/HeroItems.h"
+#include "creatures/Pet.h"
 #include "creatures/RebornBestionItem.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
@@ -10,6 +11,7 @@
 #include "views/BattlePowerManager.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "ui/character/DlgAttribChange.h"
 #include "ui/character/DlgBattlePowerDetail.h"
@@ -17,10 +19,18 @@
 #include "ui/character/DlgExpBallUse.h"
 #include "ui/character/DlgGuideEvolvePrompt.h"
 #include "ui/character/DlgPkMode.h"
+#include "ui/character/DlgKillStatistics.h"
 #include "ui/character/DlgPointsOverview.h"
+#include "ui/character/DlgRoleFrame.h"
+#include "ui/character/DlgSkillBar.h"
+#include "ui/character/DlgTitle.h"
 #include "ui/character/DlgTrainingNotice.h"
 #include "ui/character/DlgViewEquip.h"
 #include "ui/main/DlgMain.h"
+#include "views/MonsterFace.h"
+#include "views/TitleList.h"
+#include "views/TitleManager.h"
+#include "views/TrainingGroundMgr.h"
 
 GALLERY_ROW(CDlgBattlePowerDetail, "the main bar's battle power button: a level-42 hero with two creatures out") {
     g_objHero.SetLevel(42);
@@ -170,4 +180,83 @@ GALLERY_ROW(CDlgAttribChange, "a bestion placed for conversion (command 912) who
     kit.Command(912, 861001);
     kit.RunFrames(2);
     return &GetDlgAttribChange();
+}
+
+GALLERY_ROW(CDlgSkillBar, "the server starts the hero's practice of Cleave (string action 245), two creatures out, the cursor on the hero's bar") {
+    g_objHero.SetLevel(30);
+    g_objHero.SetUserAttrib(39, 2);
+    // The hero's Cleave at level 1 with 300 of 800; Ember knows it, Moss does not.
+    kit.Receive(testkit::PacketWriter(1103).U32(testkit::GalleryKit::HERO_ID).U32(300).U16(1101).U16(1).Zeros(4).Build());
+    static const struct {
+        DWORD idItem;
+        const char* pszName;
+    } kPets[] = {{851001, "Ember"}, {851002, "Moss"}};
+    for (const auto& pet : kPets) {
+        testkit::PutBestion(pet.idItem, 10700001, pet.pszName, 1);
+        CPet* pPet = new CPet;
+        pPet->SetID(2000000000u + pet.idItem);
+        pPet->SetItemId(pet.idItem);
+        g_objHero.AddPetRole(pPet, 0);
+        g_objHero.AddActivePet(2000000000u + pet.idItem);
+    }
+    kit.Receive(testkit::PacketWriter(1103).U32(2000000000u + 851001).U32(120).U16(1101).U16(0).Zeros(4).Build());
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetTrainingGroundMgr()->Reset();
+        GetDlgSkillBar().ShowWindow(SW_HIDE);
+        g_objHero.ClearActivePets();
+        g_objHero.ClearPets(0);
+        for (const auto& pet : kPets) g_objHero.GetPackage(1)->DelItem(pet.idItem, TRUE);
+        g_objHero.ClearMagic();
+        g_objHero.SetUserAttrib(39, 0);
+    });
+    kit.Receive(testkit::PacketWriter(1015).U32(0).U16(246).Strings({}).Build());
+    kit.Receive(testkit::PacketWriter(1015).U32(1101).U16(245).Strings({}).Build());
+    kit.RunFrames(2);
+    kit.MoveToCtrl(GetDlgSkillBar(), CDlgSkillBar::IDC_FIRST_PROGRESS);
+    kit.RunFrames(1);
+    // Hiding the bar ends the practice: for the picture it is forgotten, then started again.
+    return testkit::GalleryWindow(&GetDlgSkillBar(), [&kit](bool bShow) {
+        if (!bShow) {
+            GetTrainingGroundMgr()->Reset();
+            GetDlgSkillBar().ShowWindow(SW_HIDE);
+            return;
+        }
+        GetTrainingGroundMgr()->SetActive(TRUE);
+        GetTrainingGroundMgr()->SetValue(1101);
+        kit.Command(1486, 0);
+    });
+}
+
+GALLERY_ROW(CDlgKillStatistics, "the character window's statistics page button, answered with the hero's first page of kills") {
+    kit.ClickCtrl(GetDlgMain(), 1005);
+    kit.ClickCtrl(GetDlgRoleFrame(), CDlgRoleFrame::IDC_STATISTICS);
+    kit.AtEnd([] { GetMonsterFace()->Reset(); });
+    static const std::pair<uint32_t, int> kCounts[] = {
+        {1000000000u, 1234567}, {1000000101u, 15230}, {1000000102u, 874}, {1000000103u, 96}, {1000000104u, 3}};
+    testkit::PacketWriter w(1028);
+    w.U32(testkit::GalleryKit::HERO_ID).U8(1).U8(5).U16(1);
+    for (const auto& c : kCounts) w.U32(c.first).U32(static_cast<uint32_t>(c.second));
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+    return &GetDlgRoleFrame().m_dlgKillStatistics;
+}
+
+GALLERY_ROW(CDlgTitle, "the character details' titles button (command 709), the hero wearing one of three titles, one clicked") {
+    // The sample's title table, as the game's start reads it.
+    GetTitleManager()->Load();
+    CTitleList& titles = g_objHero.m_objTitleList;
+    for (DWORD id : {1u, 2u, 3u}) titles.AddTitle(id, 1);
+    titles.SetCurrentTitle(2, 1);
+    kit.AtEnd([] {
+        g_objHero.m_objTitleList = CTitleList();
+        GetDlgTitle().Refresh();
+    });
+    kit.Command(709, 0);
+    kit.Command(3042, 0);
+    RECT rc{};
+    GetDlgTitle().List().GetItemRect(2, &rc);
+    kit.ClickAtPoint(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    kit.RunFrames(2);
+    return &GetDlgTitle();
 }
