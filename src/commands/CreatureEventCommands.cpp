@@ -423,7 +423,7 @@ void OnXpEffects(CMyShellDlg&, DWORD) {
 
 void OnKillStatistics(CMyShellDlg&, DWORD dwData) {
     const int nSelector = static_cast<int>(dwData & 0xFFFF);
-    const int nValue = static_cast<int>(dwData >> 16);
+    const int nPage = static_cast<int>(dwData >> 16);
     CDlgKillStatistics& stats = GetDlgRoleFrame().m_dlgKillStatistics;
     if (nSelector == 0) {
         CDlgRoleFrame& frame = GetDlgRoleFrame();
@@ -432,13 +432,14 @@ void OnKillStatistics(CMyShellDlg&, DWORD dwData) {
         frame.m_ucPage = CDlgRoleFrame::PAGE_STATISTICS;
         frame.ShowPage(CDlgRoleFrame::PAGE_STATISTICS);
         frame.m_chkStatistics.SetChecked(1);
-        stats.SetValue(nValue);
-        stats.Refresh();
+        stats.MonsterTab().SetChecked(1);
+        stats.SetPage(nPage);
+        stats.ClearTexts();
         return;
     }
-    GetDlgRoleFrame().m_chkStatistics.SetChecked(1);
-    stats.Refresh();
-    stats.SetValue(nValue);
+    stats.CounterTab().SetChecked(1);
+    stats.ClearTexts();
+    stats.SetPage(nPage);
 }
 
 void OnFusionRefresh(CMyShellDlg&, DWORD) { GetDlgBestionFusion().OnRequirement(); }
