@@ -80,6 +80,7 @@ constexpr unsigned kTestServerRefuseWrong = 10;
 // The client's question about a friend's details (an action of 1010).
 constexpr unsigned short kFriendDetailsAction = 9560;
 constexpr unsigned short kStallSiteQuery = 9707;
+constexpr unsigned short kViewEquipQuery = 9576, kLookQueryAction = 16;
 constexpr unsigned short kSystemChannel = 2005;
 
 int OpenListener(int* pPort, bool bListen) {
@@ -587,6 +588,10 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             SendStallSite(conn, reader.U32(4));
             return true;
         }
+        if (usAction == kViewEquipQuery) {
+            SendViewedEquipment(conn, reader.U32(20));
+            return true;
+        }
         if (usAction == actionQueryPlayer) {
             // A role the client does not know: its data again, where it stands now.
             const unsigned idRole = reader.U32(20);
@@ -687,6 +692,10 @@ void TestServer::HandleSettings(Connection& conn, const char* pPacket, int nSize
         return;
     }
     const unsigned usAction = reader.U16(8);
+    if (usAction == kLookQueryAction) {
+        AnswerLookQuery(conn, reader.U32(4));
+        return;
+    }
     std::string* settings = m_script.hero.settings;
     if (usAction == 214) {
         char buf[1024] = {};

@@ -105,6 +105,11 @@ private:
     // by the player of the booth's name.
     void SendStallSite(Connection& conn, unsigned idBooth);
     void SendBoothWares(Connection& conn, unsigned idBooth);
+    // The hero inspects a player (action 9576, string action 16): the
+    // player's equipment (1008 action 4) and the look query's answer.
+    const RoleScript* FindPlayer(unsigned idPlayer) const;
+    void SendViewedEquipment(Connection& conn, unsigned idPlayer);
+    void AnswerLookQuery(Connection& conn, unsigned idPlayer);
     // A creature store query (1117 action 0): the creature depot's list.
     void HandleCreatureStore(Connection& conn, const char* pPacket, int nSize);
     // The counsellor message: a candidate page (action 1), an appointment (2).

@@ -58,6 +58,8 @@
 #include "items/Item.h"
 #include "items/SqliteDB.h"
 #include "ui/character/DlgHeads.h"
+#include "ui/character/DlgViewEquip.h"
+#include "role/Dummy.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "gui/KvImage.h"
@@ -771,6 +773,43 @@ TEST_F(DemoRoadTest, TheRoleButtonShowsTheEquipmentTheHeroEntersIn) {
     const auto* pEmpty = dynamic_cast<const CKvImage*>(frame.m_dlgRoleEquip.GetCtrl(1470));
     ASSERT_NE(pEmpty, nullptr);
     EXPECT_FALSE(pEmpty->HasIcon());
+}
+
+// In the world the hero picks Tamsin, and the head portrait's menu views her
+// equipment: the server answers the inspection (9576) with her worn pieces
+// and the look query (string action 16) with her name, and the view opens
+// with them.
+TEST_F(DemoRoadTest, InspectingTamsinOpensTheViewWithTheEquipmentTheServerAnswers) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered") && GetPlayerSet().GetPlayer(1000200, FALSE); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    PostCmd(4301, 1000200);
+    for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
+    CDlgTargetHead& head = GetDlgTargetHead();
+    ASSERT_TRUE(head.IsWindowVisible());
+    const POINT ptName = Centre(*head.GetCtrl(CDlgTargetHead::IDC_NAME));
+    m_kit.RightClickAsApplication(ptName.x, ptName.y);
+    for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
+    ASSERT_TRUE(head.IsMenuOpen());
+    // The menu's entry as the menu reports it (its template is the menu window's own).
+    head.m_dlgMenu.OnItem(CDlgTargetHead::MENU_VIEW_EQUIP);
+    m_kit.RunAppFrame();
+    CDlgViewEquip& view = GetDlgViewEquip();
+    CDummy* pDummy = GetEquipViewDummy();
+    ASSERT_TRUE(WaitForServer([&] {
+        return view.IsWindowVisible() && pDummy->GetEquipment(8) &&
+               ServerLog().find("game: look query for Tamsin answered") != std::string::npos;
+    })) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: equipment of 1000200 sent, 4 pieces")) << ServerLog();
+    EXPECT_EQ(pDummy->GetCopiedId(), 1000200u);
+    EXPECT_EQ(view.GetCtrl(CDlgViewEquip::IDC_NAME)->GetWindowTextString(), "Tamsin");
+    for (const auto& worn : {std::make_pair(1, 120005u), std::make_pair(3, 130005u), std::make_pair(4, 410005u),
+                             std::make_pair(8, 160005u)}) {
+        const CItem* pItem = pDummy->GetEquipment(worn.first);
+        ASSERT_NE(pItem, nullptr) << worn.first;
+        EXPECT_EQ(pItem->GetTypeID(), worn.second);
+    }
 }
 
 // In the world the hero's two friends arrive with the friend list; the main
