@@ -29,6 +29,7 @@ namespace demo {
 namespace {
 
 constexpr OBJID kElder = 2000001;
+constexpr OBJID kOrrel = 1000201;
 constexpr DWORD kEldersTask = 1001;
 // Main bar buttons.
 constexpr int kBtnRole = 1005;
@@ -64,6 +65,35 @@ void AddPanelSteps(std::vector<RoadStep>& steps, const char* pszButton, const ch
 bool ElderPoint(POINT* pPoint) { return RolePoint(kElder, pPoint); }
 
 POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+// The friends page's make-friends button, the page closed with Esc (it
+// covers the player), a click on the chat friend walking nearby, whom the
+// server's answer brings into the friend list, then the page again.
+void AddFriendSteps(std::vector<RoadStep>& steps) {
+    WindowOf friends = []() -> CJxBaseWindow& { return GetDlgFriendTab(); };
+    steps.push_back({"the friend button", ClickCtrl(MainPanel, kBtnFriend), false});
+    steps.push_back({"the friends page", [friends] { return friends().IsWindowVisible(); }, false});
+    auto pnBefore = std::make_shared<int>(0);
+    auto makeFriends = ClickCtrl(friends, CDlgFriendTab::IDC_MAKE_FRIENDS);
+    steps.push_back({"the make-friends button", [pnBefore, makeFriends] {
+                         *pnBefore = g_objHero.GetFriendAmount(0);
+                         return makeFriends();
+                     },
+                     false});
+    auto esc = PressEsc();
+    steps.push_back({"the friends page put away", [friends, esc] { return esc() && !friends().IsWindowVisible(); },
+                     false});
+    steps.push_back({"the click on Orrel", ClickAt([](POINT* pPoint) { return RolePoint(kOrrel, pPoint); }), false});
+    steps.push_back({"Orrel befriended", [pnBefore] {
+                         if (g_objHero.GetFriendAmount(0) <= *pnBefore) return false;
+                         Say("befriended: %s", g_objHero.GetFriend(kOrrel, 0) ? "Orrel" : "another player");
+                         return true;
+                     },
+                     true});
+    AddPanelSteps(steps, "the friend button again", "the friends page again", "the friends page saved",
+                  "the friends page closed", kBtnFriend, friends, "friends.png",
+                  [] { Say("friends: %s", std::to_string(g_objHero.GetFriendAmount(0))); });
+}
 
 }  // namespace
 
@@ -191,9 +221,7 @@ void AddWindowSteps(std::vector<RoadStep>& steps) {
                   kBtnTaskLog, [] () -> CJxBaseWindow& { return GetDlgTaskJournal(); }, "task.png",
                   [] { Say("task %s in the journal", std::to_string(GetDlgTaskJournal().GetSelectedTask())); });
 
-    AddPanelSteps(steps, "the friend button", "the friends page", "the friends page saved", "the friends page closed",
-                  kBtnFriend, [] () -> CJxBaseWindow& { return GetDlgFriendTab(); }, "friends.png",
-                  [] { Say("friends: %s", std::to_string(g_objHero.GetFriendAmount(0))); });
+    AddFriendSteps(steps);
     AddPanelSteps(steps, "the character button", "the character window", "the character window saved",
                   "the character window closed", kBtnRole, [] () -> CJxBaseWindow& { return GetDlgRoleFrame(); }, "character.png",
                   [] { Say("character window of %s", g_objHero.GetName()); });

@@ -217,6 +217,15 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             words >> f.family >> f.power;
             ok = ok && f.family.size() < 16;
             if (ok) script.friends.push_back(f);
+        } else if (verb == "chatfriend") {
+            // chatfriend <id> <name> <look> <online 0 or 1> <friendliness>
+            ChatFriendScript f;
+            ok = static_cast<bool>(words >> f.id >> f.name >> f.look >> f.online >> f.friendliness) && f.id != 0 &&
+                 f.online <= 1 && f.name.size() < 16;
+            if (ok) script.chatFriends.push_back(f);
+        } else if (verb == "befriend") {
+            // befriend <player id> <level>
+            ok = static_cast<bool>(words >> script.befriend >> script.befriendLevel) && script.befriend != 0;
         } else if (verb == "talk") {
             TalkScript talk;
             ok = static_cast<bool>(words >> talk.npc >> talk.option);

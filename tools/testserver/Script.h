@@ -119,6 +119,17 @@ struct FriendScript {
     unsigned power = 0;
 };
 
+// A chat friend of the hero (a relation record, sent once the map is
+// entered): a friend request to it is allowed once its friendliness reaches
+// 300.
+struct ChatFriendScript {
+    unsigned id = 0;
+    std::string name;
+    unsigned look = 0;
+    unsigned online = 0;
+    unsigned friendliness = 0;
+};
+
 // A line of a non-player character's talk (task-dialog lines, 2032): a
 // speech line (option 0) or an answer option with its index.
 struct TalkScript {
@@ -222,6 +233,10 @@ struct Script {
     std::vector<StoredCreatureScript> depot;
     std::vector<CandidateScript> candidates;
     std::vector<FriendScript> friends;
+    std::vector<ChatFriendScript> chatFriends;
+    // The player who accepts the hero's friend request, and its level.
+    unsigned befriend = 0;
+    unsigned befriendLevel = 1;
     std::vector<TalkScript> talks;
     std::vector<TaskGiftScript> taskGifts;
     // The player who joins the team the hero creates (0: the creation is

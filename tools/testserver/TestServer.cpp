@@ -18,6 +18,7 @@
 #include "messages/MsgLoginKey.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgCastle.h"
+#include "messages/MsgFriend.h"
 #include "messages/MsgItem.h"
 #include "messages/MsgItemInfo.h"
 #include "messages/MsgReader.h"
@@ -625,6 +626,7 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             SendMonsters(conn);
             OpenBooths();
             SendFriends(conn);
+            SendChatFriends(conn);
             for (const WornScript& worn : m_script.worn) SendNewItem(conn, worn.type, worn.position);
             if (!m_script.worn.empty()) Log("game: %zu worn items sent", m_script.worn.size());
             for (unsigned type : m_script.carried) SendNewItem(conn, type, kFirstBagPosition);
@@ -655,6 +657,9 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
         return true;
     case 1056:
         HandleTrade(conn, pPacket, nSize);
+        return true;
+    case CMsgFriend::MSG_TYPE:
+        HandleFriendRequest(conn, pPacket, nSize);
         return true;
     case 1009:
         HandleItem(conn, pPacket, nSize);
@@ -906,7 +911,6 @@ void TestServer::StepRoles(Connection& conn) {
     }
 }
 
-// The friend list (1019, action 15 a friend's record) once the hero is in the map.
 void TestServer::SendTalk(Connection& conn, unsigned idNpc) {
     int nLines = 0;
     auto send = [&](int nIndex, const char* pszText, int nAction) {
@@ -967,39 +971,6 @@ void TestServer::HandleTalkAnswer(Connection& conn, const char* pPacket, int nSi
         Log("game: task %u given", gift.task);
     }
     conn.idTalkNpc = 0;
-}
-
-void TestServer::SendFriends(Connection& conn) {
-    for (const FriendScript& f : m_script.friends) {
-        char buf[40] = {};
-        msgbuild::PutHeader(buf, sizeof buf, 1019);
-        msgbuild::PutDword(buf + 4, f.id);
-        msgbuild::PutDword(buf + 8, f.look);
-        buf[12] = 15;
-        buf[13] = static_cast<char>(f.online);
-        buf[14] = static_cast<char>(f.level);
-        msgbuild::PutBounded(buf + 16, 16, f.name.c_str());
-        SendPacket(conn, std::string(buf, sizeof buf));
-        Log("game: friend %s %u (%s) sent", f.name.c_str(), f.id, f.online ? "online" : "offline");
-    }
-}
-
-// A friend's details (2033, list byte 0): look, level, family and battle power.
-void TestServer::SendFriendDetails(Connection& conn, unsigned idFriend) {
-    for (const FriendScript& f : m_script.friends) {
-        if (f.id != idFriend) continue;
-        char buf[72] = {};
-        msgbuild::PutHeader(buf, sizeof buf, 2033);
-        msgbuild::PutDword(buf + 4, f.id);
-        msgbuild::PutDword(buf + 8, f.look);
-        buf[12] = static_cast<char>(f.level);
-        msgbuild::PutDword(buf + 52, f.power);
-        msgbuild::PutBounded(buf + 56, 16, f.family.c_str());
-        SendPacket(conn, std::string(buf, sizeof buf));
-        Log("game: friend %u details sent", idFriend);
-        return;
-    }
-    Log("game: friend %u details asked for, unknown", idFriend);
 }
 
 // Team requests (1023: the action at 4, the role at 8). The creation is

@@ -75,7 +75,15 @@ private:
     void StepRoles(Connection& conn);
     // The hero's friends, a friend's details (2033) and the team the hero
     // creates (1026: the hero leads, the script's team mate joins).
+    // The friends (tools/testserver/Friends.cpp): the friend list (1019
+    // action 15 a friend) and the chat friends (2250 action 3) once the map
+    // is entered, a friend's details (2033), and the friend request (1019
+    // action 10) that the `befriend` player accepts with its record.
     void SendFriends(Connection& conn);
+    void SendChatFriends(Connection& conn);
+    void SendFriendRecord(Connection& conn, unsigned id, unsigned look, unsigned online, unsigned level,
+                          const std::string& name);
+    void HandleFriendRequest(Connection& conn, const char* pPacket, int nSize);
     void SendFriendDetails(Connection& conn, unsigned idFriend);
     void HandleTeam(Connection& conn, const char* pPacket, int nSize);
     void AnswerHeroStep(Connection& conn, const char* pPacket, int nSize);

@@ -209,6 +209,8 @@ protected:
         bool bWolfInView = false;
         DWORD dwMoney = 0;
         int nTeamMembers = -1;
+        int nFriends = 0;
+        bool bOrrelFriend = false;
     };
     void NoteWorld(const std::string& step) {
         // Every cell each player is seen on while the hero walks.
@@ -231,6 +233,8 @@ protected:
         pNote->bLotusTask = GetHeroTask()->FindTask(1001) != nullptr;
         pNote->dwMoney = g_objHero.GetMoney();
         pNote->nTeamMembers = g_objHero.GetTeamMemberAmount();
+        pNote->nFriends = g_objHero.GetFriendAmount(0);
+        pNote->bOrrelFriend = g_objHero.GetFriend(1000201, 0) != nullptr;
         CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
         pNote->bWolfInView = pSet && pSet->GetPlayer(kWolf, FALSE) != nullptr;
         for (OBJID id : {OBJID{1000200}, OBJID{1000201}, OBJID{2000001}, kBooth}) {
@@ -462,6 +466,12 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: team of Varn and Tamsin made")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: Varn leaves the team")) << ServerLog();
     EXPECT_EQ(m_atExit.nTeamMembers, 0);
+    // Orrel, a chat friend of friendliness 300, asked with the friends page's
+    // make-friends button and a click on him, accepts and joins the list.
+    EXPECT_NE(std::string::npos, ServerLog().find("game: 1 chat friends sent")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: Orrel accepts the friend request")) << ServerLog();
+    EXPECT_EQ(m_atExit.nFriends, 3);
+    EXPECT_TRUE(m_atExit.bOrrelFriend);
     // Hesk's shop: opened by the answer of his talk, a tea bought for its 12
     // gold from the shop's grid into the bag, the carried map sold back for a
     // third of its 30 (the wolf's map came later).
