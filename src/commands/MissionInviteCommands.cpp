@@ -173,7 +173,7 @@ void OnInviteRefresh(CMyShellDlg&, DWORD) {
 }
 
 void OnLightDirection(CMyShellDlg&, DWORD dwData) {
-    GetDlgLightDirection().ShowChildDlg(dwData != 0);
+    GetDlgLightDirection().EnableWindow(dwData != 0);
     if (dwData != 0) g_objHero.ShowRoleEffect("tjpic+Screen");
     else g_objHero.DelRoleEffect("tjpic+Screen");
 }

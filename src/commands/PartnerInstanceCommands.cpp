@@ -13,6 +13,7 @@
 #include "shell/MyShellDlg.h"
 #include "social/FriendInfo.h"
 #include "ui/activities/ActivityDialogs.h"
+#include "ui/activities/DlgLightDirection.h"
 #include "ui/character/DlgNameDelList.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -100,6 +101,7 @@ void OnMapDocInfo(CMyShellDlg&, DWORD) {
     GetDlgMapDocInfo().Open(pMap ? pMap->GetDocID() : 0);
 }
 void OnMapDocOpen(CMyShellDlg&, DWORD idDoc) { GetDlgMapDocInfo().Open(idDoc); }
+void OnMapViewOpen(CMyShellDlg&, DWORD) { GetDlgLightDirection().EnableWindow(TRUE); }
 
 void OnInstanceInvite(CMyShellDlg&, DWORD idRole) {
     if (idRole != g_objHero.GetID()) GetDlgInstanceInviteRecv().AddInvite(idRole, 0);
@@ -197,6 +199,7 @@ void RegisterPartnerInstanceCommandBodies(CCommandTable& table) {
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
     table.SetBody(CMD_STAGE_MYMESSAGE, 751, OnAskHeroTakes);
     table.SetBody(CMD_STAGE_MYMESSAGE, 865, OnMapDocOpen);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 857, OnMapViewOpen);
     table.SetBody(CMD_STAGE_MYMESSAGE, 752, OnHeroGives);
     table.SetBody(CMD_STAGE_MYMESSAGE, 872, OnAskPartnerTakes);
     table.SetBody(CMD_STAGE_MYMESSAGE, 873, OnPartnerTakes);

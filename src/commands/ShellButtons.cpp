@@ -134,7 +134,7 @@ BOOL CMyShellDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CMyShellDlg::OnBtnLeaveAscension() {
     GetInvitationList()->RequestLeaveConfirm();
-    if (GetDlgLightDirection().QueryState()) GetDlgCrystalBallToggle().Toggle();
+    if (GetDlgLightDirection().IsOpen()) GetDlgCrystalBallToggle().Toggle();
 }
 
 void CMyShellDlg::OnButton1617() {

@@ -55,7 +55,7 @@ void OnInvitationsReset(CMyShellDlg&, DWORD) {
     cmdreply::HideIfShown(GetDlgGoNowPrompt());
     cmdreply::HideIfShown(GetDlgPendingInviteTip());
     cmdreply::HideIfShown(GetDlgPendingInviteList());
-    GetDlgLightDirection().ShowChildDlg(FALSE);
+    GetDlgLightDirection().EnableWindow(FALSE);
     g_objHero.ClearFriendInviteMarks(0, true);
     g_objHero.ClearFriendInviteMarks(1, true);
     g_objHero.ClearContactInviteMarks(true);

@@ -19,6 +19,7 @@ public:
 
     void SetMapHandle(int hMap) { m_hMap = hMap; }
     void SetFollowRole(OBJID idRole) { m_idFollowRole = idRole; }
+    OBJID GetFollowRoleId() const { return m_idFollowRole; }
     CGameMap* GetMap() const;
     CPlayer* GetFollowRole() const;
     POINT GetViewCentre() const { return m_ptViewCentre; }

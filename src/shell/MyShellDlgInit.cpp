@@ -29,6 +29,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/relations/DlgFlowerReceived.h"
 #include "shell/ScreenMode.h"
+#include "ui/activities/DlgLightDirection.h"
 #include "ui/character/DlgRemoteBrowseConfirm.h"
 #include "ui/main/DlgCountdownPrompt.h"
 #include "ui/main/DlgSmallChoices.h"
@@ -281,6 +282,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
         break;
     case CDlgMovieWindow::IDD:
         GetDlgMovieWindow().RegisterDialog(CDlgMovieWindow::IDD, this, 0);
+        break;
+    case CDlgLightDirection::IDD:
+        // No parent; made on each opening and let go on each closing.
+        GetDlgLightDirection().RegisterDialog(CDlgLightDirection::IDD, nullptr, 2);
         break;
     case CDlgSecurityCardRemove::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&m_dlgSecurityCardRemove, 0, 0);

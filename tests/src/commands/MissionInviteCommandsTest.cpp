@@ -170,10 +170,10 @@ TEST_F(MissionInviteCommandsTest, TheAscensionEndClosesItsWindowsAndButtons) {
 
 TEST_F(MissionInviteCommandsTest, TheLightDirectionCarriesTheScreenEffectOnTheHero) {
     Send(4024, 1);
-    EXPECT_TRUE(GetDlgLightDirection().IsChildShown());
+    EXPECT_TRUE(GetDlgLightDirection().IsOpen());
     EXPECT_TRUE(g_objHero.GetBodyEffect().Test("tjpic+Screen"));
     Send(4024, 0);
-    EXPECT_FALSE(GetDlgLightDirection().IsChildShown());
+    EXPECT_FALSE(GetDlgLightDirection().IsOpen());
     EXPECT_FALSE(g_objHero.GetBodyEffect().Test("tjpic+Screen"));
 }
 

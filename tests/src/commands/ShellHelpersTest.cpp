@@ -336,17 +336,21 @@ TEST_F(ShellHelpersTest, ButtonsOfTheMainWindow) {
     EXPECT_EQ(Posted(267), std::vector<DWORD>{0});
     SetHeroStatusBit(118, false);
 
-    // 3487: the leave confirmation of the hero's event, the toggle only while the light direction is chosen.
+    // 3487: the leave confirmation of the hero's event, the toggle only while the map view is open.
     const BOOL bShown = GetDlgCrystalBallToggle().IsWindowVisible();
     TakeConfirms();
     m_dlg.SendMessage(WM_COMMAND, 3487, 0);
-    GetDlgLightDirection().m_nState = 1;
+    EXPECT_EQ(GetDlgCrystalBallToggle().IsWindowVisible(), bShown) << "the map view is closed";
+    m_folder.Write("res/1200.dlg", "DIALOG 1200 286 480 268 178\nEND\n");
+    GetDlgLightDirection().EnableWindow(TRUE);
+    ASSERT_TRUE(GetDlgLightDirection().IsOpen());
+    const BOOL bShownOpen = GetDlgCrystalBallToggle().IsWindowVisible();
     m_dlg.SendMessage(WM_COMMAND, 3487, 0);
-    GetDlgLightDirection().m_nState = 0;
+    EXPECT_EQ(GetDlgCrystalBallToggle().IsWindowVisible(), !bShownOpen);
+    GetDlgLightDirection().EnableWindow(FALSE);
     size_t nLeaveBoxes = 0;
     for (const ConfirmRequest& c : TakeConfirms()) nLeaveBoxes += c.dwKind == 100001;
     EXPECT_EQ(nLeaveBoxes, 2u);
-    EXPECT_EQ(GetDlgCrystalBallToggle().IsWindowVisible(), !bShown);
 }
 
 class TriggerEventTest : public ShellHelpersTest {

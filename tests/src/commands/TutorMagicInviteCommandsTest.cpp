@@ -103,13 +103,13 @@ TEST_F(TutorMagicInviteCommandsTest, TheInvitationResetClosesThePromptsAndDropsE
     GetDlgGoNowPrompt().ShowWindow(SW_SHOW);
     GetDlgPendingInviteTip().ShowWindow(SW_SHOW);
     GetDlgPendingInviteList().ShowWindow(SW_SHOW);
-    GetDlgLightDirection().ShowChildDlg(TRUE);
+    GetDlgLightDirection().EnableWindow(TRUE);
 
     Post(4030);
     EXPECT_FALSE(GetDlgGoNowPrompt().IsWindowVisible());
     EXPECT_FALSE(GetDlgPendingInviteTip().IsWindowVisible());
     EXPECT_FALSE(GetDlgPendingInviteList().IsWindowVisible());
-    EXPECT_FALSE(GetDlgLightDirection().IsChildShown());
+    EXPECT_FALSE(GetDlgLightDirection().IsOpen());
     ASSERT_NE(g_objHero.GetFriend(501, 0), nullptr);
     EXPECT_EQ(g_objHero.GetFriend(501, 0)->inviteMark, 0);
     ASSERT_NE(GetTutor()->FindSectMember(601), nullptr);

@@ -19,6 +19,8 @@
 #include "ui/system/DlgEmoneyCardWeb.h"
 #include "ui/system/DlgOpenLinkPrompt.h"
 #include "ui/system/DlgWebPopup.h"
+#include "ui/activities/DlgLightDirection.h"
+#include "tests/support/Packet.h"
 #include "views/LoginAnswerList.h"
 #include "ui/system/DlgRoleRegist.h"
 
@@ -257,6 +259,28 @@ GALLERY_ROW(CDlgMapDocInfo, "command 865 with the sample map's document: the map
             open();
         else if (doc.GetSafeHwnd() && doc.IsWindowEnabled())
             doc.EnableWindow(FALSE);
+    });
+}
+
+// The invitation answer that builds an event's map (2231 action 137): the map
+// view window opens on it with the crystal ball toggle.
+GALLERY_ROW(CDlgLightDirection, "the invitation answer 137 with the event's map: the map view window on it") {
+    auto open = [&kit] {
+        testkit::PacketWriter w(2231);
+        w.U8(137).Zeros(3).U32(1000444).U32(0).U32(0).U32(testkit::kSampleMapDoc).Strings({"Host"});
+        kit.Receive(w.Build());
+        kit.RunFrames(3);
+    };
+    open();
+    kit.AtEnd([] {
+        GetDlgLightDirection().EnableWindow(FALSE);
+        GetDlgCrystalBallToggle().ShowWindow(SW_HIDE);
+    });
+    return testkit::GalleryWindow(&GetDlgLightDirection(), [open](bool bShow) {
+        if (bShow)
+            open();
+        else
+            GetDlgLightDirection().EnableWindow(FALSE);
     });
 }
 

@@ -11,6 +11,9 @@
 #include "map/GameMapManager.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/SampleMap.h"
+#include "social/InvitationList.h"
+#include "tests/support/Packet.h"
+#include "ui/activities/DlgLightDirection.h"
 #include "ui/activities/DlgNumenSelect.h"
 #include "ui/system/SystemDialogs.h"
 
@@ -23,6 +26,8 @@ protected:
         if (doc.GetSafeHwnd() && doc.IsWindowEnabled()) doc.EnableWindow(FALSE);
         GetGameMapManager()->JoinLoaders();
         GetDlgCasinoList().ShowWindow(SW_HIDE);
+        GetDlgLightDirection().EnableWindow(FALSE);
+        GetDlgCrystalBallToggle().ShowWindow(SW_HIDE);
         g_objHero.GetCasino().Reset();
     }
     // The document's map loaded, its answer (command 864) taken in.
@@ -98,6 +103,46 @@ TEST_F(MapViewsTest, AnUnknownDocumentIsLoggedAndOpensNothing) {
     Load(865, 777);
     EXPECT_FALSE(Open());
     EXPECT_NE(kit.Shell().Log().find("@@ Get NULL by GetInfoByMapDoc(777)"), std::string::npos);
+}
+
+// The invitation answer 137 builds the event's map: the map view window
+// opens on it (4024 with 1), follows the event's role and shows the crystal
+// ball toggle; 4024 with 0 closes it, lets the map go and hides the toggle.
+TEST_F(MapViewsTest, TheEventMapOpensTheMapViewWithItsToggleAndClosingLetsTheMapGo) {
+    CDlgLightDirection& view = GetDlgLightDirection();
+    testkit::PacketWriter w(2231);
+    w.U8(137).Zeros(3).U32(1000444).U32(0).U32(1000555).U32(testkit::kSampleMapDoc).Strings({"Host"});
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+    ASSERT_TRUE(view.IsOpen());
+    CInvitationList& list = *GetInvitationList();
+    const int hMap = list.m_nEventMapKey;
+    ASSERT_NE(hMap, 0);
+    EXPECT_EQ(view.GetMap(), GetGameMapManager()->GetMap(hMap));
+    EXPECT_NE(view.GetMap(), GetGameMap()) << "a map of its own";
+    EXPECT_EQ(view.GetFollowRoleId(), OBJID{1000555});
+    EXPECT_TRUE(GetDlgCrystalBallToggle().IsWindowVisible());
+    EXPECT_TRUE(g_objHero.GetBodyEffect().Test("tjpic+Screen"));
+    RECT rc{};
+    ASSERT_TRUE(view.GetViewRect(&rc));
+    RECT rcTemplate{};
+    view.LoadTemplateRect(&rcTemplate);
+    EXPECT_EQ(rc.right - rc.left, rcTemplate.right - rcTemplate.left);
+
+    kit.Command(4024, 0);
+    EXPECT_FALSE(view.IsOpen());
+    EXPECT_EQ(GetGameMapManager()->GetMap(hMap), nullptr) << "the map went with the window";
+    EXPECT_EQ(list.m_nEventMapKey, 0);
+    EXPECT_FALSE(GetDlgCrystalBallToggle().IsWindowVisible());
+    EXPECT_FALSE(g_objHero.GetBodyEffect().Test("tjpic+Screen"));
+
+    // 857 opens it again; leaving the event (4030) closes it.
+    kit.Command(857, 0);
+    EXPECT_TRUE(view.IsOpen());
+    EXPECT_TRUE(GetDlgCrystalBallToggle().IsWindowVisible());
+    kit.Command(4030, 0);
+    EXPECT_FALSE(view.IsOpen());
+    EXPECT_FALSE(GetDlgCrystalBallToggle().IsWindowVisible());
 }
 
 TEST_F(MapViewsTest, TheCasinoListShowsTheEntriesAtEachShowing) {
