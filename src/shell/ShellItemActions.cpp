@@ -1,6 +1,7 @@
 // Item actions the mouse starts on the world: the held item used at a cell
 // (risky items ask through the confirm box first), experience balls, the item
 // bar's counts, the web page popup, and offering items to a trade.
+#include <algorithm>
 #include <cstring>
 
 #include "base/GameTextFormat.h"
@@ -21,6 +22,7 @@
 #include "role/GamePlayerSet.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgMiniMap.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/system/DlgWebPopup.h"
@@ -190,7 +192,16 @@ void CMyShellDlg::OpenWebPopup(int nIndex, DWORD dwFlags, const char* pszAddress
     GetClientRect(&rcOwn);
     popup.GetWindowRect(&rcPopup);
     const int nWidth = rcPopup.right - rcPopup.left, nHeight = rcPopup.bottom - rcPopup.top;
-    popup.MoveWindow(rcOwn.right - nWidth, rcOwn.top + 150, nWidth, nHeight, TRUE);
+    // 150 below the top, but below the mini-map at the same edge, which the
+    // game draws over the pop-up's band.
+    int nTop = rcOwn.top + 150;
+    CDlgMiniMap& miniMap = GetDlgMiniMap();
+    if (miniMap.IsWindowVisible()) {
+        RECT rcMap{0, 0, 0, 0};
+        miniMap.GetWindowRect(&rcMap);
+        if (rcMap.left < rcOwn.right && rcMap.right > rcOwn.right - nWidth) nTop = std::max(nTop, static_cast<int>(rcMap.bottom));
+    }
+    popup.MoveWindow(rcOwn.right - nWidth, nTop, nWidth, nHeight, TRUE);
     popup.Open(nIndex, (dwFlags & 0xFF) != 0 ? nullptr : pszAddress);
 }
 

@@ -13,6 +13,7 @@
 #include "role/GameUI.h"
 #include "shell/ClientState.h"
 #include "tests/support/GalleryKit.h"
+#include "ui/main/DlgMiniMap.h"
 #include "ui/system/DlgEmoneyCardWeb.h"
 #include "ui/system/DlgOpenLinkPrompt.h"
 #include "ui/system/DlgWebPopup.h"
@@ -98,17 +99,23 @@ TEST_F(WebPagesTest, CommandSixtyEightOpensTheLayoutsAddressUnderItsIndexOnly) {
     kit.Command(68, 2);
     ASSERT_TRUE(popup.IsWindowVisible());
     EXPECT_EQ("https://guide.example.com/events", popup.GetPage());
-    // At the main window's right edge, 150 pixels down, with its template's size.
+    // At the main window's right edge, 150 pixels down but below the
+    // mini-map at that edge, which would cover its band, with its template's size.
     const RECT rcMain = MainRect(), rcPopup = PopupRect();
     EXPECT_EQ(rcMain.right, rcPopup.right);
-    EXPECT_EQ(150, rcPopup.top);
+    ASSERT_TRUE(GetDlgMiniMap().IsWindowVisible());
+    RECT rcMap{};
+    GetDlgMiniMap().GetWindowRect(&rcMap);
+    ASSERT_GT(rcMap.bottom, 150);
+    const int nTop = rcMap.bottom;
+    EXPECT_EQ(nTop, rcPopup.top);
     EXPECT_EQ(344, rcPopup.right - rcPopup.left);
     EXPECT_EQ(401, rcPopup.bottom - rcPopup.top);
     // A second request while it is open moves it back to its place.
     popup.MoveWindow(10, 10, 344, 401, TRUE);
     kit.Command(68, 1);
     EXPECT_EQ("https://guide.example.com/start", popup.GetPage());
-    EXPECT_EQ(150, PopupRect().top);
+    EXPECT_EQ(nTop, PopupRect().top);
     // Its close leaves an empty page.
     kit.ClickMfcCtrl(popup, CDlgWebPopup::IDC_CLOSE);
     EXPECT_FALSE(popup.IsWindowVisible());
