@@ -38,6 +38,9 @@
 #include "ui/system/DlgSubmitForm.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgBindableEquipList.h"
+#include "ui/trade/DlgEquipBindList.h"
+#include "ui/trade/DlgUnbindingEquipList.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/CorpsWarManager.h"
 

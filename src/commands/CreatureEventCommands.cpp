@@ -55,6 +55,9 @@
 #include "ui/trade/DlgBestionBuyPublish.h"
 #include "ui/trade/DlgBillboardList.h"
 #include "ui/trade/DlgInvestDeposit.h"
+#include "ui/trade/DlgBindableEquipList.h"
+#include "ui/trade/DlgEquipBindList.h"
+#include "ui/trade/DlgUnbindingEquipList.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 
@@ -638,7 +641,7 @@ void OnSound(CMyShellDlg& dlg, DWORD) {
 void OnItemSound5(CMyShellDlg& dlg, DWORD dwData) {
     dlg.PlayItemSound(5, dwData, 0);
     if (GetDlgUnbindingEquipList().IsWindowVisible()) {
-        GetEquipBindManager()->RebuildList();
+        GetEquipBindManager()->RebuildUnbinding();
         GetDlgUnbindingEquipList().Refresh();
     }
 }

@@ -1,16 +1,19 @@
 // Commands of the last dispatcher for the post holder list closed (676), a
 // business partner dropped (682), the unbinding and route questions (683,
-// 692), the VIP award panel (720), the VIP window (721), the closing of the
-// confirm box of type 560 (733) and the blessing purchase panel (877).
+// 692), the unbinding cancelled (684), the VIP award panel (720), the VIP
+// window (721), the closing of the confirm box of type 560 (733) and the
+// blessing purchase panel (877).
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
+#include "items/EquipBindManager.h"
 #include "shell/MyShellDlg.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgUnbindingEquipList.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace panel_answer_cmds {
@@ -31,6 +34,12 @@ void OnPartnerDropped(CMyShellDlg&, DWORD dwRole) {
 
 void OnUnbindAsk(CMyShellDlg&, DWORD) {
     ShowConfirmBox(static_cast<int>(kCmdUnbindAnswer), GameText(kTextUnbindAsk), 0, 0, 0, 0);
+}
+// 684: the player agreed; the binder is looked for again before the request.
+void OnUnbindCancel(CMyShellDlg&, DWORD) {
+    DWORD idEntry = 0, idBinder = 0;
+    if (GetDlgUnbindingEquipList().GetCancelRequest(idEntry, idBinder))
+        GetEquipBindManager()->SendAction120(idEntry, idBinder);
 }
 void OnRouteAsk(CMyShellDlg&, DWORD) { ShowConfirmBox(static_cast<int>(kCmdRoute), GameText(kTextRouteAsk), 1, 0, 0, 0); }
 
@@ -66,7 +75,8 @@ void RegisterPanelAnswerCommandBodies(CCommandTable& table) {
         CommandBody pBody;
     } kRows[] = {
         {676, panel_answer_cmds::OnPostHoldersClosed}, {682, panel_answer_cmds::OnPartnerDropped},
-        {683, panel_answer_cmds::OnUnbindAsk}, {692, panel_answer_cmds::OnRouteAsk},
+        {683, panel_answer_cmds::OnUnbindAsk}, {684, panel_answer_cmds::OnUnbindCancel},
+        {692, panel_answer_cmds::OnRouteAsk},
         {720, panel_answer_cmds::OnVipAwardPanel}, {721, panel_answer_cmds::OnVipWindow},
         {733, panel_answer_cmds::OnConfirm560Closed}, {877, panel_answer_cmds::OnBlessingPanel},
     };

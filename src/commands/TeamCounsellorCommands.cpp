@@ -37,6 +37,7 @@
 #include "ui/tasks/AutoRunSerial.h"
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgVip.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/TrainingGroundMgr.h"
 

@@ -30,6 +30,9 @@
 #include "ui/relations/RelationDialogs.h"
 #include "ui/system/DlgQuiz.h"
 #include "ui/system/SystemDialogs.h"
+#include "ui/trade/DlgBindableEquipList.h"
+#include "ui/trade/DlgEquipBindList.h"
+#include "ui/trade/DlgUnbindingEquipList.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/BattlePowerManager.h"
 

@@ -15,9 +15,6 @@ struct CFriendInfo;
 
 class CEquipBindManager {
 public:
-    // The unbinding list is built again from the hero's items.
-    void RebuildList() { ++m_nListRebuilds; }
-    int m_nListRebuilds = 0;
     CEquipBindManager() { Reset(); }
     CEquipBindManager(const CEquipBindManager&) = delete;
     CEquipBindManager& operator=(const CEquipBindManager&) = delete;

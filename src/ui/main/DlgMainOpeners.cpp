@@ -220,7 +220,7 @@ void CDlgMain::OpenVipLevel(int nValue) {
     CloseSlots(*this, {0, 2});
     m_aPanelKind[2] = 177;
     dlg.ShowWindow(SW_SHOW);
-    dlg.Open(nValue);
+    dlg.SetLevel(nValue);
 }
 
 void CDlgMain::OpenBestionSellConfirm(const char* pszData) {

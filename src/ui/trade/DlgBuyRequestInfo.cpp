@@ -13,11 +13,13 @@
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "platform/data/DataLibraries.h"
+#include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "role/GameUI.h"
+#include "shell/MyShellDlg.h"
 #include "ui/trade/AmountEdit.h"
 #include "ui/trade/PurchaseRequestTables.h"
 

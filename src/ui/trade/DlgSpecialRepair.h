@@ -7,6 +7,7 @@
 #include "gui/KvDialog.h"
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
+#include "role/RoleId.h"
 
 class CItem;
 

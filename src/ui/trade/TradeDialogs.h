@@ -29,23 +29,6 @@ public:
     int m_nClears = 0;
 };
 
-// The vip, dialog 476 (vIP services window and VIP level window).
-class CDlgVip : public CKvDialog {
-public:
-    enum { IDD = 476 };
-    CDlgVip() : CKvDialog(IDD) {}
-};
-
-// The vip level, dialog 600 (vIP services window and VIP level window).
-class CDlgVipLevel : public CKvDialog {
-public:
-    enum { IDD = 600 };
-    CDlgVipLevel() : CKvDialog(IDD) {}
-    // Its text is numbered text 128199 + value.
-    void Open(int nValue) { m_idText = 128199 + static_cast<DWORD>(nValue); }
-    DWORD m_idText = 0;
-};
-
 // The vip award, dialog 700 (vIP award wheel).
 class CDlgVipAward : public CKvDialog {
 public:
@@ -76,43 +59,7 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The bindable equip list, dialog 1605 (equipment binding lists).
-class CDlgBindableEquipList : public CKvDialog {
-public:
-    enum { IDD = 1605 };
-    CDlgBindableEquipList() : CKvDialog(IDD) {}
-    // Refreshes its list (the binding lists' issue fills it).
-    void Open() {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The equip bind list, dialog 679 (equipment binding lists).
-class CDlgEquipBindList : public CKvDialog {
-public:
-    enum { IDD = 679 };
-    CDlgEquipBindList() : CKvDialog(IDD) {}
-    // Least form: the equipment binding list fills it.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The unbinding equip list, dialog 1606 (equipment binding lists).
-class CDlgUnbindingEquipList : public CKvDialog {
-public:
-    enum { IDD = 1606 };
-    CDlgUnbindingEquipList() : CKvDialog(IDD) {}
-    void Open() {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
 CDlgBuyMaterial& GetDlgBuyMaterial();
 CDlgVipShop& GetDlgVipShop();
-CDlgVip& GetDlgVip();
-CDlgVipLevel& GetDlgVipLevel();
 CDlgVipAward& GetDlgVipAward();
 CDlgEcoTimeBuy& GetDlgEcoTimeBuy();
-CDlgBindableEquipList& GetDlgBindableEquipList();
-CDlgEquipBindList& GetDlgEquipBindList();
-CDlgUnbindingEquipList& GetDlgUnbindingEquipList();

@@ -10,8 +10,12 @@
 #include "base/PostCmd.h"
 #include "gui/MyButton.h"
 #include "hero/Hero.h"
+#include "items/EquipBindManager.h"
+#include "items/Item.h"
+#include "items/ItemTypeData.h"
 #include "social/CastleManager.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgProbationPartnerList.h"
 #include "ui/organisation/DlgCastleOverview.h"
@@ -19,6 +23,9 @@
 #include "ui/relations/RelationDialogs.h"
 #include "ui/system/DlgQuiz.h"
 #include "ui/system/SystemDialogs.h"
+#include "ui/trade/DlgBindableEquipList.h"
+#include "ui/trade/DlgEquipBindList.h"
+#include "ui/trade/DlgUnbindingEquipList.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/BattlePowerManager.h"
 
@@ -136,30 +143,49 @@ TEST_F(TutorBindQuizCommandsTest, TutorRefreshesFollowTheFirstWindowsKindAndPage
     }
 }
 
-// A binding list shown is the main panel's modal panel.
+// A binding list shown is the main panel's modal panel. A list refreshed
+// fills its first row again after it was emptied.
 TEST_F(TutorBindQuizCommandsTest, TheBindingListsActOnlyWhileOneOfThemIsShown) {
     CDlgBindableEquipList& bindable = GetDlgBindableEquipList();
     CDlgUnbindingEquipList& unbinding = GetDlgUnbindingEquipList();
     CDlgProbationPartnerList& probation = GetDlgProbationPartnerList();
+    CEquipBindManager* pBind = GetEquipBindManager();
+    // A piece being unbound (its lock word an end time) and a valuable free one.
+    ItemTypeInfo info;
+    info.SetName("Fine mail");
+    GetItemTypeData()->SetItemType(130015, info);
+    CItem* pUnbinding = testkit::PutInPackage(new CItem(7801, 130015));
+    pUnbinding->Create(7801, 130015);
+    pUnbinding->m_dwLock = 12345;
+    CItem* pPrecious = testkit::PutInPackage(new CItem(7802, 130015));
+    pPrecious->Create(7802, 130015);
+    pPrecious->m_ucAttr[0] = pPrecious->m_ucAttr[1] = 1;
+    pBind->ClearBindable();
+    pBind->AddBindable(pPrecious->GetID());
+    pBind->SetReminder(3);
+    auto refreshed = [](CDlgBindListBase& list) {
+        const bool bFilled = !list.GetRowName(0).empty();
+        list.m_staName[0].SetWindowTextA("");
+        return bFilled;
+    };
     bindable.ShowWindow(SW_HIDE);
     unbinding.ShowWindow(SW_HIDE);
     probation.ShowWindow(SW_HIDE);
     ASSERT_FALSE(GetDlgMain().IsModalShown());
-    unbinding.m_nRefreshes = 0;
     Send(1913, 0);
-    EXPECT_EQ(unbinding.m_nRefreshes, 0);
+    EXPECT_FALSE(refreshed(unbinding));
 
     unbinding.ShowWindow(SW_SHOW);
     probation.ShowWindow(SW_SHOW);
     Send(1913, 0);
-    EXPECT_EQ(unbinding.m_nRefreshes, 1);
+    EXPECT_TRUE(refreshed(unbinding));
+    EXPECT_EQ(unbinding.GetPageText(), "1/1");
     Send(1913, 2);
-    EXPECT_EQ(unbinding.m_nRefreshes, 1) << "data 2 refreshes nothing";
+    EXPECT_FALSE(refreshed(unbinding)) << "data 2 refreshes nothing";
     // Other data than -1 refreshes the shown ones.
-    bindable.m_nRefreshes = 0;
     Send(1912, 0);
-    EXPECT_EQ(unbinding.m_nRefreshes, 2);
-    EXPECT_EQ(bindable.m_nRefreshes, 0) << "hidden";
+    EXPECT_TRUE(refreshed(unbinding));
+    EXPECT_FALSE(refreshed(bindable)) << "hidden";
     Send(1912, static_cast<DWORD>(-1));
     EXPECT_FALSE(unbinding.IsWindowVisible());
     EXPECT_FALSE(probation.IsWindowVisible());
@@ -167,16 +193,19 @@ TEST_F(TutorBindQuizCommandsTest, TheBindingListsActOnlyWhileOneOfThemIsShown) {
     // 1922 opens the binding list when neither list is shown, else refreshes the shown one.
     CDlgEquipBindList& list = GetDlgEquipBindList();
     list.ShowWindow(SW_HIDE);
-    list.m_nRefreshes = 0;
+    pBind->AddBindable(pPrecious->GetID());
     Send(1922, 0);
     EXPECT_TRUE(list.IsWindowVisible());
-    EXPECT_EQ(list.m_nRefreshes, 1);
+    EXPECT_TRUE(refreshed(list));
     bindable.ShowWindow(SW_SHOW);
     Send(1922, 0);
-    EXPECT_EQ(bindable.m_nRefreshes, 1);
-    EXPECT_EQ(list.m_nRefreshes, 1);
+    EXPECT_TRUE(refreshed(bindable));
+    EXPECT_FALSE(refreshed(list));
     bindable.ShowWindow(SW_HIDE);
     list.ShowWindow(SW_HIDE);
+    pBind->ClearUnbinding();
+    pBind->SetReminder(0);
+    g_objHero.ClearPackages();
 }
 
 TEST_F(TutorBindQuizCommandsTest, TheQuizAnswerStatePostsOnlyFromItsOpenPageWhileWaiting) {

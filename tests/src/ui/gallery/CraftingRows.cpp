@@ -1,11 +1,16 @@
 // Gallery rows of the crafting windows.
 #include "hero/Hero.h"
+#include "items/EquipBindManager.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
+#include "ui/main/DlgMain.h"
 #include "ui/trade/DlgAlchemyRefine.h"
+#include "ui/trade/DlgBindableEquipList.h"
+#include "ui/trade/DlgEquipBindList.h"
+#include "ui/trade/DlgUnbindingEquipList.h"
 #include "ui/trade/DlgEquipCompose.h"
 #include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/DlgEquipLevelUp.h"
@@ -45,6 +50,27 @@ CItem* GiveGradeable(DWORD idItem, DWORD idType, const char* pszName, int nGrade
     }
     pItem->SetSmelt(nGrade, nExp);
     return pItem;
+}
+
+// Twelve valuable pieces listed as bindable and two being unbound.
+void FillBindingLists() {
+    CEquipBindManager* pBind = GetEquipBindManager();
+    pBind->ClearBindable();
+    const char* const apszName[] = {"Guard mail", "Scale mail", "Fine mail"};
+    const DWORD aidType[] = {130014, 130024, 130015};
+    for (DWORD i = 0; i < 12; ++i) {
+        CItem* pItem = GiveItem(8100100 + i, aidType[i % 3], apszName[i % 3]);
+        pItem->m_ucAttr[0] = pItem->m_ucAttr[1] = 1;
+        pBind->AddBindable(pItem->GetID());
+    }
+    for (DWORD i = 0; i < 2; ++i) GiveItem(8100120 + i, aidType[i], apszName[i])->m_dwLock = 12345;
+}
+
+void EmptyBindingLists() {
+    GetEquipBindManager()->ClearBindable();
+    GetEquipBindManager()->ClearUnbinding();
+    GetEquipBindManager()->SetReminder(0);
+    g_objHero.ClearPackages();
 }
 
 }  // namespace
@@ -185,4 +211,40 @@ GALLERY_ROW(CDlgSpecialRepair, "the smith's special repair (command 1193); a bro
         g_objHero.ClearPackages();
     });
     return &dlg;
+}
+
+GALLERY_ROW(CDlgEquipBindList, "the binding manager reports new bindable equipment (command 1922); twelve pieces") {
+    FillBindingLists();
+    kit.Command(1922);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgEquipBindList().ShowWindow(SW_HIDE);
+        EmptyBindingLists();
+    });
+    return &GetDlgEquipBindList();
+}
+
+GALLERY_ROW(CDlgBindableEquipList, "the main panel's binding group with bindable and unbinding equipment") {
+    FillBindingLists();
+    GetEquipBindManager()->SetReminder(3);
+    GetDlgMain().OpenBindingLists();
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgBindableEquipList().ShowWindow(SW_HIDE);
+        GetDlgUnbindingEquipList().ShowWindow(SW_HIDE);
+        EmptyBindingLists();
+    });
+    return &GetDlgBindableEquipList();
+}
+
+GALLERY_ROW(CDlgUnbindingEquipList, "the main panel's binding group with two pieces being unbound") {
+    FillBindingLists();
+    GetEquipBindManager()->SetReminder(2);
+    GetDlgMain().OpenBindingLists();
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgUnbindingEquipList().ShowWindow(SW_HIDE);
+        EmptyBindingLists();
+    });
+    return &GetDlgUnbindingEquipList();
 }

@@ -2,7 +2,9 @@
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/trade/DlgBuyUpgradeOffer.h"
+#include "ui/trade/DlgVip.h"
 #include "ui/trade/DlgVipBar.h"
+#include "ui/trade/DlgVipLevel.h"
 
 GALLERY_ROW(CDlgVipBar, "shown at game start; a VIP level (command 1414) adds the VIP button, up shows a second row") {
     kit.Command(1414, 3);
@@ -23,4 +25,26 @@ GALLERY_ROW(CDlgBuyUpgradeOffer, "the level upgrade offered to a level-127 hero 
         g_objHero.SetLevel(nLevel);
     });
     return &GetDlgBuyUpgradeOffer();
+}
+
+GALLERY_ROW(CDlgVip, "a VIP-5 hero presses the VIP level window's button (command 519 with 1)") {
+    g_objHero.SetVipLevel(5);
+    kit.Command(519, 1);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgVip().ShowWindow(SW_HIDE);
+        g_objHero.SetVipLevel(0);
+    });
+    return &GetDlgVip();
+}
+
+GALLERY_ROW(CDlgVipLevel, "a VIP-3 hero asks for the VIP level (command 519 with 0)") {
+    g_objHero.SetVipLevel(3);
+    kit.Command(519, 0);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgVipLevel().ShowWindow(SW_HIDE);
+        g_objHero.SetVipLevel(0);
+    });
+    return &GetDlgVipLevel();
 }

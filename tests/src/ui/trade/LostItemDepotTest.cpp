@@ -15,6 +15,9 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/trade/DlgLostItemDepot.h"
+#include "ui/trade/DlgBindableEquipList.h"
+#include "ui/trade/DlgEquipBindList.h"
+#include "ui/trade/DlgUnbindingEquipList.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {
