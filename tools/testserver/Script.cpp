@@ -204,6 +204,13 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> candidate.id >> candidate.type >> candidate.star >> candidate.name) &&
                  candidate.id != 0 && candidate.type / 100000 == 107 && candidate.name.size() < 16;
             if (ok) script.candidates.push_back(candidate);
+        } else if (verb == "bestion") {
+            // bestion <item id> <type> <level> <name>: one of the hero's own
+            // bestions (type class 107).
+            StoredCreatureScript bestion;
+            ok = static_cast<bool>(words >> bestion.id >> bestion.type >> bestion.level >> bestion.name) &&
+                 bestion.id != 0 && bestion.type / 100000 == 107 && bestion.name.size() < 16;
+            if (ok) script.bestions.push_back(bestion);
         } else if (verb == "fame") {
             FameScript fame;
             ok = static_cast<bool>(words >> fame.rank >> fame.id >> fame.name >> fame.power) && fame.rank >= 1 &&

@@ -97,6 +97,7 @@ struct StoredCreatureScript {
     unsigned id = 0;
     unsigned type = 0;
     std::string name;
+    unsigned level = 1;  // the hero's own bestions only
 };
 
 // A creature the counsellor candidates list: its item, type, star value and name.
@@ -231,6 +232,7 @@ struct Script {
     std::vector<QuizScript> quizzes;
     std::vector<FameScript> fame;
     std::vector<StoredCreatureScript> depot;
+    std::vector<StoredCreatureScript> bestions;  // the hero's own, on entering
     std::vector<CandidateScript> candidates;
     std::vector<FriendScript> friends;
     std::vector<ChatFriendScript> chatFriends;

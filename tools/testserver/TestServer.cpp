@@ -631,6 +631,7 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             if (!m_script.worn.empty()) Log("game: %zu worn items sent", m_script.worn.size());
             for (unsigned type : m_script.carried) SendNewItem(conn, type, kFirstBagPosition);
             if (!m_script.carried.empty()) Log("game: %zu carried items sent", m_script.carried.size());
+            SendHeroBestions(conn);
         } else {
             SendAction(conn, hero.id, usAction, usAction == actionQueryCard ? 1 : 0);
         }
@@ -1128,6 +1129,7 @@ void TestServer::HandleItem(Connection& conn, const char* pPacket, int nSize) {
         return;
     }
     if (nSize >= 16 && HandleShopItem(conn, reader, usAction)) return;
+    if (nSize >= 16 && HandleBestionItem(conn, reader, usAction)) return;
     if (nSize < 20 || usAction != kItemBuy) {
         Log("game: item action %u", usAction);
         return;

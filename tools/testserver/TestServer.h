@@ -120,6 +120,10 @@ private:
     void AnswerLookQuery(Connection& conn, unsigned idPlayer);
     // A creature store query (1117 action 0): the creature depot's list.
     void HandleCreatureStore(Connection& conn, const char* pPacket, int nSize);
+    // The hero's own bestions on entering the world, and their call-out
+    // (1009 action 31); false for another item action.
+    void SendHeroBestions(Connection& conn);
+    bool HandleBestionItem(Connection& conn, const CMsgReader& reader, unsigned usAction);
     // The counsellor message: a candidate page (action 1), an appointment (2).
     void HandleCounsellor(Connection& conn, const char* pPacket, int nSize);
     void HandleBoothBuy(Connection& conn, unsigned idWare, unsigned idBooth);

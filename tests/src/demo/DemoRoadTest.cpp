@@ -61,6 +61,8 @@
 #include "ui/character/DlgViewEquip.h"
 #include "role/Dummy.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionBar.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "gui/KvImage.h"
 #include "ui/chat/DlgChatBar.h"
@@ -749,6 +751,50 @@ TEST_F(DemoRoadTest, ACounsellorIsAppointedFromTheServersCandidates) {
     EXPECT_EQ(counsellor.GetPostState(1), 3) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: counsellor 3000011 appointed to post 1")) << ServerLog();
     EXPECT_EQ(counsellor.GetCtrl(CDlgCounsellor::kNameId[0])->GetWindowTextString(), "Brindle");
+}
+
+// The hero enters the world with three bestions at home: the bestion bar
+// shows them, the bestion button's window lists them, and its call-out
+// button asks the server (1009 action 31), whose answer brings the bestion
+// out, so the button turns to recalling it.
+TEST_F(DemoRoadTest, TheHerosThreeBestionsShowOnTheBarAndInTheWindowAndOneIsCalledOut) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    for (int i = 0; i < 300 && g_objHero.GetPackageAmount(1) < 3; ++i) m_kit.RunAppFrame();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: 3 bestions sent with their roles")) << ServerLog();
+    ASSERT_EQ(g_objHero.GetPackageAmount(1), 3);
+    for (DWORD id : {3000021u, 3000022u, 3000023u})
+        EXPECT_NE(g_objHero.FindPetRoleByItemId(id, 0), nullptr) << "the role of " << id << " at home";
+    CDlgBestionBar& bar = GetDlgBestionBar();
+    for (int i = 0; i < 100 && bar.GetRoster().size() < 3; ++i) m_kit.RunAppFrame();
+    EXPECT_TRUE(bar.IsWindowVisible());
+    EXPECT_EQ(bar.GetRoster().size(), 3u);
+
+    CDlgBestionMain& window = GetDlgBestionMain();
+    ClickCtrl(GetDlgMain(), 1009);  // the main bar's bestion button
+    ASSERT_TRUE(window.IsWindowVisible());
+    EXPECT_EQ(window.PageText().GetWindowTextString(), "1/1");
+    // The most stars first; equal ones by level, the highest first.
+    const DWORD expected[] = {3000021, 3000022, 3000023};
+    for (int n = 0; n < 3; ++n) EXPECT_EQ(window.Head(n).GetIconData(), expected[n]) << "row " << n;
+    EXPECT_EQ(window.NameText(0).GetWindowTextString(), "Cinder");
+    EXPECT_FALSE(window.Head(3).IsWindowVisible());
+    ASSERT_TRUE(window.CallOutButton(0).IsWindowVisible());
+    EXPECT_STREQ(window.CallOutButton(0).GetBackGroundAni(), "PetGo1");
+
+    // The summon capacity is a hero value that no world message of the demo
+    // server carries yet: two here.
+    g_objHero.m_nPetLimit = 2;
+    ClickCtrl(window, CDlgBestionMain::s_idCallOut[0]);
+    for (int i = 0; i < 300 && ServerLog().find("called out") == std::string::npos; ++i) m_kit.RunAppFrame();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: bestion 3000021 (Cinder) called out")) << ServerLog();
+    for (int i = 0; i < 100 && !g_objHero.GetPetByItemId(3000021); ++i) m_kit.RunAppFrame();
+    EXPECT_NE(g_objHero.GetPetByItemId(3000021), nullptr);
+    window.RefreshList();
+    EXPECT_STREQ(window.CallOutButton(0).GetBackGroundAni(), "PetRecall");
+    g_objHero.m_nPetLimit = 0;
 }
 
 // In the world the hero wears what the server sends on entering (a helmet,
