@@ -14,15 +14,9 @@ namespace {
 constexpr DWORD kBindTip = 161524, kBindTipColour = 161527;
 constexpr DWORD kBindTipDefaultColour = 0xFF00;
 constexpr int kBindListWidth = 220, kBindListHeight = 545;
+constexpr CDlgBindListBase::Layout kBindLayout =
+    CDlgEquipBindList::RowLayout(CDlgEquipBindList::IDD, CDlgEquipBindList::IDC_TITLE, 225, 2);
 
-const CDlgBindListBase::Layout kBindLayout = {
-    CDlgEquipBindList::IDD,
-    {2489, 2490, 2491, 2492, 2493, 2494, 2495, 2496, 2497, 2498},
-    {2303, 2304, 2305, 2306, 2307, 2308, 2309, 2310, 2311, 2312},
-    {3375, 3376, 3377, 3378, 3379, 3380, 3381, 3382, 3383, 3384},
-    CDlgEquipBindList::IDC_PREV, CDlgEquipBindList::IDC_NEXT, CDlgEquipBindList::IDC_PAGE,
-    CDlgEquipBindList::IDC_TITLE, CDlgEquipBindList::IDC_BIND_ALL, 26, 225, POINT{3, 0}, 2,
-};
 
 // The listed item when it is still with the hero and reaches the standard.
 CItem* BindableItem(DWORD idItem) {

@@ -14,6 +14,23 @@ public:
     void Refresh() override;
     // The item of the row picture under the cursor (0: none).
     DWORD GetHoverItem() const;
+    // The rows and buttons both lists share; the title, tooltip kind and
+    // page text threshold are each list's own.
+    static constexpr Layout RowLayout(int nIdd, int nTitle, int nKindValue, int nMinPagesForText) {
+        return Layout{nIdd,
+                      {2489, 2490, 2491, 2492, 2493, 2494, 2495, 2496, 2497, 2498},
+                      {2303, 2304, 2305, 2306, 2307, 2308, 2309, 2310, 2311, 2312},
+                      {3375, 3376, 3377, 3378, 3379, 3380, 3381, 3382, 3383, 3384},
+                      IDC_PREV,
+                      IDC_NEXT,
+                      IDC_PAGE,
+                      nTitle,
+                      IDC_BIND_ALL,
+                      26,
+                      nKindValue,
+                      POINT{3, 0},
+                      nMinPagesForText};
+    }
 
 protected:
     CDlgEquipBindList(const Layout& layout, BOOL bGroupList, CJxBaseWindow* pParent);

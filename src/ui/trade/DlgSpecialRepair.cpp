@@ -1,6 +1,5 @@
 #include "ui/trade/DlgSpecialRepair.h"
 
-#include <climits>
 #include <string>
 
 #include "base/GameTextFormat.h"

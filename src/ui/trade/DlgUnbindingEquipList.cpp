@@ -80,7 +80,6 @@ void CDlgUnbindingEquipList::OnRowButton(int nRow) {
         return;
     }
     m_idEntry = pEntry->GetID();
-    m_idBinder = idBinder;
     PostCmd(683, 0);
 }
 

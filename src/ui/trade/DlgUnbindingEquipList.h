@@ -29,7 +29,7 @@ protected:
     void ClearRows() override;
 
 private:
-    DWORD m_idEntry = 0, m_idBinder = 0;
+    DWORD m_idEntry = 0;
     int m_nHover = -1;
 };
 
