@@ -70,7 +70,28 @@ void RefreshIfShown(T& dlg) {
 
 // --- the return countdown, the login notice and the account lock --------------------------
 
-void OnFriendShareRank(CMyShellDlg&, DWORD) { RefreshIfShown(GetDlgFriendShareRank()); }
+// The server's share values: the ranking shows, built again.
+void OnFriendShareRank(CMyShellDlg&, DWORD) {
+    CDlgFriendShareRank& rank = GetDlgFriendShareRank();
+    if (!rank.IsWindowVisible()) {
+        rank.ShowWindow(SW_SHOW);
+        return;
+    }
+    if (IGameUI* pUI = GetGameUI()) pUI->BuildFriendShareRank();
+    rank.Refresh();
+}
+
+// The collect-experience buttons: a second press closes the ranking, else its values are asked for.
+void OnFriendShareQuery(CMyShellDlg&, DWORD) {
+    CDlgFriendShareRank& rank = GetDlgFriendShareRank();
+    if (rank.IsWindowVisible()) {
+        rank.ShowWindow(SW_HIDE);
+        return;
+    }
+    GetDlgMain().ClosePanel(1);
+    GetDlgMain().SetPanelKind(1, 44);
+    if (IGameUI* pUI = GetGameUI()) pUI->QueryFriendShare();
+}
 void OnReturnCountdown(CMyShellDlg&, DWORD) { GetDlgReturnCountdown().Start(180); }
 void OnReturnCountdownEnd(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgReturnCountdown()); }
 void OnReturnCountdownFor(CMyShellDlg&, DWORD dwData) { GetDlgReturnCountdown().Start(AsInt(dwData)); }
@@ -449,7 +470,7 @@ void RegisterCastleTutorPanelCommandBodies(CCommandTable& table) {
         CommandBody pBody;
     } kRows[] = {
         {617, OnBackToLogin},          {646, OnNextComplaint},
-        {1639, OnFriendShareRank},     {1640, OnReturnCountdown},      {1641, OnReturnCountdownEnd},
+        {444, OnFriendShareQuery},     {1639, OnFriendShareRank},     {1640, OnReturnCountdown},      {1641, OnReturnCountdownEnd},
         {1645, OnReturnCountdownFor},  {1646, OnIpInformation},        {1647, OnAccountLockedAtLogin},
         {1648, OnAccountLockedByTalk}, {1649, OnAccountLockedByRelay},       {1843, OnDeathChoice},
         {1844, OnDeathChoice1},        {1845, OnDeathChoiceGone},      {1851, OnDemolishQuestion},

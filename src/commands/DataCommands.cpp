@@ -244,7 +244,7 @@ void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
     case 839: OpenPlayerInfo(data); break;
     case 854: GetDlgChatBar().SetTarget(ReadText(data, 0).c_str(), 5000); break;
     case 864: ShowMapDocument(data); break;
-    case 3041: GetDlgShowPreview().Open(data); break;
+    case 3041: GetDlgShowPreview().ShowPreview(data); break;
     case 3433: {
         const std::string strInvitee = ReadNamedText(data, "InviteeName");
         const OBJID idInviter = static_cast<OBJID>(ReadNamedInt(data, "InviterID"));

@@ -121,7 +121,7 @@ void OnShowSetup(CMyShellDlg&, DWORD dwData) {
     if (dwData < 1 || dwData > 4) return;
     GetDlgGreetingInput().ShowWindow(SW_HIDE);
     CDlgShowSetup& setup = GetDlgShowSetup();
-    if (setup.IsWindowVisible() && setup.GetKind() == static_cast<int>(dwData)) setup.ShowWindow(SW_HIDE);
+    if (setup.IsWindowVisible() && setup.GetSlot() == static_cast<int>(dwData)) setup.ShowWindow(SW_HIDE);
     else setup.Open(static_cast<int>(dwData));
 }
 

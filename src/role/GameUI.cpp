@@ -128,7 +128,7 @@ CMagicFieldManager* CGameUI::GetMagicFieldManager() {
 
 BOOL CGameUI::SendStringAction174(const char* pszText, int nData) { return SendStringAction(174, pszText, nData); }
 
-BOOL CGameUI::SendDataArray217() {
+BOOL CGameUI::QueryFriendShare() {
     CMsgDataArray msg;
     if (!msg.Create(217)) return FALSE;
     return msg.Send();
@@ -145,8 +145,8 @@ unsigned long long CGameUI::GetValuePair() {
 
 BOOL CGameUI::SendStringAction201() { return SendStringAction(201, nullptr, 0); }
 
-const SHARE_RANK_INFO* CGameUI::GetShareRank(int nIndex) {
-    if (nIndex < 0 || nIndex >= GetShareRankAmount()) return nullptr;
+const CFriendShareInfo* CGameUI::GetFriendShareRecord(int nIndex) {
+    if (nIndex < 0 || nIndex >= GetFriendShareCount()) return nullptr;
     return &m_vecShareRank[nIndex];
 }
 

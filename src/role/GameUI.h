@@ -22,12 +22,13 @@ struct WND_VALUE {
 };
 
 // One record of the friend share ranking.
-struct SHARE_RANK_INFO {
+// A friend of the share ranking: the experience the friend shares with the hero.
+struct CFriendShareInfo {
     DWORD idRole;
-    DWORD dwValue;
-    DWORD dwThird;
+    DWORD dwPortrait;
+    DWORD dwOnline;
     char szName[16];
-    int nScore;
+    int nValue;
 };
 
 // One retainer, parsed from a string-action data text.
@@ -73,13 +74,13 @@ public:
     virtual int AutoUseOnRegion() = 0;                                             // 13
     virtual int AutoUseItem() = 0;                                                 // 14
     virtual void ArmAutoUse() = 0;                                                 // 15
-    virtual BOOL SendDataArray217() = 0;                                           // 16
+    virtual BOOL QueryFriendShare() = 0;                                           // 16
     virtual void SetValuePair(DWORD dwFirst, DWORD dwSecond) = 0;                  // 17
     virtual unsigned long long GetValuePair() = 0;                                 // 18
     virtual BOOL SendStringAction201() = 0;                                        // 19
-    virtual int GetShareRankAmount() = 0;                                          // 20
-    virtual const SHARE_RANK_INFO* GetShareRank(int nIndex) = 0;                   // 21
-    virtual void BuildShareRanking() = 0;                                          // 22
+    virtual int GetFriendShareCount() = 0;                                          // 20
+    virtual const CFriendShareInfo* GetFriendShareRecord(int nIndex) = 0;                   // 21
+    virtual void BuildFriendShareRank() = 0;                                          // 22
     virtual BOOL ShouldShowPowerHint() = 0;                                        // 23
     virtual const char* GetText0() = 0;                                            // 24
     virtual void SetText0(const char* pszText) = 0;                                // 25

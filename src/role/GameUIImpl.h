@@ -33,13 +33,13 @@ public:
     int AutoUseOnRegion() override;
     int AutoUseItem() override;
     void ArmAutoUse() override { m_bAutoUseArmed = TRUE; }
-    BOOL SendDataArray217() override;
+    BOOL QueryFriendShare() override;
     void SetValuePair(DWORD dwFirst, DWORD dwSecond) override;
     unsigned long long GetValuePair() override;
     BOOL SendStringAction201() override;
-    int GetShareRankAmount() override { return static_cast<int>(m_vecShareRank.size()); }
-    const SHARE_RANK_INFO* GetShareRank(int nIndex) override;
-    void BuildShareRanking() override;
+    int GetFriendShareCount() override { return static_cast<int>(m_vecShareRank.size()); }
+    const CFriendShareInfo* GetFriendShareRecord(int nIndex) override;
+    void BuildFriendShareRank() override;
     BOOL ShouldShowPowerHint() override;
     const char* GetText0() override { return m_strText[0].c_str(); }
     void SetText0(const char* pszText) override { m_strText[0] = pszText ? pszText : ""; }
@@ -185,7 +185,7 @@ private:
     BYTE m_ucPurchaseFlag = 0;
     std::vector<WND_VALUE> m_vecWndValue;
     CMagicFieldManager* m_pMagicFieldMgr = nullptr;
-    std::vector<SHARE_RANK_INFO> m_vecShareRank;
+    std::vector<CFriendShareInfo> m_vecShareRank;
     std::string m_strText[3];  // text 0, then the first two texts of the group
     std::string m_strTextSpare;
     DWORD m_dwPair[2] = {0, 0};

@@ -132,31 +132,31 @@ BOOL CGameUI::ShouldShowPowerHint() {
     return TRUE;
 }
 
-void CGameUI::BuildShareRanking() {
+void CGameUI::BuildFriendShareRank() {
     const int nFriends = g_objHero.GetFriendAmount(0);
     for (int i = 0; i < nFriends; ++i) {
         const CFriendInfo* pFriend = g_objHero.GetFriendByIndex(i, 0);
         if (!pFriend)
             continue;
         auto it = std::find_if(m_vecShareRank.begin(), m_vecShareRank.end(),
-                               [&](const SHARE_RANK_INFO& info) { return info.idRole == pFriend->id; });
-        SHARE_RANK_INFO info{};
+                               [&](const CFriendShareInfo& info) { return info.idRole == pFriend->id; });
+        CFriendShareInfo info{};
         info.idRole = pFriend->id;
-        info.dwValue = pFriend->GetLookFace();
-        info.dwThird = pFriend->GetValue2();
+        info.dwPortrait = pFriend->GetLookFace();
+        info.dwOnline = static_cast<DWORD>(pFriend->online);
         std::memcpy(info.szName, pFriend->name, sizeof(info.szName));
         info.szName[sizeof(info.szName) - 1] = '\0';
-        info.nScore = static_cast<int>(pFriend->GetValue1());
+        info.nValue = static_cast<int>(static_cast<DWORD>(pFriend->i64ShareExp));
         if (it != m_vecShareRank.end())
             *it = info;
         else
             m_vecShareRank.push_back(info);
     }
     m_vecShareRank.erase(std::remove_if(m_vecShareRank.begin(), m_vecShareRank.end(),
-                                        [](const SHARE_RANK_INFO& info) { return info.nScore <= 0; }),
+                                        [](const CFriendShareInfo& info) { return info.nValue <= 0; }),
                          m_vecShareRank.end());
     std::stable_sort(m_vecShareRank.begin(), m_vecShareRank.end(),
-                     [](const SHARE_RANK_INFO& a, const SHARE_RANK_INFO& b) { return a.nScore > b.nScore; });
+                     [](const CFriendShareInfo& a, const CFriendShareInfo& b) { return a.nValue > b.nValue; });
     if (m_vecShareRank.size() > kShareRankLimit)
         m_vecShareRank.resize(kShareRankLimit);
 }

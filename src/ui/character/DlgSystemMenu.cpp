@@ -121,7 +121,7 @@ void CDlgSystemMenu::SelectTab(int nPage) {
 }
 
 void CDlgSystemMenu::Leave(int nMode) {
-    if (IGameUI* pUI = GetGameUI()) pUI->SendDataArray217();
+    if (IGameUI* pUI = GetGameUI()) pUI->QueryFriendShare();
     CCastleManager* pCastle = GetCastleManager();
     pCastle->SendCastleAction29();
     pCastle->SetTargetId(static_cast<OBJID>(nMode));

@@ -207,7 +207,7 @@ void CDlgMain::OnTutorExp() {
         return;
     }
     if (ITutor* pTutor = GetTutor()) pTutor->SendTutorAction107();
-    if (IGameUI* pUI = GetGameUI()) pUI->SendDataArray217();
+    if (IGameUI* pUI = GetGameUI()) pUI->QueryFriendShare();
     PostCmd(kCmdTutorExp, 0);
 }
 

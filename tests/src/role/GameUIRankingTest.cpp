@@ -32,8 +32,9 @@ protected:
 CFriendInfo* Friend(OBJID id, int nScore) {
     char szName[16];
     std::snprintf(szName, sizeof szName, "f%u", id);
-    CFriendInfo* pInfo = CFriendInfo::Create(id, szName, 30007, 0);
-    pInfo->SetValue1(static_cast<DWORD>(nScore));
+    CFriendInfo* pInfo = CFriendInfo::Create(id, szName, 30007, id % 2);
+    pInfo->SetValue1(7);
+    pInfo->i64ShareExp = nScore;
     return pInfo;
 }
 
@@ -41,13 +42,15 @@ TEST_F(GameUIRankingTest, ShareRankingKeepsTheFiftyBest) {
     for (OBJID id = 1; id <= 60; ++id)
         g_objHero.AddFriendRecord(Friend(id, static_cast<int>(id)), 0);
     g_objHero.AddFriendRecord(Friend(99, 0), 0);
-    m_pUI->BuildShareRanking();
-    ASSERT_EQ(m_pUI->GetShareRankAmount(), 50);
-    EXPECT_EQ(m_pUI->GetShareRank(0)->nScore, 60);
-    EXPECT_EQ(m_pUI->GetShareRank(49)->nScore, 11);
-    EXPECT_EQ(m_pUI->GetShareRank(0)->dwValue, 30007u);
-    EXPECT_EQ(m_pUI->GetShareRank(50), nullptr);
-    EXPECT_EQ(m_pUI->GetShareRank(-1), nullptr);
+    m_pUI->BuildFriendShareRank();
+    ASSERT_EQ(m_pUI->GetFriendShareCount(), 50);
+    EXPECT_EQ(m_pUI->GetFriendShareRecord(0)->nValue, 60);
+    EXPECT_EQ(m_pUI->GetFriendShareRecord(49)->nValue, 11);
+    EXPECT_EQ(m_pUI->GetFriendShareRecord(0)->dwPortrait, 30007u);
+    EXPECT_EQ(m_pUI->GetFriendShareRecord(0)->dwOnline, 0u) << "friend 60 is offline";
+    EXPECT_EQ(m_pUI->GetFriendShareRecord(1)->dwOnline, 1u);
+    EXPECT_EQ(m_pUI->GetFriendShareRecord(50), nullptr);
+    EXPECT_EQ(m_pUI->GetFriendShareRecord(-1), nullptr);
 }
 
 TEST_F(GameUIRankingTest, CreatureCandidatesOrderByTheirKeys) {

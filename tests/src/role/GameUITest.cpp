@@ -95,8 +95,8 @@ TEST_F(GameUITest, DigitsAndPair) {
     EXPECT_EQ(m_pUI->GetDigit(1), 1);
     m_pUI->SetValuePair(5, 6);
     EXPECT_EQ(m_pUI->GetValuePair(), (6ull << 32) | 5);
-    EXPECT_EQ(m_pUI->GetShareRank(-1), nullptr);
-    EXPECT_EQ(m_pUI->GetShareRank(m_pUI->GetShareRankAmount()), nullptr);
+    EXPECT_EQ(m_pUI->GetFriendShareRecord(-1), nullptr);
+    EXPECT_EQ(m_pUI->GetFriendShareRecord(m_pUI->GetFriendShareCount()), nullptr);
 }
 
 TEST_F(GameUITest, OpenWindowTable) {

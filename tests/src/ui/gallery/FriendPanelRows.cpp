@@ -15,6 +15,12 @@
 #include "ui/relations/DlgFriendAmityPanel.h"
 #include "ui/relations/DlgFriendPanel.h"
 #include "ui/relations/DlgInvite.h"
+#include "ui/relations/DlgFriendShareRank.h"
+#include "ui/relations/DlgGreetingInput.h"
+#include "ui/relations/DlgShowPreview.h"
+#include "ui/relations/DlgShowSetup.h"
+#include "views/ShowDataMgr.h"
+#include "views/ShowSetting.h"
 #include "ui/relations/DlgNobleDonate.h"
 #include "ui/relations/DlgNobleDonateList.h"
 #include "ui/relations/DlgTopPositions.h"
@@ -65,6 +71,25 @@ void FillNobility() {
         record.nPosition = i + 1;
         mgr.AddRankRecord(&record);
     }
+}
+
+// A small show catalogue: four actions, two of them owned, one chosen.
+void FillShows() {
+    CShowDataMgr& mgr = *GetShowDataMgr();
+    mgr.Clear();
+    const char* kNames[] = {"Bow", "Wave", "Twirl", "Salute", "Cheer", "Leap"};
+    for (int i = 0; i < 6; ++i) {
+        CShowAction action;
+        action.id = static_cast<DWORD>(i + 1);
+        action.strName = kNames[i];
+        action.nMotion = 100;
+        action.dwPrice1 = static_cast<DWORD>(20 * (i + 1));
+        mgr.AddAction(action);
+    }
+    g_objShowSetting.m_setOwnedAction = {1, 2};
+    g_objShowSetting.m_idOnlineAction = 2;
+    g_objShowSetting.m_strGreeting = "Good day, friends!";
+    g_objHero.m_dwMoney2 = 1000;
 }
 
 }  // namespace
@@ -279,4 +304,44 @@ GALLERY_ROW(CDlgTopPositions, "the server's ranking page while the donation wind
     top.FillTop();
     kit.RunFrames(2);
     return &top;
+}
+
+GALLERY_ROW(CDlgGreetingInput, "the online show settings' greeting button (command 3039 with 1)") {
+    FillShows();
+    PostCmd(3039, 1);
+    kit.RunFrames(2);
+    return &GetDlgGreetingInput();
+}
+
+GALLERY_ROW(CDlgShowSetup, "the online show settings' action button (command 3040 with 1)") {
+    FillShows();
+    PostCmd(3040, 1);
+    kit.RunFrames(2);
+    return &GetDlgShowSetup();
+}
+
+GALLERY_ROW(CDlgShowPreview, "a preview button of the show settings (command 3041): the show fading in") {
+    FillShows();
+    g_objHero.SetName("Varn");
+    PostCmd(3040, 1);
+    kit.RunFrames(2);
+    GetDlgShowSetup().Preview(1);
+    GetDlgShowSetup().ShowWindow(SW_HIDE);
+    kit.RunFrames(60);
+    return &GetDlgShowPreview();
+}
+
+GALLERY_ROW(CDlgFriendShareRank, "the server's share values after the collect button (command 1639)") {
+    testkit::ClearRelations();
+    const RelationPerson kFriends[] = {{2000371, "Alder", TRUE},  {2000372, "Bryony", FALSE}, {2000373, "Corin", TRUE},
+                                       {2000374, "Dara", TRUE},   {2000375, "Fenn", FALSE},   {2000376, "Ysolde", TRUE},
+                                       {2000377, "Oriel", TRUE}};
+    long long llShare = 90000;
+    for (const RelationPerson& p : kFriends) {
+        if (CFriendInfo* pInfo = testkit::AddFriend(p)) pInfo->i64ShareExp = llShare;
+        llShare = llShare * 2 / 3;
+    }
+    PostCmd(1639, 0);
+    kit.RunFrames(2);
+    return &GetDlgFriendShareRank();
 }

@@ -1,0 +1,241 @@
+// The personal show windows in the sample client: the online show settings
+// window's buttons (commands 3039 and 3040) open the greeting input and the
+// show settings, which store and send the words, list the catalogue ten a
+// page, buy, choose and preview; command 3041 plays shows in the preview.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "base/MyData.h"
+#include "hero/Hero.h"
+#include "tests/support/RelationKit.h"
+#include "ui/relations/DlgGreetingInput.h"
+#include "ui/relations/DlgShowPreview.h"
+#include "ui/relations/DlgShowSetup.h"
+#include "views/ShowDataMgr.h"
+#include "views/ShowSetting.h"
+
+namespace {
+
+using testkit::RelationRoad;
+
+class PersonalShowTest : public ::testing::Test {
+protected:
+    PersonalShowTest() : road(testkit::WithTexts("129026\t gems\n129027\t gold\n")) {
+        GetShowDataMgr()->Clear();
+        g_objShowSetting = CShowSetting();
+    }
+    ~PersonalShowTest() override {
+        for (CKvDialog* pDlg : std::initializer_list<CKvDialog*>{&GetDlgGreetingInput(), &GetDlgShowSetup(),
+                                                               &GetDlgShowPreview()})
+            pDlg->ShowWindow(SW_HIDE);
+        while (GetDlgShowPreview().PlayNextOrStop()) {
+        }
+        GetShowDataMgr()->Clear();
+        g_objShowSetting = CShowSetting();
+        g_objHero.SetMoneyForTest(0);
+        g_objHero.m_dwMoney2 = 0;
+    }
+    // The string actions of a code the client sent: their three strings.
+    std::vector<std::vector<std::string>> TakeStringActions(uint16_t usAction) {
+        std::vector<std::vector<std::string>> out;
+        for (const std::string& p : road.TakeSent(1015)) {
+            if (testkit::Word(p, 8) != usAction) continue;
+            std::vector<std::string> strings;
+            size_t nAt = 10;
+            const size_t nCount = static_cast<uint8_t>(p[nAt++]);
+            for (size_t i = 0; i < nCount && nAt < p.size(); ++i) {
+                const size_t nLen = static_cast<uint8_t>(p[nAt++]);
+                strings.push_back(p.substr(nAt, nLen));
+                nAt += nLen;
+            }
+            out.push_back(strings);
+        }
+        return out;
+    }
+    // n actions with ids 1.., usage kinds cycling 0, 1, 2; the first price id * 10.
+    static void AddActions(int n, int nUsage = -1) {
+        for (int i = 1; i <= n; ++i) {
+            CShowAction action;
+            action.id = static_cast<DWORD>(i);
+            action.strName = "Act" + std::to_string(i);
+            action.nMotion = 100 + i;
+            action.dwPrice1 = static_cast<DWORD>(i * 10);
+            action.nUsage = nUsage >= 0 ? nUsage : i % 3;
+            GetShowDataMgr()->AddAction(action);
+        }
+    }
+
+    RelationRoad road;
+};
+
+TEST_F(PersonalShowTest, TheGreetingInputStoresAndSendsTheWordsAndTogglesByKind) {
+    g_objShowSetting.m_strGreeting = "Hello all";
+    g_objShowSetting.m_strFarewell = "Bye";
+    g_objShowSetting.m_idOnlineAction = 3;
+    g_objShowSetting.m_idOfflineEffect = 8;
+    road.Post(3039, 1);
+    CDlgGreetingInput& input = GetDlgGreetingInput();
+    ASSERT_TRUE(input.IsWindowVisible());
+    EXPECT_EQ(input.GetKind(), 1);
+    EXPECT_EQ(input.m_edtWords.GetText(), "Hello all");
+    road.Post(3039, 2);
+    EXPECT_EQ(input.GetKind(), 2) << "the other kind reopens with its words";
+    EXPECT_EQ(input.m_edtWords.GetText(), "Bye");
+    road.Post(3039, 2);
+    EXPECT_FALSE(input.IsWindowVisible()) << "the same kind closes it";
+
+    road.Post(3039, 1);
+    input.m_edtWords.SetWindowTextA("");
+    road.Kit().TypeInto(input, CDlgGreetingInput::IDC_WORDS, std::string(40, 'w'));
+    EXPECT_EQ(input.m_edtWords.GetText().size(), 32u) << "at most 32 bytes";
+    input.m_edtWords.SetWindowTextA("");
+    road.Take();
+    road.Click(input, CDlgGreetingInput::IDC_OK);
+    EXPECT_EQ(g_objShowSetting.m_strGreeting, "");
+    const auto sent = TakeStringActions(404);
+    ASSERT_EQ(sent.size(), 1u) << "an empty greeting is sent too";
+    EXPECT_EQ(sent[0], (std::vector<std::string>{"3 0 0 8", "", "Bye"}));
+    EXPECT_EQ(testkit::CountOf(road.TakeCommandIds(), 3036), 1);
+    EXPECT_FALSE(input.IsWindowVisible());
+}
+
+TEST_F(PersonalShowTest, TheShowSettingsPageTheSlotsItemsOwnedFirst) {
+    AddActions(31);  // usage 0 or 1 for 21 of them
+    g_objShowSetting.m_setOwnedAction = {4, 1, 5};  // 5 is an offline action: not listed online
+    g_objShowSetting.m_idOnlineAction = 1;
+    g_objHero.m_dwMoney2 = 1000000;
+    road.Post(3040, CDlgShowSetup::SLOT_ONLINE_ACTION);
+    CDlgShowSetup& setup = GetDlgShowSetup();
+    ASSERT_TRUE(setup.IsWindowVisible());
+    EXPECT_EQ(setup.GetSlot(), 1);
+    EXPECT_EQ(setup.GetPageCount(), 3u);
+    EXPECT_EQ(setup.m_staPage.GetWindowTextString(), "1/3");
+    EXPECT_EQ(setup.GetRowId(0), 4u);
+    EXPECT_EQ(setup.GetRowId(1), 1u);
+    EXPECT_EQ(setup.GetInUseRow(), 1);
+    EXPECT_TRUE(setup.m_imgInUse[1].IsWindowVisible());
+    EXPECT_FALSE(setup.m_btnUse[1].IsWindowVisible());
+    EXPECT_STREQ(setup.m_btnUse[0].GetBackGroundAni(), "Teac_UseBtn");
+    EXPECT_EQ(setup.GetRowId(2), 3u) << "then the items for sale in catalogue order";
+    EXPECT_STREQ(setup.m_btnUse[2].GetBackGroundAni(), "Teac_BuyBtn");
+    EXPECT_EQ(setup.m_staPrice[2].GetWindowTextString(), "30 gems");
+
+    road.Click(setup, CDlgShowSetup::IDC_NEXT);
+    road.Click(setup, CDlgShowSetup::IDC_NEXT);
+    EXPECT_EQ(setup.GetPage(), 3u);
+    EXPECT_NE(setup.GetRowId(0), 0u);
+    EXPECT_EQ(setup.GetRowId(1), 0u) << "page 3 shows one row";
+    EXPECT_EQ(setup.GetInUseRow(), -1);
+    road.Click(setup, CDlgShowSetup::IDC_NEXT);
+    EXPECT_EQ(setup.GetPage(), 3u) << "past the last page nothing changes";
+
+    // Choosing an owned item sends nothing and refreshes.
+    road.Click(setup, CDlgShowSetup::IDC_PREV);
+    road.Click(setup, CDlgShowSetup::IDC_PREV);
+    road.Take();
+    road.Click(setup, CDlgShowSetup::IDC_USE);
+    EXPECT_EQ(g_objShowSetting.m_idOnlineAction, 4u);
+    EXPECT_TRUE(TakeStringActions(404).empty());
+    EXPECT_EQ(setup.GetInUseRow(), 0);
+}
+
+TEST_F(PersonalShowTest, BuyingAsksFirstAndRefusesWhatTheHeroCannotPay) {
+    AddActions(2, 0);
+    CShowAction free;
+    free.id = 40;
+    free.strName = "Wave";
+    GetShowDataMgr()->AddAction(free);
+    CShowEffect glow;
+    glow.id = 7;
+    glow.strName = "Glow";
+    glow.dwPrice2 = 500;
+    GetShowDataMgr()->AddEffect(glow);
+    g_objHero.m_dwMoney2 = 15;
+    road.Post(3040, CDlgShowSetup::SLOT_OFFLINE_ACTION);
+    // The free action asked for its purchase while the page filled.
+    auto questions = road.TakeQuestions();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].dwKind, 100001u);
+    EXPECT_EQ(questions[0].nOkCmd, 3044);
+    EXPECT_EQ(questions[0].nOkData, 40 + 99);
+    CDlgShowSetup& setup = GetDlgShowSetup();
+    EXPECT_EQ(setup.m_staPrice[2].GetWindowTextString(), "0");
+    road.Take();
+    road.Click(setup, CDlgShowSetup::IDC_USE + 1);  // 20 gems: too dear
+    EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 1197), (std::vector<DWORD>{170136}));
+    questions = road.TakeQuestions();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].strText, "You cannot afford this action.") << "a message box, no purchase";
+    road.AnswerOk();
+    road.Click(setup, CDlgShowSetup::IDC_USE);
+    questions = road.TakeQuestions();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].nOkData, 1 + 99);
+    // The confirm's command asks the server for the purchase.
+    road.Post(3044, 1 + 99);
+    const auto sent = TakeStringActions(415);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (std::vector<std::string>{"100 0"}));
+
+    road.Post(3040, CDlgShowSetup::SLOT_OFFLINE_EFFECT);
+    EXPECT_EQ(setup.m_staPrice[0].GetWindowTextString(), "500 gold");
+    road.Take();
+    road.Click(setup, CDlgShowSetup::IDC_USE);
+    EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 1197), (std::vector<DWORD>{170137}));
+    road.TakeQuestions();
+    road.AnswerOk();
+    g_objHero.SetMoneyForTest(500);
+    road.Click(setup, CDlgShowSetup::IDC_USE);
+    questions = road.TakeQuestions();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].nOkData, 7 + 199);
+}
+
+TEST_F(PersonalShowTest, ThePreviewQueuesShowsFadesThemAndHidesWhenDone) {
+    AddActions(1, 0);
+    CDlgShowPreview& preview = GetDlgShowPreview();
+    CMyData none;
+    none["Action"].SetInt(1);
+    preview.ShowPreview(none);
+    EXPECT_FALSE(preview.IsWindowVisible()) << "no look code and no armour type";
+
+    // The settings window's preview button posts the show.
+    g_objShowSetting.m_strGreeting = "Hi";
+    g_objHero.SetName("Varn");
+    road.Post(3040, CDlgShowSetup::SLOT_ONLINE_ACTION);
+    road.Click(GetDlgShowSetup(), CDlgShowSetup::IDC_PREVIEW);
+    ASSERT_TRUE(preview.IsWindowVisible());
+    EXPECT_TRUE(preview.IsPlaying());
+    EXPECT_EQ(preview.GetCurrent().idAction, 1u);
+    EXPECT_EQ(preview.GetCurrent().strWords, "Hi");
+    EXPECT_EQ(preview.m_staName.GetWindowTextString(), "Varn");
+    EXPECT_EQ(preview.GetRole().GetAction(), 101);
+
+    for (int i = 0; i < 12; ++i) {
+        CMyData show;
+        show["LookFace"].SetInt(30001);
+        show["FriendName"].SetString(("Friend" + std::to_string(i)).c_str());
+        preview.ShowPreview(show);
+    }
+    EXPECT_EQ(preview.GetQueued(), 11) << "the twelfth waiting show is dropped";
+
+    // A fade takes 85 frames of three alpha steps.
+    preview.GetRole().SetAlpha(0);
+    for (int i = 0; i < 85; ++i) preview.Animate();
+    EXPECT_EQ(preview.GetRole().GetAlpha(), 255);
+    EXPECT_EQ(preview.GetPhase(), CDlgShowPreview::PHASE_FADE_IN);
+    for (int i = 0; i < 2000 && preview.GetCurrent().strName == "Varn"; ++i) road.Frames(1);
+    EXPECT_EQ(preview.GetCurrent().strName, "Friend0") << "the next show follows";
+    // The last show plays to its end and the window hides.
+    while (preview.GetQueued() > 0) preview.PlayNextOrStop();
+    for (int i = 0; i < 4000 && preview.IsWindowVisible(); ++i) {
+        platform::clock::Advance(20);
+        road.Frames(1);
+    }
+    EXPECT_FALSE(preview.IsWindowVisible());
+    EXPECT_FALSE(preview.IsPlaying());
+}
+
+}  // namespace
