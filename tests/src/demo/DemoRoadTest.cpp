@@ -46,7 +46,9 @@
 #include "ui/character/DlgSystemMenu.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgFameHall.h"
+#include "ui/relations/DlgFriendAmityPanel.h"
 #include "ui/relations/DlgFriendTab.h"
+#include "ui/relations/DlgPlayerInfoAmity.h"
 #include "ui/system/DlgAltEcoTraining.h"
 #include "ui/system/DlgContinueGame.h"
 #include "ui/relations/DlgGroup.h"
@@ -903,6 +905,28 @@ TEST_F(DemoRoadTest, TheFriendsPageShowsTheCardAndTheTeamColumnTamsinsRow) {
     EXPECT_TRUE(group.RowHasMember(1));
     EXPECT_FALSE(group.RowHasMember(2));
     EXPECT_EQ(group.GetTeamState(), CDlgGroup::TEAM_LEADER);
+}
+
+// In the world the friendliness panel lists the online friend first; a press
+// on Tamsin's name asks the server for her details, whose answer opens the
+// information window with her friendliness.
+TEST_F(DemoRoadTest, TheFriendlinessPanelOpensTheOnlineFriendsInformation) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered") && g_objHero.GetFriendAmount(0) == 2; });
+    ASSERT_EQ(g_objHero.GetFriendAmount(0), 2) << ServerLog();
+    CDlgFriendAmityPanel& panel = GetDlgFriendAmityPanel();
+    panel.ShowWindow(SW_SHOW);
+    m_kit.RunAppFrame();
+    ASSERT_EQ(panel.GetRow(0).strName, "Tamsin") << "the online friend first";
+    ClickCtrl(panel, CDlgFriendPanel::kNameIds[0]);
+    CDlgPlayerInfoAmity& info = GetDlgPlayerInfoAmity();
+    for (int i = 0; i < 300 && !info.IsWindowVisible(); ++i) m_kit.RunAppFrame();
+    ASSERT_TRUE(info.IsWindowVisible()) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: friend 1000200 details sent")) << ServerLog();
+    EXPECT_EQ(info.GetShownName(), "Tamsin");
+    info.ShowWindow(SW_HIDE);
+    panel.ShowWindow(SW_HIDE);
 }
 
 // In the world the hero talks to the Elder: the server's talk lines open the
