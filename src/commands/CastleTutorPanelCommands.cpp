@@ -70,10 +70,16 @@ void RefreshIfShown(T& dlg) {
 
 // --- the return countdown, the login notice and the account lock --------------------------
 
+// The share values were asked for: their answer shows the ranking. Command
+// 1639 also follows every friend added, which leaves a hidden ranking hidden.
+bool g_bFriendShareAsked = false;
+
 // The server's share values: the ranking shows, built again.
 void OnFriendShareRank(CMyShellDlg&, DWORD) {
     CDlgFriendShareRank& rank = GetDlgFriendShareRank();
     if (!rank.IsWindowVisible()) {
+        if (!g_bFriendShareAsked) return;
+        g_bFriendShareAsked = false;
         rank.ShowWindow(SW_SHOW);
         return;
     }
@@ -91,6 +97,7 @@ void OnFriendShareQuery(CMyShellDlg&, DWORD) {
     GetDlgMain().ClosePanel(1);
     GetDlgMain().SetPanelKind(1, 44);
     if (IGameUI* pUI = GetGameUI()) pUI->QueryFriendShare();
+    g_bFriendShareAsked = true;
 }
 void OnReturnCountdown(CMyShellDlg&, DWORD) { GetDlgReturnCountdown().Start(180); }
 void OnReturnCountdownEnd(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgReturnCountdown()); }

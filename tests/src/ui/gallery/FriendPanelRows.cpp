@@ -341,6 +341,8 @@ GALLERY_ROW(CDlgFriendShareRank, "the server's share values after the collect bu
         if (CFriendInfo* pInfo = testkit::AddFriend(p)) pInfo->i64ShareExp = llShare;
         llShare = llShare * 2 / 3;
     }
+    PostCmd(444, 0);
+    kit.RunFrames(2);
     PostCmd(1639, 0);
     kit.RunFrames(2);
     return &GetDlgFriendShareRank();

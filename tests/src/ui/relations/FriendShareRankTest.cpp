@@ -48,6 +48,7 @@ TEST(FriendShareRank, TheAnswerShowsTheFriendsBySharedExperienceFifteenAPage) {
     for (int i = 1; i <= 16; ++i) AddSharer(i, 1000 * i, i % 2 == 0);
     AddSharer(17, 0, true);   // shares nothing: not listed
     AddSharer(18, -5, true);  // nor a negative value
+    EXPECT_FALSE(rank.IsWindowVisible());
     road.Post(1639);
     ASSERT_TRUE(rank.IsWindowVisible());
     EXPECT_EQ(rank.GetSelected(), -1) << "opening selects no row";
@@ -83,8 +84,11 @@ TEST(FriendShareRank, AFiftyFirstFriendIsNotListed) {
     RelationRoad road;
     for (int i = 1; i <= 51; ++i) AddSharer(i, 10 + i, true);
     ASSERT_EQ(g_objHero.GetFriendAmount(0), 51);
-    road.Post(1639);
+    road.Frames(10);
     CDlgFriendShareRank& rank = GetDlgFriendShareRank();
+    EXPECT_FALSE(rank.IsWindowVisible()) << "friends added without a question leave it hidden";
+    road.Post(444);
+    road.Post(1639);
     ASSERT_TRUE(rank.IsWindowVisible());
     EXPECT_EQ(GetGameUI()->GetFriendShareCount(), 50);
     EXPECT_EQ(rank.GetMaxPage(), 3);
