@@ -27,6 +27,7 @@ struct RebornCreature {
 
 inline CItem* PutRebornCreature(const RebornCreature& c) {
     CItem* pItem = MakeBestion(c.idItem, c.idType, c.pszName);
+    pItem->SetName(c.pszName);  // creatures of one type keep their own names
     pItem->m_usLevel = static_cast<WORD>(c.nLevel);
     pItem->m_dwAmountLimit = c.dwRebirth;
     pItem->m_dwData2 = 1;  // free to take part

@@ -86,6 +86,8 @@ LRESULT CDlgBestionRebornMain::WindowProc(UINT message, WPARAM wParam, LPARAM lP
 BOOL CDlgBestionRebornMain::PreTranslateMessage(MSG* pMsg) {
     // The sub-windows over the slots pass presses on to them.
     if (m_dlgPay.IsWindowVisible()) m_dlgPay.PreTranslateMessage(pMsg);
+    if (m_dlgList.IsWindowVisible() && m_dlgList.PreTranslateMessage(pMsg)) return TRUE;
+    if (m_dlgEchelon.IsWindowVisible() && m_dlgEchelon.PreTranslateMessage(pMsg)) return TRUE;
     return CKvDialog::PreTranslateMessage(pMsg);
 }
 

@@ -17,6 +17,8 @@
 #include "gui/TipBox.h"
 #include "role/ReplyListener.h"
 #include "ui/creatures/DlgRebornDeputySlot.h"
+#include "ui/creatures/DlgRebornEchelon.h"
+#include "ui/creatures/DlgRebornList.h"
 #include "ui/creatures/DlgRebornMainSlot.h"
 #include "ui/creatures/DlgRebornPay.h"
 #include "ui/creatures/RebornSubWindows.h"

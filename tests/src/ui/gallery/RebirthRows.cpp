@@ -38,3 +38,41 @@ GALLERY_ROW(CDlgBestionRebornMain, "the server's rebirth request, a main and two
     kit.RunFrames(2);
     return &main_;
 }
+
+namespace {
+
+// Six creatures of the bag: two pages of cards, one of them refused.
+void PutGalleryCandidates() {
+    g_objHero.SetLevel(50);
+    const char* const kNames[] = {"Ember Fox", "Reed Fox", "Ash Fox", "Dune Fox", "Mist Fox", "Young Fox"};
+    for (int i = 0; i < 6; ++i) {
+        testkit::RebornCreature c{961 + static_cast<DWORD>(i)};
+        c.nGrade = 4000 - i * 300;
+        c.dwA0 = 10 + static_cast<DWORD>(i) * 5;
+        c.pszName = kNames[i];
+        if (i == 5) c.dwRebirth = 12;
+        testkit::PutRebornCreature(c);
+    }
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgRebornEchelon, "the server's rebirth request, a main chosen: the deputy cards") {
+    PutGalleryCandidates();
+    kit.AtEnd(ForgetRebornCreatures);
+    kit.Command(1199, 0);
+    CDlgBestionRebornMain& main = GetDlgBestionRebornMain();
+    main.SelectMain(961);
+    kit.RunFrames(2);
+    return &main.m_dlgEchelon;
+}
+
+GALLERY_ROW(CDlgRebornList, "the server's rebirth request, the cards' \"all\" button before a main is chosen") {
+    PutGalleryCandidates();
+    kit.AtEnd(ForgetRebornCreatures);
+    kit.Command(1199, 0);
+    CDlgBestionRebornMain& main = GetDlgBestionRebornMain();
+    kit.ClickCtrl(main.m_dlgEchelon, CDlgRebornEchelon::IDC_ALL);
+    kit.RunFrames(2);
+    return &main.m_dlgList;
+}
