@@ -12,6 +12,7 @@
 #include "map/GameMap.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
+#include "base/PostCmd.h"
 #include "platform/ui/Messages.h"
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/BestionValues.h"

@@ -25,6 +25,7 @@
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/BestionValues.h"
+#include "platform/gui/DiZarMgr.h"
 
 namespace bestion_fusion {
 

@@ -383,9 +383,8 @@ void CDlgBestionRebornMain::CheckResult() {
     CRebornRecord* pLive = rm::Table().GetRecord(pKept->GetItemId());
     if (!pLive) return;
     SetMode(MODE_SETTLE);
-    m_dlgSettle.SetRecords(*pKept, *pLive);
+    m_dlgSettle.SetRecords(pKept, pLive);
     m_dlgSettle.SetScores(static_cast<DWORD>(pKept->GetGrade()), static_cast<DWORD>(pLive->GetScore(TRUE)));
-    m_dlgSettle.Refresh();
 }
 
 BOOL CDlgBestionRebornMain::Show() {

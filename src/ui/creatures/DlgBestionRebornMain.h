@@ -21,7 +21,7 @@
 #include "ui/creatures/DlgRebornList.h"
 #include "ui/creatures/DlgRebornMainSlot.h"
 #include "ui/creatures/DlgRebornPay.h"
-#include "ui/creatures/RebornSubWindows.h"
+#include "ui/creatures/DlgRebornSettle.h"
 
 class CDlgBestionRebornMain;
 

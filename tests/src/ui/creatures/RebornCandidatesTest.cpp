@@ -10,6 +10,7 @@
 #include "creatures/RebornBestionItem.h"
 #include "hero/BestionRebornSelect.h"
 #include "hero/Hero.h"
+#include "hero/MagicData.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/RebornCreatures.h"
@@ -156,3 +157,80 @@ TEST_F(RebornCandidatesTest, APressOnAnAllowedCardPicksItUpAndADoubleClickTakesI
 }
 
 }  // namespace reborn_candidates_test
+
+namespace reborn_settle_test {
+
+using testkit::RebornCreature;
+
+class RebornSettleTest : public ::testing::Test {
+protected:
+    RebornSettleTest() { g_objHero.SetLevel(50); }
+    ~RebornSettleTest() override {
+        Main().ShowWindow(SW_HIDE);
+        GetBestionRebornSelect()->Reset();
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+        g_objHero.DelFlag(26);
+    }
+    static CDlgBestionRebornMain& Main() { return GetDlgBestionRebornMain(); }
+    static CDlgRebornSettle& Settle() { return Main().m_dlgSettle; }
+    // The settlement of a creature whose after record has the given stored score.
+    void ShowSettlement(int nBefore, int nAfter) {
+        testkit::PutRebornCreature(RebornCreature{2301});
+        kit.Command(1199, 0);
+        Main().SetMode(CDlgBestionRebornMain::MODE_SETTLE);
+        CRebornRecord before, after;
+        before.SetItemId(2301);
+        after.SetItemId(2301);
+        g_objHero.FindItem(2301, 1)->GetPetInfo()->nGrade = nBefore;
+        before.CopyFrom(*GetRebornBestionItem()->GetRecord(2301));
+        g_objHero.FindItem(2301, 1)->GetPetInfo()->nGrade = nAfter;
+        after.CopyFrom(*GetRebornBestionItem()->GetRecord(2301));
+        Settle().SetRecords(&before, &after);
+        Settle().SetScores(static_cast<DWORD>(nBefore), static_cast<DWORD>(nAfter));
+    }
+    testkit::GalleryKit kit;
+};
+
+TEST_F(RebornSettleTest, ScoresShowAsStarsAndNumbersAndTenStarsMarkTheHero) {
+    const struct {
+        int nBefore, nAfter;
+        bool bFlag;
+    } kCases[] = {{4500, 5200, false}, {9000, 9999, false}, {9000, 10000, true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nAfter);
+        g_objHero.DelFlag(26);
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+        ShowSettlement(c.nBefore, c.nAfter);
+        ASSERT_TRUE(Settle().IsWindowVisible());
+        EXPECT_EQ(Settle().GetOldScore(), static_cast<DWORD>(c.nBefore));
+        EXPECT_EQ(g_objHero.TestFlag(26) != FALSE, c.bFlag);
+    }
+}
+
+TEST_F(RebornSettleTest, WithoutAStarRiseTheScoreGlowsAndHidingForgetsTheSkills) {
+    GetMagicData()->GetRebornGainSkills().push_back(CRebornSkillInfo{4101, "Flame", 0, 0, 1, 5, "Burns"});
+    // Both records score the same stars (the sample has no score tables).
+    ShowSettlement(5100, 5600);
+    EXPECT_FALSE(Settle().IsStarRise());
+    EXPECT_TRUE(Settle().Scores().TestFgEffect("graclew"));
+    EXPECT_TRUE(Settle().Scores().TestFgEffect("balintgra"));
+    EXPECT_FALSE(Settle().Stars().TestFgEffect("starinsist"));
+    EXPECT_FALSE(Settle().TestFgEffect("updinslet"));
+    EXPECT_TRUE(Settle().GainSkill(0).IsWindowVisible());
+    EXPECT_FALSE(Settle().GainSkill(1).IsWindowVisible());
+    EXPECT_FALSE(Settle().StarSkill(0).IsWindowVisible()) << "no skills for the new stars";
+
+    Main().SetMode(CDlgBestionRebornMain::MODE_SLOTS);
+    EXPECT_FALSE(Settle().IsWindowVisible());
+    EXPECT_TRUE(GetMagicData()->GetRebornGainSkills().empty());
+}
+
+TEST_F(RebornSettleTest, OkReturnsToTheSlotsWithoutAMain) {
+    ShowSettlement(4500, 5200);
+    kit.ClickCtrl(Settle(), CDlgRebornSettle::IDC_OK);
+    EXPECT_EQ(Main().GetMode(), 0);
+    EXPECT_EQ(Main().m_dlgMainSlot.GetMainId(), 0u);
+    EXPECT_FALSE(Settle().IsWindowVisible());
+}
+
+}  // namespace reborn_settle_test

@@ -76,3 +76,23 @@ GALLERY_ROW(CDlgRebornList, "the server's rebirth request, the cards' \"all\" bu
     kit.RunFrames(2);
     return &main.m_dlgList;
 }
+
+GALLERY_ROW(CDlgRebornSettle, "the settlement the rebirth window shows once the transform's answer came") {
+    g_objHero.SetLevel(50);
+    testkit::RebornCreature c{971};
+    c.nGrade = 4500;
+    CItem* pItem = testkit::PutRebornCreature(c);
+    kit.AtEnd(ForgetRebornCreatures);
+    kit.Command(1199, 0);
+    CDlgBestionRebornMain& main = GetDlgBestionRebornMain();
+    CRebornRecord before, after;
+    before.CopyFrom(*GetRebornBestionItem()->GetRecord(971));
+    pItem->m_dwAmountLimit = 41;
+    after.CopyFrom(*GetRebornBestionItem()->GetRecord(971));
+    after.SetA(0, 33);
+    main.SetMode(CDlgBestionRebornMain::MODE_SETTLE);
+    main.m_dlgSettle.SetRecords(&before, &after);
+    main.m_dlgSettle.SetScores(4500, 5200);
+    kit.RunFrames(2);
+    return &main.m_dlgSettle;
+}
