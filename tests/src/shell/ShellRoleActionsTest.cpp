@@ -238,7 +238,8 @@ TEST_F(ShellRoleActionsTest, TalkKindsSendTheTalkRequestAndBecomeTheInteractionP
         g_objHero.SetInteractRoleId(0);
         m_dlg.ClickRoleByKind(Role(id, nKind));
         EXPECT_EQ(SentRoleRequests(), (std::vector<RoleRequest>{{2031, 0, id}})) << nKind;
-        if (nKind != 5) EXPECT_EQ(g_objHero.GetInteractRoleId(), id) << nKind;
+        // Kind 5 only talks.
+        EXPECT_EQ(g_objHero.GetInteractRoleId(), nKind == 5 ? 0u : id) << nKind;
     }
     m_dlg.ClickRoleByKind(Role(700999, 77));
     EXPECT_TRUE(NoRoleRequest());
