@@ -392,7 +392,7 @@ void OnStudentRewards(CMyShellDlg&, DWORD) {
 void OnSkillBook(CMyShellDlg&, DWORD dwData) {
     CDlgBestionSkillBook& book = GetDlgBestionSkillBook();
     if (!OpenAsPanel(book, 0, 212)) book.ShowWindow(SW_SHOW);
-    book.SetBook(dwData);
+    book.ShowCategory(static_cast<int>(dwData));
 }
 
 void OnSubmitForm(CMyShellDlg&, DWORD) { OpenAsPanel(GetDlgSubmitForm(), 2, 215, TRUE); }

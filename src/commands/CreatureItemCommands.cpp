@@ -21,6 +21,7 @@
 #include "items/ItemBestionAttr.h"
 #include "role/GameUI.h"
 #include "shell/MyShellDlg.h"
+#include "ui/creatures/BestionValues.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
@@ -44,14 +45,8 @@ CItem* HeroItem(DWORD idItem) { return g_objHero.FindItem(idItem, false); }
 
 // The creature bound to an item: flag 8 of the creature's flag byte and its
 // binding value.
-bool HasBindFlag(const CItem* pItem) {
-    const CItemBestionAttr* pAttr = pItem ? pItem->GetBestionAttr() : nullptr;
-    return pAttr && (pAttr->ucF18 & 8);
-}
-bool HoldsBinding(const CItem* pItem) {
-    const CItemBestionAttr* pAttr = pItem ? pItem->GetBestionAttr() : nullptr;
-    return pAttr && pAttr->dwBinding != 0;
-}
+bool HasBindFlag(const CItem* pItem) { return pItem && bestion::HasSoulPact(*pItem); }
+bool HoldsBinding(const CItem* pItem) { return pItem && bestion::IsPactReleasing(*pItem); }
 
 // 314, 315, 449 and 317, 318, 450: the feeding offers of the two kinds; their
 // OK comes back as 316 or 319 with the target.
@@ -324,7 +319,7 @@ void OnBookRecordQuestion(CMyShellDlg& dlg, DWORD dwRecord) {
 // 366: binding the chosen creature asks; a creature bound already asks
 // through 405 (which posts 367), a suspicious item is refused.
 void OnBindChoice(CMyShellDlg&, DWORD) {
-    const CItem* pItem = HeroItem(GetDlgBestionSelect().m_idChosenItem);
+    const CItem* pItem = HeroItem(GetDlgBestionSelect().GetSelected());
     if (!pItem) return;
     if (pItem->TestProperty(0x40)) return cmdreply::PostToSelf(1197, 127309);
     if (HasBindFlag(pItem) && HoldsBinding(pItem)) {
@@ -348,7 +343,7 @@ void OnBindWithBinder(CMyShellDlg&, DWORD) {
     }
     if (!idBinder) return cmdreply::SystemText(GameText(160247));
     CDlgBestionSelect& select = GetDlgBestionSelect();
-    const DWORD idChosen = select.m_idChosenItem;
+    const DWORD idChosen = select.GetSelected();
     hero.SendBindRequest(idChosen, idBinder);
     cmdreply::HideIfShown(select);
     char szName[kNameSize] = "";
@@ -368,7 +363,7 @@ void ShowNamedBox(DWORD idText, const CItem* pItem) {
 
 // 403: unbinding the chosen creature asks unless a binding holds it.
 void OnUnbindChoice(CMyShellDlg&, DWORD) {
-    const CItem* pItem = HeroItem(GetDlgBestionSelect().m_idChosenItem);
+    const CItem* pItem = HeroItem(GetDlgBestionSelect().GetSelected());
     if (!pItem) return;
     if (HoldsBinding(pItem)) return ShowNamedBox(160309, pItem);
     ShowConfirmBox(404, GameText(160308), static_cast<int>(pItem->GetID()));

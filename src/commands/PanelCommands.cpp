@@ -519,7 +519,7 @@ void OnStarRank(CMyShellDlg&, DWORD) {
 }
 
 void OnBestionSelectRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgBestionSelect().IsWindowVisible()) GetDlgBestionSelect().Refresh();
+    if (GetDlgBestionSelect().IsWindowVisible()) GetDlgBestionSelect().RefreshList();
 }
 void OnRankPage(CMyShellDlg&, DWORD) {
     if (GetDlgSyndicate().IsRankPageShown()) GetDlgSyndicate().RefreshRankPage(0);

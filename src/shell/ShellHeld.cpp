@@ -41,6 +41,7 @@
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgChangeCoat.h"
+#include "ui/creatures/DlgBestionSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/character/DlgExpBallUse.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -1172,6 +1173,11 @@ void CMyShellDlg::UseBagItem(CItem* pItem) {
             HeldRefusal(240268);
         else
             PostCmd(3744, pItem->GetID());
+        return;
+    }
+    // A soul pact binder opens the creature choice: to sign, or to release.
+    if (pItem->IsBstBinder() || pItem->IsReleaseBstBinder()) {
+        GetDlgMain().OpenBestionSelect(pItem->IsBstBinder() ? CDlgBestionSelect::MODE_SIGN : CDlgBestionSelect::MODE_RELEASE);
         return;
     }
     if (pItem->TestProperty(64) && !pItem->IsEquipment()) {

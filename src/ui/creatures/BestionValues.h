@@ -9,6 +9,7 @@
 
 #include "base/GameTextFormat.h"
 #include "items/Item.h"
+#include "items/ItemBestionAttr.h"
 #include "platform/data/RoleData.h"
 #include "platform/core/Types.h"
 
@@ -125,6 +126,16 @@ inline std::vector<int> SkillValues(const CItem& item) {
     return vec;
 }
 // The extension's state word (set while the creature is dead or kept from use).
+// A soul pact: status bit 8 of the extension; its release under way: the
+// extension's release time is set.
+inline BOOL HasSoulPact(const CItem& item) {
+    const CItemBestionAttr* pAttr = item.GetBestionAttr();
+    return pAttr && (pAttr->ucF18 & 8);
+}
+inline BOOL IsPactReleasing(const CItem& item) {
+    const CItemBestionAttr* pAttr = item.GetBestionAttr();
+    return pAttr && pAttr->dwBinding != 0;
+}
 inline DWORD State(const CItem& item) { return item.GetPetInfo() ? item.GetPetInfo()->dwDead : 0; }
 // The "Mood" frame of an intimacy.
 inline int MoodFrame(int nIntimacy) {

@@ -30,6 +30,8 @@
 #include "ui/creatures/DlgBestionTalentTable.h"
 #include "ui/creatures/DlgBestionView.h"
 #include "ui/creatures/DlgBestionInfoPanel.h"
+#include "ui/creatures/DlgBestionSelect.h"
+#include "ui/creatures/DlgBestionSkillBook.h"
 #include "ui/creatures/DlgCandidate.h"
 #include "ui/creatures/DlgCounsellor.h"
 #include "ui/creatures/DlgTalentCooldown.h"
@@ -317,30 +319,6 @@ public:
     // The item to feed. Least form: the bestion feed window's issue shows it.
     void SetItem(DWORD idItem) { m_idItem = idItem; }
     DWORD m_idItem = 0;
-};
-
-// The bestion select, dialog 485 (soul pact creature selection and counsellor secret book).
-class CDlgBestionSelect : public CKvDialog {
-public:
-    enum { IDD = 485 };
-    CDlgBestionSelect() : CKvDialog(IDD) {}
-    // Rebuilds its list when shown (the selection window's issue fills it).
-    void Open() {}
-    int m_nValue = 0;
-    // The creature item chosen for binding or unbinding.
-    DWORD m_idChosenItem = 0;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The bestion skill book, dialog 658 (soul pact creature selection and counsellor secret book).
-class CDlgBestionSkillBook : public CKvDialog {
-public:
-    enum { IDD = 658 };
-    CDlgBestionSkillBook() : CKvDialog(IDD) {}
-    // Least form: the creature skill book fills it.
-    void SetBook(DWORD idBook) { m_idBook = idBook; }
-    DWORD m_idBook = 0;
 };
 
 // The bestion object tip, dialog 446 (creature placing prompt and screenshot confirmation).

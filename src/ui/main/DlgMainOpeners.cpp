@@ -912,9 +912,9 @@ void CDlgMain::OpenBestionSelect(int nArg) {
     HideIfShown(m.m_dlgBestionSale);
     HideIfShown(m.m_dlgBestionDiscard);
     HideIfShown(m.m_dlgStarBestionDiscard[0]);
-    dlg.m_nValue = nArg;
     dlg.ShowWindow(SW_SHOW);
-    dlg.Open();
+    dlg.SetMode(nArg);
+    dlg.RefreshList();
 }
 
 void CDlgMain::OpenOccupyChallenge(int nMode, int nValue) {

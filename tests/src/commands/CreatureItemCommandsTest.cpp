@@ -47,7 +47,7 @@ protected:
         GetDlgBatchHatch().m_idMainBestion = 0;
         GetCounsellorManager()->ClearCreatures();
         GetCounsellorManager()->ClearCounsellors();
-        GetDlgBestionSelect().m_idChosenItem = 0;
+        GetDlgBestionSelect().ShowWindow(SW_HIDE);
         GetDlgBestionMain().ShowWindow(SW_HIDE);
     }
     // Whether an identification went out since the last call (1117 action 11 first).
@@ -227,7 +227,7 @@ TEST_F(CreatureItemCommandsTest, TheStarQueryAsksAndSendsTheKindOfItsList) {
 
 TEST_F(CreatureItemCommandsTest, UnbindingAsksInItsOrderAndABoundCreatureBreaksItsBinding) {
     CHero& hero = g_objHero;
-    CItem* pItem = testkit::PutBestion(7801, 1070200, "Oakhide", 1);
+    CItem* pItem = testkit::PutBestion(7801, 10700200, "Oakhide", 1);
     pItem->SetBestionAttr(CItemBestionAttr{});
     const struct {
         const char* pszCase;
@@ -265,7 +265,9 @@ TEST_F(CreatureItemCommandsTest, UnbindingAsksInItsOrderAndABoundCreatureBreaksI
     EXPECT_EQ(r.U16(), 119);
 
     // 403 refuses a creature a binding holds.
-    GetDlgBestionSelect().m_idChosenItem = 7801;
+    GetDlgMain().OpenBestionSelect(CDlgBestionSelect::MODE_RELEASE);
+    kit.ClickCtrl(GetDlgBestionSelect(), CDlgBestionSelect::kHeadId[0]);
+    ASSERT_EQ(GetDlgBestionSelect().GetSelected(), 7801u);
     testkit::CloseBox();
     kit.Command(403, 0);
     EXPECT_EQ(testkit::BoxMessage(), "Oakhide is held by a binding");

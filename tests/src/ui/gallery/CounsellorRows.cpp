@@ -4,6 +4,9 @@
 
 #include "creatures/CounsellorManager.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
+#include "items/ItemBestionAttr.h"
+#include "tests/support/HeroPackages.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -67,4 +70,34 @@ GALLERY_ROW(CDlgCandidate, "the Vanguard's appoint button: the server's three ca
     kit.Receive(cr::CandidateAnswer());
     kit.RunFrames(3);
     return &GetDlgCandidate();
+}
+
+GALLERY_ROW(CDlgBestionSelect, "a soul pact binder used from the bag: five creatures to sign with, one bound") {
+    const char* const kNames[] = {"Brindle", "Reedling", "Moss", "Ashcoat", "Thistle"};
+    for (DWORD i = 0; i < 5; ++i) {
+        CItem* pItem = testkit::PutBestion(6100 + i, 10700013);
+        pItem->SetName(kNames[i]);
+        pItem->SetBstAttr(25, 3000 - 500 * i);
+        CItemBestionAttr attr;
+        attr.ucF18 = i == 1 ? 8 : 0;
+        pItem->SetBestionAttr(attr);
+    }
+    testkit::PutInPackage(6199, 1200010, 0);
+    kit.AtEnd([] {
+        GetDlgBestionSelect().ShowWindow(SW_HIDE);
+        for (int k : {0, 1})
+            if (CItemPackage* pPackage = g_objHero.GetPackage(k)) pPackage->Clear(TRUE);
+    });
+    kit.Command(21, 21u << 16);
+    kit.RunFrames(2);
+    return &GetDlgBestionSelect();
+}
+
+GALLERY_ROW(CDlgBestionSkillBook, "the Scholar's book button of the counsellor window: the post's secret-book lines") {
+    cr::PrepareHero(kit);
+    kit.Command(1467, 0);
+    kit.ClickCtrl(GetDlgCounsellor(), CDlgCounsellor::kSecretId[0]);
+    kit.AtEnd([] { GetDlgBestionSkillBook().ShowWindow(SW_HIDE); });
+    kit.RunFrames(2);
+    return &GetDlgBestionSkillBook();
 }
