@@ -19,6 +19,7 @@
 #include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
 #include "platform/gfx/MyBitmap.h"
+#include "platform/gui/DiZarMgr.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
