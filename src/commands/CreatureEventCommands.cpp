@@ -511,7 +511,8 @@ void OnRebornPage(CMyShellDlg&, DWORD dwData) {
 }
 
 void OnRankQuery(CMyShellDlg&, DWORD dwData) {
-    GetDlgMain().OpenBestionRankQuery(static_cast<int>(GetDlgBestionMain().GetSelectedItemId()), static_cast<int>(dwData));
+    // The creature chosen in the creature window, by its place in the list it shows.
+    GetDlgMain().OpenBestionRankQuery(GetDlgBestionMain().GetSelIndex(), static_cast<int>(dwData));
 }
 void OnSmeltPage4(CMyShellDlg&, DWORD) { GetDlgMain().OpenEquipCraft(4); }
 

@@ -248,7 +248,10 @@ void OnTransformViewedOnly(CMyShellDlg&, DWORD) { g_objHero.SendTransformRequest
 
 void OnStarRankQuestion(CMyShellDlg&, DWORD) {
     char szText[256] = "";
-    cmdreply::Format(szText, sizeof szText, 160222, {GetDlgBestionRankQuery().m_strName.c_str()});
+    int nRank = 0, nKind = 0;
+    const char *pszLabel = "", *pszSecond = "";
+    GetDlgBestionRankQuery().GetPendingQuery(nRank, nKind, pszLabel, pszSecond);
+    cmdreply::Format(szText, sizeof szText, 160222, {pszLabel});
     ShowConfirmBox(361, szText, 0);
 }
 
@@ -256,14 +259,14 @@ void OnStarRankQuestion(CMyShellDlg&, DWORD) {
 void OnStarRankAnswer(CMyShellDlg&, DWORD) {
     CHero& hero = g_objHero;
     CDlgBestionRankQuery& query = GetDlgBestionRankQuery();
-    const CItem* pItem = HeroItem(query.m_idItem);
+    const CItem* pItem = query.GetItem();
     CPlayer* pPet = pItem ? hero.FindPetRoleByItemId(pItem->GetID(), 0) : nullptr;
     if (!pPet) return;
     int nCount = 0, nValue = 0;
-    std::string strFirst, strSecond;
-    query.GetQuery(nCount, nValue, strFirst, strSecond);
+    const char *pszFirst = "", *pszSecond = "";
+    query.GetPendingQuery(nCount, nValue, pszFirst, pszSecond);
     CDlgBestionStarRank& rank = GetDlgBestionStarRank();
-    if (!strFirst.empty()) rank.SetQuery(nCount, nValue, strFirst.c_str(), strSecond.c_str());
+    if (*pszFirst) rank.SetQuery(nCount, nValue, pszFirst, pszSecond);
     hero.SendStarRank(pPet->GetID(), static_cast<DWORD>(nValue), nCount > 100 ? 10 : 0);
     rank.m_idRankedCreature = pPet->GetID();
 }

@@ -30,6 +30,7 @@
 #include "ui/creatures/DlgBestionTalentTable.h"
 #include "ui/creatures/DlgBestionView.h"
 #include "ui/creatures/DlgBestionInfoPanel.h"
+#include "ui/creatures/DlgBestionRankQuery.h"
 #include "ui/creatures/DlgBestionSelect.h"
 #include "ui/creatures/DlgBestionSkillBook.h"
 #include "ui/creatures/DlgCandidate.h"
@@ -159,36 +160,6 @@ public:
     // Filled for a value (the secret book's issue draws it).
     void Refresh(int nValue) { m_nValue = nValue; }
     int m_nValue = 0;
-};
-
-// The bestion rank query, dialog 433 (creature ranking query).
-class CDlgBestionRankQuery : public CKvDialog {
-public:
-    enum { IDD = 433 };
-    CDlgBestionRankQuery() : CKvDialog(IDD) {}
-    // Clear empties its rows; Fill shows the ranks of a creature item.
-    void Clear() {
-        m_nIndex = -1;
-        m_nPackage = 0;
-    }
-    void Fill(int nIndex, int nPackage) {
-        m_nIndex = nIndex;
-        m_nPackage = nPackage;
-    }
-    int m_nIndex = -1;
-    int m_nPackage = 0;
-    // The queried creature item, its name and the ranking query it makes.
-    DWORD m_idItem = 0;
-    std::string m_strName;
-    int m_nQueryCount = 0;
-    int m_nQueryValue = 0;
-    std::string m_strQueryFirst, m_strQuerySecond;
-    void GetQuery(int& nCount, int& nValue, std::string& strFirst, std::string& strSecond) const {
-        nCount = m_nQueryCount;
-        nValue = m_nQueryValue;
-        strFirst = m_strQueryFirst;
-        strSecond = m_strQuerySecond;
-    }
 };
 
 // The bestion star rank, dialog 484 (creature star ranking list).

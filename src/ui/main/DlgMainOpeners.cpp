@@ -542,7 +542,7 @@ void CDlgMain::OpenBestionRankQuery(int nIndex, int nPackage) {
     CDlgMainMembers& m = *m_pMembers;
     CDlgBestionRankQuery& dlg = m.m_dlgBestionRankQuery;
     if (!OpenInSlot(*this, dlg, {2}, 2, 106)) return;
-    dlg.Clear();
+    dlg.Reset();
     dlg.Fill(nIndex, nPackage);
     // The creature panel's four list cells of its current page.
     CHero& hero = g_objHero;

@@ -20,7 +20,7 @@
 
 namespace soul_pact_test {
 
-constexpr DWORD kBinder = 1200010, kReleaseBinder = 1200011;
+constexpr DWORD kBinder = 1200020, kReleaseBinder = 1200021;
 constexpr DWORD kBagCode = 21;
 
 // A creature of the bag with a score; a pact and a release under way when asked.

@@ -82,7 +82,7 @@ GALLERY_ROW(CDlgBestionSelect, "a soul pact binder used from the bag: five creat
         attr.ucF18 = i == 1 ? 8 : 0;
         pItem->SetBestionAttr(attr);
     }
-    testkit::PutInPackage(6199, 1200010, 0);
+    testkit::PutInPackage(6199, 1200020, 0);
     kit.AtEnd([] {
         GetDlgBestionSelect().ShowWindow(SW_HIDE);
         for (int k : {0, 1})
@@ -100,4 +100,18 @@ GALLERY_ROW(CDlgBestionSkillBook, "the Scholar's book button of the counsellor w
     kit.AtEnd([] { GetDlgBestionSkillBook().ShowWindow(SW_HIDE); });
     kit.RunFrames(2);
     return &GetDlgBestionSkillBook();
+}
+
+GALLERY_ROW(CDlgBestionRankQuery, "the server's ranking answer for the creature window's creature: its places, ranked rows with their buttons") {
+    CItem* pItem = testkit::PutBestion(6201, 10700013);
+    pItem->SetName("Ember Fox");
+    const int kRanks[19] = {0, 12, 101, 5, 0, 44, 0, 3, 0, 77, 0, 0, 9, 0, 150, 0, 21, 0, 60};
+    for (int r = 0; r < 19; ++r) pItem->SetPetAttr(r, static_cast<WORD>(kRanks[r]));
+    kit.AtEnd([] {
+        GetDlgBestionRankQuery().ShowWindow(SW_HIDE);
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+    });
+    kit.Command(1222, 0);
+    kit.RunFrames(2);
+    return &GetDlgBestionRankQuery();
 }
