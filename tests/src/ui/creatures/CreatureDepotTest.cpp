@@ -19,6 +19,7 @@
 #include "tests/support/HeroPackages.h"
 #include "tests/support/TextTrace.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/main/DlgMain.h"
 
 namespace creature_depot_test {
 

@@ -13,6 +13,7 @@
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/main/DlgMain.h"
 
 namespace rank_query_test {
 

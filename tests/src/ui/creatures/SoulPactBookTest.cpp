@@ -17,6 +17,7 @@
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/main/DlgMain.h"
 
 namespace soul_pact_test {
 
