@@ -8,6 +8,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBar.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgItemBag.h"
 
@@ -21,6 +22,7 @@ CDlgItemBag& Bag() { return GetDlgItemBag(); }
 void OnItemsChanged(CMyShellDlg&, DWORD dwData) {
     if (Bag().IsWindowVisible()) Bag().Refresh();
     GetDlgBestionRebornMain().RefreshIfIdle();
+    GetDlgBestionMain().m_dlgBrood.RefreshEggs();
     if (dwData != 1) return;
     CDlgBestionBar& bar = GetDlgBestionBar();
     bar.SyncWithPackage();

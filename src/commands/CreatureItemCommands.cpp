@@ -216,7 +216,7 @@ void OnBatchHatchClose(CMyShellDlg&, DWORD) {
     }
     CHero& hero = g_objHero;
     hero.SetInteractRoleId(99999, 0);
-    hero.SendBstPackage10();
+    hero.RequestHatchStore();
 }
 
 // 352 to 357: the transformation asks whether the item goes back to the

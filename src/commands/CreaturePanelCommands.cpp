@@ -36,7 +36,7 @@ void OnCreatureWindowFor(CMyShellDlg&, DWORD idItem) { GetDlgMain().ShowBestionM
 
 // 228: 1 asks, in a larger text, whether to reshape; its OK opens the window.
 void OnAffinityReshape(CMyShellDlg&, DWORD dwData) {
-    if (dwData != 1) return GetDlgMain().OpenBestionAffinityReshape();
+    if (dwData != 1) return GetDlgMain().OpenAffinityReshape();
     char szText[512] = "";
     SafeStrCopy(szText, sizeof szText, GameText(kTextAffinityReshape));
     CMyData data;

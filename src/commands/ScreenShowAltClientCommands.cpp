@@ -151,9 +151,8 @@ void OnTransformLesson(CMyShellDlg&, DWORD dwData) {
     lesson.SetLesson(static_cast<int>(dwData));
 }
 
-void OnBroodValue(CMyShellDlg&, DWORD dwData) {
-    GetDlgBestionMain().m_dlgBrood.SetValue(static_cast<int>(dwData));
-}
+// 3752: the egg the beginner task names is marked new in the brooding panel.
+void OnBroodNewEgg(CMyShellDlg&, DWORD dwData) { GetDlgBestionMain().m_dlgBrood.SetNewEgg(dwData); }
 
 void OnLuckAreaListMode(CMyShellDlg&, DWORD dwData) {
     if (dwData <= 1) GetDlgLuckAreaList().Open(static_cast<int>(dwData));
@@ -203,7 +202,7 @@ void RegisterScreenShowAltClientCommandBodies(CCommandTable& table) {
         {3215, OnRun720},            {3217, OnVipAwardValue},      {3218, OnVipAwardRefresh},
         {3707, OnScreenSize},        {3708, OnEquipImproveResult},   {3725, OnViewEquipRefresh},
         {3732, OnSaveAndClose},      {3734, OnKeepAlive},          {3751, OnTransformLesson},
-        {3752, OnBroodValue},        {3760, OnLuckAreaListMode},
+        {3752, OnBroodNewEgg},        {3760, OnLuckAreaListMode},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
 }

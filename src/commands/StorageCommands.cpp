@@ -65,7 +65,7 @@ void OnStoreChanged(CMyShellDlg&, DWORD dwData) {
     default: break;
     }
     CDlgBestionBrood& brood = GetDlgBestionMain().m_dlgBrood;
-    if (brood.IsWindowVisible()) brood.Refresh();
+    if (brood.IsWindowVisible()) brood.RefreshBrood();
 }
 
 void EnableLostFoundButton(CMyShellDlg& dlg, BOOL bEnable) {

@@ -541,7 +541,7 @@ public:
     int SendItem2043Act7(DWORD a, DWORD b);
     // The identity-card number looked up in the egg store (1117 action 9); 0 sends nothing.
     int SendIdCardQuery(OBJID id);
-    int SendBstPackage10();
+    int RequestHatchStore();
     // The hero's routine of trigger events 2010, 2020, 2030 and 2040: the
     // map entry of the four professions carries out the staged map change.
     void RunEventRoutine(DWORD) { ChangeMap(); }

@@ -226,7 +226,7 @@ int CHero::SendItem2043Act6(DWORD a, DWORD b) { return CMsgItem2043::SendRequest
 int CHero::SendItem2043Act7(DWORD a, DWORD b) { return CMsgItem2043::SendRequest(a, b, 0, 7); }
 
 int CHero::SendIdCardQuery(OBJID id) { return id ? SendBst(9, 1, id, 0) : 0; }
-int CHero::SendBstPackage10() { return SendBst(10, 1, 1, 0); }
+int CHero::RequestHatchStore() { return SendBst(10, 1, 1, 0); }
 
 void CHero::PutItemInBestionPackage(OBJID idItem) {
     CItem* pItem = FindItem(idItem, true);

@@ -47,7 +47,6 @@ struct CHeroItemValues {
     BYTE ucExpCrystalTimes = 0;
     DWORD dwOfflineIncome = 0;
     double dOfflineIncome = 0.0;
-    DWORD dwHatchValue = 0;
     DWORD dwStoreValue = 0;
     // The last items gained: positions 50/51 and 52/53 (type id and time).
     DWORD idLastGainType[2] = {};

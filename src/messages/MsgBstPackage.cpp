@@ -193,7 +193,7 @@ void CMsgBstPackage::Process(void* /*pInfo*/) {
         }
         break;
     case 8:
-        if (nKind == kBstHatchKind) hero.GetItemValues().dwHatchValue = r.U32(14);
+        if (nKind == kBstHatchKind) hero.SetHatchFreeRight(static_cast<int>(r.U32(14)));
         break;
     case 9:
         PostCmd(1437, r.U32(14));

@@ -211,6 +211,18 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> bestion.id >> bestion.type >> bestion.level >> bestion.name) &&
                  bestion.id != 0 && bestion.type / 100000 == 107 && bestion.name.size() < 16;
             if (ok) script.bestions.push_back(bestion);
+        } else if (verb == "hatch") {
+            // hatch <npc id> <answer> <capacity>: the egg keeper's batch hatching store.
+            HatchKeeperScript keeper;
+            ok = static_cast<bool>(words >> keeper.npc >> keeper.option >> keeper.capacity) && keeper.npc != 0 &&
+                 keeper.option != 0 && keeper.capacity >= 1 && keeper.capacity <= 120;
+            if (ok) script.hatchKeepers.push_back(keeper);
+        } else if (verb == "egg") {
+            // egg <item id> <type> <name>: an egg (type class 107) of the egg keeper's store.
+            StoredCreatureScript egg;
+            ok = static_cast<bool>(words >> egg.id >> egg.type >> egg.name) && egg.id != 0 &&
+                 egg.type / 100000 == 107 && egg.name.size() < 16;
+            if (ok) script.eggStore.push_back(egg);
         } else if (verb == "fame") {
             FameScript fame;
             ok = static_cast<bool>(words >> fame.rank >> fame.id >> fame.name >> fame.power) && fame.rank >= 1 &&

@@ -108,6 +108,14 @@ struct CandidateScript {
     std::string name;
 };
 
+// An egg keeper: the answer of its talk that opens the batch hatching store
+// of that capacity.
+struct HatchKeeperScript {
+    unsigned npc = 0;
+    unsigned option = 0;
+    unsigned capacity = 0;
+};
+
 // A friend of the hero (the friend list after the map is entered) and the
 // details that answer the client's question about it.
 struct FriendScript {
@@ -234,6 +242,8 @@ struct Script {
     std::vector<StoredCreatureScript> depot;
     std::vector<StoredCreatureScript> bestions;  // the hero's own, on entering
     std::vector<CandidateScript> candidates;
+    std::vector<HatchKeeperScript> hatchKeepers;
+    std::vector<StoredCreatureScript> eggStore;
     std::vector<FriendScript> friends;
     std::vector<ChatFriendScript> chatFriends;
     // The player who accepts the hero's friend request, and its level.

@@ -951,7 +951,7 @@ void TestServer::HandleTalkAnswer(Connection& conn, const char* pPacket, int nSi
     if (nSize < 12 || reader.U8(11) != TASKDLG_ANSWER) return;
     const unsigned nOption = reader.U8(10);
     Log("game: talk answer %u", nOption);
-    if (OpenShopOnAnswer(conn, conn.idTalkNpc, nOption)) {
+    if (OpenShopOnAnswer(conn, conn.idTalkNpc, nOption) || OpenHatchOnAnswer(conn, conn.idTalkNpc, nOption)) {
         conn.idTalkNpc = 0;
         return;
     }

@@ -126,6 +126,15 @@ private:
     bool HandleBestionItem(Connection& conn, const CMsgReader& reader, unsigned usAction);
     // The counsellor message: a candidate page (action 1), an appointment (2).
     void HandleCounsellor(Connection& conn, const char* pPacket, int nSize);
+    // The whole list (1117 action 0) of a creature store's records.
+    void SendCreatureList(Connection& conn, unsigned idStore, unsigned char ucKind, unsigned nSize,
+                          const std::vector<StoredCreatureScript>& items);
+    // The egg keeper (tools/testserver/EggKeeper.cpp): its talk answer opens
+    // the batch hatching store (action 9836 with the capacity); the egg
+    // store's requests (1117 store kind 120): the list, the identification
+    // count, an egg identified, the free identification (answered with 1).
+    bool OpenHatchOnAnswer(Connection& conn, unsigned idNpc, unsigned nOption);
+    void HandleEggStore(Connection& conn, const char* pPacket, int nSize);
     void HandleBoothBuy(Connection& conn, unsigned idWare, unsigned idBooth);
     // A character's shop (tools/testserver/NpcShop.cpp): the talk answer
     // that opens it (TRUE when the answer was the shop's), the purchase

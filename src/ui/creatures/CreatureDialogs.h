@@ -9,6 +9,7 @@
 
 #include "gui/KvDialog.h"
 #include "ui/creatures/DlgBatchHatch.h"
+#include "ui/creatures/DlgBestionAffinityReshape.h"
 #include "ui/creatures/DlgBestionAlbum.h"
 #include "ui/creatures/DlgBestionRebornMain.h"
 #include "ui/creatures/DlgBestionConvert.h"
@@ -208,25 +209,6 @@ public:
     int m_nRefreshes = 0;
     void SetValue(int nValue) { m_nValue = nValue; }
     int m_nValue = 0;
-};
-
-// The bestion affinity reshape, dialog 444 (affinity reshaping window).
-class CDlgBestionAffinityReshape : public CKvDialog {
-public:
-    enum { IDD = 444 };
-    CDlgBestionAffinityReshape() : CKvDialog(IDD) {}
-    using CKvDialog::Init;
-    // Shows the choices of its stored mode (the reshape window's issue draws them).
-    void Init() {}
-    // The medicine, the creature and the creature's kind byte the reshape is for.
-    void SetTarget(DWORD idMedicine, DWORD idCreature, int nKind) {
-        m_idMedicine = idMedicine;
-        m_idCreature = idCreature;
-        m_nKind = nKind;
-    }
-    DWORD m_idMedicine = 0;
-    DWORD m_idCreature = 0;
-    int m_nKind = 0;
 };
 
 // The bestion buy platform, dialog 468 (purchase offers and purchase-request platform).

@@ -360,7 +360,7 @@ public:
     void OpenBestionBuyPlatform();
     void OpenBestionBuyPublish(int nValue);
     void OpenPigeonQueue();
-    void OpenBestionAffinityReshape();
+    void OpenAffinityReshape();
     // 1 beside the friend panel, 2 beside the character frame; else hidden.
     void ShowTutorBlessing(int nWhere);
     void OpenExpBallUse(const char* pszData, int nArg);

@@ -329,13 +329,13 @@ void CDlgMain::OpenPigeonQueue() {
     dlg.SetMode(0);
 }
 
-void CDlgMain::OpenBestionAffinityReshape() {
+void CDlgMain::OpenAffinityReshape() {
     CDlgBestionAffinityReshape& dlg = m_pMembers->m_dlgBestionAffinityReshape;
     if (dlg.IsWindowVisible()) return;
-    CloseSlots(*this, {2});
-    m_aPanelKind[2] = 107;
+    CloseSlots(*this, {1});
+    m_aPanelKind[1] = 107;
     dlg.ShowWindow(SW_SHOW);
-    dlg.Init();
+    dlg.Refresh();
 }
 
 void CDlgMain::ShowTutorBlessing(int nWhere) {

@@ -130,9 +130,9 @@ TEST_F(BestionCommandsTest, TheAffinityMedicineChecksTheCreatureBeforeTheReshape
             EXPECT_EQ(LastLine(), c.pszLine);
             EXPECT_EQ(Mode(), 21) << "a refusal keeps the item held";
         } else {
-            EXPECT_EQ(GetDlgBestionAffinityReshape().m_idMedicine, kUseItem);
-            EXPECT_EQ(GetDlgBestionAffinityReshape().m_idCreature, kCreatureRole);
-            EXPECT_EQ(GetDlgBestionAffinityReshape().m_nKind, 3);
+            EXPECT_EQ(GetDlgBestionAffinityReshape().m_idItem, kUseItem);
+            EXPECT_EQ(GetDlgBestionAffinityReshape().m_idRole, kCreatureRole);
+            EXPECT_EQ(GetDlgBestionAffinityReshape().m_nAffinity, 3);
             EXPECT_TRUE(kit.GotCommand(228, 1));
             EXPECT_EQ(Mode(), 0);
         }

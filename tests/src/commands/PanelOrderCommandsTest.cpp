@@ -203,7 +203,7 @@ TEST_F(PanelOrderCommandsTest, TheCreaturePanelsOpenInTheirSlots) {
         DWORD dwData;
         int nSlot;
         int nKind;
-    } kCases[] = {{180, 0, 1, 88}, {207, 7, 1, 63}, {228, 0, 2, 107}, {300, 1, 2, 129}};
+    } kCases[] = {{180, 0, 1, 88}, {207, 7, 1, 63}, {228, 0, 1, 107}, {300, 1, 2, 129}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwCmd);
         main.ClosePanel(c.nSlot);
@@ -224,10 +224,10 @@ TEST_F(PanelOrderCommandsTest, TheAffinityQuestionOpensTheReshapeWindowOnOk) {
     kit.Command(228, 1);
     ASSERT_TRUE(testkit::BoxShown());
     EXPECT_EQ(testkit::BoxMessage(), "reshape the affinity?");
-    EXPECT_NE(GetDlgMain().GetPanelKind(2), 107) << "not before the answer";
+    EXPECT_NE(GetDlgMain().GetPanelKind(1), 107) << "not before the answer";
     testkit::Box().OnOk();
     kit.RunFrames(2);
-    EXPECT_EQ(GetDlgMain().GetPanelKind(2), 107);
+    EXPECT_EQ(GetDlgMain().GetPanelKind(1), 107);
 }
 
 TEST_F(PanelOrderCommandsTest, TheTalentStripIsPlacedByItsRecordAndShownAgainForItsCreature) {

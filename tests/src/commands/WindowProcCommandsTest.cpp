@@ -270,6 +270,8 @@ TEST_F(WindowProcCommandsTest, ATradeShowsItsWindowThenTheCreaturePanelAndTheBag
 
 TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodGrid) {
     CDlgBestionBrood& brood = GetDlgBestionMain().m_dlgBrood;
+    // The brooding panel lists the brooding store's egg each time it refreshes.
+    auto broodListed = [&brood] { return brood.GetBroodGrid().GetCellKey(0) == 9400003; };
     // The auction warehouse shows its one item's name each time it fills.
     g_objHero.AddStoreItem(new CItem(9400001, 1060011), 60);
     CJxCtrl* pAuctionName = GetDlgAuctionDepot().GetCtrl(CDlgAuctionDepot::FIRST_NAME);
@@ -305,6 +307,7 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
                   {0, 120, true, HATCH},   {0, 120, false, NONE},  {0, 60, false, AUCTION},  {0, 90, false, VIEW},
                   {0, 131, false, RANK},   {0, 100, false, NONE},  {10, 50, false, NONE}};
     brood.ShowWindow(SW_SHOW);
+    g_objHero.AddOwnStoreItem(new CItem(9400003, 10700010));
     GetDlgBestionRankPreview().ShowWindow(SW_SHOW);
     for (const auto& c : kCases) {
         SCOPED_TRACE(std::to_string(c.dwData) + " in store " + std::to_string(c.nStoreKind));
@@ -312,7 +315,9 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
         GetDlgBatchHatch().ShowWindow(c.bHatchShown ? SW_SHOW : SW_HIDE);
         std::vector<int> expected = counts();
         if (c.nRefreshed != NONE) ++expected[static_cast<size_t>(c.nRefreshed)];
-        const int nBrood = brood.m_nRefreshes;
+        brood.GetBroodGrid().RemoveItem(0, 0, TRUE);
+        // Showing a store window may open the brooding store afresh.
+        if (g_objHero.GetStorage2Amount() == 0) g_objHero.AddOwnStoreItem(new CItem(9400003, 10700010));
         pAuctionName->SetWindowTextA("");
         pDepotName->SetWindowTextA("");
         pHostName->SetWindowTextA("");
@@ -323,13 +328,14 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
         if (pAuctionName->GetWindowTextString() == "HealingTea") ++nAuctionFills;
         if (!pDepotName->GetWindowTextString().empty()) ++nDepotFills;
         EXPECT_EQ(counts(), expected);
-        EXPECT_EQ(brood.m_nRefreshes, nBrood + 1);
+        EXPECT_TRUE(broodListed());
     }
     // A hidden brood grid is left alone.
     brood.ShowWindow(SW_HIDE);
-    const int nBrood = brood.m_nRefreshes;
+    brood.GetBroodGrid().RemoveItem(0, 0, TRUE);
     Post(1015, 0);
-    EXPECT_EQ(brood.m_nRefreshes, nBrood);
+    EXPECT_FALSE(broodListed());
+    g_objHero.ClearOwnStore();
     GetDlgBatchHatch().ShowWindow(SW_HIDE);
     GetDlgBestionRankPreview().ShowWindow(SW_HIDE);
     GetDlgBestionData().ShowWindow(SW_HIDE);

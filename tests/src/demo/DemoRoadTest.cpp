@@ -42,6 +42,7 @@
 #include "base/PostCmd.h"
 #include "base/ScrambledFile.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/HeroPackages.h"
 #include "tests/support/RelationKit.h"
 #include "ui/character/DlgSystemMenu.h"
 #include "ui/main/DlgMain.h"
@@ -1150,5 +1151,48 @@ INSTANTIATE_TEST_SUITE_P(Servers, DemoRoadBrokenTest,
                                            BrokenLogin{"cut game\n", "You have been disconnected from the game server."},
                                            BrokenLogin{"malformed game\n",
                                                        "You have been disconnected from the game server."}));
+
+// In the world an egg keeper's talk answer opens the batch hatching store
+// (action 9836), whose query lists the keeper's egg; the server grants a free
+// identification, so identifying the one egg is affordable, and the
+// confirmed identification reaches the server: the count, then the egg.
+TEST_F(DemoRoadTest, AnEggKeepersStoreListsItsEggAndAFreeIdentificationReachesTheServer) {
+    StartServer("talk 2000003 2 Show me your eggs.\nhatch 2000003 2 45\negg 3100001 10700013 FoxEgg\n");
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    g_objHero.TalkToNpc(2000003, 0);
+    CDlgNpcTalk& talk = GetDlgNpcTalk();
+    for (int i = 0; i < 300 && !talk.IsWindowVisible(); ++i) m_kit.RunAppFrame();
+    ASSERT_TRUE(talk.IsWindowVisible()) << ServerLog();
+    ASSERT_EQ(talk.GetOptions().size(), 2u);
+    RECT rcTalk{};
+    talk.GetWindowRect(&rcTalk);
+    const RECT& rcHit = talk.GetOptions()[1].rcHit;
+    ClickAt(POINT{rcTalk.left + rcHit.left + 20, rcTalk.top + rcHit.top + 12});
+    CDlgBatchHatch& hatch = GetDlgBatchHatch();
+    for (int i = 0; i < 300 && !(hatch.IsWindowVisible() && g_objHero.QueryHatchFreeRight(FALSE) != 0 &&
+                                 hatch.GetEggCount() == 1);
+         ++i)
+        m_kit.RunAppFrame();
+    ASSERT_TRUE(hatch.IsWindowVisible()) << ServerLog();
+    EXPECT_EQ(hatch.GetCapacity(), 45);
+    EXPECT_NE(std::string::npos, ServerLog().find("game: egg keeper 2000003 opens a store of 45 places")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: egg store sends 1 eggs")) << ServerLog();
+    ASSERT_EQ(hatch.GetEggCount(), 1) << ServerLog();
+    EXPECT_EQ(g_objHero.GetStorageItemByIndex(0, -1)->GetID(), 3100001u);
+    ASSERT_NE(g_objHero.QueryHatchFreeRight(FALSE), 0);
+    // With a main creature (the sample's item types have no egg of a stage-0
+    // type to match it, so it is set here) identifying the one egg asks (558
+    // with 1) and the box's OK (558 with 0) sends it.
+    testkit::PutBestion(3100900, 10700013, "Main", 1);
+    hatch.m_idMainBestion = 3100900;
+    ClickCtrl(hatch, CDlgBatchHatch::IDC_IDENTIFY_ALL);
+    PostCmd(558, 0);
+    for (int i = 0; i < 300 && ServerLog().find("identifies item 3100001") == std::string::npos; ++i)
+        m_kit.RunAppFrame();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: egg store identifies 1 eggs")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: egg store identifies item 3100001 (sub 13)")) << ServerLog();
+}
 
 }  // namespace

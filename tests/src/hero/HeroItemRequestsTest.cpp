@@ -135,7 +135,7 @@ TEST_F(HeroItemRequestsTest, ThePlainSendersCarryTheirActions) {
     EXPECT_EQ(SentOfType(2043).size(), 1u);
     EXPECT_EQ(hero.SendIdCardQuery(0), 0);
     hero.SendIdCardQuery(44);
-    hero.SendBstPackage10();
+    hero.RequestHatchStore();
     EXPECT_EQ(SentOfType(1117).size(), 2u);
 }
 

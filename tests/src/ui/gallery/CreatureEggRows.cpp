@@ -5,6 +5,8 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgMain.h"
 
 namespace creature_egg_rows {
 
@@ -74,4 +76,35 @@ GALLERY_ROW(CDlgGuideEffectTip, "the guide tip of a level 40 hero, its effect on
     kit.Command(1887, 0);
     kit.RunFrames(2);
     return &GetDlgGuideEffectTip();
+}
+
+GALLERY_ROW(CDlgBestionBrood, "the bestion window's egg panel: two brooding eggs of a four-place store, an egg carried") {
+    CHero& hero = g_objHero;
+    hero.SetOwnStoreLimit(4);
+    kit.AtEnd([] {
+        CHero& h = g_objHero;
+        GetDlgBestionMain().ShowWindow(SW_HIDE);
+        h.ClearOwnStore();
+        h.ClearPackages();
+        h.SetOwnStoreLimit(0);
+    });
+    GetDlgMain().OnBtnPet();
+    for (DWORD i = 0; i < 2; ++i) {
+        CItem* pEgg = testkit::MakeBestion(6201 + i, 10800010, "Warm Egg");
+        pEgg->SetSecondsLeft(3600 + 60 * static_cast<int>(i));
+        hero.AddOwnStoreItem(pEgg);
+    }
+    testkit::PutInPackage(testkit::MakeBestion(6301, 10700010, "Fox Egg"), 2);
+    kit.Command(1003, 0);
+    kit.Command(1015, 0);
+    kit.RunFrames(2);
+    return &GetDlgBestionMain().m_dlgBrood;
+}
+
+GALLERY_ROW(CDlgBestionAffinityReshape, "a reshaping item used on a creature of affinity 2: the three other affinities") {
+    kit.AtEnd([] { GetDlgBestionAffinityReshape().ShowWindow(SW_HIDE); });
+    GetDlgBestionAffinityReshape().SetTarget(311, 2000000311u, 2);
+    kit.Command(228, 0);
+    kit.RunFrames(2);
+    return &GetDlgBestionAffinityReshape();
 }

@@ -79,7 +79,7 @@ TEST_F(MainPanelOpenersTest, EachOpenerClosesItsSlotsRecordsItsKindAndShowsItsPa
         {"purchase platform", [](P p) { p.OpenBestionBuyPlatform(); }, &m.m_dlgBestionBuyPlatform, {0}, {{0, 127}}, SAME},
         {"purchase publishing", [](P p) { p.OpenBestionBuyPublish(3); }, &m.m_dlgBestionBuyPublish, {0}, {{0, 133}}, SAME},
         {"broadcast queue", [](P p) { p.OpenPigeonQueue(); }, &m.m_dlgPigeonQueue[0], {2}, {{2, 109}}, SAME},
-        {"affinity reshape", [](P p) { p.OpenBestionAffinityReshape(); }, &m.m_dlgBestionAffinityReshape, {2}, {{2, 107}}, SAME},
+        {"affinity reshape", [](P p) { p.OpenAffinityReshape(); }, &m.m_dlgBestionAffinityReshape, {1}, {{1, 107}}, SAME},
         {"experience ball", [](P p) { p.OpenExpBallUse(nullptr, 0); }, &m.m_dlgExpBallUse, {0}, {{0, 99}}, SAME},
         {"experience crystal", [](P p) { p.OpenExpCrystal(); }, &m.m_dlgExpCrystal, {0, 2}, {{0, 100}}, SAME},
         {"depot", [](P p) { p.OpenDepot(10); }, &m.m_dlgDepot, {1}, {{1, 25}}, SAME},
