@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/GameTextFormat.h"
 #include "creatures/CounsellorManager.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
