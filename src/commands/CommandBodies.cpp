@@ -50,6 +50,8 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterTutorMagicInviteCommandBodies(table);
     RegisterPanelBindLessonCommandBodies(table);
     RegisterChatLinkCommandBodies(table);
+    RegisterEquipBindVipCommandBodies(table);
+    RegisterEmotePickLeaderCommandBodies(table);
     RegisterMissionFriendInviteCommandBodies(table);
     RegisterShellModeVipCommandBodies(table);
     RegisterPanelAnswerCommandBodies(table);

@@ -79,6 +79,8 @@ void RegisterVipClientFeedCommandBodies(CCommandTable& table);
 void RegisterTutorMagicInviteCommandBodies(CCommandTable& table);
 void RegisterPanelBindLessonCommandBodies(CCommandTable& table);
 void RegisterChatLinkCommandBodies(CCommandTable& table);
+void RegisterEquipBindVipCommandBodies(CCommandTable& table);
+void RegisterEmotePickLeaderCommandBodies(CCommandTable& table);
 void RegisterMissionFriendInviteCommandBodies(CCommandTable& table);
 void RegisterShellModeVipCommandBodies(CCommandTable& table);
 void RegisterPanelAnswerCommandBodies(CCommandTable& table);

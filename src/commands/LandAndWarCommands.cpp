@@ -1,8 +1,9 @@
 // The commands the castle plot, the corps war's windows and the castle shops
-// post to the last dispatcher: the land's value notice, its rent and the
-// investment (569 to 571), the war zone request (572, 578), the syndicate-war
+// post to the last dispatcher: the land's purchase, value notice, rent and
+// investment (567 to 571), the war zone request (572, 578), the syndicate-war
 // rebirth item (574, 575) and the death-choice queue (576), the confirm box
-// with its input field (577), and the purchases by points or money (579 to 582).
+// with its input field (577), the purchases by points or money (579 to 582)
+// and the next nobility rank's question (626, 627).
 #include <cstdio>
 #include <vector>
 
@@ -13,8 +14,11 @@
 #include "hero/Hero.h"
 #include "items/ItemTypeData.h"
 #include "platform/data/ClientData.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
 #include "shell/MyShellDlg.h"
 #include "social/NobilityManager.h"
+#include "social/Tutor.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
@@ -47,6 +51,60 @@ void OnLandValueNotice(CMyShellDlg&, DWORD) {
     char szText[256];
     cmdreply::Format(szText, sizeof szText, 121008, {value.sz, gold.sz});
     ShowConfirmBoxEx(szText, kConfirmLandValue);
+}
+
+// The owner is told who holds the land with it (the player the hero deals
+// with, when in sight); anyone else asks to buy it.
+void OwnerLineOrBuy(DWORD dwBuy) {
+    CNobilityManager* pNobility = GetNobilityManager();
+    if (!pNobility->IsLandOwner()) {
+        pNobility->SendCastleAction5(dwBuy);
+        return;
+    }
+    const CPlayer* pPlayer = GetPlayerSet().GetPlayer(g_objHero.GetInteractRoleId(), FALSE);
+    if (!pPlayer) return;
+    char szText[256];
+    cmdreply::Format(szText, sizeof szText, 121010, {pPlayer->GetName()});
+    cmdreply::SystemText(szText);
+}
+
+// 567 with 0 asks to buy the land for its gold (the hero needs the value in
+// thousands of three); the answer (-1) goes to the owner check.
+void OnLandPurchase(CMyShellDlg&, DWORD dwData) {
+    constexpr DWORD kCmdLandPurchase = 567;
+    if (dwData != 0) {
+        OwnerLineOrBuy(1);
+        return;
+    }
+    const UI64 u64Value = GetNobilityManager()->GetLandValue();
+    if (g_objHero.GetMoney() < u64Value / 3000) {
+        cmdreply::SystemLine(141798);
+        return;
+    }
+    const ThousandsText gold(GoldOfAmount(u64Value)), value(u64Value);
+    char szText[255];
+    cmdreply::Format(szText, sizeof szText, 121009, {gold.sz, value.sz});
+    ShowConfirmBox(static_cast<int>(kCmdLandPurchase), szText, -1);
+}
+
+void OnLandOwnerCheck(CMyShellDlg&, DWORD) { OwnerLineOrBuy(0); }
+
+// 626: the next nobility rank's question, with the rank and the table's
+// limit in sixths; the answer (627) asks the server.
+void OnNobilityRankAsk(CMyShellDlg&, DWORD) {
+    constexpr int kCmdRankAnswer = 627;
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::IClientDataTable29* pTable = pData ? pData->GetTable29() : nullptr;
+    const int nRank = g_objHero.GetNobilityRank() + 2;
+    const platform::data::CTutorRuleInfo* pRule = pTable ? pTable->Find(static_cast<DWORD>(nRank)) : nullptr;
+    if (!pRule) return;
+    char szText[256];
+    cmdreply::Format(szText, sizeof szText, 161209, {nRank, static_cast<WORD>(pRule->nCountLimit) / 6});
+    ShowConfirmBox(kCmdRankAnswer, szText, 0);
+}
+
+void OnNobilityRankAnswer(CMyShellDlg&, DWORD) {
+    if (ITutor* pTutor = GetTutor()) pTutor->SendTutorAction106();
 }
 
 // 570: data 0 asks about the rent, the answer gives the land up.
@@ -127,10 +185,11 @@ void RegisterLandAndWarCommandBodies(CCommandTable& table) {
     const struct {
         DWORD dwId;
         CommandBody pBody;
-    } kBodies[] = {{569, OnLandValueNotice},    {570, OnLandRent},          {571, OnLandInvestment},
+    } kBodies[] = {{567, OnLandPurchase},       {568, OnLandOwnerCheck},
+                   {569, OnLandValueNotice},    {570, OnLandRent},          {571, OnLandInvestment},
                    {572, OnWarZoneRequest},     {574, OnRebornItemQuestion}, {575, OnRebornItem},
                    {576, OnDeathChoiceQueue},   {577, OnEditFieldConfirm},  {578, OnWarZoneRequest},
                    {579, OnBuyByMoney},         {580, OnBuyByPoints},       {581, OnBoughtByMoney},
-                   {582, OnBoughtByPoints}};
+                   {582, OnBoughtByPoints},     {626, OnNobilityRankAsk},   {627, OnNobilityRankAnswer}};
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE2, entry.dwId, entry.pBody);
 }

@@ -53,7 +53,9 @@ void OnNewAttributeBadge(CMyShellDlg&, DWORD dwData) { GetDlgMain().SetTeamBadge
 void OnHideForScript(CMyShellDlg&, DWORD) {
     CFunctionHideMgr* pHide = GetFunctionHideMgr();
     if (pHide) pHide->SetHideAll(1);
-    if (g_objHero.ExecTrigger(kHideAllTrigger, 0, 0) == 0 && pHide) pHide->SetHideAll(0);
+    if (g_objHero.ExecTrigger(kHideAllTrigger, 0, 0) != 0) return;
+    if (pHide) pHide->SetHideAll(0);
+    g_objHero.SetTriggerWord(0);
 }
 
 void OnAskBindOne(CMyShellDlg&, DWORD dwItem) {

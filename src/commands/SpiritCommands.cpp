@@ -25,6 +25,7 @@
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/character/CharacterDialogs.h"
 #include "ui/character/DlgHeads.h"
+#include "ui/chat/DlgChatReport.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/main/DlgLightEffect.h"
 #include "ui/main/DlgMain.h"

@@ -153,7 +153,10 @@ void OnBestionFed(CMyShellDlg&, DWORD) {
     PostCmd1126(kNoticeFeedEffect, 0);
 }
 
-void OnGuiFocusReset(CMyShellDlg& dlg, DWORD) { dlg.ResetGuiFocus(0); }
+void OnGuiFocusReset(CMyShellDlg& dlg, DWORD) {
+    dlg.m_bGuiRefresh = TRUE;
+    dlg.ResetGuiFocus(0);
+}
 
 }  // namespace
 

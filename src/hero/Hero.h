@@ -154,6 +154,10 @@ public:
     // bNotify also the interface (4044); then the role's own reset.
     int ResetJump(int bNotify) override;
     int ExecTrigger(int idTrigger, int nIndex, int nExtra) override;
+    // The hero's trigger word (cleared when a hiding script does not run).
+    void SetTriggerWord(DWORD dwWord) { m_dwTriggerWord = dwWord; }
+    DWORD GetTriggerWord() const { return m_dwTriggerWord; }
+    DWORD m_dwTriggerWord = 0;
     void ClearTrigger() override;
     int PlayScript(const char* pszName, int nBlock, int nExtraA, int nExtraB) override;
     void EndScript(int bForce, int nValue) override;

@@ -598,6 +598,8 @@ public:
     // A child client: the shared position to the main client, then this client ends.
     BOOL ReportPositionToMain();
     void ResetGuiFocus(int nValue);
+    // Set when the interface is asked to refresh itself (command 3749).
+    BOOL m_bGuiRefresh = FALSE;
     void HideItemBag();
     // The item bag's link to the window that opened it (0 none).
     int m_nBagLink = 0;

@@ -26,7 +26,7 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "views/ChatLinkMgr.h"
 
-namespace {
+namespace chatlinktest {
 
 constexpr DWORD kSword = 900001, kCloth = 900002;
 // Type 111003: an equipment of sort 101 and quality 3; 111000 has no quality.
@@ -288,4 +288,4 @@ TEST_F(ChatLinkCommandsTest, ACounsellorsStarRankingAsksOnlyWithTenThousandInHan
     EXPECT_TRUE(kit.Sent(CMsgAction::MSG_TYPE).empty()) << "no counsellor in position 3";
 }
 
-}  // namespace
+}  // namespace chatlinktest

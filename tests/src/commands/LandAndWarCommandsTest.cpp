@@ -10,10 +10,12 @@
 #include "messages/MsgCastle.h"
 #include "messages/MsgItem.h"
 #include "social/NobilityManager.h"
+#include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/system/DlgConfirm.h"
 #include "views/CorpsWarManager.h"
 
 namespace {
@@ -35,10 +37,64 @@ protected:
     testkit::GalleryKit kit{[] {
         testkit::GalleryKitSetup setup;
         setup.strTexts = "121008\tworth %s, gold %s\n121011\trent %s\n160750\tbuy the rebirth item?\n"
-                         "160751\tjoin with the rebirth item?\n";
+                         "160751\tjoin with the rebirth item?\n121009\tbuy for %s gold (%s)?\n141798\ttoo poor\n"
+                         "161209\trank %d for %d?\n";
+        // The tutor rules of ranks 2 and 3 (the hero's rank + 2).
+        setup.prepare = [](testkit::ClientFolder& folder) {
+            folder.Write("data/clientdata/29.tsv", "Key\tCountLimit\tLevelFactor\n2\t13\t1\n3\t65548\t1\n");
+        };
         return setup;
     }()};
 };
+
+TEST_F(LandAndWarCommandsTest, TheLandIsOfferedOnlyToAPurseOfItsValueInThreeThousands) {
+    SetLand(30001, 0);  // value / 3000 is 10, its gold 11
+    const struct {
+        DWORD dwMoney;
+        const char* pszBox;
+    } kCases[] = {{10, "buy for 11 gold (30,001)?"}, {9, nullptr}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwMoney);
+        testkit::CloseBox();
+        g_objHero.SetMoneyForTest(c.dwMoney);
+        const size_t nLines = testkit::ChatLineTexts().size();
+        kit.Command(567, 0);
+        if (!c.pszBox) {
+            EXPECT_FALSE(testkit::BoxShown());
+            ASSERT_EQ(testkit::ChatLineTexts().size(), nLines + 1);
+            EXPECT_EQ(testkit::ChatLineTexts().back(), "too poor");
+            continue;
+        }
+        ASSERT_TRUE(testkit::BoxShown());
+        EXPECT_EQ(testkit::BoxMessage(), c.pszBox);
+        kit.ClearCommands();
+        kit.ClickCtrl(testkit::Box(), CDlgConfirm::IDC_OK);
+        kit.RunFrames(1);
+        EXPECT_TRUE(kit.GotCommand(567, static_cast<DWORD>(-1)));
+    }
+    g_objHero.SetMoneyForTest(0);
+}
+
+TEST_F(LandAndWarCommandsTest, TheNextRanksQuestionShowsTheTablesLimitInSixths) {
+    const struct {
+        int nRank;
+        const char* pszText;
+    } kCases[] = {{0, "rank 2 for 2?"}, {1, "rank 3 for 2?"} /* 65548 read as 16 bits is 12 */, {5, nullptr}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nRank);
+        testkit::CloseBox();
+        g_objHero.SetNobilityRank(c.nRank);
+        kit.Command(626);
+        EXPECT_EQ(testkit::BoxShown(), c.pszText != nullptr) << "no rule of rank " << c.nRank + 2;
+        if (!c.pszText) continue;
+        EXPECT_EQ(testkit::BoxMessage(), c.pszText);
+        kit.Sent();
+        kit.ClickCtrl(testkit::Box(), CDlgConfirm::IDC_OK);
+        kit.RunFrames(2);
+        EXPECT_EQ(kit.Sent(CMsgCastle::MSG_TYPE).size(), 1u) << "627 asks the server";
+    }
+    g_objHero.SetNobilityRank(0);
+}
 
 TEST_F(LandAndWarCommandsTest, TheLandValueShowsItsGoldRoundedUp) {
     const struct {

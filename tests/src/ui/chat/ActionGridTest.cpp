@@ -56,6 +56,9 @@ TEST(ActionGrid, AClickPlaysTheActionAfterItsKindsCommand) {
     const Case cases[] = {{1, 60, 0}, {3, 62, 802}, {4, 63, 801}, {6, 65, 810}, {11, 0, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nCell);
+        // A pick ends in its operate mode with the selector closed: open it again.
+        road.Kit().Shell().Dlg().SetOperateMode(0);
+        if (!GetDlgEmoteSelect().IsWindowVisible()) OpenGrid(road);
         g_objHero.PlayAction(0, nullptr);
         road.Take();
         const POINT pt = CellCentre(c.nCell);
@@ -65,6 +68,8 @@ TEST(ActionGrid, AClickPlaysTheActionAfterItsKindsCommand) {
         const std::vector<DWORD> ids = road.TakeCommandIds();
         for (DWORD dwCmd : {802u, 801u, 810u, 803u, 804u})
             EXPECT_EQ(testkit::CountOf(ids, dwCmd), dwCmd == c.dwCmd ? 1 : 0) << dwCmd;
+        road.Frames(1);
+        EXPECT_EQ(GetDlgEmoteSelect().IsWindowVisible() == FALSE, c.dwCmd != 0) << "a pick closes the selector";
     }
     GetDlgEmoteSelect().ShowWindow(SW_HIDE);
 }

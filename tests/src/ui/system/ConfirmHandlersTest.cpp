@@ -150,11 +150,13 @@ TEST_F(ConfirmHandlersTest, AnswersByKind) {
         // A posted 1197 or 3911 opens the box again with its text, 151 with 1 with the
         // tutor-leave question, 1858 with 3 with the castle's exit question, a
         // cancelled 203 with the fusion window's cancel notice, 219 short of
-        // the inlay fee with its money notice, 657 with the star reward question.
+        // the inlay fee with its money notice, 657 with the star reward question,
+        // 714 with the donation's gold question.
         const bool bTextBox = std::any_of(row.posts.begin(), row.posts.end(), [](const auto& p) {
             return p.first == 1197 || p.first == 3911 || (p.first == 151 && p.second == 1) ||
                    (p.first == 1858 && p.second == 3) ||
-                   (p.first == 203 && static_cast<int>(p.second) < 0) || p.first == 219 || p.first == 657;
+                   (p.first == 203 && static_cast<int>(p.second) < 0) || p.first == 219 || p.first == 657 ||
+                   p.first == 714;
         });
         EXPECT_EQ(testkit::BoxShown(), bTextBox);
     }
