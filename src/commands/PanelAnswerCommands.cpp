@@ -1,15 +1,20 @@
 // Commands of the last dispatcher for the post holder list closed (676), a
 // business partner dropped (682), the unbinding and route questions (683,
 // 692), the unbinding cancelled (684), the VIP award panel (720), the VIP
-// window (721), the closing of the confirm box of type 560 (733) and the
-// blessing purchase panel (877).
+// window (721), the closing of the confirm box of type 560 (733), the
+// blessing purchase panel (877), the land notice (593), the top positions
+// closed (606), the to-do list shut under the recommendation windows (633)
+// and the recommended route's question (635).
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
+#include "gui/MyButton.h"
 #include "hero/Hero.h"
 #include "items/EquipBindManager.h"
 #include "shell/MyShellDlg.h"
+#include "ui/activities/ActivityDialogs.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/OrganisationDialogs.h"
+#include "ui/relations/DlgTopPositions.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/TaskDialogs.h"
@@ -42,6 +47,22 @@ void OnUnbindCancel(CMyShellDlg&, DWORD) {
         GetEquipBindManager()->SendAction120(idEntry, idBinder);
 }
 void OnRouteAsk(CMyShellDlg&, DWORD) { ShowConfirmBox(static_cast<int>(kCmdRoute), GameText(kTextRouteAsk), 1, 0, 0, 0); }
+// 635: the same question about the recommended place itself.
+void OnRecommendedRouteAsk(CMyShellDlg&, DWORD) {
+    ShowConfirmBox(static_cast<int>(kCmdRoute), GameText(kTextRouteAsk), 0, 0, 0, 0);
+}
+
+void OnTopPositionsClosed(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgTopPositions()); }
+
+void OnLandNotice(CMyShellDlg&, DWORD) { ShowConfirmBoxEx(GameText(160906), 100062); }
+
+// 633: the to-do list stays shut while a recommendation window is up.
+void OnRecommendationShown(CMyShellDlg& dlg, DWORD) {
+    constexpr int kTodoButton = 1723;
+    if (!GetDlgRecommendItems().IsWindowVisible() && !GetDlgRecommendPage().IsWindowVisible()) return;
+    CMyButton* pTodo = dlg.GetCtrlButton(kTodoButton);
+    if (pTodo && pTodo->GetSafeHwnd()) pTodo->EnableWindow(FALSE);
+}
 
 void OnVipAwardPanel(CMyShellDlg&, DWORD) {
     CDlgVipAward& award = GetDlgVipAward();
@@ -79,6 +100,8 @@ void RegisterPanelAnswerCommandBodies(CCommandTable& table) {
         {692, panel_answer_cmds::OnRouteAsk},
         {720, panel_answer_cmds::OnVipAwardPanel}, {721, panel_answer_cmds::OnVipWindow},
         {733, panel_answer_cmds::OnConfirm560Closed}, {877, panel_answer_cmds::OnBlessingPanel},
+        {593, panel_answer_cmds::OnLandNotice}, {606, panel_answer_cmds::OnTopPositionsClosed},
+        {633, panel_answer_cmds::OnRecommendationShown}, {635, panel_answer_cmds::OnRecommendedRouteAsk},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE2, row.dwId, row.pBody);
 }

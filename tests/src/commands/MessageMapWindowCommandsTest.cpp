@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "gui/MyButton.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "messages/MsgFriend.h"
@@ -198,6 +199,35 @@ TEST_F(MessageMapWindowCommandsTest, OnlyTheConfirmBoxOfType560IsClosedBy733) {
         EXPECT_EQ(box.IsWindowVisible() != FALSE, nType != 560);
         box.ShowWindow(SW_HIDE);
     }
+}
+
+TEST_F(MessageMapWindowCommandsTest, TheToDoListIsShutOnlyUnderARecommendationWindow) {
+    CMyButton* pTodo = kit.Shell().Dlg().GetCtrlButton(1723);
+    ASSERT_NE(pTodo, nullptr);
+    ASSERT_NE(pTodo->GetSafeHwnd(), nullptr);
+    const struct {
+        bool bItems, bPage, bEnabled;
+    } kCases[] = {{false, false, true}, {true, false, false}, {false, true, false}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.bItems << c.bPage);
+        pTodo->EnableWindow(TRUE);
+        GetDlgRecommendItems().ShowWindow(c.bItems ? SW_SHOW : SW_HIDE);
+        GetDlgRecommendPage().ShowWindow(c.bPage ? SW_SHOW : SW_HIDE);
+        Post(633);
+        EXPECT_EQ(pTodo->IsWindowEnabled() != FALSE, c.bEnabled);
+    }
+    GetDlgRecommendItems().ShowWindow(SW_HIDE);
+    GetDlgRecommendPage().ShowWindow(SW_HIDE);
+    pTodo->EnableWindow(TRUE);
+}
+
+TEST_F(MessageMapWindowCommandsTest, TheRecommendedRoutesQuestionAnswersWithZero) {
+    Post(635);
+    ASSERT_TRUE(testkit::BoxShown());
+    kit.ClearCommands();
+    kit.ClickCtrl(testkit::Box(), CDlgConfirm::IDC_OK);
+    kit.RunFrames(1);
+    EXPECT_TRUE(kit.GotCommand(636, 0));
 }
 
 }  // namespace
