@@ -23,6 +23,7 @@
 
 namespace panel_answer_cmds {
 
+constexpr int kTopPositionsKind = 605;
 constexpr int kPartnerList = 1;
 constexpr DWORD kTextUnbindAsk = 161421, kCmdUnbindAnswer = 684;
 constexpr DWORD kTextRouteAsk = 161254, kCmdRoute = 636;
@@ -52,7 +53,13 @@ void OnRecommendedRouteAsk(CMyShellDlg&, DWORD) {
     ShowConfirmBox(static_cast<int>(kCmdRoute), GameText(kTextRouteAsk), 0, 0, 0, 0);
 }
 
-void OnTopPositionsClosed(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgTopPositions()); }
+// 606: the donation window was hidden; the board of the greatest donors goes
+// with it, unless the rank answer put the board in its place (panel kind 605),
+// which hid the donation window and posted this very command.
+void OnTopPositionsClosed(CMyShellDlg&, DWORD) {
+    if (GetDlgMain().GetPanelKind(1) == kTopPositionsKind) return;
+    cmdreply::HideIfShown(GetDlgTopPositions());
+}
 
 void OnLandNotice(CMyShellDlg&, DWORD) { ShowConfirmBoxEx(GameText(160906), 100062); }
 

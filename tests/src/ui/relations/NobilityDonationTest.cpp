@@ -116,6 +116,9 @@ TEST_F(NobilityTest, TheAmountKeepsItsSeparatorsAndTheDonateButtonRefusesOrHands
         EXPECT_EQ(dlg.m_edtAmount.GetText().empty(), c.bEmptied);
         // The refusals come in a message box, which the player closes.
         if (!road.TakeQuestions().empty()) road.AnswerOk();
+        // A confirmed donation closes the window (715); the next case opens it again.
+        road.Frames(2);
+        if (!dlg.IsWindowVisible()) OpenDonation();
     }
 }
 
