@@ -390,6 +390,11 @@ void BuildRoad(RoadState& road) {
                      },
                      true});
     steps.push_back({"the chat seen", WaitFrames(5), true});
+    steps.push_back({"the chat saved", [] {
+                         Shoot("chat.png");
+                         return true;
+                     },
+                     false});
     AddWindowSteps(steps);
     AddShopSteps(steps);
     AddFightSteps(steps);

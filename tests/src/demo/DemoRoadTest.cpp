@@ -434,7 +434,7 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // with the wolf and the item it left on the ground; then Marlo's booth
     // and the ware bought from it; then a team with Tamsin, made and left.
     std::string previous = m_kit.Folder().Read("screens/world.png");
-    for (const char* name : {"bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "skills.png", "shop.png",
+    for (const char* name : {"chat.png", "bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "skills.png", "shop.png",
                              "shop-sold.png", "fight.png", "loot.png", "booth.png", "booth-bought.png", "team.png", "exit.png"}) {
         SCOPED_TRACE(name);
         ExpectScreenPng(name);
