@@ -17,6 +17,7 @@
 #include "hero/Magic.h"
 #include "items/Item.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
+#include "tests/support/BestionRoles.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
@@ -47,11 +48,7 @@ protected:
         Bar().SetSlotAmount(0);
     }
     void TearDown() override {
-        for (CPet* pPet : m_pets) {
-            g_objHero.RemovePetRole(pPet->GetRoleId());
-            pPet->Release();
-        }
-        m_pets.clear();
+        m_roles.Release();
         g_objHero.m_vecActivePet.clear();
         g_objHero.m_vecAttachedPet.clear();
         g_objHero.m_idMountPet = 0;
@@ -86,20 +83,9 @@ protected:
         return ids;
     }
     // The bestion's role among the hero's creatures, at home.
-    CPet* Role(DWORD idItem) {
-        const OBJID idRole = 2000100000u + idItem;
-        CPet* pPet = CreatePet(idRole, 70020, idItem);
-        pPet->SetItemId(idItem);
-        g_objHero.AddPetRole(pPet, 0);
-        m_pets.push_back(pPet);
-        return pPet;
-    }
+    CPet* Role(DWORD idItem) { return m_roles.Home(2000100000u + idItem, idItem); }
     // The bestion's role, called out by the hero.
-    CPet* CallOut(DWORD idItem) {
-        CPet* pPet = Role(idItem);
-        g_objHero.m_vecActivePet.push_back(pPet->GetRoleId());
-        return pPet;
-    }
+    CPet* CallOut(DWORD idItem) { return m_roles.CallOut(2000100000u + idItem, idItem); }
     static void Join(DWORD idItem) { g_objHero.m_vecAttachedPet.push_back(idItem); }
     // The screen point a button's centre (or bottom centre) is at.
     static POINT Point(const CJxBaseWindow& wnd, bool bBottom) {
@@ -108,7 +94,7 @@ protected:
         return POINT{(rc.left + rc.right) / 2, bBottom ? rc.bottom : (rc.top + rc.bottom) / 2};
     }
     testkit::GalleryKit kit;
-    std::vector<CPet*> m_pets;
+    testkit::BestionRoles m_roles;
     const int m_nHeroLevel = g_objHero.GetLevel();
 };
 

@@ -18,6 +18,7 @@
 #include "map/GameMap.h"
 #include "map/MapRegion.h"
 #include "platform/core/Clock.h"
+#include "tests/support/BestionRoles.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
@@ -66,11 +67,7 @@ protected:
     void TearDown() override {
         Main().ShowWindow(SW_HIDE);
         LeaveGround();
-        for (CPet* pPet : m_pets) {
-            g_objHero.RemovePetRole(pPet->GetRoleId());
-            pPet->Release();
-        }
-        m_pets.clear();
+        m_roles.Release();
         g_objHero.m_vecActivePet.clear();
         g_objHero.m_vecAttachedPet.clear();
         g_objHero.m_nPetLimit = m_nLimit;
@@ -95,12 +92,7 @@ protected:
     static OBJID RoleId(DWORD idItem) { return 2000300000u + idItem; }
     // The bestion's role among the hero's creatures; out when bOut.
     CPet* Role(DWORD idItem, bool bOut) {
-        CPet* pPet = CreatePet(RoleId(idItem), 70020, idItem);
-        pPet->SetItemId(idItem);
-        g_objHero.AddPetRole(pPet, 0);
-        m_pets.push_back(pPet);
-        if (bOut) g_objHero.m_vecActivePet.push_back(pPet->GetRoleId());
-        return pPet;
+        return bOut ? m_roles.CallOut(RoleId(idItem), idItem) : m_roles.Home(RoleId(idItem), idItem);
     }
     // A region of the bestion ground (flag 128) over the whole map. It stays
     // in the map's tables once added (their index keeps pointers to it) and
@@ -188,7 +180,7 @@ protected:
         return false;
     }
     testkit::GalleryKit kit;
-    std::vector<CPet*> m_pets;
+    testkit::BestionRoles m_roles;
     int m_nLimit = 0;
     const int m_nHeroLevel = g_objHero.GetLevel();
 };

@@ -17,6 +17,7 @@
 #include "items/Item.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
+#include "tests/support/BestionRoles.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
@@ -49,11 +50,7 @@ protected:
     }
     void TearDown() override {
         Main().ShowWindow(SW_HIDE);
-        for (CPet* pPet : m_pets) {
-            g_objHero.RemovePetRole(pPet->GetRoleId());
-            pPet->Release();
-        }
-        m_pets.clear();
+        m_roles.Release();
         g_objHero.m_vecActivePet.clear();
         g_objHero.m_vecAttachedPet.clear();
         g_objHero.m_nPetLimit = m_nLimit;
@@ -97,20 +94,9 @@ protected:
         return ids;
     }
     // The bestion's role among the hero's creatures, at home.
-    CPet* Home(DWORD idItem) {
-        const OBJID idRole = 2000200000u + idItem;
-        CPet* pPet = CreatePet(idRole, 70020, idItem);
-        pPet->SetItemId(idItem);
-        g_objHero.AddPetRole(pPet, 0);
-        m_pets.push_back(pPet);
-        return pPet;
-    }
+    CPet* Home(DWORD idItem) { return m_roles.Home(2000200000u + idItem, idItem); }
     // The bestion's role, called out by the hero.
-    CPet* CallOut(DWORD idItem) {
-        CPet* pPet = Home(idItem);
-        g_objHero.m_vecActivePet.push_back(pPet->GetRoleId());
-        return pPet;
-    }
+    CPet* CallOut(DWORD idItem) { return m_roles.CallOut(2000200000u + idItem, idItem); }
     std::vector<goodskit::ItemRequest> Requests() { return goodskit::ItemRequests(kit.Sent(goodskit::kMsgItem)); }
     static bool Chat(DWORD idText) {
         for (const std::string& line : testkit::ChatLineTexts())
@@ -118,7 +104,7 @@ protected:
         return false;
     }
     testkit::GalleryKit kit;
-    std::vector<CPet*> m_pets;
+    testkit::BestionRoles m_roles;
     int m_nLimit = 0;
     const int m_nHeroLevel = g_objHero.GetLevel();
 };
