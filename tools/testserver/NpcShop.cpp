@@ -13,7 +13,8 @@ namespace {
 
 // The window the client opens for the shop of the character talked to.
 constexpr unsigned kShopWindow = 1;
-constexpr unsigned short kItemBuy = 1, kItemSell = 2;
+// The sale's item action (the client's item actions name no such code).
+constexpr unsigned short kItemSell = 2;
 
 }  // namespace
 
@@ -82,7 +83,7 @@ void TestServer::HandleShopSell(Connection& conn, unsigned idNpc, unsigned idIte
 
 bool TestServer::HandleShopItem(Connection& conn, const CMsgReader& reader, unsigned usAction) {
     const unsigned idNpc = reader.U32(4);
-    if ((usAction != kItemBuy && usAction != kItemSell) || !IsShopKeeper(idNpc)) return false;
+    if ((usAction != ITEMACT_BUY && usAction != kItemSell) || !IsShopKeeper(idNpc)) return false;
     if (usAction == kItemSell)
         HandleShopSell(conn, idNpc, reader.U32(8));
     else
