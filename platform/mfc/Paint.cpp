@@ -84,12 +84,25 @@ void DrawControlFace(int l, int t, int r, int b, const std::string& caption) {
     if (!caption.empty()) platform::gui::DrawTextLine(l + 3, t + 2, caption, kPaintCaption, 0);
 }
 
+// A hidden window paints again when it shows.
+void ForgetShown(HWND hWnd) {
+    auto it = PaintRecords().find(hWnd);
+    if (it != PaintRecords().end()) it->second.wasVisible = false;
+}
+
+void PaintCompose(HWND hWnd, POINT origin, Surface& screen);
+
+// The shown children lowest first; the hidden ones only forget they showed.
+void ComposeChildren(const platform::ui::ChildWindowLists& children, POINT origin, Surface& screen) {
+    for (HWND hidden : children.hidden) ForgetShown(hidden);
+    for (auto it = children.shown.rbegin(); it != children.shown.rend(); ++it) PaintCompose(*it, origin, screen);
+}
+
 // Paints a window when it needs it and lays its pixels over the screen image,
 // then does the same for its children, lowest first.
 void PaintCompose(HWND hWnd, POINT origin, Surface& screen) {
     if (!::IsWindowVisible(hWnd)) {
-        auto it = PaintRecords().find(hWnd);
-        if (it != PaintRecords().end()) it->second.wasVisible = false;
+        ForgetShown(hWnd);
         return;
     }
     RECT rc;
@@ -124,8 +137,7 @@ void PaintCompose(HWND hWnd, POINT origin, Surface& screen) {
             for (const RECT& part : shape) PaintBlend(screen, now.pixels, rc.left - origin.x, rc.top - origin.y, part);
         }
     }
-    std::vector<HWND> children = platform::ui::ChildWindows(hWnd);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) PaintCompose(*it, origin, screen);
+    ComposeChildren(platform::ui::ChildWindowsByVisibility(hWnd), origin, screen);
 }
 
 // The top-level window PresentWindow shows now.
@@ -143,12 +155,12 @@ void PaintComposer(HWND hPresent, Surface& screen) {
     }
     POINT origin{0, 0};
     ::ClientToScreen(hPresent, &origin);
-    std::vector<HWND> children = platform::ui::ChildWindows(hPresent);
-    for (auto it = children.rbegin(); it != children.rend(); ++it) PaintCompose(*it, origin, screen);
+    ComposeChildren(platform::ui::ChildWindowsByVisibility(hPresent), origin, screen);
     // Top-most windows of their own (a warning without parent) lie over everything.
-    std::vector<HWND> tops = platform::ui::ChildWindows(nullptr);
-    for (auto it = tops.rbegin(); it != tops.rend(); ++it)
-        if (*it != hPresent && ::IsTopmost(*it)) PaintCompose(*it, origin, screen);
+    platform::ui::ChildWindowLists tops = platform::ui::ChildWindowsByVisibility(nullptr, true);
+    for (std::vector<HWND>* list : {&tops.shown, &tops.hidden})
+        list->erase(std::remove(list->begin(), list->end(), hPresent), list->end());
+    ComposeChildren(tops, origin, screen);
 }
 
 }  // namespace

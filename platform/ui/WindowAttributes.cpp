@@ -356,4 +356,28 @@ std::vector<HWND> ChildWindows(HWND hwndParent) {
     return AttrChildrenOf(state, hwndParent);
 }
 
+ChildWindowLists ChildWindowsByVisibility(HWND hwndParent, bool bTopmostOnly) {
+    ChildWindowLists lists;
+    State& state = GetState();
+    Lock lock(state.lock);
+    auto kids = state.children.find(hwndParent);
+    if (kids == state.children.end()) return lists;
+    std::vector<std::pair<unsigned long long, HWND>> shown;
+    for (HWND child : kids->second) {
+        const WindowEntry* window = LookUpWindow(state, child);
+        if (!window || (bTopmostOnly && !window->attrs.topmost)) continue;
+        if (!window->attrs.visible) {
+            lists.hidden.push_back(child);
+            continue;
+        }
+        // Topmost windows stack above the others.
+        const unsigned long long key = window->attrs.zOrder | (window->attrs.topmost ? 1ull << 63 : 0);
+        shown.push_back({key, child});
+    }
+    std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    lists.shown.reserve(shown.size());
+    for (const auto& s : shown) lists.shown.push_back(s.second);
+    return lists;
+}
+
 }  // namespace platform::ui
