@@ -49,6 +49,22 @@ int IClientDataTable27::GetTypeList(const char* name, std::vector<DWORD>& out) c
     return static_cast<int>(out.size());
 }
 
+BOOL IVipAwardData::GetDrawCodes(int colour, int index, BYTE& code1, BYTE& code2) const {
+    const CVipAwardInfo* row = Find(colour, index);
+    if (!row) return FALSE;
+    code1 = static_cast<BYTE>(row->nCode1);
+    code2 = static_cast<BYTE>(row->nCode2);
+    return TRUE;
+}
+
+BOOL IVipAwardData::GetItemList(int colour, int index, std::vector<DWORD>& out) const {
+    out.clear();
+    const CVipAwardInfo* row = Find(colour, index);
+    if (!row) return FALSE;
+    out = row->vecItem;
+    return TRUE;
+}
+
 const CCounsellorInfo* IClientDataTable35::Query(int position, int key, int* value) const {
     const CCounsellorInfo* row = Find(position, key);
     if (row && value) *value = row->nValue;
@@ -261,6 +277,7 @@ struct CClientDataStore {
     IClientDataTable34 t34;
     IClientDataTable36 t36;
     IClientDataTable71 t71;
+    IVipAwardData vipAward;
 
     void Load() {
         {
@@ -282,6 +299,12 @@ struct CClientDataStore {
         {
             using R = CSkillStarInfo;
             t71.Load(File("71").c_str(), CTableSpec<R>().DATA_KEY(nStar).DATA_COL(nLevel));
+        }
+        {
+            using R = CVipAwardInfo;
+            vipAward.Load(File("vipaward").c_str(), CTableSpec<R>()
+                                                        .DATA_KEY(nColour).DATA_KEY(nIndex).DATA_COL(nCode1)
+                                                        .DATA_COL(nCode2).DATA_COL(vecItem));
         }
         {
             using R = CSetupInfo;
@@ -801,6 +824,7 @@ public:
     IClientDataTable34* GetTable34() override { return &ClientDataStore().t34; }
     IClientDataTable36* GetTable36() override { return &ClientDataStore().t36; }
     IClientDataTable71* GetTable71() override { return &ClientDataStore().t71; }
+    IVipAwardData* QueryVipAwardData() override { return &ClientDataStore().vipAward; }
     IClientDataTable85* GetTable85() override { return &ClientDataStore().t85; }
     IClientDataTable86* GetTable86() override { return &ClientDataStore().t86; }
     IClientDataTable87* GetTable87() override { return &ClientDataStore().t87; }

@@ -218,6 +218,15 @@ public:
     int GetLevel(int star) const;
 };
 
+// The award wheel's table, by colour and index (both from 1).
+class IVipAwardData : public CDataTable<CVipAwardInfo> {
+public:
+    // The cell's two 8-bit draw codes; FALSE without the cell.
+    BOOL GetDrawCodes(int colour, int index, BYTE& code1, BYTE& code2) const;
+    // The items of the cell (`out` emptied first); FALSE without the cell.
+    BOOL GetItemList(int colour, int index, std::vector<DWORD>& out) const;
+};
+
 class CSetupTable : public CDataTable<CSetupInfo> {
 public:
     // The first row, or a record of zeros and empty texts; never null.
@@ -332,6 +341,7 @@ public:
     virtual platform::data::IClientDataTable34* GetTable34() = 0;
     virtual platform::data::IClientDataTable36* GetTable36() = 0;
     virtual platform::data::IClientDataTable71* GetTable71() = 0;
+    virtual platform::data::IVipAwardData* QueryVipAwardData() = 0;
 };
 
 IClientDataMgr* QueryClientDataMgr();

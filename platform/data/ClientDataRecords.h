@@ -795,4 +795,14 @@ struct CSkillStarInfo {
     int nLevel;
 };
 
+// The award wheel's cells: by colour and index (both from 1), the two draw
+// codes and the items a draw of the cell may give.
+struct CVipAwardInfo {
+    int nColour;
+    int nIndex;
+    int nCode1;
+    int nCode2;
+    std::vector<DWORD> vecItem;
+};
+
 }  // namespace platform::data

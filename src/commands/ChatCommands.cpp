@@ -48,6 +48,7 @@
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgBillboardList.h"
+#include "ui/trade/DlgVipAward.h"
 
 namespace {
 
@@ -126,6 +127,7 @@ void OnRecruitTitleAnswer(CMyShellDlg& dlg, DWORD dwData) {
 }
 
 void OnInstanceChange(CMyShellDlg&, DWORD) {
+    if (GetDlgVipAward().IsWindowVisible()) GetDlgVipAward().ShowWindow(SW_HIDE);
     CDlgRequestReply& reply = GetDlgRequestReply();
     if (reply.IsWindowVisible()) reply.RefuseIfMissionBusy();
 }

@@ -27,6 +27,7 @@
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgSellItems.h"
+#include "ui/trade/DlgVipAward.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace equip_bind_cmds {

@@ -19,6 +19,7 @@
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgUnbindingEquipList.h"
+#include "ui/trade/DlgVipAward.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace panel_answer_cmds {

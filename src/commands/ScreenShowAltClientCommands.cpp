@@ -31,6 +31,7 @@
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgEquipImprove.h"
+#include "ui/trade/DlgVipAward.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/LoginAnswerList.h"
 
@@ -130,9 +131,11 @@ void OnShowSetupRefresh(CMyShellDlg&, DWORD) { GetDlgShowSetup().Refresh(); }
 void OnRun720(CMyShellDlg& dlg, DWORD) { dlg.OnMyMessage(720, 0); }
 
 void OnVipAwardValue(CMyShellDlg&, DWORD dwData) {
-    if (GetDlgVipAward().IsWindowVisible()) GetDlgVipAward().SetValue(static_cast<int>(dwData));
+    if (GetDlgVipAward().IsWindowVisible()) GetDlgVipAward().OnRollResult(dwData);
 }
-void OnVipAwardRefresh(CMyShellDlg&, DWORD) { RefreshIfShown(GetDlgVipAward()); }
+void OnVipAwardRefresh(CMyShellDlg&, DWORD) {
+    if (GetDlgVipAward().IsWindowVisible()) GetDlgVipAward().RefreshRemain();
+}
 
 void OnScreenSize(CMyShellDlg& dlg, DWORD dwData) { dlg.SwitchScreenSize(static_cast<int>(dwData)); }
 

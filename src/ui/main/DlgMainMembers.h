@@ -154,6 +154,7 @@
 #include "ui/trade/DlgSoulStoneInlay.h"
 #include "ui/trade/DlgSpecialRepair.h"
 #include "ui/trade/DlgVip.h"
+#include "ui/trade/DlgVipAward.h"
 #include "ui/trade/DlgVipBar.h"
 #include "ui/trade/DlgVipLevel.h"
 #include "ui/trade/DlgVipBarPage.h"

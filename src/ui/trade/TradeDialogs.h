@@ -29,18 +29,6 @@ public:
     int m_nClears = 0;
 };
 
-// The vip award, dialog 700 (vIP award wheel).
-class CDlgVipAward : public CKvDialog {
-public:
-    enum { IDD = 700 };
-    CDlgVipAward() : CKvDialog(IDD) {}
-    // Least form (the value kept, refreshes counted): the VIP award window fills it.
-    void SetValue(int nValue) { m_nValue = nValue; }
-    void Refresh() { ++m_nRefreshes; }
-    int m_nValue = 0;
-    int m_nRefreshes = 0;
-};
-
 // The eco time buy, dialog 439 (offline training time window).
 class CDlgEcoTimeBuy : public CKvDialog {
 public:
@@ -61,5 +49,4 @@ public:
 
 CDlgBuyMaterial& GetDlgBuyMaterial();
 CDlgVipShop& GetDlgVipShop();
-CDlgVipAward& GetDlgVipAward();
 CDlgEcoTimeBuy& GetDlgEcoTimeBuy();

@@ -27,6 +27,7 @@
 #include "ui/relations/RelationDialogs.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgVipAward.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {
@@ -171,14 +172,15 @@ TEST_F(MessageMapWindowCommandsTest, TheVipAwardOpensAsASlotZeroPanelAlsoFromThe
     for (DWORD dwCmd : {720u, 3215u}) {
         SCOPED_TRACE(dwCmd);
         award.ShowWindow(SW_HIDE);
-        const int nRefreshes = award.m_nRefreshes;
+        g_objHero.SetVipLevel(1);
         Post(dwCmd);
         EXPECT_TRUE(award.IsWindowVisible());
         EXPECT_EQ(GetDlgMain().GetPanelKind(0), 234);
-        EXPECT_EQ(award.m_nRefreshes, nRefreshes + 1);
+        EXPECT_STREQ(award.m_imgTitle.GetTitle(), "Vip_VipTakeTitle");
         // Shown already: left as it is.
+        g_objHero.SetVipLevel(0);
         Post(dwCmd);
-        EXPECT_EQ(award.m_nRefreshes, nRefreshes + 1);
+        EXPECT_STREQ(award.m_imgTitle.GetTitle(), "Vip_VipTakeTitle");
     }
     award.ShowWindow(SW_HIDE);
 

@@ -3,6 +3,7 @@
 #include "tests/support/GalleryKit.h"
 #include "ui/trade/DlgBuyUpgradeOffer.h"
 #include "ui/trade/DlgVip.h"
+#include "ui/trade/DlgVipAward.h"
 #include "ui/trade/DlgVipBar.h"
 #include "ui/trade/DlgVipLevel.h"
 
@@ -47,4 +48,25 @@ GALLERY_ROW(CDlgVipLevel, "a VIP-3 hero asks for the VIP level (command 519 with
         g_objHero.SetVipLevel(0);
     });
     return &GetDlgVipLevel();
+}
+
+GALLERY_ROW(CDlgVipAward, "a VIP-2 hero draws from the green wheel, re-rolls once and sees both awards") {
+    const DWORD dwStones = g_objHero.GetMagicStone();
+    g_objHero.SetVipLevel(2);
+    g_objHero.AddEMoney(100);
+    kit.Command(720);
+    kit.RunFrames(1);
+    CDlgVipAward& award = GetDlgVipAward();
+    kit.ClickCtrl(award, CDlgVipAward::IDC_WHEEL_FIRST + 7);
+    kit.Command(3217, 1060012);
+    for (int n = 0; n < 200 && award.GetState() != CDlgVipAward::STATE_RESULT; ++n) kit.RunFrames(1);
+    kit.ClickCtrl(award, CDlgVipAward::IDC_REROLL);
+    kit.Command(3217, 1060013);
+    for (int n = 0; n < 200 && award.GetState() != CDlgVipAward::STATE_RESULT; ++n) kit.RunFrames(1);
+    kit.AtEnd([dwStones] {
+        GetDlgVipAward().ShowWindow(SW_HIDE);
+        g_objHero.SetVipLevel(0);
+        g_objHero.AddEMoney(dwStones - g_objHero.GetMagicStone());
+    });
+    return &award;
 }
