@@ -46,6 +46,9 @@ public:
     virtual int GetStateWord() { return m_nStateWord; }
     virtual void SetModeWord(int nValue) { m_nModeWord = nValue; }
     virtual int GetModeWord() { return m_nModeWord; }
+    // The switch word the syndicate window sets back to 1 when it closes.
+    virtual void SetSwitch(int nSwitch) { m_nSwitch = nSwitch; }
+    virtual int GetSwitch() { return m_nSwitch; }
     // Which players a script hides (0 to 2, or 4).
     void SetHidePlayerMode(int nMode) { m_nHidePlayerMode = nMode; }
     int GetHidePlayerMode() const { return m_nHidePlayerMode; }
@@ -82,6 +85,7 @@ private:
     int m_nStateWord = 0;
     int m_nModeWord = 0;
     int m_nHidePlayerMode = 0;
+    int m_nSwitch = 0;
 };
 
 // The one manager, constructed on first use.

@@ -372,8 +372,8 @@ void OnMemberInfo(CMyShellDlg&, DWORD) {
     CDlgSyndicate& syndicate = GetDlgSyndicate();
     if (syndicate.IsWindowVisible()) {
         if (!syndicate.m_dlgCorpsMemberInfo.IsWindowVisible()) {
-            syndicate.SetPage(3);
-            syndicate.ShowCurrentPage(syndicate.GetKeptMemberId());
+            syndicate.SwitchTab(CDlgSyndicate::TAB_RANKING);
+            syndicate.ShowTab(syndicate.m_dlgSynInfo.m_nRankKind);
         } else {
             syndicate.m_dlgCorpsMemberInfo.ShowMember(idMember, 0);
         }

@@ -255,7 +255,7 @@ void OnSyndicateOpen(CMyShellDlg&, DWORD) {
     CDlgSyndicate& syndicate = GetDlgSyndicate();
     if (syndicate.IsWindowVisible()) return;
     syndicate.ShowWindow(SW_SHOW);
-    syndicate.OpenDefaultPage();
+    syndicate.OpenOnInfoTab();
 }
 
 void OnSyndicateInfoRefresh(CMyShellDlg&, DWORD) {

@@ -64,8 +64,8 @@ void OnAllianceQuestion(CMyShellDlg&, DWORD) {
 void ShowSyndicatePage() {
     CDlgSyndicate& syndicate = GetDlgSyndicate();
     syndicate.ShowWindow(SW_SHOW);
-    syndicate.SetPage(2);
-    syndicate.ShowCurrentPage(0);
+    syndicate.SwitchTab(CDlgSyndicate::TAB_DIPLOMACY);
+    syndicate.ShowTab(0);
 }
 
 void OnAllianceRequest(CMyShellDlg&, DWORD) {
@@ -390,8 +390,8 @@ void OnChatWithChosenMember(CMyShellDlg&, DWORD) {
     if (post.IsWindowVisible()) strName = post.GetSelectedName();
     else if (info.IsWindowVisible()) strName = info.m_strSelectedName;
     CDlgSyndicate& syndicate = GetDlgSyndicate();
-    if (syndicate.IsWindowVisible() && syndicate.m_nPageShown == 3) strName = MemberName(syndicate.GetKeptMemberId());
-    else if (syndicate.IsWindowVisible() && syndicate.m_nPageShown == 4) strName = syndicate.m_strSecondListName;
+    if (syndicate.IsWindowVisible() && syndicate.GetCurTab() == 3) strName = MemberName(syndicate.GetKeptMemberId());
+    else if (syndicate.IsWindowVisible() && syndicate.GetCurTab() == 4) strName = syndicate.m_strSecondListName;
     if (strName.empty()) return;
     CDlgChatBar& bar = GetDlgChatBar();
     bar.SetTarget(strName.c_str(), 5002);

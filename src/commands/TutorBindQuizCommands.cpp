@@ -100,7 +100,7 @@ void OnGuideGauge(CMyShellDlg& dlg, DWORD) {
 void OnCastleSceneGuide(CMyShellDlg&, DWORD) {
     if (GetDlgCastleScene().IsWindowVisible()) GetDlgCastleScene().RefreshCastle();
     CDlgSynInfo& info = GetDlgSyndicate().m_dlgSynInfo;
-    if (info.IsWindowVisible()) info.RefreshGuide();
+    if (info.IsWindowVisible()) info.RefreshGuideValue();
 }
 
 void OnPlayerInfoTutor(CMyShellDlg& dlg, DWORD) {

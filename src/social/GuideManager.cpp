@@ -147,10 +147,13 @@ void CGuideManager::RemoveName(const char* pszName) {
     if (it != m_vecName.end()) m_vecName.erase(it);
 }
 
-int CGuideManager::GetSynGuideRemain() const {
+int CGuideManager::GetSynLevelValue() const {
     const int nLevel = g_objHero.GetSynMgr()->GetSynLevel();
-    if (nLevel <= 1) return 0;
-    const int nRemain = (nLevel - 1) - m_nSynGuideCount;
+    return nLevel <= 1 ? 0 : nLevel - 1;
+}
+
+int CGuideManager::GetSynGuideRemain() const {
+    const int nRemain = GetSynLevelValue() - m_nSynGuideCount;
     return nRemain < 0 ? 0 : nRemain;
 }
 

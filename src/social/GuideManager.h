@@ -61,6 +61,9 @@ public:
     int GetSynGuideCount() const { return m_nSynGuideCount; }
     // Syndicate members the hero may still instruct this period.
     int GetSynGuideRemain() const;
+    // The guidance count of the hero's syndicate level: level - 1, 0 below
+    // level 2.
+    int GetSynLevelValue() const;
     void ClearNames() { m_vecName.clear(); }
     void AddName(const char* pszName) {
         if (pszName && pszName[0]) m_vecName.emplace_back(pszName);

@@ -323,6 +323,11 @@ public:
     // Frees the member list's records and empties the display list.
     void ClearMemberList();
     void ClearMemberList2() { m_vecMemberList[1].clear(); }
+    // Both member lists emptied (a fresh member request follows).
+    void ResetMemberTables() {
+        ClearMemberList();
+        ClearMemberList2();
+    }
     // Member list lookups: by id, by 0-based index, by name (first match).
     const SynMemberInfo* GetMember(DWORD idMember) const;
     const SynMemberInfo* GetMemberByIndex(int nIndex) const;

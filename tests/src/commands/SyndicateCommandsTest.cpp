@@ -234,6 +234,8 @@ TEST_F(SyndicateCommandsTest, NamingCostsTheTextsMoneyAndSendsTheChosenOrTypedNa
     CDlgSyndicate& syndicate = GetDlgSyndicate();
     syndicate.m_strSelectedSynName = "Oakfold";
     syndicate.ShowWindow(SW_SHOW);
+    // Its information page asks for the war data when shown.
+    kit.Sent();
     g_objHero.SetMoneyForTest(4999);
     kit.Command(467, 1);
     EXPECT_EQ(testkit::BoxMessage(), "naming costs 5000");

@@ -215,10 +215,11 @@ GALLERY_ROW(CDlgPlayerCard, "a member of the hero's syndicate chosen in an organ
 
 GALLERY_ROW(CDlgSynNoticeContent, "the syndicate window's notice page with its fourth topic chosen") {
     CDlgSyndicate& syndicate = GetDlgSyndicate();
-    syndicate.ShowWindow(SW_SHOW);
+    kit.Command(4205);
+    kit.RunFrames(1);
+    kit.ClickCtrl(syndicate, 1627);
+    kit.AtEnd([] { GetDlgSyndicate().ShowWindow(SW_HIDE); });
     CDlgSynNoticeContent& page = syndicate.m_dlgSynNoticeContent;
-    page.ShowWindow(SW_SHOW);
-    page.Fill();
     page.m_lstTopics.SetCurSel(3);
     kit.RunFrames(2);
     return &page;

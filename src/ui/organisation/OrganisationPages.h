@@ -1,0 +1,85 @@
+// The least forms of the syndicate window's pages (members, posts,
+// diplomacy, contribution ranking); each grows in place into its window.
+#pragma once
+
+#include <string>
+
+#include "gui/KvDialog.h"
+#include "ui/organisation/DlgDropDownList.h"
+#include "ui/organisation/DlgPlayerCard.h"
+
+// The corps alliance, dialog 608 (syndicate main window).
+class CDlgCorpsAlliance : public CKvDialog {
+public:
+    enum { IDD = 608 };
+    CDlgCorpsAlliance() : CKvDialog(IDD) {}
+    void Refresh() { ++m_nRefreshes; }
+    // Least form: filled for a corps kind (0 the own corps, 1 the visited).
+    void Fill(int nKind) { m_nFillKind = nKind, ++m_nRefreshes; }
+    int m_nRefreshes = 0;
+    int m_nFillKind = 0;
+};
+
+// The corps post, dialog 612 (syndicate main window).
+class CDlgCorpsPost : public CKvDialog {
+public:
+    enum { IDD = 612 };
+    CDlgCorpsPost() : CKvDialog(IDD) {}
+    // Filled with the data of command 1071.
+    void Fill(DWORD dwData) { m_dwFillData = dwData; }
+    void FillPopup() { ++m_nPopupFills; }
+    DWORD m_dwFillData = 0;
+    int m_nPopupFills = 0;
+    CKvDialog m_dlgPopup{0};
+    // 1 or 2 while choosing.
+    int GetMode() const { return m_nMode; }
+    void Refresh(int nMode) { m_nRefreshMode = nMode, ++m_nRefreshes; }
+    void ApplySelection() { ++m_nApplied; }
+    // The name of the selected row (empty when none).
+    const char* GetSelectedName() const { return m_strSelectedName.c_str(); }
+    std::string m_strSelectedName;
+    int m_nMode = 0;
+    int m_nRefreshMode = 0;
+    int m_nRefreshes = 0;
+    int m_nApplied = 0;
+    // The member rank filter the members tab was shown with.
+    WORD m_wRankFilter = 0;
+};
+
+// The corps rank list, dialog 609 (syndicate main window).
+class CDlgCorpsRankList : public CKvDialog {
+public:
+    enum { IDD = 609 };
+    CDlgCorpsRankList() : CKvDialog(IDD) {}
+    void SetData(int nData) { m_nData = nData; }
+    int m_nData = 0;
+    // Least form (counted): the rank list fills itself.
+    void Refresh(int nMode) { m_nRefreshMode = nMode, ++m_nRefreshes; }
+    int m_nRefreshMode = 0;
+    int m_nRefreshes = 0;
+};
+
+// The corps member info, dialog 489 (corps member information and contribution ranking).
+class CDlgCorpsMemberInfo : public CKvDialog {
+public:
+    enum { IDD = 489 };
+    CDlgCorpsMemberInfo() : CKvDialog(IDD) {}
+    void FillPopup() { ++m_nPopupFills; }
+    int m_nPopupFills = 0;
+    CKvDialog m_dlgPopup{0};
+    void ShowMember(DWORD idMember, int nMode) {
+        m_idMember = idMember;
+        m_nMode = nMode;
+    }
+    DWORD m_idMember = 0;
+    int m_nMode = 0;
+    // Least form: filled for a ranking kind and a corps kind.
+    void Fill(int nRankKind, int nCorpsKind) { m_nFillKind = nRankKind, m_nFillCorps = nCorpsKind, ++m_nFills; }
+    int m_nFillKind = 0;
+    int m_nFillCorps = 0;
+    int m_nFills = 0;
+    // The member name chosen in its list.
+    std::string m_strSelectedName;
+    CDlgDropDownList m_dlgDropDownList;
+    CDlgPlayerCard m_dlgPlayerCard;
+};
