@@ -93,21 +93,21 @@ void OnConfirmValue(CMyShellDlg&, DWORD dwData) { GetDlgRoleHead().SetConfirmVal
 
 // --- the dice table ---------------------------------------------------------------------
 
-void OnDicePlaceChip(CMyShellDlg&, DWORD dwData) {
+void OnDiceRoundStart(CMyShellDlg&, DWORD dwData) {
     CDlgDiceBet& bet = GetDlgDiceBet();
-    if (bet.IsWindowVisible()) bet.PlaceChip(static_cast<int>(dwData));
+    if (bet.IsWindowVisible()) bet.OnRoundStart(static_cast<int>(dwData));
 }
-void OnDiceResult(CMyShellDlg&, DWORD) {
+void OnDiceBetAccepted(CMyShellDlg&, DWORD) {
     CDlgDiceBet& bet = GetDlgDiceBet();
-    if (bet.IsWindowVisible()) bet.ShowResult();
+    if (bet.IsWindowVisible()) bet.OnBetAccepted();
 }
-void OnDiceRoundEnd(CMyShellDlg&, DWORD) {
+void OnDiceBetsCleared(CMyShellDlg&, DWORD) {
     CDlgDiceBet& bet = GetDlgDiceBet();
-    if (bet.IsWindowVisible()) bet.EndRound();
+    if (bet.IsWindowVisible()) bet.OnBetsCleared();
 }
-void OnDiceBets(CMyShellDlg&, DWORD) {
+void OnDiceBettingClosed(CMyShellDlg&, DWORD) {
     CDlgDiceBet& bet = GetDlgDiceBet();
-    if (bet.IsWindowVisible()) bet.RefreshBets();
+    if (bet.IsWindowVisible()) bet.OnBettingClosed();
 }
 void OnDiceChips(CMyShellDlg&, DWORD) {
     CDlgDiceChips& chips = GetDlgDiceChips();
@@ -194,8 +194,8 @@ void RegisterMissionInviteCommandBodies(CCommandTable& table) {
         {3828, OnVipHolderMarks},      {3829, OnMissionListFromVip},    {3830, OnMissionSignUpFromList},
         {3831, OnMissionPanelsHide},   
         {3955, OnSpiritSkillIntro},    {3957, OnCloseLightEffect},      {3958, OnTutorBoardCard},
-        {3973, OnLessonTakeSkip},      {4000, OnDicePlaceChip},         {4001, OnDiceResult},
-        {4002, OnDiceRoundEnd},        {4003, OnDiceBets},              {4004, OnDiceChips},
+        {3973, OnLessonTakeSkip},      {4000, OnDiceRoundStart},        {4001, OnDiceBetAccepted},
+        {4002, OnDiceBetsCleared},       {4003, OnDiceBettingClosed},     {4004, OnDiceChips},
         {4010, OnReenterGame},         {4011, OnInviteWindowsHide},     {4012, OnInviteButtonOn},
         {4013, OnInviteEnded},         {4014, OnAscensionOver},         {4015, OnPendingInvitesHide},
         {4016, OnAscendHostsRefresh},  {4018, OnPendingInvitesRefresh}, {4019, OnHostWindowsHide},

@@ -251,7 +251,13 @@ void CKvImage::ShowImage() {
         ShowListedAmount(rc);
         ShowIconOfKind(x, y, w, h);
     }
-    // 5: the hover leaves with the cursor.
+    // 5: a picture number of the bet dialogs, in gold, small or large digits,
+    // while the control is enabled.
+    if (!m_strNumber.IsEmpty() && IsWindowEnabled()) {
+        const int nSize = m_nDigitSize == 2 ? 18 : 12;
+        platform::gui::DrawTextLine(x + 2, y + (h - nSize) / 2, static_cast<const char*>(m_strNumber), 0xffd860, nSize);
+    }
+    // 6: the hover leaves with the cursor.
     CheckHoverLeave();
 }
 

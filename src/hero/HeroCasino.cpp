@@ -71,7 +71,7 @@ void CHeroCasino::CheckTable() {
 }
 
 int CHeroCasino::FindAffordableChip(int nType) const {
-    if (nType < 1 || nType >= CHIP_TYPES) return 0;
+    if (nType < 1 || nType > CHIP_TYPES) return 0;
     const int nLowest = IsEmoneyChip(nType) ? 4 : 1;
     for (int k = nType; k >= nLowest; --k)
         if (CanAfford(k)) return k;
@@ -97,7 +97,7 @@ BOOL CHeroCasino::SendTableAction2() {
 }
 
 void CHeroCasino::AddStake(int nType, int nCount) {
-    if (nType >= 1 && nType <= 5) m_nStake[nType - 1] += nCount;
+    if (nType >= 1 && nType <= CHIP_TYPES) m_nStake[nType - 1] += nCount;
 }
 
 void CHeroCasino::AddBet(int nType, int nPosition) {

@@ -34,7 +34,7 @@ public:
     // Leaves a table whose role is gone from the map.
     void CheckTable();
     // The highest type from the given one down, in its currency, that the
-    // hero can afford; 0 when none and for type 6 or above.
+    // hero can afford; 0 when none and for a type outside 1 to 6.
     int FindAffordableChip(int nType) const;
     // The last bet of the round; FALSE (and 0, 0) when none.
     BOOL GetLastBet(int* pType, int* pPosition) const;
@@ -47,7 +47,7 @@ public:
     }
     BOOL SendTableAction2();
 
-    // Chip types 1 to 5 only.
+    // Chip types 1 to 6; others are dropped.
     void AddStake(int nType, int nCount);
     int GetStake(int nType) const { return nType >= 1 && nType <= CHIP_TYPES ? m_nStake[nType - 1] : 0; }
     // A bet of a chip type on a position; its value goes to its currency's total.

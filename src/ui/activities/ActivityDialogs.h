@@ -11,6 +11,7 @@
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 #include "role/RoleId.h"
+#include "ui/activities/DlgDiceBet.h"
 
 // The mission list, dialog 759 (mission lists).
 class CDlgMissionList : public CKvDialog {
@@ -304,39 +305,6 @@ public:
     CDlgScreenshotUpload() : CKvDialog(IDD) {}
 };
 
-// The stake page of the dice betting game, dialog 736.
-class CDlgBetMoney : public CKvDialog {
-public:
-    enum { IDD = 736 };
-    CDlgBetMoney() : CKvDialog(IDD) {}
-};
-
-// The dice bet, dialog 734 (dice betting game).
-class CDlgDiceBet : public CKvDialog {
-public:
-    enum { IDD = 734 };
-    CDlgDiceBet() : CKvDialog(IDD) {}
-    // Least form (what the table was told kept): the dice table fills it.
-    void PlaceChip(int nAmount) { m_vecChip.push_back(nAmount); }
-    void ShowResult() { ++m_nResults; }
-    void EndRound() { ++m_nRoundEnds; }
-    void RefreshBets() { ++m_nBetRefreshes; }
-    std::vector<int> m_vecChip;
-    int m_nResults = 0;
-    int m_nRoundEnds = 0;
-    int m_nBetRefreshes = 0;
-    CDlgBetMoney m_dlgBetMoney;
-};
-
-// The dice chips, dialog 735 (dice betting game).
-class CDlgDiceChips : public CKvDialog {
-public:
-    enum { IDD = 735 };
-    CDlgDiceChips() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
 // The bestion buy list, dialog 469 (creature purchase-request list).
 class CDlgBestionBuyList : public CKvDialog {
 public:
@@ -463,8 +431,6 @@ CDlgMarketRepair& GetDlgMarketRepair();
 CDlgRecommendItems& GetDlgRecommendItems();
 CDlgRecommendPage& GetDlgRecommendPage();
 CDlgScreenshotUpload& GetDlgScreenshotUpload();
-CDlgDiceBet& GetDlgDiceBet();
-CDlgDiceChips& GetDlgDiceChips();
 CDlgBestionBuyList& GetDlgBestionBuyList();
 CDlgSlotMachine& GetDlgSlotMachine();
 CDlgCelebStatueResult& GetDlgCelebStatueResult();

@@ -106,23 +106,18 @@ TEST_F(MissionInviteCommandsTest, TheDepartureAsksForTheMissionListOnlyWhileShow
 TEST_F(MissionInviteCommandsTest, DiceCommandsReachOnlyAShownTable) {
     CDlgDiceBet& bet = GetDlgDiceBet();
     CDlgDiceChips& chips = GetDlgDiceChips();
+    CHeroCasino& casino = g_objHero.GetCasino();
     for (bool bShown : {false, true}) {
         SCOPED_TRACE(bShown);
         bet.ShowWindow(bShown ? SW_SHOW : SW_HIDE);
         chips.ShowWindow(bShown ? SW_SHOW : SW_HIDE);
-        bet.m_vecChip.clear();
-        bet.m_nResults = bet.m_nRoundEnds = bet.m_nBetRefreshes = chips.m_nRefreshes = 0;
-        Send(4000, 500);
-        Send(4001);
-        Send(4002);
-        Send(4003);
+        casino.AddStake(1, 3);
+        Send(4000, 15);
+        EXPECT_EQ(bet.GetPhase(), bShown ? 1 : 0) << "a round starts on a shown table only";
         Send(4004);
-        const int n = bShown ? 1 : 0;
-        EXPECT_EQ(bet.m_vecChip, bShown ? std::vector<int>{500} : std::vector<int>{});
-        EXPECT_EQ(bet.m_nResults, n);
-        EXPECT_EQ(bet.m_nRoundEnds, n);
-        EXPECT_EQ(bet.m_nBetRefreshes, n);
-        EXPECT_EQ(chips.m_nRefreshes, n);
+        const std::string strLabel = chips.GetCtrl(3235)->GetWindowTextString();
+        EXPECT_EQ(strLabel == "Chips: 3", bShown) << "the summary refreshes while shown";
+        casino.AddStake(1, -3);
     }
     bet.ShowWindow(SW_HIDE);
     chips.ShowWindow(SW_HIDE);

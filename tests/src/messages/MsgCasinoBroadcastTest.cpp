@@ -54,8 +54,9 @@ TEST_F(MsgCasinoBroadcastTest, BetsAndStakesOfTheHerosTable) {
     Run(CasinoPacket(0, kTable + 1, {{0, 1, 50}}));
     EXPECT_EQ(Casino().GetStake(1), 0) << "another table changes nothing";
     EXPECT_TRUE(TakePosted().empty());
-    Run(CasinoPacket(0, kTable, {{0, 6, 50}, {0, 2, 7}}));
-    EXPECT_EQ(Casino().GetStake(6), 0) << "slot 6 is no slot";
+    Run(CasinoPacket(0, kTable, {{0, 6, 50}, {0, 2, 7}, {0, 7, 9}}));
+    EXPECT_EQ(Casino().GetStake(6), 50) << "the 100 gem chip is counted too";
+    EXPECT_EQ(Casino().GetStake(7), 0) << "slot 7 is no slot";
     EXPECT_EQ(Casino().GetStake(2), 7);
     EXPECT_EQ(TakePosted(), (Posts{{4004, 0}}));
     Run(CasinoPacket(1, kTable, {{11, 3, 5}, {12, 3, 5}, {13, 4, 1}}));
@@ -153,11 +154,11 @@ TEST_F(MsgCasinoBroadcastTest, HeroRequestCarriesItsKindAndValues) {
 }
 
 TEST_F(MsgCasinoBroadcastTest, StakesChipsAndTheTableCheck) {
-    // Types 1 to 5 are staked here; 6 has its own message.
+    // Types 1 to 6 are staked; others are dropped.
     const struct {
         int type;
         std::pair<int, int> stake;
-    } stakes[] = {{0, {0, 0}}, {1, {2, 200}}, {3, {2, 20000}}, {5, {2, 100}}, {6, {0, 0}}, {7, {0, 0}}};
+    } stakes[] = {{0, {0, 0}}, {1, {2, 200}}, {3, {2, 20000}}, {5, {2, 100}}, {6, {2, 200}}, {7, {0, 0}}};
     for (const auto& row : stakes) {
         Casino().AddStake(row.type, 2);
         std::pair<int, int> stake{9, 9};
@@ -170,6 +171,12 @@ TEST_F(MsgCasinoBroadcastTest, StakesChipsAndTheTableCheck) {
     EXPECT_EQ(Casino().FindAffordableChip(3), 2) << "the highest the hero can pay, in its currency";
     EXPECT_EQ(Casino().FindAffordableChip(5), 0) << "no emoney";
     EXPECT_EQ(Casino().FindAffordableChip(6), 0);
+    g_objHero.m_dwMoney2 = 60;
+    EXPECT_EQ(Casino().FindAffordableChip(6), 5) << "the 100 emoney chip falls back to the 50";
+    g_objHero.m_dwMoney2 = 5;
+    EXPECT_EQ(Casino().FindAffordableChip(6), 0);
+    EXPECT_EQ(Casino().FindAffordableChip(7), 0);
+    g_objHero.m_dwMoney2 = 0;
     g_objHero.SetMoneyForTest(0);
 
     int nType = 9, nPosition = 9;

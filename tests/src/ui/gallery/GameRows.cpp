@@ -1,0 +1,70 @@
+// The dialog gallery's rows of the games of chance and the activity windows.
+#include <string>
+#include <vector>
+
+#include "hero/Hero.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
+#include "ui/activities/DlgDiceBet.h"
+
+namespace game_rows {
+
+constexpr uint32_t kTable = 4100;
+
+std::string CasinoMsg(uint8_t ucAction, int nKind = 0, int nChip = 0, uint32_t dwValue = 0,
+                      std::vector<uint8_t> dice = {0, 0, 0}) {
+    testkit::PacketWriter w(1113);
+    w.U8(ucAction).Zeros(3).U32(kTable).U8(dice[0]).U8(dice[1]).U8(dice[2]).Zeros(1).U32(dwValue);
+    w.U8(nChip != 0 ? 1 : 0).Zeros(1);
+    if (nChip != 0) w.U8(static_cast<uint8_t>(nKind)).U8(static_cast<uint8_t>(nChip)).U16(1);
+    while (w.Length() < 28) w.Zeros(1);
+    return w.Build();
+}
+
+// The hero seated at the demo table with money to bet.
+void SeatHero(testkit::GalleryKit& kit) {
+    g_objHero.SetMoneyForTest(123450);
+    g_objHero.m_dwMoney2 = 2480;
+    g_objHero.SetName("Varn");
+    kit.AddPlayer(kTable, "Dice table");
+    kit.Receive(testkit::PacketWriter(1015).U32(kTable).U16(17).Strings({"Varn"}).Build());
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgDiceBet().ShowWindow(SW_HIDE);
+        GetDlgDiceChips().ShowWindow(SW_HIDE);
+        g_objHero.GetCasino().Reset();
+        g_objHero.SetMoneyForTest(0);
+        g_objHero.m_dwMoney2 = 0;
+        g_objHero.SetName("");
+    });
+}
+
+}  // namespace game_rows
+
+GALLERY_ROW(CDlgDiceBet, "a round of the dice table with chips on five spots and the dice shown") {
+    game_rows::SeatHero(kit);
+    kit.Receive(game_rows::CasinoMsg(4, 0, 0, 9));
+    kit.RunFrames(2);
+    kit.ClickCtrl(GetDlgDiceBet(), CDlgDiceBet::ChipButtonId(2));
+    const int bets[][2] = {{0, 1}, {0, 2}, {1, 3}, {5, 4}, {5, 5}, {37, 6}, {20, 2}, {20, 1}, {49, 3}};
+    for (const auto& bet : bets) {
+        kit.Receive(game_rows::CasinoMsg(1, bet[0], bet[1]));
+        kit.RunFrames(30);
+    }
+    kit.Receive(game_rows::CasinoMsg(5));
+    kit.Receive(game_rows::CasinoMsg(6, 0, 0, 0, {4, 5, 2}));
+    kit.RunFrames(120);
+    return &GetDlgDiceBet();
+}
+
+GALLERY_ROW(CDlgDiceChips, "the chips summary beside the table after three bets") {
+    game_rows::SeatHero(kit);
+    kit.Receive(game_rows::CasinoMsg(4, 0, 0, 15));
+    for (const auto& bet : {std::make_pair(0, 1), std::make_pair(3, 2), std::make_pair(9, 6)}) {
+        kit.Receive(game_rows::CasinoMsg(1, bet.first, bet.second));
+        kit.RunFrames(2);
+    }
+    kit.ClickCtrl(GetDlgDiceBet(), CDlgDiceBet::IDC_HIDE);
+    kit.RunFrames(2);
+    return &GetDlgDiceChips();
+}
