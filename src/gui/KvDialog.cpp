@@ -280,12 +280,14 @@ BOOL CKvDialog::OnCloseModeEvent() {
     return TRUE;
 }
 
-void CKvDialog::LoadBackGroundOffset(int nSection) {
-    const platform::gui::CJxLayout* layout = GetLayout();
+void CKvDialog::LoadBackGroundOffset(int nSection) { LoadBackGroundOffset(*this, nSection); }
+
+void CKvDialog::LoadBackGroundOffset(CJxBaseWindow& wnd, int nSection) {
+    const platform::gui::CJxLayout* layout = wnd.GetLayout();
     if (!layout) return;
     if (nSection == 0 || nSection == 1) {
-        SetBackGroundAni(layout->GetAniSection());
-        SetBackGroundOffset(layout->GetOffsetX(), layout->GetOffsetY());
+        wnd.SetBackGroundAni(layout->GetAniSection());
+        wnd.SetBackGroundOffset(layout->GetOffsetX(), layout->GetOffsetY());
         return;
     }
     char key[64];
@@ -293,13 +295,13 @@ void CKvDialog::LoadBackGroundOffset(int nSection) {
     std::snprintf(key, sizeof key, "AniSection_%d", nSection);
     if (const char* value = layout->GetValue(key)) {
         std::snprintf(section, sizeof section, "%s", value);
-        SetBackGroundAni(section);
+        wnd.SetBackGroundAni(section);
     }
     std::snprintf(key, sizeof key, "OffsetX_%d", nSection);
     const int x = layout->GetInt(key, 0);
     std::snprintf(key, sizeof key, "OffsetY_%d", nSection);
     const int y = layout->GetInt(key, 0);
-    SetBackGroundOffset(x, y);
+    wnd.SetBackGroundOffset(x, y);
 }
 
 BOOL CKvDialog::IsAtLayoutPos() {

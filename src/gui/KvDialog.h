@@ -71,6 +71,8 @@ public:
 
     // Background section n (0 and 1: the layout's default) with its offsets.
     void LoadBackGroundOffset(int nSection);
+    // The same for any window of a layout (a control's own looks).
+    static void LoadBackGroundOffset(CJxBaseWindow& wnd, int nSection);
     BOOL IsAtLayoutPos();
     void RegisterEvent(int nEvent);
     BOOL HasEvent(int nEvent) const;

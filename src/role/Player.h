@@ -598,6 +598,9 @@ public:
     void SetCorpsWarBase(int nBase) { m_nCorpsWarBase = nBase; }
     void SetTeamByte(BYTE uc) { m_ucTeamByte = uc; }
     BYTE GetTeamByte() const { return m_ucTeamByte; }
+    // The team state byte of the team-member information (action 3); 0 when clear.
+    void SetTeamFlag(BYTE uc) { m_ucTeamFlags = uc; }
+    BYTE GetTeamFlag() const { return m_ucTeamFlags; }
     void SetNpcWord(DWORD dw) { m_dwNpcWord = dw; }
     DWORD GetNpcWord() const { return m_dwNpcWord; }
     // The second text; a null text changes nothing.

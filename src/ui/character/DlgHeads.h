@@ -147,6 +147,10 @@ public:
     void OnRButtonUp(UINT nFlags, POINT pt) override;
     // A right click anywhere on the head, its pictures and texts included.
     BOOL OnMouseMsg(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The open player menu below the head takes the mouse with it.
+    BOOL HitTest(POINT pt) const override {
+        return CKvDialog::HitTest(pt) || (m_dlgMenu.IsWindowVisible() && m_dlgMenu.HitTest(pt));
+    }
 
     // Shows the role (0: hides the head and leaves the selection to the selector).
     void SetTarget(OBJID idTarget);
