@@ -92,10 +92,9 @@ void ForgetShown(HWND hWnd) {
 
 void PaintCompose(HWND hWnd, POINT origin, Surface& screen);
 
-// The shown children lowest first; the hidden ones only forget they showed.
-void ComposeChildren(const platform::ui::ChildWindowLists& children, POINT origin, Surface& screen) {
-    for (HWND hidden : children.hidden) ForgetShown(hidden);
-    for (auto it = children.shown.rbegin(); it != children.shown.rend(); ++it) PaintCompose(*it, origin, screen);
+// The shown children, lowest first.
+void ComposeChildren(const std::vector<HWND>& shown, POINT origin, Surface& screen) {
+    for (auto it = shown.rbegin(); it != shown.rend(); ++it) PaintCompose(*it, origin, screen);
 }
 
 // Paints a window when it needs it and lays its pixels over the screen image,
@@ -137,7 +136,7 @@ void PaintCompose(HWND hWnd, POINT origin, Surface& screen) {
             for (const RECT& part : shape) PaintBlend(screen, now.pixels, rc.left - origin.x, rc.top - origin.y, part);
         }
     }
-    ComposeChildren(platform::ui::ChildWindowsByVisibility(hWnd), origin, screen);
+    ComposeChildren(platform::ui::ShownChildWindows(hWnd), origin, screen);
 }
 
 // The top-level window PresentWindow shows now.
@@ -145,21 +144,25 @@ HWND g_hPresentSelf = nullptr;
 
 void PaintComposer(HWND hPresent, Surface& screen) {
     if (!hPresent || !::IsWindow(hPresent)) return;
+    // Forget windows that are gone; hidden ones paint again when they show.
+    for (auto it = PaintRecords().begin(); it != PaintRecords().end();) {
+        if (!::IsWindow(it->first)) {
+            it = PaintRecords().erase(it);
+            continue;
+        }
+        if (!::IsWindowVisible(it->first)) it->second.wasVisible = false;
+        ++it;
+    }
     if (hPresent == g_hPresentSelf) {
         PaintCompose(hPresent, POINT{0, 0}, screen);
         return;
     }
-    // forget windows that are gone
-    for (auto it = PaintRecords().begin(); it != PaintRecords().end();) {
-        it = ::IsWindow(it->first) ? std::next(it) : PaintRecords().erase(it);
-    }
     POINT origin{0, 0};
     ::ClientToScreen(hPresent, &origin);
-    ComposeChildren(platform::ui::ChildWindowsByVisibility(hPresent), origin, screen);
+    ComposeChildren(platform::ui::ShownChildWindows(hPresent), origin, screen);
     // Top-most windows of their own (a warning without parent) lie over everything.
-    platform::ui::ChildWindowLists tops = platform::ui::ChildWindowsByVisibility(nullptr, true);
-    for (std::vector<HWND>* list : {&tops.shown, &tops.hidden})
-        list->erase(std::remove(list->begin(), list->end(), hPresent), list->end());
+    std::vector<HWND> tops = platform::ui::ShownChildWindows(nullptr, true);
+    tops.erase(std::remove(tops.begin(), tops.end(), hPresent), tops.end());
     ComposeChildren(tops, origin, screen);
 }
 

@@ -223,17 +223,37 @@ void AbortSends(State& state, Queue& queue, HWND hwnd) {
     state.changed.notify_all();
 }
 
-void LinkChild(State& state, HWND parent, HWND child) { state.children[parent].push_back(child); }
+namespace {
 
-void UnlinkChild(State& state, HWND parent, HWND child) {
-    auto it = state.children.find(parent);
-    if (it == state.children.end()) return;
+void RemoveFrom(std::unordered_map<HWND, std::vector<HWND>>& lists, HWND parent, HWND child) {
+    auto it = lists.find(parent);
+    if (it == lists.end()) return;
     std::vector<HWND>& list = it->second;
     auto at = std::find(list.begin(), list.end(), child);
     if (at == list.end()) return;
     *at = list.back();
     list.pop_back();
-    if (list.empty()) state.children.erase(it);
+    if (list.empty()) lists.erase(it);
+}
+
+}  // namespace
+
+void LinkChild(State& state, HWND parent, HWND child) {
+    state.children[parent].push_back(child);
+    if (const WindowEntry* window = LookUpWindow(state, child); window && window->attrs.visible)
+        state.shownChildren[parent].push_back(child);
+}
+
+void UnlinkChild(State& state, HWND parent, HWND child) {
+    RemoveFrom(state.children, parent, child);
+    RemoveFrom(state.shownChildren, parent, child);
+}
+
+void NoteShown(State& state, HWND parent, HWND child, bool visible) {
+    if (visible)
+        state.shownChildren[parent].push_back(child);
+    else
+        RemoveFrom(state.shownChildren, parent, child);
 }
 
 void RemoveWindow(State& state, HWND hwnd) {
@@ -245,6 +265,7 @@ void RemoveWindow(State& state, HWND hwnd) {
     if (state.focus == hwnd) state.focus = nullptr;
     if (state.foreground == hwnd) state.foreground = nullptr;
     // Children lose their parent: nothing points at a dead window.
+    state.shownChildren.erase(hwnd);
     auto kids = state.children.find(hwnd);
     if (kids != state.children.end()) {
         std::vector<HWND> orphans = std::move(kids->second);

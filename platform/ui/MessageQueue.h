@@ -74,6 +74,9 @@ struct State {
     // Each window's children (top-level windows under null), in no order: the
     // frame walks them every paint, so nothing scans every window for them.
     std::unordered_map<HWND, std::vector<HWND>> children;
+    // The same for the visible ones only: painting walks these, so the many
+    // hidden windows cost nothing per frame.
+    std::unordered_map<HWND, std::vector<HWND>> shownChildren;
     std::unordered_map<std::thread::id, Queue> queues;
     uintptr_t lastHandle = 0;
     UINT_PTR lastThreadTimerId = 0;
@@ -127,5 +130,7 @@ void RemoveWindow(State& state, HWND hwnd);
 // and leaves it.
 void LinkChild(State& state, HWND parent, HWND child);
 void UnlinkChild(State& state, HWND parent, HWND child);
+// Keeps the parent's list of shown children when a child shows or hides.
+void NoteShown(State& state, HWND parent, HWND child, bool visible);
 
 }  // namespace platform::ui::detail

@@ -91,6 +91,7 @@ void Reset() {
     for (auto& entry : state.queues) AbortSends(state, entry.second, nullptr);
     state.windows.clear();
     state.children.clear();
+    state.shownChildren.clear();
     state.queues.clear();
     state.focus = nullptr;
     state.foreground = nullptr;

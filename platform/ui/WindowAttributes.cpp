@@ -73,7 +73,7 @@ BOOL MoveWindow(HWND hwnd, int x, int y, int nWidth, int nHeight, BOOL) {
 BOOL ShowWindow(HWND hwnd, int nCmdShow) {
     bool wasVisible = false;
     bool nowVisible = false;
-    if (!ChangeAttributes(hwnd, [&](State&, WindowAttributes& a) {
+    if (!ChangeAttributes(hwnd, [&](State& state, WindowAttributes& a) {
             wasVisible = a.visible;
             switch (nCmdShow) {
             case SW_HIDE: a.visible = false; break;
@@ -92,6 +92,7 @@ BOOL ShowWindow(HWND hwnd, int nCmdShow) {
             default: a.visible = true; break;
             }
             nowVisible = a.visible;
+            if (wasVisible != nowVisible) NoteShown(state, a.parent, hwnd, nowVisible);
         }))
         return FALSE;
     if (wasVisible != nowVisible) SendMessageA(hwnd, WM_SHOWWINDOW, nowVisible ? TRUE : FALSE, 0);
@@ -356,28 +357,24 @@ std::vector<HWND> ChildWindows(HWND hwndParent) {
     return AttrChildrenOf(state, hwndParent);
 }
 
-ChildWindowLists ChildWindowsByVisibility(HWND hwndParent, bool bTopmostOnly) {
-    ChildWindowLists lists;
+std::vector<HWND> ShownChildWindows(HWND hwndParent, bool bTopmostOnly) {
     State& state = GetState();
     Lock lock(state.lock);
-    auto kids = state.children.find(hwndParent);
-    if (kids == state.children.end()) return lists;
+    auto kids = state.shownChildren.find(hwndParent);
+    if (kids == state.shownChildren.end()) return {};
     std::vector<std::pair<unsigned long long, HWND>> shown;
+    shown.reserve(kids->second.size());
     for (HWND child : kids->second) {
         const WindowEntry* window = LookUpWindow(state, child);
         if (!window || (bTopmostOnly && !window->attrs.topmost)) continue;
-        if (!window->attrs.visible) {
-            lists.hidden.push_back(child);
-            continue;
-        }
         // Topmost windows stack above the others.
-        const unsigned long long key = window->attrs.zOrder | (window->attrs.topmost ? 1ull << 63 : 0);
-        shown.push_back({key, child});
+        shown.push_back({window->attrs.zOrder | (window->attrs.topmost ? 1ull << 63 : 0), child});
     }
     std::sort(shown.begin(), shown.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    lists.shown.reserve(shown.size());
-    for (const auto& s : shown) lists.shown.push_back(s.second);
-    return lists;
+    std::vector<HWND> out;
+    out.reserve(shown.size());
+    for (const auto& s : shown) out.push_back(s.second);
+    return out;
 }
 
 }  // namespace platform::ui

@@ -91,15 +91,10 @@ namespace platform::ui {
 BOOL SetWindowClass(HWND hwnd, const char* pszClassName);
 // The direct children, from the top of the stacking order down.
 std::vector<HWND> ChildWindows(HWND hwndParent);
-// The direct children split by their own visible flag: the shown ones from
-// the top of the stacking order down, the hidden ones in no order. With
-// `bTopmostOnly` the others are left out of both. Painting walks only the
-// shown ones, so hidden windows cost no sorting.
-struct ChildWindowLists {
-    std::vector<HWND> shown;
-    std::vector<HWND> hidden;
-};
-ChildWindowLists ChildWindowsByVisibility(HWND hwndParent, bool bTopmostOnly = false);
+// The direct children whose own visible flag is set, from the top of the
+// stacking order down; with `bTopmostOnly` only the topmost ones. Kept apart
+// from the hidden ones, so painting costs nothing for hidden windows.
+std::vector<HWND> ShownChildWindows(HWND hwndParent, bool bTopmostOnly = false);
 
 }  // namespace platform::ui
 

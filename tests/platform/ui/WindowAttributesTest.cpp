@@ -108,6 +108,38 @@ TEST_F(WindowAttributesTest, ChildListsFollowReparentingAndDestruction) {
     EXPECT_EQ(platform::ui::ChildWindows(one), (std::vector<HWND>{kid}));
 }
 
+// The shown children painting walks follow showing, hiding, reparenting and
+// destruction, in stacking order, topmost ones above.
+TEST_F(WindowAttributesTest, ShownChildListsFollowVisibilityParentsAndDestruction) {
+    HWND one = platform::ui::CreateWindowHandle(nullptr);
+    HWND two = platform::ui::CreateWindowHandle(nullptr);
+    HWND a = platform::ui::CreateWindowHandle(nullptr);
+    HWND b = platform::ui::CreateWindowHandle(nullptr);
+    HWND c = platform::ui::CreateWindowHandle(nullptr);
+    for (HWND h : {a, b, c}) SetParent(h, one);
+    EXPECT_TRUE(platform::ui::ShownChildWindows(one).empty()) << "new windows are hidden";
+    ShowWindow(a, SW_SHOW);
+    ShowWindow(b, SW_SHOW);
+    ShowWindow(b, SW_SHOWNA);
+    EXPECT_EQ(platform::ui::ShownChildWindows(one), (std::vector<HWND>{b, a})) << "listed once";
+    SetWindowPos(a, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    EXPECT_EQ(platform::ui::ShownChildWindows(one), (std::vector<HWND>{a, b}));
+    EXPECT_EQ(platform::ui::ShownChildWindows(one, true), (std::vector<HWND>{a}));
+    ShowWindow(a, SW_HIDE);
+    EXPECT_EQ(platform::ui::ShownChildWindows(one), (std::vector<HWND>{b}));
+    // A shown window takes its place along to its new parent; a hidden one adds nothing there.
+    SetParent(b, two);
+    SetParent(a, two);
+    EXPECT_TRUE(platform::ui::ShownChildWindows(one).empty());
+    EXPECT_EQ(platform::ui::ShownChildWindows(two), (std::vector<HWND>{b}));
+    ShowWindow(c, SW_SHOW);
+    DestroyWindow(one);
+    const std::vector<HWND> tops = platform::ui::ShownChildWindows(nullptr);
+    EXPECT_NE(std::find(tops.begin(), tops.end(), c), tops.end()) << "a dead parent's shown child is a shown top window";
+    DestroyWindow(b);
+    EXPECT_TRUE(platform::ui::ShownChildWindows(two).empty());
+}
+
 TEST_F(WindowAttributesTest, TextClassUserDataAndFindWindow) {
     HWND hwnd = platform::ui::CreateWindowHandle(nullptr);
     platform::ui::SetWindowClass(hwnd, "MyWnd");
