@@ -35,6 +35,7 @@ struct CTaskRow {
     std::string strResumeStep;  // empty: none (-1)
     DWORD bNoAutoStart;
     std::string strAbortText;
+    std::string strPromptText;
 };
 
 struct CStepRow {
@@ -107,7 +108,7 @@ void CBeginnerTaskTable::Load(const char* pszTaskFile, const char* pszStepFile) 
                                    .DATA_COL(nProfession).DATA_COL(nStartParam).DATA_COL(nTriggerType)
                                    .DATA_COL(idMagicType).DATA_COL(nTriggerValue).DATA_COL(nTaskFlag)
                                    .DATA_COL(strAcceptEffect).DATA_COL(strResumeStep).DATA_COL(bNoAutoStart)
-                                   .DATA_COL(strAbortText));
+                                   .DATA_COL(strAbortText).DATA_COL(strPromptText));
         if (rows.GetAmount() > MAX_TASKS)
             Logf("beginner tasks: %s holds %d rows, the first %d are kept", pszTaskFile, rows.GetAmount(), MAX_TASKS);
         for (int i = 0; i < rows.GetAmount() && i < MAX_TASKS; ++i) {
@@ -134,6 +135,7 @@ void CBeginnerTaskTable::Load(const char* pszTaskFile, const char* pszStepFile) 
             pInfo->nResumeStep = row.strResumeStep.empty() ? -1 : std::atoi(row.strResumeStep.c_str());
             pInfo->bNoAutoStart = row.bNoAutoStart;
             pInfo->strAbortText = row.strAbortText;
+            pInfo->strPromptText = row.strPromptText;
             m_mapTask.emplace(pInfo->idTask, pInfo.get());
             m_vecTask.push_back(std::move(pInfo));
         }

@@ -65,6 +65,7 @@ struct BeginnerTaskInfo {
     int nResumeStep = -1;
     DWORD bNoAutoStart = 0;
     std::string strAbortText;  // empty: none
+    std::string strPromptText;  // the take-or-skip offer's text; empty: none
 };
 
 namespace platform::data {

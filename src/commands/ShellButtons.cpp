@@ -24,6 +24,7 @@
 #include "social/SocialManagers.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/activities/DlgLightDirection.h"
+#include "ui/tasks/BeginnerPrompts.h"
 #include "ui/activities/DlgMindCompete.h"
 #include "ui/character/CharacterDialogs.h"
 #include "ui/chat/ChatDialogs.h"
@@ -134,7 +135,7 @@ BOOL CMyShellDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 
 void CMyShellDlg::OnBtnLeaveAscension() {
     GetInvitationList()->RequestLeaveConfirm();
-    if (GetDlgLightDirection().IsOpen()) GetDlgCrystalBallToggle().Toggle();
+    if (GetDlgLightDirection().IsOpen()) GetDlgCrystalBallToggle().HidePopup();
 }
 
 void CMyShellDlg::OnButton1617() {

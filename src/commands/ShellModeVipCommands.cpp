@@ -12,6 +12,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/activities/DlgLightDirection.h"
+#include "ui/tasks/BeginnerPrompts.h"
 #include "ui/system/ConfirmRequests.h"
 
 namespace shell_mode_cmds {

@@ -158,7 +158,7 @@ void ShowIntroStep(Intro& intro, DWORD dwData) {
         GetDlgMain().SetPanelKind(0, Kind);
         intro.ShowWindow(SW_SHOW);
     }
-    intro.SetStep(static_cast<int>(dwData));
+    intro.SetKind(static_cast<int>(dwData));
 }
 void OnReviveIntro(CMyShellDlg&, DWORD dwData) { ShowIntroStep<CDlgBestionReviveIntro, 264>(GetDlgBestionReviveIntro(), dwData); }
 void OnGodBlessIntro(CMyShellDlg&, DWORD dwData) { ShowIntroStep<CDlgGodBlessIntro, 265>(GetDlgGodBlessIntro(), dwData); }
@@ -265,8 +265,8 @@ void OnSyndicateInfoRefresh(CMyShellDlg&, DWORD) {
 
 void OnStartNextTask(CMyShellDlg&, DWORD) {
     CDlgNextCloseNotice& notice = GetDlgNextCloseNotice();
-    if (!notice.IsWindowVisible() || notice.GetPendingTask() == 0) return;
-    GetBeginnerTaskManager().StartTask(notice.GetPendingTask(), TRUE);
+    if (!notice.IsWindowVisible() || notice.GetTaskId() == 0) return;
+    GetBeginnerTaskManager().StartTask(notice.GetTaskId(), TRUE);
     GetDlgGroup().ShowWindow(SW_HIDE);
     notice.ShowWindow(SW_HIDE);
     GetDlgGroup().SetGroupContain();

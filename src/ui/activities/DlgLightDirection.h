@@ -2,7 +2,6 @@
 // the 3D view, the map the invitation list loaded for an event and follows
 // the role it names; opening it shows the crystal ball toggle, closing it
 // lets the map go and hides the toggle. Its six buttons have no behaviour.
-// Beside it the crystal ball toggle of the main interface.
 #pragma once
 
 #include "gui/Dlg3DViewBase.h"
@@ -23,13 +22,4 @@ private:
     RECT m_rcTemplate{0, 0, 0, 0};
 };
 
-class CDlgCrystalBallToggle : public CKvDialog {
-public:
-    enum { IDD = 1000 };
-    CDlgCrystalBallToggle() : CKvDialog(IDD) {}
-    // Least form (shown or hidden as a whole): the beginner windows' crystal ball toggle fills it.
-    void Toggle() { ShowWindow(IsWindowVisible() ? SW_HIDE : SW_SHOW); }
-};
-
 CDlgLightDirection& GetDlgLightDirection();
-CDlgCrystalBallToggle& GetDlgCrystalBallToggle();

@@ -7,24 +7,8 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/tasks/BeginnerPrompts.h"
 #include "platform/core/Clock.h"
-
-// The beginner reward, dialog 1622.
-class CDlgBeginnerReward : public CKvDialog {
-public:
-    enum { IDD = 1622 };
-    CDlgBeginnerReward() : CKvDialog(IDD) {}
-    // While locked the alternate-character window stays closed.
-    BOOL IsLocked() const { return m_bLocked; }
-    BOOL m_bLocked = FALSE;
-};
-
-// The explain prompt, dialog 782.
-class CDlgExplainPrompt : public CKvDialog {
-public:
-    enum { IDD = 782 };
-    CDlgExplainPrompt() : CKvDialog(IDD) {}
-};
 
 // The go now notice, dialog 920.
 class CDlgGoNowNotice : public CKvDialog {
@@ -43,13 +27,6 @@ public:
     std::string m_strName;
     DWORD m_dwLifeMs = 0;
     DWORD m_dwStart = 0;
-};
-
-// The holy crystal notice, dialog 763.
-class CDlgHolyCrystalNotice : public CKvDialog {
-public:
-    enum { IDD = 763 };
-    CDlgHolyCrystalNotice() : CKvDialog(IDD) {}
 };
 
 // The intro pro next, dialog 1411.
@@ -108,13 +85,6 @@ public:
     CDlgLessonIntro() : CKvDialog(IDD) {}
 };
 
-// The lesson task prompt, dialog 761.
-class CDlgLessonTaskPrompt : public CKvDialog {
-public:
-    enum { IDD = 761 };
-    CDlgLessonTaskPrompt() : CKvDialog(IDD) {}
-};
-
 // The spirit basic lesson, dialog 777.
 class CDlgSpiritBasicLesson : public CKvDialog {
 public:
@@ -143,13 +113,6 @@ public:
     CDlgSpiritReviveTip() : CKvDialog(IDD) {}
 };
 
-// The spirit skill task btn, dialog 1510.
-class CDlgSpiritSkillTaskBtn : public CKvDialog {
-public:
-    enum { IDD = 1510 };
-    CDlgSpiritSkillTaskBtn() : CKvDialog(IDD) {}
-};
-
 // The spirit tip lesson, dialog 1623.
 class CDlgSpiritTipLesson : public CKvDialog {
 public:
@@ -166,30 +129,6 @@ public:
     // Least form (the lesson kept): the spirit transformation lesson fills it.
     void SetLesson(int nLesson) { m_nLesson = nLesson; }
     int m_nLesson = 0;
-};
-
-// The start task prompt, dialog 762.
-class CDlgStartTaskPrompt : public CKvDialog {
-public:
-    enum { IDD = 762 };
-    CDlgStartTaskPrompt() : CKvDialog(IDD) {}
-};
-
-// The tip confirm, dialog 657.
-class CDlgTipConfirm : public CKvDialog {
-public:
-    enum { IDD = 657 };
-    CDlgTipConfirm() : CKvDialog(IDD) {}
-    // Least form: the guide tip confirmation fills it.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The xp task prompt, dialog 780.
-class CDlgXpTaskPrompt : public CKvDialog {
-public:
-    enum { IDD = 780 };
-    CDlgXpTaskPrompt() : CKvDialog(IDD) {}
 };
 
 // The active skill intro, dialog 1506 (beginner lesson dialogs).
@@ -270,55 +209,6 @@ public:
     DWORD m_dwStart = 0;
 };
 
-// The bestion revive intro, dialog 774 (beginner prompts and notices).
-class CDlgBestionReviveIntro : public CKvDialog {
-public:
-    enum { IDD = 774 };
-    CDlgBestionReviveIntro() : CKvDialog(IDD) {}
-    // Step 1 shows text 290114 with its two controls, step 2 the other layout.
-    void SetStep(int nStep) { m_nStep = nStep; }
-    int m_nStep = 0;
-};
-
-// The god bless intro, dialog 775 (beginner prompts and notices).
-class CDlgGodBlessIntro : public CKvDialog {
-public:
-    enum { IDD = 775 };
-    CDlgGodBlessIntro() : CKvDialog(IDD) {}
-    void SetStep(int nStep) { m_nStep = nStep; }
-    int m_nStep = 0;
-};
-
-// The lesson take skip, dialog 1308 (beginner prompts and notices).
-class CDlgLessonTakeSkip : public CKvDialog {
-public:
-    enum { IDD = 1308 };
-    CDlgLessonTakeSkip() : CKvDialog(IDD) {}
-    // Least form (the lesson kept, the window shown): the lesson offer fills it.
-    void Open(DWORD idLesson) {
-        m_idLesson = idLesson;
-        ShowWindow(SW_SHOW);
-    }
-    DWORD m_idLesson = 0;
-};
-
-// The next close notice, dialog 769 (beginner prompts and notices).
-class CDlgNextCloseNotice : public CKvDialog {
-public:
-    enum { IDD = 769 };
-    CDlgNextCloseNotice() : CKvDialog(IDD) {}
-    // The task its button starts (0 none).
-    DWORD GetPendingTask() const { return m_idPendingTask; }
-    DWORD m_idPendingTask = 0;
-};
-
-// The task step guide, dialog 1001 (beginner prompts and notices).
-class CDlgTaskStepGuide : public CKvDialog {
-public:
-    enum { IDD = 1001 };
-    CDlgTaskStepGuide() : CKvDialog(IDD) {}
-};
-
 // The intro pro pk, dialog 771 (feature introductions).
 class CDlgIntroProPk : public CKvDialog {
 public:
@@ -389,10 +279,7 @@ public:
     CDlgSpiritRideLesson() : CKvDialog(IDD) {}
 };
 
-CDlgBeginnerReward& GetDlgBeginnerReward();
-CDlgExplainPrompt& GetDlgExplainPrompt();
 CDlgGoNowNotice& GetDlgGoNowNotice();
-CDlgHolyCrystalNotice& GetDlgHolyCrystalNotice();
 CDlgIntroProNext& GetDlgIntroProNext();
 CDlgIntroProNote& GetDlgIntroProNote();
 CDlgIntroProStudyTask& GetDlgIntroProStudyTask();
@@ -401,17 +288,12 @@ CDlgIntroProTutor& GetDlgIntroProTutor();
 CDlgLessonCongrats& GetDlgLessonCongrats();
 CDlgLessonDone& GetDlgLessonDone();
 CDlgLessonIntro& GetDlgLessonIntro();
-CDlgLessonTaskPrompt& GetDlgLessonTaskPrompt();
 CDlgSpiritBasicLesson& GetDlgSpiritBasicLesson();
 CDlgSpiritHatchLesson& GetDlgSpiritHatchLesson();
 CDlgSpiritListLesson& GetDlgSpiritListLesson();
 CDlgSpiritReviveTip& GetDlgSpiritReviveTip();
-CDlgSpiritSkillTaskBtn& GetDlgSpiritSkillTaskBtn();
 CDlgSpiritTipLesson& GetDlgSpiritTipLesson();
 CDlgSpiritTransformLesson& GetDlgSpiritTransformLesson();
-CDlgStartTaskPrompt& GetDlgStartTaskPrompt();
-CDlgTipConfirm& GetDlgTipConfirm();
-CDlgXpTaskPrompt& GetDlgXpTaskPrompt();
 CDlgActiveSkillIntro& GetDlgActiveSkillIntro();
 CDlgActiveSkillLearned& GetDlgActiveSkillLearned();
 CDlgSpiritSkillIntro& GetDlgSpiritSkillIntro();
@@ -420,11 +302,6 @@ CDlgInstanceIcon& GetDlgInstanceIcon();
 CDlgInstanceRecord& GetDlgInstanceRecord();
 CDlgInstanceStatus& GetDlgInstanceStatus();
 CDlgGoNowPrompt& GetDlgGoNowPrompt();
-CDlgBestionReviveIntro& GetDlgBestionReviveIntro();
-CDlgGodBlessIntro& GetDlgGodBlessIntro();
-CDlgLessonTakeSkip& GetDlgLessonTakeSkip();
-CDlgNextCloseNotice& GetDlgNextCloseNotice();
-CDlgTaskStepGuide& GetDlgTaskStepGuide();
 CDlgIntroProPk& GetDlgIntroProPk();
 CDlgIntroProStudy& GetDlgIntroProStudy();
 CDlgIntroProTeam& GetDlgIntroProTeam();

@@ -11,6 +11,7 @@
 #include "messages/MsgItem.h"
 #include "messages/MsgStringAction.h"
 #include "role/GameUI.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
@@ -47,6 +48,8 @@ protected:
 
 TEST_F(PanelBindLessonCommandsTest, TheSpiritLessonIsOfferedOnlyWhileLessonsAreOnAndItIsNotDone) {
     CDlgLessonTakeSkip& lesson = GetDlgLessonTakeSkip();
+    // The lesson's row, whose offer the window makes.
+    testkit::WriteBeginnerTasks({{{"Task", "89024"}, {"NoAutoStart", "1"}}}, {{89024, {{"Type", "3"}}}});
     const struct {
         BOOL bEnabled, bDone;
         bool bOffered;
@@ -54,13 +57,14 @@ TEST_F(PanelBindLessonCommandsTest, TheSpiritLessonIsOfferedOnlyWhileLessonsAreO
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.bEnabled << c.bDone);
         lesson.ShowWindow(SW_HIDE);
-        lesson.m_idLesson = 0;
         GetGameUI()->SetLessonEnabled(c.bEnabled);
         if (c.bDone) GetHeroTask()->SetTaskDone(89024);
         else GetHeroTask()->ClearTaskDone(89024);
         Post(4149);
         EXPECT_EQ(lesson.IsWindowVisible() != FALSE, c.bOffered);
-        EXPECT_EQ(lesson.m_idLesson, c.bOffered ? 89024u : 0u);
+        if (c.bOffered) {
+            EXPECT_EQ(lesson.GetTaskId(), 89024u);
+        }
     }
 }
 

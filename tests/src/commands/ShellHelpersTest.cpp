@@ -19,6 +19,7 @@
 #include "tests/support/BeginnerTasks.h"
 #include "tests/support/HeroStatus.h"
 #include "ui/activities/DlgLightDirection.h"
+#include "ui/tasks/BeginnerPrompts.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgSkipAnimation.h"
@@ -339,17 +340,23 @@ TEST_F(ShellHelpersTest, ButtonsOfTheMainWindow) {
     EXPECT_EQ(Posted(267), std::vector<DWORD>{0});
     SetHeroStatusBit(118, false);
 
-    // 3487: the leave confirmation of the hero's event, the toggle only while the map view is open.
-    const BOOL bShown = GetDlgCrystalBallToggle().IsWindowVisible();
+    // 3487: the leave confirmation of the hero's event; while the map view is
+    // open it also folds the view away as the toggle's hide button does.
+    CDlgCrystalBallToggle& toggle = GetDlgCrystalBallToggle();
+    toggle.ShowWindow(SW_SHOW);
     TakeConfirms();
     m_dlg.SendMessage(WM_COMMAND, 3487, 0);
-    EXPECT_EQ(GetDlgCrystalBallToggle().IsWindowVisible(), bShown) << "the map view is closed";
+    EXPECT_TRUE(toggle.m_btnHide.IsWindowVisible()) << "the map view is closed";
     m_folder.Write("res/1200.dlg", "DIALOG 1200 286 480 268 178\nEND\n");
     GetDlgLightDirection().EnableWindow(TRUE);
     ASSERT_TRUE(GetDlgLightDirection().IsOpen());
-    const BOOL bShownOpen = GetDlgCrystalBallToggle().IsWindowVisible();
     m_dlg.SendMessage(WM_COMMAND, 3487, 0);
-    EXPECT_EQ(GetDlgCrystalBallToggle().IsWindowVisible(), !bShownOpen);
+    EXPECT_TRUE(toggle.m_btnShow.IsWindowVisible());
+    EXPECT_FALSE(toggle.m_btnHide.IsWindowVisible());
+    RECT rcView{};
+    GetDlgLightDirection().GetWindowRect(&rcView);
+    EXPECT_EQ(rcView.right - rcView.left, 0);
+    toggle.ShowWindow(SW_HIDE);
     GetDlgLightDirection().EnableWindow(FALSE);
     size_t nLeaveBoxes = 0;
     for (const ConfirmRequest& c : TakeConfirms()) nLeaveBoxes += c.dwKind == 100001;

@@ -1,5 +1,9 @@
 // Gallery rows of the beginner help windows.
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
+#include "ui/tasks/BeginnerPrompts.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgTyroHelp.h"
 
 namespace {
@@ -16,6 +20,22 @@ testkit::GalleryWindow OpenedWindow(testkit::GalleryKit& kit, Dlg& dlg) {
     });
 }
 
+// A beginner task whose first step shows the window by its dialog id, as
+// the lessons open most of their windows; the task goes when the row ends.
+CJxDialog* ShownByStep(testkit::GalleryKit& kit, CJxDialog& dlg) {
+    const unsigned idTask = 9980;
+    testkit::WriteBeginnerTasks({{{"Task", std::to_string(idTask)}, {"NoAutoStart", "1"}}},
+                                {{idTask, {{"Type", "16"}, {"TargetDlg", std::to_string(dlg.GetID())}}},
+                                 {idTask, {{"Type", "3"}}}});
+    GetBeginnerTaskManager().StartTask(idTask, TRUE);
+    kit.RunFrames(2);
+    kit.AtEnd([&dlg] {
+        GetBeginnerTaskManager().Reset();
+        dlg.ShowWindow(SW_HIDE);
+    });
+    return &dlg;
+}
+
 }  // namespace
 
 GALLERY_ROW(CDlgTyroHelp, "a new character's first stay: the beginner help with its do-not-show box") {
@@ -24,4 +44,90 @@ GALLERY_ROW(CDlgTyroHelp, "a new character's first stay: the beginner help with 
 
 GALLERY_ROW(CDlgMonsterGuide, "the beginner lessons' monster guide note") {
     return OpenedWindow(kit, GetDlgMonsterGuide());
+}
+
+GALLERY_ROW(CDlgTaskStepGuide, "a beginner step shows the step guide on its first page") {
+    return ShownByStep(kit, GetDlgTaskStepGuide());
+}
+
+GALLERY_ROW(CDlgGodBlessIntro, "command 3927 with kind 4: the eco training page with its slider") {
+    kit.Command(3927, 4);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgGodBlessIntro().ShowWindow(SW_HIDE); });
+    return &GetDlgGodBlessIntro();
+}
+
+GALLERY_ROW(CDlgBestionReviveIntro, "command 3925 with kind 1: the creature revival offer") {
+    kit.Command(3925, 1);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgBestionReviveIntro().ShowWindow(SW_HIDE); });
+    return &GetDlgBestionReviveIntro();
+}
+
+GALLERY_ROW(CDlgXpTaskPrompt, "a beginner step shows the XP task prompt") {
+    return ShownByStep(kit, GetDlgXpTaskPrompt());
+}
+
+GALLERY_ROW(CDlgExplainPrompt, "command 3929 shows the explanation prompt") {
+    kit.Command(3929);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgExplainPrompt().ShowWindow(SW_HIDE); });
+    return &GetDlgExplainPrompt();
+}
+
+GALLERY_ROW(CDlgLessonTaskPrompt, "a beginner step shows the lesson task prompt") {
+    return ShownByStep(kit, GetDlgLessonTaskPrompt());
+}
+
+GALLERY_ROW(CDlgLessonTakeSkip, "command 3973 offers a lesson task to take or skip") {
+    testkit::WriteBeginnerTasks({{{"Task", "9981"}, {"NoAutoStart", "1"},
+                                  {"PromptText", "Learn how to ride a creature now? You can also skip the lesson."}}},
+                                {{9981, {{"Type", "3"}}}});
+    kit.Command(3973, 9981);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetBeginnerTaskManager().Reset();
+        GetDlgLessonTakeSkip().ShowWindow(SW_HIDE);
+    });
+    return &GetDlgLessonTakeSkip();
+}
+
+GALLERY_ROW(CDlgStartTaskPrompt, "a beginner step shows the start-task prompt") {
+    return ShownByStep(kit, GetDlgStartTaskPrompt());
+}
+
+GALLERY_ROW(CDlgHolyCrystalNotice, "a beginner step shows the holy-crystal notice") {
+    return ShownByStep(kit, GetDlgHolyCrystalNotice());
+}
+
+GALLERY_ROW(CDlgNextCloseNotice, "a beginner step's notice with its text, next and close") {
+    CDlgNextCloseNotice& dlg = GetDlgNextCloseNotice();
+    ShownByStep(kit, dlg);
+    dlg.SetText("Open the team window and invite a friend to hunt with you.");
+    kit.RunFrames(1);
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgTipConfirm, "the server's data array 224 with a battle power of 1250") {
+    testkit::PacketWriter w(2036);
+    w.U8(224).U8(1).U16(0).U32(1250);
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgTipConfirm().ShowWindow(SW_HIDE); });
+    return &GetDlgTipConfirm();
+}
+
+GALLERY_ROW(CDlgSpiritSkillTaskBtn, "a beginner step shows the flashing spirit-skill task button") {
+    return ShownByStep(kit, GetDlgSpiritSkillTaskBtn());
+}
+
+GALLERY_ROW(CDlgCrystalBallToggle, "command 913 with 1, as the map view posts it when it opens") {
+    kit.Command(913, 1);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgCrystalBallToggle().ShowWindow(SW_HIDE); });
+    return &GetDlgCrystalBallToggle();
+}
+
+GALLERY_ROW(CDlgBeginnerReward, "a beginner step shows the reward preview of three items") {
+    return ShownByStep(kit, GetDlgBeginnerReward());
 }

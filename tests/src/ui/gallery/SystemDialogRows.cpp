@@ -20,6 +20,7 @@
 #include "ui/system/DlgOpenLinkPrompt.h"
 #include "ui/system/DlgWebPopup.h"
 #include "ui/activities/DlgLightDirection.h"
+#include "ui/tasks/BeginnerPrompts.h"
 #include "tests/support/Packet.h"
 #include "views/LoginAnswerList.h"
 #include "ui/system/DlgRoleRegist.h"

@@ -14,6 +14,7 @@
 #include "social/InvitationList.h"
 #include "tests/support/Packet.h"
 #include "ui/activities/DlgLightDirection.h"
+#include "ui/tasks/BeginnerPrompts.h"
 #include "ui/activities/DlgNumenSelect.h"
 #include "ui/system/SystemDialogs.h"
 
