@@ -8,6 +8,7 @@
 
 #include "gui/KvDialog.h"
 #include "ui/tasks/BeginnerPrompts.h"
+#include "ui/tasks/DlgIntroPro.h"
 #include "platform/core/Clock.h"
 
 // The go now notice, dialog 920.
@@ -27,41 +28,6 @@ public:
     std::string m_strName;
     DWORD m_dwLifeMs = 0;
     DWORD m_dwStart = 0;
-};
-
-// The intro pro next, dialog 1411.
-class CDlgIntroProNext : public CKvDialog {
-public:
-    enum { IDD = 1411 };
-    CDlgIntroProNext() : CKvDialog(IDD) {}
-};
-
-// The intro pro note, dialog 1419.
-class CDlgIntroProNote : public CKvDialog {
-public:
-    enum { IDD = 1419 };
-    CDlgIntroProNote() : CKvDialog(IDD) {}
-};
-
-// The intro pro study task, dialog 1410.
-class CDlgIntroProStudyTask : public CKvDialog {
-public:
-    enum { IDD = 1410 };
-    CDlgIntroProStudyTask() : CKvDialog(IDD) {}
-};
-
-// The intro pro task, dialog 772.
-class CDlgIntroProTask : public CKvDialog {
-public:
-    enum { IDD = 772 };
-    CDlgIntroProTask() : CKvDialog(IDD) {}
-};
-
-// The intro pro tutor, dialog 773.
-class CDlgIntroProTutor : public CKvDialog {
-public:
-    enum { IDD = 773 };
-    CDlgIntroProTutor() : CKvDialog(IDD) {}
 };
 
 // The lesson congrats, dialog 1509.
@@ -209,27 +175,6 @@ public:
     DWORD m_dwStart = 0;
 };
 
-// The intro pro pk, dialog 771 (feature introductions).
-class CDlgIntroProPk : public CKvDialog {
-public:
-    enum { IDD = 771 };
-    CDlgIntroProPk() : CKvDialog(IDD) {}
-};
-
-// The intro pro study, dialog 770 (feature introductions).
-class CDlgIntroProStudy : public CKvDialog {
-public:
-    enum { IDD = 770 };
-    CDlgIntroProStudy() : CKvDialog(IDD) {}
-};
-
-// The intro pro team, dialog 768 (feature introductions).
-class CDlgIntroProTeam : public CKvDialog {
-public:
-    enum { IDD = 768 };
-    CDlgIntroProTeam() : CKvDialog(IDD) {}
-};
-
 // The battle power guide, dialog 668 (battle-power guide).
 class CDlgBattlePowerGuide : public CKvDialog {
 public:
@@ -280,11 +225,6 @@ public:
 };
 
 CDlgGoNowNotice& GetDlgGoNowNotice();
-CDlgIntroProNext& GetDlgIntroProNext();
-CDlgIntroProNote& GetDlgIntroProNote();
-CDlgIntroProStudyTask& GetDlgIntroProStudyTask();
-CDlgIntroProTask& GetDlgIntroProTask();
-CDlgIntroProTutor& GetDlgIntroProTutor();
 CDlgLessonCongrats& GetDlgLessonCongrats();
 CDlgLessonDone& GetDlgLessonDone();
 CDlgLessonIntro& GetDlgLessonIntro();
@@ -302,9 +242,6 @@ CDlgInstanceIcon& GetDlgInstanceIcon();
 CDlgInstanceRecord& GetDlgInstanceRecord();
 CDlgInstanceStatus& GetDlgInstanceStatus();
 CDlgGoNowPrompt& GetDlgGoNowPrompt();
-CDlgIntroProPk& GetDlgIntroProPk();
-CDlgIntroProStudy& GetDlgIntroProStudy();
-CDlgIntroProTeam& GetDlgIntroProTeam();
 CDlgBattlePowerGuide& GetDlgBattlePowerGuide();
 CDlgBuyBlessing& GetDlgBuyBlessing();
 CDlgHelpTips& GetDlgHelpTips();

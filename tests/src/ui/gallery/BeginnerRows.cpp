@@ -1,9 +1,11 @@
 // Gallery rows of the beginner help windows.
+#include "base/GameTextFormat.h"
 #include "tests/support/BeginnerTasks.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/DlgTyroHelp.h"
 
 namespace {
@@ -130,4 +132,48 @@ GALLERY_ROW(CDlgCrystalBallToggle, "command 913 with 1, as the map view posts it
 
 GALLERY_ROW(CDlgBeginnerReward, "a beginner step shows the reward preview of three items") {
     return ShownByStep(kit, GetDlgBeginnerReward());
+}
+
+GALLERY_ROW(CDlgIntroProTeam, "a beginner step shows the team play introduction") {
+    return ShownByStep(kit, GetDlgIntroProTeam());
+}
+
+GALLERY_ROW(CDlgIntroProStudy, "the study page with the no-team text the main window gives it") {
+    CDlgIntroProStudy& dlg = GetDlgIntroProStudy();
+    ShownByStep(kit, dlg);
+    dlg.m_staText.SetWindowTextA(GameText(300182));
+    kit.RunFrames(1);
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgIntroProPk, "a beginner step shows the fight modes introduction") {
+    return ShownByStep(kit, GetDlgIntroProPk());
+}
+
+GALLERY_ROW(CDlgIntroProNote, "a beginner step's two-line note beside the main bar") {
+    CDlgIntroProNote& dlg = GetDlgIntroProNote();
+    ShownByStep(kit, dlg);
+    dlg.SetText(600, 420, "Press the bag button on the main bar.\nThen drag the gem onto your weapon.");
+    kit.RunFrames(1);
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgIntroProStudyTask, "a beginner step shows the study task") {
+    return ShownByStep(kit, GetDlgIntroProStudyTask());
+}
+
+GALLERY_ROW(CDlgIntroProTask, "a beginner step shows the mentor system introduction") {
+    return ShownByStep(kit, GetDlgIntroProTask());
+}
+
+GALLERY_ROW(CDlgIntroProTutor, "a beginner step shows how to find a tutor") {
+    return ShownByStep(kit, GetDlgIntroProTutor());
+}
+
+GALLERY_ROW(CDlgIntroProNext, "a beginner step's page with its text and next button") {
+    CDlgIntroProNext& dlg = GetDlgIntroProNext();
+    ShownByStep(kit, dlg);
+    dlg.SetText("Well done. Press Next to learn about the map.");
+    kit.RunFrames(1);
+    return &dlg;
 }

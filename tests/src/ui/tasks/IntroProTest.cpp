@@ -1,0 +1,161 @@
+// The feature introductions of the beginner tasks: their answers, the note
+// sized to its text and the next page's task.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/BeginnerTasks.h"
+#include "tests/support/GalleryKit.h"
+#include "base/DebugLog.h"
+#include "platform/core/Log.h"
+#include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/DlgIntroPro.h"
+
+namespace {
+
+using testkit::WaitingTask;
+
+// The platform log lines while it lives; then the client's debug log again.
+class LogLines {
+public:
+    LogLines() {
+        platform::SetLogSink([this](const char* text) { m_lines.push_back(text); });
+    }
+    ~LogLines() {
+        platform::SetLogSink([](const char* text) { LogMsg("%s", text); });
+    }
+    bool Contains(const std::string& part) const {
+        for (const std::string& line : m_lines)
+            if (line.find(part) != std::string::npos) return true;
+        return false;
+    }
+
+private:
+    std::vector<std::string> m_lines;
+};
+
+class IntroProTest : public ::testing::Test {
+protected:
+    IntroProTest() {
+        GetBeginnerTaskManager().Reset();
+        kit.Shell().Pump();
+        m_commands();
+    }
+    ~IntroProTest() override { GetBeginnerTaskManager().Reset(); }
+    bool Posted(DWORD dwCmd, DWORD dwData) {
+        bool bFound = false;
+        for (const auto& c : m_commands()) bFound = bFound || (c.first == dwCmd && c.second == dwData);
+        return bFound;
+    }
+    testkit::GalleryKit kit;
+    testkit::NewCommands m_commands{kit};
+};
+
+TEST_F(IntroProTest, TeamIntroductionsButtonsPutTheTeamBadgeAway) {
+    CDlgIntroProTeam& dlg = GetDlgIntroProTeam();
+    EXPECT_EQ(dlg.m_staText.GetWindowTextString().rfind("Hunting in a team", 0), 0u);
+    for (int nCtrl : {CDlgIntroProTeam::IDC_TAKE, CDlgIntroProTeam::IDC_CLOSE}) {
+        SCOPED_TRACE(nCtrl);
+        dlg.ShowWindow(SW_SHOW);
+        kit.ClickCtrl(dlg, nCtrl);
+        EXPECT_FALSE(dlg.IsWindowVisible());
+        EXPECT_TRUE(Posted(4230, 1));
+    }
+}
+
+TEST_F(IntroProTest, TutorIntroductionReportsItsEventBothWays) {
+    CDlgIntroProTutor& dlg = GetDlgIntroProTutor();
+    {
+        const WaitingTask task = WaitingTask::ForEvent(1301);
+        ASSERT_TRUE(task.Started());
+        dlg.ShowWindow(SW_SHOW);
+        kit.ClickCtrl(dlg, CDlgIntroProTutor::IDC_APPLY);
+        EXPECT_EQ(task.Advanced(), 1);
+        EXPECT_FALSE(dlg.IsWindowVisible());
+        EXPECT_TRUE(Posted(886, 0));
+    }
+    const WaitingTask task = WaitingTask::ForEvent(1301);
+    dlg.ShowWindow(SW_SHOW);
+    kit.ClickCtrl(dlg, CDlgIntroProTutor::IDC_ALONE);
+    EXPECT_EQ(task.Advanced(), 1);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_FALSE(Posted(886, 0));
+}
+
+TEST_F(IntroProTest, NoteTakesTheHeightOfItsLinesAndItsCloseFollows) {
+    CDlgIntroProNote& dlg = GetDlgIntroProNote();
+    dlg.ShowWindow(SW_SHOW);
+    const int h = dlg.m_richText.GetTextHeight();
+    for (const char* pszText : {"Press the bag button.", "Press the bag button.\nThen drag the gem.\nDrop it here."}) {
+        SCOPED_TRACE(pszText);
+        dlg.SetText(120, 90, pszText);
+        const int n = dlg.m_richText.GetLineCount();
+        RECT rcNote{}, rcText{}, rcClose{};
+        dlg.GetWindowRect(&rcNote);
+        dlg.m_richText.GetWindowRect(&rcText);
+        dlg.m_btnClose.GetWindowRect(&rcClose);
+        EXPECT_EQ(rcNote.left, 120);
+        EXPECT_EQ(rcNote.top, 90);
+        EXPECT_EQ(rcNote.right - rcNote.left, 240) << "the width stays";
+        EXPECT_EQ(rcNote.bottom - rcNote.top, n * h + 36);
+        EXPECT_EQ(rcText.bottom - rcText.top, n * h);
+        // Text 300455 "0  6": below the content's bottom by 6, at its left.
+        EXPECT_EQ(rcClose.left, rcText.left);
+        EXPECT_EQ(rcClose.top, rcText.bottom + 6);
+        EXPECT_EQ(rcClose.right - rcClose.left, 56);
+    }
+    EXPECT_EQ(dlg.m_richText.GetLineCount(), 3);
+    // A null text only empties it.
+    dlg.SetText(0, 0, nullptr);
+    EXPECT_EQ(dlg.m_richText.GetWindowTextString(), "");
+    RECT rcNote{};
+    dlg.GetWindowRect(&rcNote);
+    EXPECT_EQ(rcNote.left, 120);
+    dlg.ShowWindow(SW_HIDE);
+}
+
+TEST_F(IntroProTest, NoteClosesAdvancingItsTaskAndForgetsIt) {
+    CDlgIntroProNote& dlg = GetDlgIntroProNote();
+    const WaitingTask task = WaitingTask::ForEvent(77777);
+    dlg.ShowWindow(SW_SHOW);
+    dlg.SetTaskId(WaitingTask::ID);
+    dlg.SetText(100, 100, "Walk to the well.");
+    kit.ClickCtrl(dlg, CDlgIntroProNote::IDC_CLOSE);
+    EXPECT_EQ(task.Advanced(), 1);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+    EXPECT_EQ(dlg.GetTaskId(), 0u);
+    EXPECT_EQ(dlg.m_richText.GetWindowTextString(), "");
+
+    // Without a task id: the assertion is logged, no task moves, the note hides.
+    LogLines trace;
+    dlg.ShowWindow(SW_SHOW);
+    kit.ClickCtrl(dlg, CDlgIntroProNote::IDC_CLOSE);
+    EXPECT_TRUE(trace.Contains("the note closes without a task id"));
+    EXPECT_EQ(task.Advanced(), 1);
+    EXPECT_FALSE(dlg.IsWindowVisible());
+}
+
+TEST_F(IntroProTest, NextPageAdvancesItsTaskUntilShownAgain) {
+    CDlgIntroProNext& dlg = GetDlgIntroProNext();
+    const WaitingTask task = WaitingTask::ForEvent(77777);
+    dlg.ShowWindow(SW_SHOW);
+    dlg.SetText("Open the map.");
+    dlg.SetText(nullptr);
+    EXPECT_EQ(dlg.m_richText.GetWindowTextString(), "Open the map.");
+    dlg.SetTaskId(WaitingTask::ID);
+    kit.ClickCtrl(dlg, CDlgIntroProNext::IDC_NEXT);
+    EXPECT_EQ(task.Advanced(), 1);
+    EXPECT_TRUE(dlg.IsWindowVisible()) << "the page stays";
+
+    dlg.ShowWindow(SW_HIDE);
+    dlg.m_btnNext.EnableWindow(FALSE);
+    dlg.ShowWindow(SW_SHOW);
+    EXPECT_EQ(dlg.GetTaskId(), 0u);
+    EXPECT_TRUE(dlg.m_btnNext.IsWindowEnabled());
+    kit.ClickCtrl(dlg, CDlgIntroProNext::IDC_NEXT);
+    EXPECT_EQ(task.Advanced(), 1) << "no task: nothing moves";
+    dlg.ShowWindow(SW_HIDE);
+}
+
+}  // namespace
