@@ -718,7 +718,7 @@ void OnCooledCreature(CMyShellDlg&, DWORD dwData) {
 }
 
 void OnBestionSale(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionSale(); }
-void OnBestionSaleValue(CMyShellDlg&, DWORD dwData) { GetDlgBestionSale().SetValue(static_cast<int>(dwData)); }
+void OnBestionSaleValue(CMyShellDlg&, DWORD dwData) { GetDlgBestionSale().SetSaleState(static_cast<int>(dwData)); }
 void OnBuyPlatform(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionBuyPlatform(); }
 void OnBetOdds(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenBetOdds(static_cast<int>(dwData)); }
 void OnBuyPublish(CMyShellDlg&, DWORD dwData) {

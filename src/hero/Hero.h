@@ -1649,7 +1649,7 @@ public:
     // Asks the server for offline training time of the kind.
     // Kind 0 sends nothing; kind 3 also empties the offline training records.
     int RequestOfflineTraining(int nKind, int nValue);
-    // The title action.
+    // Action 9783 with x = the title, y = the second value, the first as data.
     void SendTitleAction(int nTitle, int nValue1, int nValue2);
     // The list the mercenary message fills.
     void ClearMercenaryTasks() { m_setMercenaryTask.clear(); }
@@ -2473,7 +2473,7 @@ public:
         int nValue3 = 0;
         int nCount = 0;
     };
-    Request m_lastTraining, m_lastTitle;
+    Request m_lastTraining;
 
     // Nonzero while the price-reduction state is on; the VIP record; the profession code.
     int GetToggleState() const { return m_nToggleState; }

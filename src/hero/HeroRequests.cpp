@@ -347,10 +347,15 @@ int CHero::SendDataArray96(DWORD v1, DWORD v2, DWORD v3, DWORD v4, DWORD v5, DWO
     return SendDataArray(96, {v1, v2, v3, v4, v5, v6});
 }
 
+void CHero::SendTitleAction(int nTitle, int nValue1, int nValue2) {
+    SendActionA(GetID(), nTitle, nValue2, 0, 9783, static_cast<DWORD>(nValue1));
+}
+
 int CHero::SendDataArray99(DWORD a, DWORD b) { return SendDataArray(99, {b, a}); }
 
 BOOL CHero::RefusedByMoneyCap(DWORD dwPrice) {
-    if (GetMoney() < kMoneyCap - dwPrice) return FALSE;
+    // Summed in 64 bits: a price above the cap itself is refused too.
+    if (static_cast<unsigned long long>(GetMoney()) + dwPrice < kMoneyCap) return FALSE;
     ShowRefusal(129206);
     return TRUE;
 }

@@ -6,19 +6,7 @@
 
 namespace {
 int StoreIndex(int nStore) { return nStore == 10 ? 1 : 0; }
-
-void Note(CHero::Request& r, int nKind, int n1, int n2, int n3) {
-    r.nKind = nKind;
-    r.nValue1 = n1;
-    r.nValue2 = n2;
-    r.nValue3 = n3;
-    ++r.nCount;
-}
 }  // namespace
-
-void CHero::SendTitleAction(int nTitle, int nValue1, int nValue2) {
-    Note(m_lastTitle, nTitle, nValue1, nValue2, 0);
-}
 
 CItem* CHero::GetStorageItem(DWORD idItem, int nStore) {
     for (CItem* pItem : m_vecStore[StoreIndex(nStore)])

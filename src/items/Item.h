@@ -672,6 +672,8 @@ public:
     // The item's own check of its state byte: a tens digit of 2 refuses with
     // 310069, a units digit of 1 with 220195; FALSE with the text id out.
     BYTE m_ucBindState = 0;  // binding state: tens and units digits
+    // Not 0 while the creature may be sold to the market.
+    DWORD m_dwSalePermit = 0;
     BOOL CheckAllowed(DWORD* pidText) const {
         DWORD idText = 0;
         if (m_ucBindState / 10 % 10 == 2) idText = 310069;

@@ -972,13 +972,18 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         if (pItem->TestProperty(64)) {
             PostCmd(1197, 127246);
         } else if (dwTarget == 126) {
+            const CPlayer* pRole = hero.FindPetRoleByItemId(dwKey, 0);
             if (hero.IsAccountLocked()) {
                 PostCmd(3204, 0);
             } else if (pItem->m_dwBound != 0) {
                 ShowMsgBox(pItem->GetFlagText(1));
                 PostCmd(1003, 0);
-            } else if (pItem->m_ucBindState >= 20 && pItem->m_ucBindState <= 29) {
+            } else if (!pRole || !pRole->IsCreature()) {
+                HeldRefusal(140002);
+            } else if (pItem->m_ucBindState / 10 % 10 == 2) {
                 HeldRefusal(129204);
+            } else {
+                GetDlgBestionSale().SetSaleItem(dwKey);
             }
         } else if (pItem->GetTypeID() % 10 == 0 && !pItem->GetBestionAttr()) {
             char szText[256];

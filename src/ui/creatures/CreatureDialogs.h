@@ -10,6 +10,8 @@
 #include "gui/KvDialog.h"
 #include "ui/creatures/DlgBatchHatch.h"
 #include "ui/creatures/DlgBestionAffinityReshape.h"
+#include "ui/creatures/DlgBestionMarketMenu.h"
+#include "ui/creatures/DlgBestionSale.h"
 #include "ui/creatures/DlgBestionAlbum.h"
 #include "ui/creatures/DlgBestionRebornMain.h"
 #include "ui/creatures/DlgBestionConvert.h"
@@ -191,24 +193,6 @@ class CDlgBestionEggExchange : public CKvDialog {
 public:
     enum { IDD = 675 };
     CDlgBestionEggExchange() : CKvDialog(IDD) {}
-};
-
-// The bestion market menu, dialog 479 (creature market menu and sale window).
-class CDlgBestionMarketMenu : public CKvDialog {
-public:
-    enum { IDD = 479 };
-    CDlgBestionMarketMenu() : CKvDialog(IDD) {}
-};
-
-// The bestion sale, dialog 467 (creature market menu and sale window).
-class CDlgBestionSale : public CKvDialog {
-public:
-    enum { IDD = 467 };
-    CDlgBestionSale() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    void SetValue(int nValue) { m_nValue = nValue; }
-    int m_nValue = 0;
 };
 
 // The bestion buy platform, dialog 468 (purchase offers and purchase-request platform).

@@ -186,16 +186,24 @@ void CDlgMain::OpenCreaturePanel(BOOL bWhenDisabled, CJxBaseWindow* pCompanion) 
 
 void CDlgMain::OpenBestionSale() {
     CDlgMainMembers& m = *m_pMembers;
-    if (m.m_dlgBestionSale.IsWindowVisible()) return;
-    CloseSlots(*this, {0, 2});
-    m_aPanelKind[2] = 126;
-    m.m_dlgBestionSale.ShowWindow(SW_SHOW);
-    if (!m.m_dlgBestionMain.IsWindowVisible()) {
-        ClosePanel(2);
-        m_aPanelKind[1] = 63;
-        m.m_dlgBestionMain.EnableWindow(TRUE);
+    CDlgBestionSale& sale = m.m_dlgBestionSale;
+    if (!sale.IsWindowVisible()) {
+        // The creature panel keeps its own slot 1; the sale window takes slot 2.
+        CloseSlots(*this, {0, 2});
+        m_aPanelKind[2] = 126;
+        sale.ShowWindow(SW_SHOW);
+        CDlgBestionMain& pets = m.m_dlgBestionMain;
+        if (!pets.IsWindowVisible()) {
+            ClosePanel(2);
+            m_aPanelKind[1] = 63;
+            pets.SetSource(0);
+            pets.ShowWindow(SW_SHOW);
+            pets.EnableWindow(TRUE);
+            CheckMainButton(1009, 1);
+        }
+        sale.BringWindowToTop();
     }
-    m.m_dlgBestionSale.Refresh();
+    sale.ResetSale();
 }
 
 void CDlgMain::OpenBestionPage(int nPage, BOOL bForce) {

@@ -240,6 +240,12 @@ TEST_F(HeroRequestsTest, SaleRecordsStopShortOfTheMoneyCap) {
     EXPECT_EQ(Read(sent[0], {4, 1, 0}), 101u);
     EXPECT_EQ(Read(sent[0], {8, 4, 0}), 11u);
     EXPECT_EQ(Read(sent[0], {20, 4, 0}), 14u);
+    // A price beyond the cap itself is refused even with no money.
+    const DWORD huge[6] = {11, 12, 13, 14, 0, 4100000000u};
+    hero.SetSaleRecord(huge);
+    hero.SetMoneyForTest(0);
+    EXPECT_EQ(hero.SendSaleRecord(), 0);
+    EXPECT_TRUE(Fresh().empty());
     // Kind 1 is never capped.
     const DWORD kind1[6] = {11, 12, 13, 14, 1, 1000};
     hero.SetSaleRecord(kind1);
