@@ -1603,7 +1603,11 @@ public:
     int SendBindRequest(OBJID idItem, OBJID idBinder);
     int SendUnbindRequest(OBJID idItem);
     int SendUnbindCreature(OBJID idItem);
+    // The hosting record of a creature of the open hosting store (kind 90);
+    // a hosted transform of it, with the lucky clover when asked. Nothing is
+    // sent while another store is open.
     int SendTransformRequest(OBJID idItem);
+    int HostTransform(OBJID idItem, DWORD dwClover);
     // The first item of the hero whose type is listed under a client-data
     // kind, 0 for none.
     OBJID FindItemOfKind(const char* pszKind);

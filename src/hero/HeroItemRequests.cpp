@@ -288,9 +288,25 @@ int CHero::SendBindRequest(OBJID idItem, OBJID idBinder) { return idItem ? SendI
 int CHero::SendUnbindRequest(OBJID idItem) { return idItem ? SendItem(idItem, 0, 109, 0) : 0; }
 int CHero::SendUnbindCreature(OBJID idItem) { return idItem ? SendItem(idItem, 0, 119, 0) : 0; }
 
+namespace hosting_requests {
+
+constexpr int kHostingStore = 90;
+
+// A request about a creature of the open hosting store: its kind and keeper go with it.
+int SendHostingStore(const CHero& hero, BYTE ucAction, OBJID idOwner, OBJID idItem, DWORD dwFlag) {
+    if (hero.GetStoreKind() != kHostingStore) return 0;
+    CMsgBstPackage msg;
+    return msg.Create(ucAction, kHostingStore, idOwner, idItem, dwFlag) ? msg.Send() : 0;
+}
+
+}  // namespace hosting_requests
+
 int CHero::SendTransformRequest(OBJID idItem) {
-    if (GetStoreKind() != 90) return 0;
-    return SendBst(5, GetInteractRoleId(), idItem, 0);
+    return hosting_requests::SendHostingStore(*this, 5, m_idStoreOwner[0], idItem, 0);
+}
+
+int CHero::HostTransform(OBJID idItem, DWORD dwClover) {
+    return hosting_requests::SendHostingStore(*this, 4, m_idStoreOwner[0], idItem, dwClover ? 1 : 0);
 }
 
 OBJID CHero::FindItemOfKind(const char* pszKind) {

@@ -51,7 +51,4 @@ struct CHeroItemValues {
     // The last items gained: positions 50/51 and 52/53 (type id and time).
     DWORD idLastGainType[2] = {};
     DWORD dwLastGainTime[2] = {};
-    // The last creature result of store kind 90.
-    DWORD dwLastCreatureResult[8] = {};
-    DWORD dwLastCreatureTime = 0;
 };

@@ -131,6 +131,22 @@ BOOL CMsgBstPackage::Create(BYTE ucAction, BYTE ucKind, OBJID idStore, DWORD dwV
     return TRUE;
 }
 
+TransformHostInfo g_objTransformHostInfo;
+
+void CMsgBstPackage::SetTransformInfo() {
+    const CMsgReader r(*this);
+    TransformHostInfo info;
+    info.idItem = r.U32(20);
+    info.nUsedScore = static_cast<int>(r.U32(24));
+    info.nTransformTimes = r.U32(40);
+    info.nNeedScore = r.U32(52);
+    info.nMagicStone = r.U32(84);
+    info.nMainScore = static_cast<int>(r.U32(88));
+    info.nHostSeconds = r.U32(92);
+    info.dwRecvTime = timeGetTime();
+    g_objTransformHostInfo = info;
+}
+
 void CMsgBstPackage::Process(void* /*pInfo*/) {
     const CMsgReader r(*this);
     CHero& hero = g_objHero;
@@ -173,10 +189,7 @@ void CMsgBstPackage::Process(void* /*pInfo*/) {
     }
     case 5:
         if (nKind == 90) {
-            CHeroItemValues& values = hero.GetItemValues();
-            const unsigned anOffset[] = {20, 24, 40, 52, 84, 88, 92};
-            for (int i = 0; i < 7; ++i) values.dwLastCreatureResult[i] = r.U32(anOffset[i]);
-            values.dwLastCreatureTime = timeGetTime();
+            SetTransformInfo();
             PostCmd(1803, 0);
             break;
         }
