@@ -8,6 +8,7 @@
 #include "base/MyData.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
+#include "gui/KvImage.h"
 #include "gui/MyButton.h"
 #include "gui/MyProgress.h"
 #include "gui/MyRichStatic.h"
@@ -359,11 +360,25 @@ void OnWarBarHidden(CMyShellDlg& dlg, DWORD) {
 
 // --- tutors, guides and small panels -------------------------------------------------------
 
+// 1885: the server's answer to a claim.
 void OnRebirthCountClaim(CMyShellDlg&, DWORD) {
     CDlgRebirthCountClaim& claim = GetDlgRebirthCountClaim();
     if (!claim.IsWindowVisible()) return;
     claim.Refresh();
-    claim.RefreshRewards();
+    claim.PlayClaimEffect();
+}
+
+// 618: the tutor experience window's claim button opens the claim window
+// beside that window, or refreshes it when it is open.
+void OnRebirthCountClaimOpen(CMyShellDlg&, DWORD) {
+    CDlgRebirthCountClaim& claim = GetDlgRebirthCountClaim();
+    CDlgTutorExp& tutor = GetDlgTutorExp(1);
+    if (OpenAsPanel(claim, 1, 206) && tutor.IsWindowVisible()) {
+        RECT rc{0, 0, 0, 0};
+        tutor.GetWindowRect(&rc);
+        SetWindowPosXY(&claim, rc.right + 20, rc.top);
+    }
+    claim.Refresh();
 }
 
 void OnGuideEffectTip(CMyShellDlg&, DWORD) {
@@ -496,4 +511,5 @@ void RegisterCastleTutorPanelCommandBodies(CCommandTable& table) {
         {1972, OnClearPendingLogout},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 618, OnRebirthCountClaimOpen);
 }

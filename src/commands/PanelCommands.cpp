@@ -459,10 +459,20 @@ void OnFusionResult(CMyShellDlg&, DWORD dwData) {
     case 2: PostCmd(1197, 143466); break;
     default: break;
     }
-    result.MarkRedraw();
+    result.AllowRequest();
 }
 
-void OnFusionShow(CMyShellDlg&, DWORD dwData) { GetDlgBestionStarRaise().ShowResult(static_cast<int>(dwData)); }
+// 1635: the rebirth ranking's raise button; the window shows as the panel of
+// slot 1 before it takes the creature.
+void OnFusionShow(CMyShellDlg&, DWORD dwData) {
+    CDlgBestionStarRaise& raise = GetDlgBestionStarRaise();
+    if (!raise.IsWindowVisible()) {
+        GetDlgMain().ClosePanel(2);
+        GetDlgMain().SetPanelKind(1, 98);
+        raise.ShowWindow(SW_SHOW);
+    }
+    raise.SetItem(dwData);
+}
 void OnTypedNotice317(CMyShellDlg&, DWORD dwData) { cmdreply::ShowTypedBox(317, GameText(dwData)); }
 
 // The hero is back in the world.

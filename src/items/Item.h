@@ -23,6 +23,11 @@ struct CCreatureRecord {
     // Its flag word (flag 8: not plain) and its stored word.
     DWORD dwFlags = 0;
     DWORD dwStored = 0;
+    // Not 0 while the creature is busy; the role id of its keeper; the
+    // rebirth allowance added to its type's.
+    DWORD dwLock = 0;
+    DWORD idLocation = 0;
+    DWORD dwExtraAllowance = 0;
 };
 
 // The sort code of a type id: 101 to 121 the equipment sorts, 0 for the
@@ -131,6 +136,8 @@ struct ItemPetInfo {
     DWORD dwCrystal = 0;
     DWORD dwLockValue = 0;
     BYTE ucRecordFlag = 0;
+    // The rebirth counts the creature has taken today (at most 30 a day).
+    int nRebornToday = 0;
 };
 
 // An owned extension that a copy of the item duplicates.

@@ -919,6 +919,10 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
             HeldRefusal(140002);
             return;
         }
+        if (dwTarget == 98) {
+            GetDlgBestionStarRaise().SetItem(dwKey);
+            return;
+        }
         if (dwTarget == 94) {
             const CPlayer* pRole = hero.FindPetRoleByItemId(dwKey, 0);
             if (pRole && pRole->IsCreature()) GetDlgBestionFusion().Pick(dwKey);

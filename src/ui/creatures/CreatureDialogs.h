@@ -40,23 +40,16 @@
 #include "ui/creatures/DlgCounsellor.h"
 #include "ui/creatures/DlgTalentCooldown.h"
 #include "ui/creatures/DlgGuideEffectTip.h"
+#include "ui/creatures/DlgRebirthCountClaim.h"
+#include "ui/creatures/DlgBestionTransform.h"
+#include "ui/creatures/DlgBestionRankPreview.h"
+#include "ui/creatures/DlgBestionStarRaise.h"
 
 // The bestion fusion success, dialog 418 (star-raise confirmation and fusion report).
 class CDlgBestionFusionSuccess : public CKvDialog {
 public:
     enum { IDD = 418 };
     CDlgBestionFusionSuccess() : CKvDialog(IDD) {}
-};
-
-// The bestion star raise, dialog 601 (star-raise confirmation and fusion report).
-class CDlgBestionStarRaise : public CKvDialog {
-public:
-    enum { IDD = 601 };
-    CDlgBestionStarRaise() : CKvDialog(IDD) {}
-    void ShowResult(int nResult) { m_nResult = nResult; }
-    void MarkRedraw() { ++m_nRedraws; }
-    int m_nResult = 0;
-    int m_nRedraws = 0;
 };
 
 // The bestion calcine, dialog 384 (rebuild and calcine).
@@ -86,39 +79,6 @@ public:
     void RefreshValues() { ++m_nValueRefreshes; }
     std::string m_strSuccess;
     int m_nValueRefreshes = 0;
-};
-
-// The bestion rank preview, dialog 671 (rebirth ranking preview).
-class CDlgBestionRankPreview : public CKvDialog {
-public:
-    enum { IDD = 671 };
-    CDlgBestionRankPreview() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The bestion transform, dialog 482 (transform hosting window).
-class CDlgBestionTransform : public CKvDialog {
-public:
-    enum { IDD = 482 };
-    CDlgBestionTransform() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    // The item being transformed and the creature chosen for it.
-    DWORD m_idItem = 0;
-    DWORD m_idCreature = 0;
-};
-
-// The rebirth count claim, dialog 651 (rebirth-count claim window).
-class CDlgRebirthCountClaim : public CKvDialog {
-public:
-    enum { IDD = 651 };
-    CDlgRebirthCountClaim() : CKvDialog(IDD) {}
-    // Least form: the rebirth count claim window fills it.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    void RefreshRewards() { ++m_nRewardRefreshes; }
-    int m_nRewardRefreshes = 0;
 };
 
 // The totem battle power, dialog 611 (totem battle power).

@@ -288,6 +288,9 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
     // The batch hatching window writes its page text each time it refreshes.
     CJxCtrl* pHatchPage = GetDlgBatchHatch().GetCtrl(CDlgBatchHatch::IDC_PAGE);
     int nHatchFills = 0;
+    // The rebirth ranking preview writes its page text each time it refreshes.
+    CJxCtrl* pRankPage = GetDlgBestionRankPreview().GetCtrl(CDlgBestionRankPreview::IDC_PAGE);
+    int nRankFills = 0;
     // The keeper's store shows the open store's item once it has redrawn.
     auto* pCheckInGrid = static_cast<CKvGrid*>(GetDlgStoreCheckIn().GetCtrl(CDlgStoreCheckIn::IDC_GRID));
     pCheckInGrid->RemoveItem(0, 0, TRUE);
@@ -295,7 +298,7 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
     auto counts = [&] {
         return std::vector<int>{nDepotFills,  pCheckInGrid->GetCellKey(0) == 9400001 ? 1 : 0,
                                 nHatchFills,   nAuctionFills,
-                                nViewFills,  GetDlgBestionRankPreview().m_nRefreshes};
+                                nViewFills,  nRankFills};
     };
     enum { DATA, CHECK_IN, HATCH, AUCTION, VIEW, RANK, NONE };
     const struct {
@@ -322,7 +325,9 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
         pDepotName->SetWindowTextA("");
         pHostName->SetWindowTextA("");
         pHatchPage->SetWindowTextA("");
+        pRankPage->SetWindowTextA("");
         Post(1015, c.dwData);
+        if (!pRankPage->GetWindowTextString().empty()) ++nRankFills;
         if (!pHatchPage->GetWindowTextString().empty()) ++nHatchFills;
         if (!pHostName->GetWindowTextString().empty()) ++nViewFills;
         if (pAuctionName->GetWindowTextString() == "HealingTea") ++nAuctionFills;

@@ -3,7 +3,10 @@
 #include "hero/BestionRebornSelect.h"
 #include "hero/Hero.h"
 #include "shell/MyShellDlg.h"
+#include "social/Tutor.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
+#include "tests/support/Packet.h"
 #include "tests/support/RebornCreatures.h"
 #include "ui/creatures/CreatureDialogs.h"
 
@@ -95,4 +98,102 @@ GALLERY_ROW(CDlgRebornSettle, "the settlement the rebirth window shows once the 
     main.m_dlgSettle.SetScores(4500, 5200);
     kit.RunFrames(2);
     return &main.m_dlgSettle;
+}
+
+GALLERY_ROW(CDlgRebirthCountClaim, "the tutor window's claim button: seven bestions, page 1 of 2, one gold, one blocked") {
+    const char* const kNames[] = {"Ember Fox", "Reed Fox", "Ash Fox", "Dune Fox", "Mist Fox", "Young Fox", "Old Fox"};
+    for (int i = 0; i < 7; ++i) {
+        CItem* pItem = testkit::PutBestion(981 + static_cast<DWORD>(i), testkit::kRebornFourType, kNames[i]);
+        pItem->SetName(kNames[i]);
+        pItem->SetBstAttr(20, static_cast<unsigned>(2 + i));
+        pItem->SetBstAttr(41, 12);
+        pItem->GetPetInfo()->nGrade = 1000 + 500 * i;
+        pItem->GetPetInfo()->nRebornToday = 5 * i;
+        if (i == 0) {
+            pItem->SetBstAttr(25, 3000);
+            pItem->GetPetInfo()->nGrade = 3000;
+        }
+        if (i == 2) pItem->GetPetInfo()->dwDead = 1;
+    }
+    GetTutor()->SetTutorExpInfo(0, 0, 1250);
+    kit.AtEnd([] {
+        GetDlgRebirthCountClaim().ShowWindow(SW_HIDE);
+        GetTutor()->SetTutorExpInfo(0, 0, 0);
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+    });
+    kit.Command(618, 0);
+    kit.RunFrames(2);
+    return &GetDlgRebirthCountClaim();
+}
+
+GALLERY_ROW(CDlgBestionTransform, "the keeper's hosting record of a creature that may take a hosted transform") {
+    constexpr DWORD kKeeper = 400123, kCreature = 991;
+    g_objHero.OpenStore(kKeeper, 90, -1, true);
+    CItem* pItem = testkit::MakeBestion(kCreature, testkit::kRebornFourType, "Ember Fox");
+    pItem->SetName("Ember Fox");
+    g_objHero.AddStoreItem(pItem, 90);
+    kit.AtEnd([] {
+        GetDlgBestionTransform().ShowWindow(SW_HIDE);
+        g_objHero.ClearStorage(90);
+        g_objHero.SetOpenStoreKind(0);
+    });
+    testkit::PacketWriter w(1117);
+    w.U32(kKeeper).U32(0).U8(5).U8(90).U32(0).U16(0);
+    w.U32(kCreature).U32(120).Zeros(12).U32(2).Zeros(8).U32(300).Zeros(28);
+    w.U32(20).U32(4321).U32(0);
+    w.Zeros(172 - w.Length());
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+    return &GetDlgBestionTransform();
+}
+
+namespace {
+
+// Creatures of 30 stars or more kept with the ranking keeper: four may take a
+// star raise, one had it.
+void KeepStarCreatures() {
+    g_objHero.SetOpenStoreKind(131);
+    const char* const kNames[] = {"Ember Fox", "Reed Fox", "Ash Fox", "Dune Fox", "Mist Fox", "Old Fox"};
+    for (int i = 0; i < 6; ++i) {
+        CItem* pItem = testkit::MakeBestion(1001 + static_cast<DWORD>(i), testkit::kRebornFourType, kNames[i]);
+        pItem->SetName(kNames[i]);
+        pItem->SetBstAttr(6, 100);
+        pItem->SetBstAttr(10, static_cast<unsigned>(60 - i * 3));
+        CCreatureRecord record{};
+        record.dwState = i == 3 ? 2 : 1;
+        record.dwKey1 = static_cast<DWORD>(42000 - i * 2500);
+        pItem->GetPetInfo()->nGrade = static_cast<int>(record.dwKey1);
+        record.dwKey3 = static_cast<DWORD>(4 + i);
+        record.dwExtraAllowance = 20;
+        record.idLocation = g_objHero.GetID();
+        pItem->SetCreatureRecord(record);
+        g_objHero.AddStorageItem(pItem, 0);
+    }
+}
+
+void ForgetStarCreatures() {
+    GetDlgBestionRankPreview().ShowWindow(SW_HIDE);
+    GetDlgBestionStarRaise().ShowWindow(SW_HIDE);
+    g_objHero.ClearStorage(0);
+    g_objHero.SetOpenStoreKind(0);
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgBestionRankPreview, "the ranking keeper's list: six bestions of 30 stars or more, page 1 of 2") {
+    KeepStarCreatures();
+    kit.AtEnd(ForgetStarCreatures);
+    kit.Command(1906, 0);
+    kit.RunFrames(2);
+    return &GetDlgBestionRankPreview();
+}
+
+GALLERY_ROW(CDlgBestionStarRaise, "the ranking's raise button of its first bestion") {
+    KeepStarCreatures();
+    kit.AtEnd(ForgetStarCreatures);
+    kit.Command(1906, 0);
+    kit.ClickCtrl(GetDlgBestionRankPreview(), CDlgBestionRankPreview::kRaiseId[0]);
+    GetDlgBestionRankPreview().ShowWindow(SW_HIDE);
+    kit.RunFrames(2);
+    return &GetDlgBestionStarRaise();
 }
