@@ -180,7 +180,7 @@ void ForgetStarCreatures() {
 
 }  // namespace
 
-GALLERY_ROW(CDlgBestionRankPreview, "the ranking keeper's list: six bestions of 30 stars or more, page 1 of 2") {
+GALLERY_ROW(CDlgBestionRankPreview, "the ranking keeper's list: five bestions of 30 stars or more (a sixth has fewer), one already raised") {
     KeepStarCreatures();
     kit.AtEnd(ForgetStarCreatures);
     kit.Command(1906, 0);
