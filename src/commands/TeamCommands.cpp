@@ -65,13 +65,14 @@ void Cmd45(CMyShellDlg&, DWORD) {
     ShowTeamColumn();
 }
 
-// 46: data 10 asks for the team list; any other creates a team.
+// 46: data 10 asks for the team list; any other agrees to the pending invitation.
 void Cmd46(CMyShellDlg&, DWORD dwData) {
     if (dwData == 10) {
         g_objHero.SendHeroRequest1();
         return;
     }
-    g_objHero.CreateTeam();
+    // The pending invitation's agree: the hero joins the inviter's team.
+    g_objHero.AcceptTeamInvite(g_objHero.GetTeamInvite().idInviter);
     ShowTeamColumn();
 }
 

@@ -1901,7 +1901,8 @@ public:
     BOOL CreateTeam();
     BOOL ApplyJoinTeam(OBJID idTarget);
     BOOL LeaveTeam();
-    BOOL AcceptTeamInvite();
+    // Joins the inviter's team (0: the team's last requester).
+    BOOL AcceptTeamInvite(OBJID idInviter = 0);
     BOOL InviteTeamMember(OBJID idTarget);
     BOOL AcceptTeamApply();
     BOOL DismissTeam();

@@ -79,9 +79,9 @@ BOOL CHero::LeaveTeam() {
     return SendTeam(GetID(), TEAMACT_LEAVE);
 }
 
-BOOL CHero::AcceptTeamInvite() {
+BOOL CHero::AcceptTeamInvite(OBJID idInviter) {
     if (GetTeamMemberAmount() > 0) return TeamLine(100093), FALSE;
-    return SendTeam(m_objTeam.GetRequesterId(), TEAMACT_ACCEPTINVITE);
+    return SendTeam(idInviter != 0 ? idInviter : m_objTeam.GetRequesterId(), TEAMACT_ACCEPTINVITE);
 }
 
 BOOL CHero::InviteTeamMember(OBJID idTarget) {

@@ -13,29 +13,9 @@
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgNobleDonate.h"
 #include "ui/relations/DlgNobleDonateList.h"
+#include "ui/relations/DlgTeamInvite.h"
 #include "ui/relations/DlgTeamTroop.h"
 #include "ui/relations/DlgTopPositions.h"
-
-// The team benefit, dialog 648 (team invitation and team benefit prompt).
-class CDlgTeamBenefit : public CKvDialog {
-public:
-    enum { IDD = 648 };
-    CDlgTeamBenefit() : CKvDialog(IDD) {}
-    // Least form: the team benefit prompt fills it (the map region test); shown once a run.
-    void ShowOnce() {
-        if (m_bShownOnce) return;
-        m_bShownOnce = TRUE;
-        ShowWindow(SW_SHOW);
-    }
-    BOOL m_bShownOnce = FALSE;
-};
-
-// The team invite, dialog 392 (team invitation and team benefit prompt).
-class CDlgTeamInvite : public CKvDialog {
-public:
-    enum { IDD = 392 };
-    CDlgTeamInvite() : CKvDialog(IDD) {}
-};
 
 // The pending invite tip, dialog 910 (pending invitations).
 class CDlgPendingInviteTip : public CKvDialog {
@@ -194,8 +174,6 @@ public:
     CDlgTutorBoardPublish() : CKvDialog(IDD) {}
 };
 
-CDlgTeamBenefit& GetDlgTeamBenefit();
-CDlgTeamInvite& GetDlgTeamInvite();
 CDlgPendingInviteTip& GetDlgPendingInviteTip();
 CDlgPlayerInfo744& GetDlgPlayerInfo744();
 CDlgPlayerInfo745& GetDlgPlayerInfo745();

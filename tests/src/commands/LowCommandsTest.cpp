@@ -188,7 +188,7 @@ TEST_F(LowCommandsTest, TheTeamListRequestAndTheTradeAnswerAreSent) {
     EXPECT_EQ(r.U16(), 1u);
     r.Seek(8);
     EXPECT_EQ(r.U32(), testkit::GalleryKit::HERO_ID);
-    // Without a team the hero creates one.
+    // Without a team the hero joins the pending invitation's team.
     kit.Command(46, 0);
     EXPECT_EQ(kit.Sent(1023).size(), 1u);
     kit.Command(32);

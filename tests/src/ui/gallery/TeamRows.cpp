@@ -7,6 +7,7 @@
 #include "tests/support/RelationPeople.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/relations/DlgPlayerMenu.h"
+#include "ui/relations/DlgTeamInvite.h"
 
 namespace {
 
@@ -23,6 +24,21 @@ GALLERY_ROW(CDlgPlayerMenu, "a right click on a team-less player's portrait whil
     kit.RightClickCtrl(GetDlgTargetHead(), CDlgTargetHead::IDC_NAME);
     kit.RunFrames(2);
     return &GetDlgTargetHead().m_dlgMenu;
+}
+
+GALLERY_ROW(CDlgTeamInvite, "a level-37 leader's invitation from the board, the team 1 h 2 min old") {
+    g_objHero.SetTeamRequester(1000777, "Fenna");
+    g_objHero.SetTeamRequesterInfo(1000777, 10, 37, 3725, 0, 5, "Fenna");
+    GetDlgTeamInvite().ShowWindow(SW_SHOW);
+    GetDlgTeamInvite().BringWindowToTop();
+    kit.RunFrames(2);
+    return &GetDlgTeamInvite();
+}
+
+GALLERY_ROW(CDlgTeamBenefit, "the prompt on entering a map that offers team help") {
+    GetDlgTeamBenefit().ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    return &GetDlgTeamBenefit();
 }
 
 }  // namespace
