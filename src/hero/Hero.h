@@ -1761,6 +1761,8 @@ public:
     CFriendInfo* GetRelationRecordByName(const char* pszName) const;
     int GetRelationRecordAmount() const { return static_cast<int>(m_dequeChatFriend.size()); }
     BOOL IsRelationRecord(OBJID id) const { return GetRelationRecord(id) != nullptr; }
+    // In neither the friend list nor the relation record list.
+    BOOL IsUnlistedRole(OBJID id) const { return !IsFriend(id) && !IsRelationRecord(id); }
     BOOL AddRelationRecord(CFriendInfo* pInfo);
     BOOL DelRelationRecord(OBJID id);
     // The 52-byte detail entry of message 2250.

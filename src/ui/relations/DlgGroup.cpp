@@ -349,11 +349,14 @@ void CDlgGroup::OpenMemberMenu(int nRow) {
     const BOOL bLeader = g_objHero.IsTeamLeader();
     m_dlgMemberMenu.SetMode(bLeader ? 1 : 2);
     const int nHeight = bLeader ? MENU_HEIGHT_LEADER : MENU_HEIGHT_MEMBER;
+    m_dlgMemberMenu.SetMember(GetRowMemberId(nRow));
     if (nRow == m_nMenuRow) {
         const BOOL bShow = !m_dlgMemberMenu.IsWindowVisible();
         m_dlgMemberMenu.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
         m_bMenuOpen = bShow;
     } else {
+        // Shown anew, so that it fits the other row's member.
+        if (m_dlgMemberMenu.IsWindowVisible()) m_dlgMemberMenu.ShowWindow(SW_HIDE);
         m_dlgMemberMenu.MoveWindow(-MENU_WIDTH, kGroupMenuHeight * nRow - kGroupMenuHeight, MENU_WIDTH, nHeight, TRUE);
         m_dlgMemberMenu.ShowWindow(SW_SHOW);
         m_bMenuOpen = TRUE;

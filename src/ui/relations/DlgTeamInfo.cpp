@@ -318,6 +318,7 @@ void CDlgTeamInfo::OnBtnLine(int nLine) {
     GetWindowRect(&rcWindow);
     m_dlgMemberMenu.MoveWindow(rcButton.right - m_nMenuWidth - rcWindow.left, rcButton.top - m_nMenuHeight - rcWindow.top,
                                m_nMenuWidth, m_nMenuHeight, TRUE);
+    m_dlgMemberMenu.SetMember(GetLineMember(nLine));
     m_dlgMemberMenu.ShowWindow(SW_SHOW);
     m_nMenuLine = static_cast<BYTE>(nLine);
 }

@@ -6,7 +6,9 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/RelationPeople.h"
 #include "ui/character/DlgHeads.h"
+#include "ui/relations/DlgGroup.h"
 #include "ui/relations/DlgPlayerMenu.h"
+#include "ui/relations/DlgTeamInfo.h"
 #include "ui/relations/DlgTeamInvite.h"
 
 namespace {
@@ -39,6 +41,36 @@ GALLERY_ROW(CDlgTeamBenefit, "the prompt on entering a map that offers team help
     GetDlgTeamBenefit().ShowWindow(SW_SHOW);
     kit.RunFrames(2);
     return &GetDlgTeamBenefit();
+}
+
+// The hero leads a team of three.
+void LeadATeam(testkit::GalleryKit& kit) {
+    g_objHero.SetName("Varn");
+    g_objHero.ClearTeam();
+    g_objHero.AddTeamMember(testkit::MakeTeamMember(g_objHero.GetID(), "Varn"));
+    g_objHero.AddTeamMember(testkit::MakeTeamMember(1001001, "Osric", 44));
+    g_objHero.AddTeamMember(testkit::MakeTeamMember(1001002, "Tamsin", 51));
+    kit.AtEnd([] { g_objHero.ClearTeam(); });
+}
+
+GALLERY_ROW(CDlgTeamMemberMenu, "a right click on a member's head in the team column of the leader") {
+    LeadATeam(kit);
+    CDlgGroup& group = GetDlgGroup();
+    group.SetGroupContain();
+    group.ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    group.OpenMemberMenu(1);
+    kit.RunFrames(2);
+    return &group.m_dlgMemberMenu;
+}
+
+GALLERY_ROW(CDlgTeamLootBar, "the loot button of the team information, opened by the leader") {
+    LeadATeam(kit);
+    PostCmd(42, 100);
+    kit.RunFrames(2);
+    kit.ClickCtrl(GetDlgTeamInfo(), CDlgTeamInfo::IDC_LOOT);
+    kit.RunFrames(2);
+    return &GetDlgTeamInfo().m_dlgLootBar;
 }
 
 }  // namespace

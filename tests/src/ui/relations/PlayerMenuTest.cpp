@@ -19,7 +19,7 @@
 #include "ui/character/DlgHeads.h"
 #include "ui/relations/DlgPlayerMenu.h"
 
-namespace {
+namespace player_menu_test {
 
 using testkit::RelationRoad;
 
@@ -273,4 +273,4 @@ TEST(PlayerMenu, SetItemLookRefusesBadIndexesLooksAndHiddenEntries) {
     EXPECT_EQ(menu.GetItemState(3), 2);
 }
 
-}  // namespace
+}  // namespace player_menu_test

@@ -14,7 +14,7 @@
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgTeamInvite.h"
 
-namespace {
+namespace team_invite_test {
 
 using testkit::RelationRoad;
 
@@ -211,4 +211,4 @@ TEST(TeamBenefit, OkSendsTheHeroToTheBoardByItsTeamPlace) {
     }
 }
 
-}  // namespace
+}  // namespace team_invite_test
