@@ -38,6 +38,7 @@
 #include "ui/trade/DlgBoothAdBar.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgVip.h"
+#include "ui/trade/DlgVipShop.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/TrainingGroundMgr.h"
 
@@ -371,7 +372,7 @@ void OnSkillExercise(CMyShellDlg&, DWORD dwData) {
 void OnVipShop(CMyShellDlg&, DWORD dwData) {
     CDlgVipShop& shop = GetDlgVipShop();
     if (AsInt(dwData) == -1) {
-        if (shop.IsWindowVisible()) shop.Reload();
+        if (shop.IsWindowVisible()) shop.Reset();
         return;
     }
     GetDlgMain().ClosePanel(0);
@@ -385,10 +386,10 @@ void OnVipShopLayout(CMyShellDlg&, DWORD dwData) {
     CDlgVipShop& shop = GetDlgVipShop();
     if (!shop.IsWindowVisible()) return;
     if (dwData != 0) {
-        shop.SetLayout(GetDlgItemBag().IsWindowVisible());
-        shop.Relayout();
+        shop.SetFlightTarget(GetDlgItemBag().IsWindowVisible());
+        shop.StartFlight();
     } else {
-        shop.ClearList();
+        shop.DropPending();
     }
 }
 

@@ -113,6 +113,7 @@
 #include "ui/trade/DlgAlchemyRefine.h"
 #include "ui/trade/DlgSoulStoneInlay.h"
 #include "ui/trade/DlgSpecialRepair.h"
+#include "ui/trade/DlgVipShop.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 #include "views/GameUtilitySet.h"

@@ -157,6 +157,7 @@
 #include "ui/trade/DlgVipAward.h"
 #include "ui/trade/DlgVipBar.h"
 #include "ui/trade/DlgVipLevel.h"
+#include "ui/trade/DlgVipShop.h"
 #include "ui/trade/DlgVipBarPage.h"
 #include "ui/trade/TradeDialogs.h"
 

@@ -13,22 +13,6 @@ public:
     CDlgBuyMaterial() : CKvDialog(IDD) {}
 };
 
-// The vip shop, dialog 695 (vIP shop).
-class CDlgVipShop : public CKvDialog {
-public:
-    enum { IDD = 695 };
-    CDlgVipShop() : CKvDialog(IDD) {}
-    // Least form (layout and list state kept): the VIP shop window fills it.
-    void Reload() { ++m_nReloads; }
-    void SetLayout(BOOL bBagShown) { m_bBagLayout = bBagShown; }
-    void Relayout() { ++m_nRelayouts; }
-    void ClearList() { ++m_nClears; }
-    int m_nReloads = 0;
-    BOOL m_bBagLayout = FALSE;
-    int m_nRelayouts = 0;
-    int m_nClears = 0;
-};
-
 // The eco time buy, dialog 439 (offline training time window).
 class CDlgEcoTimeBuy : public CKvDialog {
 public:
@@ -48,5 +32,4 @@ public:
 };
 
 CDlgBuyMaterial& GetDlgBuyMaterial();
-CDlgVipShop& GetDlgVipShop();
 CDlgEcoTimeBuy& GetDlgEcoTimeBuy();

@@ -1,9 +1,14 @@
 // Gallery rows of the VIP windows.
 #include "hero/Hero.h"
+#include "hero/KeyedDataMgr.h"
+#include "role/GameUI.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
+#include "tests/support/ShopKit.h"
 #include "ui/trade/DlgBuyUpgradeOffer.h"
 #include "ui/trade/DlgVip.h"
 #include "ui/trade/DlgVipAward.h"
+#include "ui/trade/DlgVipShop.h"
 #include "ui/trade/DlgVipBar.h"
 #include "ui/trade/DlgVipLevel.h"
 
@@ -69,4 +74,31 @@ GALLERY_ROW(CDlgVipAward, "a VIP-2 hero draws from the green wheel, re-rolls onc
         g_objHero.AddEMoney(dwStones - g_objHero.GetMagicStone());
     });
     return &award;
+}
+
+GALLERY_ROW(CDlgVipShop, "a VIP-2 hero of level 120 opens the VIP shop with two six-star creatures bought; the cursor on one") {
+    const int nLevel = g_objHero.GetLevel();
+    testkit::EnsureItemType(813001, "SixStarEgg", 300);
+    testkit::EnsureItemType(813000, "TwelveStarEgg", 800);
+    testkit::EnsureItemType(813002, "NineteenStarEgg", 1500);
+    testkit::EnsureItemType(729032, "ExpScroll", 200);
+    g_objHero.SetLevel(120);
+    g_objHero.SetVipLevel(2);
+    g_objHero.SetToggleValue(1);
+    GetKeyedDataMgr()->SetMainClient(1);
+    kit.Receive(testkit::PacketWriter(1015).U32(2000000).U16(254).Strings({}).Build());
+    kit.Command(1495);
+    kit.RunFrames(1);
+    CDlgVipShop& shop = GetDlgVipShop();
+    kit.MoveToCtrl(shop, CDlgVipShop::GOODS_TABLE[CDlgVipShop::FindGoods(2, 3)].idIcon);
+    kit.RunFrames(1);
+    kit.AtEnd([nLevel] {
+        GetDlgVipShop().ShowWindow(SW_HIDE);
+        g_objHero.SetLevel(nLevel);
+        g_objHero.SetVipLevel(0);
+        g_objHero.SetToggleValue(0);
+        GetKeyedDataMgr()->SetMainClient(0);
+        if (IGameUI* pUI = GetGameUI()) pUI->SetDigits(0);
+    });
+    return &shop;
 }
