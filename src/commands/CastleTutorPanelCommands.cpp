@@ -42,6 +42,7 @@
 #include "ui/trade/DlgBindableEquipList.h"
 #include "ui/trade/DlgEquipBindList.h"
 #include "ui/trade/DlgUnbindingEquipList.h"
+#include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/CorpsWarManager.h"
 

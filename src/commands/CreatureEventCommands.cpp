@@ -58,6 +58,7 @@
 #include "ui/trade/DlgBindableEquipList.h"
 #include "ui/trade/DlgEquipBindList.h"
 #include "ui/trade/DlgUnbindingEquipList.h"
+#include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/MissionManager.h"
 
@@ -482,12 +483,14 @@ void OnTeamValueQuestion(CMyShellDlg&, DWORD dwData) {
 void OnTrainingTime(CMyShellDlg& dlg, DWORD dwData) {
     switch (dwData) {
     case 0: GetDlgOkCancelHelp().ShowWithParam(g_dwEcoValue1); break;
-    case 1: GetDlgEcoTimeBuy().Refresh(GetDlgEcoTimeBuy().GetValue()); break;
+    case 1: GetDlgEcoTimeBuy().ShowSettlement(GetDlgEcoTimeBuy().GetTotalMinutes()); break;
     case 3: {
         g_objHero.m_bTrainingNotice = FALSE;
         CGameMap* pMap = GetGameMap();
         if (pMap && pMap->GetDocID() == 601)
-            GetDlgMain().OpenEcoTimeBuy(static_cast<int>(g_dwEcoValue1), static_cast<int>(g_dwEcoValue2),
+            // The offline-training answer left the trained minutes in the
+            // toggle value and the offered minutes in the first offline value.
+            GetDlgMain().OpenEcoTimeBuy(g_objHero.GetToggleState(), g_objHero.m_server.nOfflineX,
                                         g_objHero.GetToggleState() == 1);
         break;
     }

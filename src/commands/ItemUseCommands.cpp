@@ -16,6 +16,7 @@
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgEquipSmelt.h"
 #include "ui/trade/DlgGemInlay.h"
+#include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {
@@ -71,7 +72,7 @@ void OnGemInlay(CMyShellDlg&, DWORD) {
 
 // 224: the time window's seconds asked about as minutes and seconds.
 void OnTimeBuyQuestion(CMyShellDlg&, DWORD) {
-    const int nSeconds = GetDlgEcoTimeBuy().GetValue();
+    const int nSeconds = GetDlgEcoTimeBuy().GetTotalMinutes();
     char szText[255] = "";
     cmdreply::Format(szText, sizeof szText, 141130, {nSeconds / 60, nSeconds % 60});
     cmdreply::ShowTypedBox(kTimeBuyBox, szText);

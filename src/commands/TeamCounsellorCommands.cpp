@@ -39,6 +39,7 @@
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgVip.h"
 #include "ui/trade/DlgVipShop.h"
+#include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/TrainingGroundMgr.h"
 

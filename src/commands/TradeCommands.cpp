@@ -25,6 +25,7 @@
 #include "ui/system/DlgConfirm.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgTrade.h"
+#include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {

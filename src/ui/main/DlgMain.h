@@ -394,7 +394,7 @@ public:
     void OpenBestionStarQuery(int nId);
     void OpenBestionQuality(const char* pszData);
     void ShowBestionMainMode2(DWORD idItem);
-    void OpenEcoTimeBuy(int nA, int nB, int nC);
+    void OpenEcoTimeBuy(int nTrained, int nOffered, int nFlag);
     void OpenSetupPage();
     void OpenSetupChatPage(const char* pszText);
     void OpenInvestDeposit(unsigned uType);

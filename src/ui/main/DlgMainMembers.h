@@ -153,6 +153,7 @@
 #include "ui/trade/DlgGemInlay.h"
 #include "ui/trade/DlgSoulStoneInlay.h"
 #include "ui/trade/DlgSpecialRepair.h"
+#include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/DlgVip.h"
 #include "ui/trade/DlgVipAward.h"
 #include "ui/trade/DlgVipBar.h"

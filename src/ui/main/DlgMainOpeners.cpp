@@ -720,9 +720,9 @@ void CDlgMain::ShowBestionMainMode2(DWORD idItem) {
     m_aPanelKind[1] = 63;
 }
 
-void CDlgMain::OpenEcoTimeBuy(int nA, int nB, int nC) {
+void CDlgMain::OpenEcoTimeBuy(int nTrained, int nOffered, int /*nFlag*/) {
     CDlgMainMembers& m = *m_pMembers;
-    m.m_dlgEcoTimeBuy.Fill(nA, nB, nC);
+    m.m_dlgEcoTimeBuy.Open(nTrained, nOffered);
     HideIfShown(m.m_dlgVipShop);
 }
 

@@ -13,23 +13,4 @@ public:
     CDlgBuyMaterial() : CKvDialog(IDD) {}
 };
 
-// The eco time buy, dialog 439 (offline training time window).
-class CDlgEcoTimeBuy : public CKvDialog {
-public:
-    enum { IDD = 439 };
-    CDlgEcoTimeBuy() : CKvDialog(IDD) {}
-    void Fill(int nA, int nB, int nC) {
-        m_anValue[0] = nA;
-        m_anValue[1] = nB;
-        m_anValue[2] = nC;
-    }
-    int m_anValue[3] = {};
-    // Its own current value, and its refresh with a value.
-    int GetValue() const { return m_nValue; }
-    void Refresh(int nValue) { m_nValue = nValue, ++m_nRefreshes; }
-    int m_nValue = 0;
-    int m_nRefreshes = 0;
-};
-
 CDlgBuyMaterial& GetDlgBuyMaterial();
-CDlgEcoTimeBuy& GetDlgEcoTimeBuy();

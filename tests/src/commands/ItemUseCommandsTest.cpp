@@ -20,6 +20,7 @@
 #include "tests/support/RelationPeople.h"
 #include "ui/trade/DlgEquipSmelt.h"
 #include "ui/trade/DlgGemInlay.h"
+#include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/TradeDialogs.h"
 
 namespace {
@@ -179,7 +180,8 @@ TEST_F(ItemUseCommandsTest, TheGemInlayNeedsItsFeeAndTheTimePurchaseAsksInMinute
     hero.SetMoneyForTest(dwMoney);
 
     testkit::CloseBox();
-    GetDlgEcoTimeBuy().Refresh(3725);
+    GetDlgEcoTimeBuy().Open(0, 3725);
+    GetDlgEcoTimeBuy().ShowWindow(SW_HIDE);
     kit.Command(224);
     EXPECT_EQ(testkit::BoxMessage(), "buy 62 minutes 5 seconds?");
 }

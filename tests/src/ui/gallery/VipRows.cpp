@@ -6,6 +6,7 @@
 #include "tests/support/Packet.h"
 #include "tests/support/ShopKit.h"
 #include "ui/trade/DlgBuyUpgradeOffer.h"
+#include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/DlgVip.h"
 #include "ui/trade/DlgVipAward.h"
 #include "ui/trade/DlgVipShop.h"
@@ -101,4 +102,24 @@ GALLERY_ROW(CDlgVipShop, "a VIP-2 hero of level 120 opens the VIP shop with two 
         if (IGameUI* pUI = GetGameUI()) pUI->SetDigits(0);
     });
     return &shop;
+}
+
+GALLERY_ROW(CDlgEcoTimeBuy, "a level-50 hero back from 75 minutes of offline training with a blessing, 90 minutes offered") {
+    const int nLevel = g_objHero.GetLevel();
+    const long long i64Exp = g_objHero.GetExp();
+    g_objHero.SetLevel(50);
+    g_objHero.SetExp(g_objHero.CheckLevelData(0, 50) / 2);
+    g_objHero.m_server.nOfflineY = 12;
+    g_objHero.AddOfflineTraining(90, 51250, 0, 999, 0);
+    GetDlgEcoTimeBuy().Open(75, 90);
+    kit.Command(1214, 1);
+    kit.RunFrames(1);
+    kit.AtEnd([nLevel, i64Exp] {
+        GetDlgEcoTimeBuy().ShowWindow(SW_HIDE);
+        g_objHero.SetLevel(nLevel);
+        g_objHero.SetExp(i64Exp);
+        g_objHero.ClearOfflineTraining();
+        g_objHero.m_server.nOfflineY = 0;
+    });
+    return &GetDlgEcoTimeBuy();
 }
