@@ -34,6 +34,7 @@
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgXpBar.h"
 #include "ui/chat/ChatDialogs.h"
+#include "ui/relations/DlgRoseRank.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/chat/DlgPigeonQueue.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -744,8 +745,8 @@ void OnRoseRank(CMyShellDlg&, DWORD dwData) {
         GetDlgMain().SetPanelKind(2, 191);
         rank.ShowWindow(SW_SHOW);
     }
-    if (dwData == 1000) rank.ShowList(0);
-    if (dwData == 2000) rank.ShowList(1);
+    if (dwData == 1000) rank.Refresh(CDlgRoseRank::VIEW_RED);
+    if (dwData == 2000) rank.Refresh(CDlgRoseRank::VIEW_WHITE);
 }
 
 void OnCastleTexts(CMyShellDlg&, DWORD) {

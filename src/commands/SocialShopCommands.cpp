@@ -19,6 +19,8 @@
 #include "shell/MyShellDlg.h"
 #include "social/LeaveMsgManager.h"
 #include "ui/chat/ChatDialogs.h"
+#include "ui/main/StatusIconValues.h"
+#include "ui/relations/DlgRoseRank.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgContactTab.h"
@@ -80,13 +82,15 @@ void OnRoseRanking(CMyShellDlg&, DWORD dwKind) {
     CHero& hero = g_objHero;
     CDlgRoseRank& rank = GetDlgRoseRank();
     hero.ClearRoseRecords();
-    hero.RequestRoseRank(static_cast<int>(dwKind), rank.m_dwRankWord);
+    // The page the rose status icon chose.
+    hero.RequestRoseRank(static_cast<int>(dwKind), static_cast<DWORD>(g_nRoseRankPage));
+    rank.m_nPage = g_nRoseRankPage;
     CDlgMain& main = GetDlgMain();
     main.ClosePanel(1);
     main.SetPanelKind(2, 191);
     rank.ShowWindow(SW_SHOW);
-    if (dwKind == 1000) rank.ShowList(0);
-    else if (dwKind == 2000) rank.ShowList(1);
+    if (dwKind == 1000) rank.Refresh(CDlgRoseRank::VIEW_RED);
+    else if (dwKind == 2000) rank.Refresh(CDlgRoseRank::VIEW_WHITE);
 }
 
 void OnShowContacts(CMyShellDlg&, DWORD) { GetDlgContactTab().ShowWindow(SW_SHOW); }

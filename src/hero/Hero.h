@@ -3706,6 +3706,7 @@ public:
     // The new count of the kind; 0 for a null name or another kind.
     int AddRoseCount(const char* pszName, int nKind, int nAmount);
     const CRoseCount* GetRoseCount(int nIndex) const;
+    int GetRoseCountAmount() const { return static_cast<int>(m_vecRoseCount.size()); }
     std::map<DWORD, std::vector<CRoseRecord>> m_mapRoseRank;
     std::vector<CRoseCount> m_vecRoseCount;
     // The account-security advice: the switch of role data entry "10001"

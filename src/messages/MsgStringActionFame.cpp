@@ -10,6 +10,7 @@
 #include "base/PostCmd.h"
 #include "creatures/XiuzhenManager.h"
 #include "hero/Hero.h"
+#include "hero/RoseRecord.h"
 #include "messages/MsgStringAction.h"
 #include "platform/core/Gbk.h"
 #include "role/GameUI.h"
@@ -51,6 +52,17 @@ void RankList(const CMsgStringAction::Record& rec) {
     std::stable_sort(entries.begin(), entries.end(),
                      [](const CHero::CRankingEntry& a, const CHero::CRankingEntry& b) { return a.nCount > b.nCount; });
     hero.SetRankingList(nKind, entries, nPages);
+    // The page asked for (the answer's value) is kept for the rose ranking.
+    std::vector<CRoseRecord> vecPage;
+    for (const CHero::CRankingEntry& entry : entries) {
+        CRoseRecord row;
+        row.dwValue = static_cast<DWORD>(entry.nCount);
+        platform::CopyGbk(row.szName, sizeof row.szName, entry.strName.c_str());
+        row.dwValue2 = static_cast<DWORD>(entry.nValueA);
+        row.dwValue3 = static_cast<DWORD>(entry.nValueB);
+        vecPage.push_back(row);
+    }
+    hero.AddRoseRecords(rec.dwData, vecPage);
     PostCmd(1836, static_cast<DWORD>(nKind));
 }
 

@@ -22,21 +22,10 @@
 #include "ui/relations/DlgPlayerInfo.h"
 #include "ui/relations/DlgPlayerInfoAmity.h"
 #include "ui/relations/DlgReturnCountdown.h"
+#include "ui/relations/DlgRoseRank.h"
 #include "ui/relations/DlgShowPreview.h"
 #include "ui/relations/DlgShowSetup.h"
 
-// The rose rank, dialog 614 (rose ranking).
-class CDlgRoseRank : public CKvDialog {
-public:
-    enum { IDD = 614 };
-    CDlgRoseRank() : CKvDialog(IDD) {}
-    // 0 red roses, 1 white.
-    void ShowList(int nList) { m_nList = nList; }
-    int m_nList = -1;
-    // The ranking word the client asks its pages with.
-    DWORD m_dwRankWord = 0;
-};
 
 
 
-CDlgRoseRank& GetDlgRoseRank();

@@ -153,6 +153,7 @@
 #include "ui/trade/DlgGemInlay.h"
 #include "ui/trade/DlgSoulStoneInlay.h"
 #include "ui/trade/DlgSpecialRepair.h"
+#include "ui/relations/DlgRoseRank.h"
 #include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/DlgVip.h"
 #include "ui/trade/DlgVipAward.h"

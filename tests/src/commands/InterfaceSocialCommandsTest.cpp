@@ -14,6 +14,7 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "hero/RoseRecord.h"
+#include "ui/main/StatusIconValues.h"
 #include "platform/core/Shell.h"
 #include "shell/MyShellDlg.h"
 #include "social/LeaveMsgManager.h"
@@ -24,6 +25,7 @@
 #include "tests/support/Packet.h"
 #include "tests/support/ShopKit.h"
 #include "ui/chat/ChatDialogs.h"
+#include "ui/relations/DlgRoseRank.h"
 #include "ui/activities/DlgMindCompete.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/system/DlgConfirm.h"
@@ -105,15 +107,21 @@ TEST_F(InterfaceSocialCommandsTest, TheRoseRankingOfAnotherKindClearsAndShowsThe
     hero.AddRoseRecords(1000, std::vector<CRoseRecord>(2));
     CDlgRoseRank& rank = GetDlgRoseRank();
     rank.ShowWindow(SW_HIDE);
-    rank.m_nList = -1;
     kit.Command(551, 1500);
     EXPECT_EQ(hero.GetRoseRecordAmount(1000), 0);
     EXPECT_TRUE(rank.IsWindowVisible());
-    EXPECT_EQ(rank.m_nList, -1);
     EXPECT_TRUE(kit.Sent(1015).empty());
+    // The white ranking asks for the page the status icon chose.
+    g_nRoseRankPage = 4;
     kit.Command(551, 2000);
-    EXPECT_EQ(rank.m_nList, 1);
-    EXPECT_EQ(kit.Sent(1015).size(), 1u);
+    EXPECT_EQ(rank.m_nPage, 4);
+    const std::vector<std::string> sent = kit.Sent(1015);
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader reader(sent[0]);
+    reader.Seek(4);
+    EXPECT_EQ(reader.U32(), 4u) << "the page";
+    EXPECT_EQ(reader.U16(), 131u);
+    g_nRoseRankPage = 0;
     rank.ShowWindow(SW_HIDE);
 }
 

@@ -1,6 +1,14 @@
 // Gallery rows of the friend panels, the player information windows, the
 // relation trips, invitations, flowers, nobility, shows and rankings.
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "base/PostCmd.h"
+#include "role/FlowerRank.h"
+#include "tests/support/Packet.h"
+#include "ui/main/StatusIconValues.h"
+#include "ui/relations/DlgRoseRank.h"
 #include "hero/Hero.h"
 #include "map/LeaveMsg.h"
 #include "social/LeaveMsgManager.h"
@@ -96,7 +104,6 @@ void FillShows() {
 
 GALLERY_ROW(CDlgPlayerInfo, "a friend's row in the friend panel: the information window of that friend") {
     testkit::ClearRelations();
-    g_objHero.SetName("Varn");
     AddDetailedFriend(RelationPerson{2000301, "Alder", TRUE, 62, 40002});
     CDlgPlayerInfo& info = GetDlgPlayerInfo();
     info.ShowWindow(SW_SHOW);
@@ -107,7 +114,6 @@ GALLERY_ROW(CDlgPlayerInfo, "a friend's row in the friend panel: the information
 
 GALLERY_ROW(CDlgFriendPanel, "command 73, then the business partners tab; one partner left a message") {
     testkit::ClearRelations();
-    g_objHero.SetName("Varn");
     const RelationPerson kPartners[] = {
         {2000311, "Alder", TRUE, 62, 40002}, {2000312, "Bryony", FALSE, 45, 50003},
         {2000313, "Corin", TRUE, 38, 60004}, {2000314, "Dara", FALSE, 71, 70005},
@@ -130,7 +136,6 @@ namespace {
 
 void AddOnlineFriends() {
     testkit::ClearRelations();
-    g_objHero.SetName("Varn");
     const RelationPerson kFriends[] = {
         {2000321, "Alder", TRUE}, {2000322, "Bryony", FALSE}, {2000323, "Corin", TRUE}, {2000324, "Dara", TRUE},
     };
@@ -165,7 +170,6 @@ GALLERY_ROW(CDlgReturnCountdown, "the server's stay of 120 seconds after a trip 
 
 GALLERY_ROW(CDlgPlayerInfoAmity, "a friend's row in the friend panel with friendliness: that friend's information") {
     testkit::ClearRelations();
-    g_objHero.SetName("Varn");
     AddDetailedFriend(RelationPerson{2000331, "Alder", TRUE, 62, 40002, 260});
     CDlgPlayerInfoAmity& info = GetDlgPlayerInfoAmity();
     info.ShowWindow(SW_SHOW);
@@ -176,7 +180,6 @@ GALLERY_ROW(CDlgPlayerInfoAmity, "a friend's row in the friend panel with friend
 
 GALLERY_ROW(CDlgFriendAmityPanel, "the friend panel with friendliness: a marked friend on top, one facing a tribulation") {
     testkit::ClearRelations();
-    g_objHero.SetName("Varn");
     const RelationPerson kFriends[] = {
         {2000341, "Alder", TRUE, 62, 40002, 320}, {2000342, "Bryony", FALSE, 45, 50003, 90},
         {2000343, "Corin", TRUE, 38, 60004, 180}, {2000344, "Dara", FALSE, 71, 70005, 260},
@@ -193,7 +196,6 @@ GALLERY_ROW(CDlgFriendAmityPanel, "the friend panel with friendliness: a marked 
 
 GALLERY_ROW(CDlgPlayerCard, "a member of the hero's syndicate chosen in an organisation list: that member's card") {
     testkit::ClearRelations();
-    g_objHero.SetName("Varn");
     CSyndicateManager& syn = *g_objHero.GetSynMgr();
     CSyndicateManager::QueriedMember member{};
     member.nLevel = 64;
@@ -286,7 +288,6 @@ GALLERY_ROW(CDlgNobleDonate, "command 500 at level 80: the donation window of a 
 
 GALLERY_ROW(CDlgNobleDonateList, "the donation window's ranking button (command 501), a marquis at level 80") {
     FillNobility();
-    g_objHero.SetName("Varn");
     g_objHero.SetLevel(80);
     PostCmd(501, 0);
     kit.RunFrames(2);
@@ -323,7 +324,6 @@ GALLERY_ROW(CDlgShowSetup, "the online show settings' action button (command 304
 
 GALLERY_ROW(CDlgShowPreview, "a preview button of the show settings (command 3041): the show fading in") {
     FillShows();
-    g_objHero.SetName("Varn");
     PostCmd(3040, 1);
     kit.RunFrames(2);
     GetDlgShowSetup().Preview(1);
@@ -347,4 +347,30 @@ GALLERY_ROW(CDlgFriendShareRank, "the server's share values after the collect bu
     PostCmd(1639, 0);
     kit.RunFrames(2);
     return &GetDlgFriendShareRank();
+}
+
+GALLERY_ROW(CDlgRoseRank, "the rose status icon opens the red ranking on page 6, where Varn stands 57th") {
+    auto pRank = std::make_unique<CFlowerRank>();
+    pRank->SetRankA(57, 0);
+    g_objHero.SetFlowerRank(std::move(pRank));
+    const std::string strName = g_objHero.GetName();
+    g_objHero.SetName("Varn");
+    g_nRoseRankPage = 6;
+    kit.Command(551, 1000);
+    std::vector<std::string> rows;
+    static const char* const kNames[] = {"Bryony", "Tamsin", "Ferrin", "Odo", "Mirel", "Cade", "Varn", "Liss", "Pell", "Wren"};
+    for (int i = 0; i < 10; ++i)
+        rows.push_back(std::to_string(51 + i) + " " + (i == 6 ? std::string(g_objHero.GetName()) : kNames[i]) + " " + std::to_string(60 + i % 7) + " " +
+                       std::to_string(900 - 11 * i));
+    kit.Receive(testkit::PacketWriter(1015).U32(6).U16(130).Strings(rows).Build());
+    kit.RunFrames(2);
+    kit.AtEnd([strName] {
+        GetDlgRoseRank().ShowWindow(SW_HIDE);
+        g_objHero.SetName(strName.c_str());
+        g_objHero.SetFlowerRank(nullptr);
+        g_objHero.ClearRoseRecords();
+        g_objHero.SetRankingList(1000, {}, 0);
+        g_nRoseRankPage = 0;
+    });
+    return &GetDlgRoseRank();
 }
