@@ -503,8 +503,9 @@ TEST_F(BestionBar, TooltipWaitsHalfASecondOnAnIcon) {
     kit.RunFrames(1);
     RECT rcIcon;
     Bar().Icon(0).GetWindowRect(&rcIcon);
-    // The tooltip's place: right of the icon, above it on a bar this low.
-    const RECT rcTip{rcIcon.left + 10, rcIcon.top - 90, rcIcon.left + 140, rcIcon.top - 2};
+    // The tooltip's place: right of the icon, above it on a bar this low;
+    // only its left part, which lies over still ground in the test's world.
+    const RECT rcTip{rcIcon.left + 10, rcIcon.top - 90, rcIcon.left + 80, rcIcon.top - 2};
     const std::vector<uint32_t> without = PlacePixels(kit, rcTip);
     kit.MoveToCtrl(Bar(), CDlgBestionBar::s_idIcon[0]);
     kit.RunFrames(1);
