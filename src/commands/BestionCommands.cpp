@@ -275,12 +275,12 @@ void OnForgetSkill(CMyShellDlg&, DWORD) { GetDlgBestionSkill().ForgetSkill(); }
 void OnClearSkillSelection(CMyShellDlg&, DWORD) { GetDlgBestionSkill().CancelForget(); }
 
 void OnCalcine(CMyShellDlg&, DWORD) {
-    GetDlgBestionCalcine().Submit();
+    GetDlgBestionCalcine().SendCalcine();
     GetDlgBestionMain().ShowWindow(SW_HIDE);
     GetDlgBestionCalcine().ShowWindow(SW_HIDE);
 }
 void OnRebuild(CMyShellDlg&, DWORD) {
-    GetDlgBestionRebuild().Submit();
+    GetDlgBestionRebuild().SendChoice();
     GetDlgBestionMain().ShowWindow(SW_HIDE);
     GetDlgBestionRebuild().ShowWindow(SW_HIDE);
 }

@@ -169,9 +169,9 @@ void OnCreatureRecalled(CMyShellDlg&, DWORD dwData) {
 void OnCreatureBaby(CMyShellDlg&, DWORD dwData) { GetDlgBestionBar().MarkBestion("baby_d8", dwData); }
 void OnRebuildOpen(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionRebuild(static_cast<int>(Partner())); }
 void OnCalcineOpen(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionCalcine(static_cast<int>(Partner())); }
-void OnCalcineDone(CMyShellDlg&, DWORD) { GetDlgBestionCalcine().ShowSuccess("EduNewTantleSuc"); }
-void OnRebuildDone(CMyShellDlg&, DWORD) { GetDlgBestionRebuild().ShowSuccess("EduNewLifeSuc"); }
-void OnRebuildValues(CMyShellDlg&, DWORD) { GetDlgBestionRebuild().RefreshValues(); }
+void OnCalcineDone(CMyShellDlg&, DWORD) { GetDlgBestionCalcine().OnCalcineSuccess(); }
+void OnRebuildDone(CMyShellDlg&, DWORD) { GetDlgBestionRebuild().OnRebuildSuccess(); }
+void OnRebuildValues(CMyShellDlg&, DWORD) { GetDlgBestionRebuild().ShowOptions(); }
 void OnBroodAnimation(CMyShellDlg&, DWORD) { GetDlgMain().StartHoverAnimation("EggBroodOk", 0, 1); }
 
 void OnItemNameQuestion(CMyShellDlg&, DWORD dwData) {

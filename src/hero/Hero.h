@@ -1608,6 +1608,17 @@ public:
     // sent while another store is open.
     int SendTransformRequest(OBJID idItem);
     int HostTransform(OBJID idItem, DWORD dwClover);
+    // A keeper's rebuild of a creature of the bag: the start (9741) and the
+    // growth triple kept (9742; none when not chosen). Nothing is sent without
+    // the keeper, the creature in the bag or its called-out role.
+    int SendRebuildStart(OBJID idNpc, OBJID idItem);
+    int SendRebuildChoice(OBJID idNpc, OBJID idItem, BOOL bChosen, int nIndex);
+    // The keeper's calcine: a marked talent (its place among the creature's
+    // three talent bytes, 255 when it has none such), a marked skill, then
+    // the commit; sent as the rebuild's requests are.
+    int SendCalcineTalent(OBJID idNpc, OBJID idItem, DWORD dwCode);
+    int SendCalcineSkill(OBJID idNpc, OBJID idItem, DWORD dwValue);
+    int SendCalcineCommit(OBJID idNpc, OBJID idItem);
     // The first item of the hero whose type is listed under a client-data
     // kind, 0 for none.
     OBJID FindItemOfKind(const char* pszKind);

@@ -11,6 +11,7 @@
 #include "messages/MsgDataArray.h"
 #include "messages/MsgItem.h"
 #include "messages/MsgItem2043.h"
+#include "role/Player.h"
 
 namespace {
 
@@ -307,6 +308,56 @@ int CHero::SendTransformRequest(OBJID idItem) {
 
 int CHero::HostTransform(OBJID idItem, DWORD dwClover) {
     return hosting_requests::SendHostingStore(*this, 4, m_idStoreOwner[0], idItem, dwClover ? 1 : 0);
+}
+
+namespace rebuild_requests {
+
+constexpr int kRebuildStart = 9741, kRebuildChoice = 9742;
+constexpr int kCalcineTalent = 9738, kCalcineSkill = 9739, kCalcineCommit = 9740;
+
+// The called-out role of a creature of the bag; 0 when either is missing.
+OBJID CreatureRole(CHero& hero, OBJID idItem) {
+    if (!hero.FindItem(idItem, true)) return 0;
+    CPlayer* pRole = hero.FindPetRoleByItemId(idItem, 0);
+    return pRole ? pRole->GetID() : 0;
+}
+
+int SendKeeperAction(CHero& hero, OBJID idNpc, OBJID idItem, DWORD dwData, int nAction) {
+    const OBJID idRole = CreatureRole(hero, idItem);
+    if (idNpc == 0 || idRole == 0) return 0;
+    CMsgAction msg;
+    return msg.CreateValued(idNpc, idRole, dwData, nAction) ? msg.Send() : 0;
+}
+
+}  // namespace rebuild_requests
+
+int CHero::SendRebuildStart(OBJID idNpc, OBJID idItem) {
+    return rebuild_requests::SendKeeperAction(*this, idNpc, idItem, 0, rebuild_requests::kRebuildStart);
+}
+
+int CHero::SendCalcineTalent(OBJID idNpc, OBJID idItem, DWORD dwCode) {
+    const CItem* pItem = FindItem(idItem, true);
+    DWORD dwPlace = 255;
+    for (int t = 0; pItem && t < 3 && dwPlace == 255; ++t)
+        if (pItem->m_ucTalent[t] == dwCode) dwPlace = static_cast<DWORD>(t + 1);
+    return rebuild_requests::SendKeeperAction(*this, idNpc, idItem, dwPlace, rebuild_requests::kCalcineTalent);
+}
+
+int CHero::SendCalcineSkill(OBJID idNpc, OBJID idItem, DWORD dwValue) {
+    return rebuild_requests::SendKeeperAction(*this, idNpc, idItem, dwValue, rebuild_requests::kCalcineSkill);
+}
+
+int CHero::SendCalcineCommit(OBJID idNpc, OBJID idItem) {
+    return rebuild_requests::SendKeeperAction(*this, idNpc, idItem, 0, rebuild_requests::kCalcineCommit);
+}
+
+int CHero::SendRebuildChoice(OBJID idNpc, OBJID idItem, BOOL bChosen, int nIndex) {
+    const OBJID idRole = rebuild_requests::CreatureRole(*this, idItem);
+    if (idNpc == 0 || idRole == 0) return 0;
+    CMsgAction msg;
+    // The chosen word at 12 and the option at 14; no choice leaves both 0.
+    return msg.CreateValuedCell(idNpc, idRole, bChosen ? 1 : 0, nIndex, rebuild_requests::kRebuildChoice) ? msg.Send()
+                                                                                                           : 0;
 }
 
 OBJID CHero::FindItemOfKind(const char* pszKind) {

@@ -277,8 +277,19 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         GetDlgBestionEvolve().SetCandidate(m_objHeld.dwKey);
         GetDlgBestionRevive().SetCandidate(m_objHeld.dwKey);
         GetDlgBestionConvert().SetCandidate(m_objHeld.dwKey);
+        GetDlgBestionRebuild().SetItem(m_objHeld.dwKey);
+        GetDlgBestionCalcine().SetItem(m_objHeld.dwKey);
         break;
     }
+    case CDlgBestionCalcine::TALENT_GRID:
+    case CDlgBestionCalcine::SKILL_GRID:
+        // A talent or skill cell of the calcine marks or unmarks it; nothing is carried.
+        if (!pGrid) break;
+        if (dwGridCode == CDlgBestionCalcine::TALENT_GRID)
+            GetDlgBestionCalcine().ToggleTalent(pGrid->GetDragId());
+        else
+            GetDlgBestionCalcine().ToggleSkill(pGrid->GetDragId());
+        return;
     case 68: {
         // The creature panel's skill under the cursor.
         CDlgBestionSkill& dlgSkill = GetDlgBestionSkill();

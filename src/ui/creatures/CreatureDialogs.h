@@ -44,41 +44,14 @@
 #include "ui/creatures/DlgBestionTransform.h"
 #include "ui/creatures/DlgBestionRankPreview.h"
 #include "ui/creatures/DlgBestionStarRaise.h"
+#include "ui/creatures/DlgBestionRebuild.h"
+#include "ui/creatures/DlgBestionCalcine.h"
 
 // The bestion fusion success, dialog 418 (star-raise confirmation and fusion report).
 class CDlgBestionFusionSuccess : public CKvDialog {
 public:
     enum { IDD = 418 };
     CDlgBestionFusionSuccess() : CKvDialog(IDD) {}
-};
-
-// The bestion calcine, dialog 384 (rebuild and calcine).
-class CDlgBestionCalcine : public CKvDialog {
-public:
-    enum { IDD = 384 };
-    CDlgBestionCalcine() : CKvDialog(IDD) {}
-    // Sends the requests for the chosen materials (the calcine window's issue builds them).
-    void Submit() { ++m_nSubmits; }
-    int m_nSubmits = 0;
-    int m_nValue = 0;
-    // Its success state ("EduNewTantleSuc").
-    void ShowSuccess(const char* pszState) { m_strSuccess = pszState ? pszState : ""; }
-    std::string m_strSuccess;
-};
-
-// The bestion rebuild, dialog 383 (rebuild and calcine).
-class CDlgBestionRebuild : public CKvDialog {
-public:
-    enum { IDD = 383 };
-    CDlgBestionRebuild() : CKvDialog(IDD) {}
-    // Sends the rebuild request (the rebuild window's issue builds it).
-    void Submit() { ++m_nSubmits; }
-    int m_nSubmits = 0;
-    int m_nValue = 0;
-    void ShowSuccess(const char* pszState) { m_strSuccess = pszState ? pszState : ""; }
-    void RefreshValues() { ++m_nValueRefreshes; }
-    std::string m_strSuccess;
-    int m_nValueRefreshes = 0;
 };
 
 // The totem battle power, dialog 611 (totem battle power).

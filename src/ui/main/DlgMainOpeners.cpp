@@ -536,13 +536,13 @@ void CDlgMain::OpenBestionEvolve(int nValue, int nSecond) {
 
 void CDlgMain::OpenBestionRebuild(int nArg) {
     if (!OpenInSlot(*this, m_pMembers->m_dlgBestionRebuild, {2}, 2, 80)) return;
-    m_pMembers->m_dlgBestionRebuild.m_nValue = nArg;
+    m_pMembers->m_dlgBestionRebuild.m_idNpc = static_cast<DWORD>(nArg);
     OpenCreaturePanel(FALSE, &m_pMembers->m_dlgBestionRebuild);
 }
 
 void CDlgMain::OpenBestionCalcine(int nArg) {
     if (!OpenInSlot(*this, m_pMembers->m_dlgBestionCalcine, {2}, 2, 81)) return;
-    m_pMembers->m_dlgBestionCalcine.m_nValue = nArg;
+    m_pMembers->m_dlgBestionCalcine.m_idNpc = static_cast<DWORD>(nArg);
     OpenCreaturePanel(FALSE, &m_pMembers->m_dlgBestionCalcine);
 }
 

@@ -1,9 +1,11 @@
-// Gallery rows of the rebirth window.
+// Gallery rows of the rebirth windows and of the keepers' creature services.
 #include "creatures/RebornBestionItem.h"
 #include "hero/BestionRebornSelect.h"
 #include "hero/Hero.h"
+#include "hero/Magic.h"
 #include "shell/MyShellDlg.h"
 #include "social/Tutor.h"
+#include "tests/support/BestionRoles.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
@@ -196,4 +198,68 @@ GALLERY_ROW(CDlgBestionStarRaise, "the ranking's raise button of its first besti
     GetDlgBestionRankPreview().ShowWindow(SW_HIDE);
     kit.RunFrames(2);
     return &GetDlgBestionStarRaise();
+}
+
+namespace {
+
+constexpr OBJID kServiceKeeper = 400779, kServiceRole = 2000000403;
+constexpr DWORD kServiceCreature = 1011;
+
+// A level-80 creature of the bag, called out, picked up in the creature panel
+// and carried onto the portrait of the keeper's window that opened for it.
+void CarryToService(testkit::GalleryKit& kit, DWORD dwOpen, CJxDialog& dlg, int nPortrait) {
+    CItem* pItem = testkit::PutBestion(kServiceCreature, testkit::kRebornFourType, "Ember Fox");
+    pItem->SetName("Ember Fox");
+    pItem->SetBstAttr(10, 80);
+    pItem->SetBstAttr(6, 900);
+    pItem->SetBstAttr(1, 120);
+    pItem->SetBstAttr(5, 64);
+    pItem->SetBstAttr(3, 88);
+    pItem->SetBstAttr(0, 40);
+    pItem->m_ucGrade = 2;
+    pItem->m_ucTalent[0] = 5;
+    pItem->m_ucTalent[1] = 9;
+    auto* pRoles = new testkit::BestionRoles;
+    pRoles->CallOut(kServiceRole, kServiceCreature);
+    for (DWORD idType : {3001u, 3002u, 3003u}) {
+        MagicTypeRecord info{};
+        info.idMagicType = idType;
+        g_objHero.InsertMagic(new CMagic(info), 2);
+    }
+    kit.AtEnd([pRoles, &dlg] {
+        dlg.ShowWindow(SW_HIDE);
+        GetDlgBestionMain().ShowWindow(SW_HIDE);
+        g_bHoldingIcon = 0;
+        g_objHero.ClearMagic();
+        delete pRoles;
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+    });
+    g_objHero.SetInteractRoleId(kServiceKeeper, 0);
+    kit.Command(dwOpen, 0);
+    GetDlgBestionMain().m_nSelIndex = 0;
+    kit.Command(18, 63);
+    kit.ClickCtrl(dlg, nPortrait);
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgBestionRebuild, "the keeper's rebuild: a creature carried onto the portrait, the three offered growths, the second chosen") {
+    CDlgBestionRebuild& rebuild = GetDlgBestionRebuild();
+    CarryToService(kit, 1168, rebuild, CDlgBestionRebuild::IDC_PORTRAIT);
+    testkit::PacketWriter w(2036);
+    w.U8(70).U8(3).U16(0).U32(0x0C2238).U32(0x142A3C).U32(0x0A0B0C);
+    kit.Receive(w.Build());
+    kit.RunFrames(1);
+    kit.ClickCtrl(rebuild, CDlgBestionRebuild::kGrowthTitleId[1][0]);
+    kit.RunFrames(2);
+    return &rebuild;
+}
+
+GALLERY_ROW(CDlgBestionCalcine, "the keeper's calcine: a creature carried onto the portrait, a talent and a skill marked") {
+    CDlgBestionCalcine& calcine = GetDlgBestionCalcine();
+    CarryToService(kit, 1169, calcine, CDlgBestionCalcine::IDC_PORTRAIT);
+    kit.ClickCtrlCell(calcine, CDlgBestionCalcine::IDC_TALENTS, 0);
+    kit.ClickCtrlCell(calcine, CDlgBestionCalcine::IDC_SKILLS, 1);
+    kit.RunFrames(2);
+    return &calcine;
 }
