@@ -168,6 +168,18 @@ void OnTaskNextStep(CMyShellDlg&, DWORD dwData) {
     GetDlgTaskNextStep().SetType(static_cast<int>(dwData));
     cmdreply::HideIfShown(GetDlgGodBlessIntro());
 }
+// A kind shows the fly-task prompt of that kind; 0 the task teleport offer
+// without its OK button.
+void OnTaskTeleport(CMyShellDlg&, DWORD dwData) {
+    if (dwData != 0) {
+        GetDlgFlyTaskTeleport().SetKind(static_cast<int>(dwData));
+        GetDlgFlyTaskTeleport().ShowWindow(SW_SHOW);
+        return;
+    }
+    CDlgTaskTeleport& offer = GetDlgTaskTeleport();
+    offer.ShowWindow(SW_SHOW);
+    offer.m_btnOk.ShowWindow(SW_HIDE);
+}
 void OnExplainPrompt(CMyShellDlg&, DWORD) { cmdreply::ShowIfHidden(GetDlgExplainPrompt()); }
 void OnBeginnerStep1203(CMyShellDlg&, DWORD) { GetBeginnerTaskManager().OnEvent(1203, 0); }
 
@@ -498,7 +510,7 @@ void RegisterSpiritCommandBodies(CCommandTable& table) {
         {3902, OnBlessItemNotice},      {3903, OnBlessNotice},         {3904, OnNotice70},
         {3905, OnNotice69},             {3906, OnUseBigExpBall},       {3920, OnMentorTeleportQuestion},
         {3921, OnGroupPopupClose},      {3925, OnReviveIntro},         {3927, OnGodBlessIntro},
-        {3928, OnTaskNextStep},         {3929, OnExplainPrompt},       {3930, OnBeginnerStep1203},
+        {3928, OnTaskNextStep},         {3929, OnExplainPrompt},       {4105, OnTaskTeleport},       {3930, OnBeginnerStep1203},
         {3933, OnGuidanceCount},        {3934, OnSelectMagicType},     {3935, OnFriendBlessQuestion},
         {3936, OnFriendshipQuestion},   {3939, OnNewbirthEffect},       {4109, OnSoulAvailable},       {4110, OnSoulStart},
         {4111, OnSoulTrigger},          {4112, OnSoulReset},           {4113, OnSoulAle},

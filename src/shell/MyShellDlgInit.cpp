@@ -53,6 +53,7 @@
 #include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgVipBar.h"
+#include "ui/tasks/TravelPrompts.h"
 
 namespace {
 
@@ -268,6 +269,14 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgNpcTalk::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgNpcTalk(), 0, 0);
         GetDlgNpcTalk().ShowWindow(SW_HIDE);
+        break;
+    case CDlgFlyTaskTeleport::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgFlyTaskTeleport(), 0, 0);
+        GetDlgFlyTaskTeleport().ShowWindow(SW_HIDE);
+        break;
+    case CDlgTaskTeleport::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgTaskTeleport(), 0, 0);
+        GetDlgTaskTeleport().ShowWindow(SW_HIDE);
         break;
     case CDlgConfirmTip::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgConfirmTip(), 0, 0);

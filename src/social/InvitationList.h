@@ -146,6 +146,11 @@ public:
     void SendInvitations(const std::set<OBJID>& setId);
     void SendInvitationsByName(const std::set<std::string>& setName);
     void SendGoNow(OBJID idInviter);
+    // A trip to an inviter is under way (the travel prompt's script went).
+    void SetGoingFlag(BOOL bGoing) { m_bGoing = bGoing ? 1 : 0; }
+    BOOL GetGoingFlag() const { return m_bGoing; }
+    void SetGoingTarget(OBJID idInviter) { m_idGoingTarget = idInviter; }
+    OBJID GetGoingTarget() const { return m_idGoingTarget; }
     void SendDecline(OBJID idInviter);
     void SendAskToLeave(OBJID idGuest);
     void SendRequest118();
@@ -208,6 +213,8 @@ private:
     std::vector<CandidateGroup> m_setCandidateGroup;
     std::vector<TypedName> m_setTypedName;
     OBJID m_idGoNowDeferred = 0;
+    BOOL m_bGoing = 0;
+    OBJID m_idGoingTarget = 0;
     OBJID m_idSender = 0;
     int m_nInviteType = 0;
     std::string m_strHostName;

@@ -28,9 +28,12 @@
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/GuidePosProvider.h"
 #include "ui/tasks/MouseEffectMgr.h"
+#include "ui/tasks/TravelPrompts.h"
 #include "ui/tasks/TutorialItemMgr.h"
 #include "ui/trade/DlgItemBag.h"
 
@@ -381,6 +384,30 @@ Outcome RunKind(CBeginnerTask& task, BeginnerStepInfo& step) {
         if (bTwoOrMore == (step.Param(1) == 0)) Skip(task, static_cast<int>(step.nValue));
         return TAIL;
     }
+    case 26: {
+        CDlgNextCloseNotice& notice = GetDlgNextCloseNotice();
+        if (!notice.IsWindowVisible()) notice.ShowWindow(SW_SHOW);
+        notice.SetWindowPos(step.Param(1), step.Param(2));
+        notice.SetStepMode(step.Param(4));
+        notice.SetText(GameText(static_cast<DWORD>(step.Param(3))));
+        notice.SetTaskId(task.m_idTask);
+        return TAIL;
+    }
+    case 82: {
+        CDlgIntroProNext& page = GetDlgIntroProNext();
+        if (!page.IsWindowVisible()) page.ShowWindow(SW_SHOW);
+        page.SetWindowPos(step.Param(1), step.Param(2));
+        page.SetText(GameText(static_cast<DWORD>(step.Param(3))));
+        page.SetTaskId(task.m_idTask);
+        return TAIL;
+    }
+    case 119: {
+        CDlgIntroProNote& note = GetDlgIntroProNote();
+        if (!note.IsWindowVisible()) note.ShowWindow(SW_SHOW);
+        note.SetTaskId(task.m_idTask);
+        note.SetText(step.Param(1), step.Param(2), GameText(step.nValue));
+        return TAIL;
+    }
     case 142: return ShowChain(step);
     case 145: task.m_bAbortOnKindEvent = step.nValue; return TAIL;
     case 168:
@@ -530,6 +557,10 @@ BOOL RunAction(DWORD nCode, DWORD dwData) {
         if (!GetHeroTask()->FindTask(dwData)) SendTaskReport(1, dwData, 0);
         return TRUE;
     case 6001: mgr.CloseOffer(); return TRUE;
+    case 6002:
+    case 6003: GetDlgFlyTaskTeleport().SetKind(static_cast<int>(dwData)); return TRUE;
+    case 7000: GetDlgTaskStepGuide().SetKind(2); return TRUE;
+    case 7001: GetDlgTaskStepGuide().SetKind(3); return TRUE;
     default:
         platform::Logf("Error: BeginnerTask action %u is not available", nCode);
         return FALSE;

@@ -9,26 +9,8 @@
 #include "gui/KvDialog.h"
 #include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/DlgIntroPro.h"
+#include "ui/tasks/TravelPrompts.h"
 #include "platform/core/Clock.h"
-
-// The go now notice, dialog 920.
-class CDlgGoNowNotice : public CKvDialog {
-public:
-    enum { IDD = 920 };
-    CDlgGoNowNotice() : CKvDialog(IDD) {}
-    // Shows the inviter's notice; it closes after the time (ms) from now.
-    void Open(DWORD idInviter, const char* pszName, DWORD dwLifeMs) {
-        m_idInviter = idInviter;
-        m_strName = pszName ? pszName : "";
-        m_dwLifeMs = dwLifeMs;
-        m_dwStart = timeGetTime();
-        ShowWindow(SW_SHOW);
-    }
-    DWORD m_idInviter = 0;
-    std::string m_strName;
-    DWORD m_dwLifeMs = 0;
-    DWORD m_dwStart = 0;
-};
 
 // The lesson congrats, dialog 1509.
 class CDlgLessonCongrats : public CKvDialog {
@@ -155,26 +137,6 @@ public:
     int m_nUpdateEffects = 0;
 };
 
-// The go now prompt, dialog 909 (travel prompts and teleport offers).
-class CDlgGoNowPrompt : public CKvDialog {
-public:
-    enum { IDD = 909 };
-    CDlgGoNowPrompt() : CKvDialog(IDD) {}
-    void Open(DWORD idFriend, const char* pszName, int nFlag, DWORD dwLifeMs) {
-        m_idFriend = idFriend;
-        m_strName = pszName ? pszName : "";
-        m_nFlag = nFlag;
-        m_dwLifeMs = dwLifeMs;
-        m_dwStart = timeGetTime();
-        ShowWindow(SW_SHOW);
-    }
-    DWORD m_idFriend = 0;
-    std::string m_strName;
-    int m_nFlag = 0;
-    DWORD m_dwLifeMs = 0;
-    DWORD m_dwStart = 0;
-};
-
 // The battle power guide, dialog 668 (battle-power guide).
 class CDlgBattlePowerGuide : public CKvDialog {
 public:
@@ -224,7 +186,6 @@ public:
     CDlgSpiritRideLesson() : CKvDialog(IDD) {}
 };
 
-CDlgGoNowNotice& GetDlgGoNowNotice();
 CDlgLessonCongrats& GetDlgLessonCongrats();
 CDlgLessonDone& GetDlgLessonDone();
 CDlgLessonIntro& GetDlgLessonIntro();
@@ -241,7 +202,6 @@ CDlgFastestRecord& GetDlgFastestRecord();
 CDlgInstanceIcon& GetDlgInstanceIcon();
 CDlgInstanceRecord& GetDlgInstanceRecord();
 CDlgInstanceStatus& GetDlgInstanceStatus();
-CDlgGoNowPrompt& GetDlgGoNowPrompt();
 CDlgBattlePowerGuide& GetDlgBattlePowerGuide();
 CDlgBuyBlessing& GetDlgBuyBlessing();
 CDlgHelpTips& GetDlgHelpTips();

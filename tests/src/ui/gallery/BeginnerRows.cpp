@@ -1,11 +1,14 @@
 // Gallery rows of the beginner help windows.
 #include "base/GameTextFormat.h"
+#include "base/MyData.h"
+#include "base/PostCmd.h"
 #include "tests/support/BeginnerTasks.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgIntroPro.h"
+#include "ui/tasks/TravelPrompts.h"
 #include "ui/tasks/DlgTyroHelp.h"
 
 namespace {
@@ -176,4 +179,42 @@ GALLERY_ROW(CDlgIntroProNext, "a beginner step's page with its text and next but
     dlg.SetText("Well done. Press Next to learn about the map.");
     kit.RunFrames(1);
     return &dlg;
+}
+
+
+GALLERY_ROW(CDlgGoNowPrompt, "the server's data command 4017: a friend invites the hero to travel") {
+    CDlgGoNowPrompt& dlg = GetDlgGoNowPrompt();
+    CMyData data;
+    data["0_MY_DATA_INT_INDEX"].SetString("Orla");
+    data["1_MY_DATA_INT_INDEX"].SetInt(1000931);
+    data["5_MY_DATA_INT_INDEX"].SetInt(1);
+    PostCmdData(4017, data);
+    kit.RunFrames(2);
+    kit.AtEnd([&dlg] { dlg.ShowWindow(SW_HIDE); });
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgGoNowNotice, "the server's data command 3433: an invitation notice") {
+    CDlgGoNowNotice& dlg = GetDlgGoNowNotice();
+    CMyData data;
+    data["InviteeName"].SetString("Orla");
+    data["InviterID"].SetInt(1000931);
+    PostCmdData(3433, data);
+    kit.RunFrames(2);
+    kit.AtEnd([&dlg] { dlg.ShowWindow(SW_HIDE); });
+    return &dlg;
+}
+
+GALLERY_ROW(CDlgFlyTaskTeleport, "command 4105 with kind 20164: the fly task's teleport") {
+    kit.Command(4105, 20164);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgFlyTaskTeleport().ShowWindow(SW_HIDE); });
+    return &GetDlgFlyTaskTeleport();
+}
+
+GALLERY_ROW(CDlgTaskTeleport, "command 4105 with 0: the task teleport offer without its OK") {
+    kit.Command(4105, 0);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgTaskTeleport().ShowWindow(SW_HIDE); });
+    return &GetDlgTaskTeleport();
 }

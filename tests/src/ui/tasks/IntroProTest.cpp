@@ -10,6 +10,7 @@
 #include "base/DebugLog.h"
 #include "platform/core/Log.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/DlgIntroPro.h"
 
 namespace {
@@ -156,6 +157,46 @@ TEST_F(IntroProTest, NextPageAdvancesItsTaskUntilShownAgain) {
     kit.ClickCtrl(dlg, CDlgIntroProNext::IDC_NEXT);
     EXPECT_EQ(task.Advanced(), 1) << "no task: nothing moves";
     dlg.ShowWindow(SW_HIDE);
+}
+
+}  // namespace
+
+namespace {
+
+// Beginner steps that show the note (119), the next page (82) and the
+// next-or-close notice (26) at their positions, holding the running task.
+TEST_F(IntroProTest, StepsShowTheirPagesHoldingTheTask) {
+    const unsigned idTask = 9990;
+    testkit::WriteBeginnerTasks({{{"Task", std::to_string(idTask)}, {"NoAutoStart", "1"}}},
+                                {{idTask, {{"Type", "119"}, {"Params", "150;120"}, {"Value", "300194"}}},
+                                 {idTask, {{"Type", "82"}, {"Params", "200;140;300303"}}},
+                                 {idTask, {{"Type", "26"}, {"Params", "220;160;300188;2"}}},
+                                 {idTask, {{"Type", "3"}}}});
+    ASSERT_TRUE(GetBeginnerTaskManager().StartTask(idTask, TRUE));
+    kit.RunFrames(4);
+    CDlgIntroProNote& note = GetDlgIntroProNote();
+    ASSERT_TRUE(note.IsWindowVisible());
+    EXPECT_EQ(note.GetTaskId(), idTask);
+    EXPECT_EQ(note.m_richText.GetWindowTextString(), "Take the task to learn how to make a team.");
+    RECT rc{};
+    note.GetWindowRect(&rc);
+    EXPECT_EQ(rc.left, 150);
+    EXPECT_EQ(rc.top, 120);
+
+    CDlgIntroProNext& page = GetDlgIntroProNext();
+    ASSERT_TRUE(page.IsWindowVisible());
+    EXPECT_EQ(page.GetTaskId(), idTask);
+    page.GetWindowRect(&rc);
+    EXPECT_EQ(rc.left, 200);
+    EXPECT_EQ(page.m_richText.GetWindowTextString().rfind("A study task", 0), 0u);
+
+    CDlgNextCloseNotice& notice = GetDlgNextCloseNotice();
+    ASSERT_TRUE(notice.IsWindowVisible());
+    EXPECT_EQ(notice.GetTaskId(), idTask);
+    EXPECT_EQ(notice.GetStepMode(), 2);
+    EXPECT_FALSE(notice.m_btnNext.IsWindowVisible());
+    EXPECT_EQ(notice.m_staText.GetWindowTextString().rfind("A mentor guides", 0), 0u);
+    for (CJxDialog* pDlg : std::initializer_list<CJxDialog*>{&note, &page, &notice}) pDlg->ShowWindow(SW_HIDE);
 }
 
 }  // namespace
