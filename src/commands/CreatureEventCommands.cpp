@@ -275,7 +275,7 @@ void OnMarketRepair(CMyShellDlg&, DWORD) { GetDlgMain().OpenMarketRepair(static_
 void OnRebornMain(CMyShellDlg&, DWORD dwData) { OpenRebornOnPage(static_cast<int>(dwData), 0); }
 
 void OnTransformLessonValue(CMyShellDlg&, DWORD) {
-    GetDlgSpiritTransformLesson().m_nUserValue = GetDlgBestionFusion().m_nUserValue;
+    GetDlgSpiritTransformLesson().m_idItem = static_cast<DWORD>(GetDlgBestionFusion().m_nUserValue);
     PostCmd(3750, 1005);
 }
 

@@ -151,7 +151,7 @@ void OnKeepAlive(CMyShellDlg&, DWORD) { CMProcessManager::Instance()->StartKeepA
 void OnTransformLesson(CMyShellDlg&, DWORD dwData) {
     CDlgSpiritTransformLesson& lesson = GetDlgSpiritTransformLesson();
     lesson.ShowWindow(SW_SHOW);
-    lesson.SetLesson(static_cast<int>(dwData));
+    lesson.SetPage(static_cast<int>(dwData));
 }
 
 // 3752: the egg the beginner task names is marked new in the brooding panel.

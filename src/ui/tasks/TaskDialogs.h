@@ -9,96 +9,9 @@
 #include "gui/KvDialog.h"
 #include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/DlgIntroPro.h"
+#include "ui/tasks/LessonDialogs.h"
 #include "ui/tasks/TravelPrompts.h"
 #include "platform/core/Clock.h"
-
-// The lesson congrats, dialog 1509.
-class CDlgLessonCongrats : public CKvDialog {
-public:
-    enum { IDD = 1509 };
-    CDlgLessonCongrats() : CKvDialog(IDD) {}
-};
-
-// The lesson done, dialog 1537.
-class CDlgLessonDone : public CKvDialog {
-public:
-    enum { IDD = 1537 };
-    CDlgLessonDone() : CKvDialog(IDD) {}
-};
-
-// The lesson intro, dialog 1538.
-class CDlgLessonIntro : public CKvDialog {
-public:
-    enum { IDD = 1538 };
-    CDlgLessonIntro() : CKvDialog(IDD) {}
-};
-
-// The spirit basic lesson, dialog 777.
-class CDlgSpiritBasicLesson : public CKvDialog {
-public:
-    enum { IDD = 777 };
-    CDlgSpiritBasicLesson() : CKvDialog(IDD) {}
-};
-
-// The spirit hatch lesson, dialog 779.
-class CDlgSpiritHatchLesson : public CKvDialog {
-public:
-    enum { IDD = 779 };
-    CDlgSpiritHatchLesson() : CKvDialog(IDD) {}
-};
-
-// The spirit list lesson, dialog 778.
-class CDlgSpiritListLesson : public CKvDialog {
-public:
-    enum { IDD = 778 };
-    CDlgSpiritListLesson() : CKvDialog(IDD) {}
-};
-
-// The spirit revive tip, dialog 1625.
-class CDlgSpiritReviveTip : public CKvDialog {
-public:
-    enum { IDD = 1625 };
-    CDlgSpiritReviveTip() : CKvDialog(IDD) {}
-};
-
-// The spirit tip lesson, dialog 1623.
-class CDlgSpiritTipLesson : public CKvDialog {
-public:
-    enum { IDD = 1623 };
-    CDlgSpiritTipLesson() : CKvDialog(IDD) {}
-};
-
-// The spirit transform lesson, dialog 767.
-class CDlgSpiritTransformLesson : public CKvDialog {
-public:
-    enum { IDD = 767 };
-    CDlgSpiritTransformLesson() : CKvDialog(IDD) {}
-    int m_nUserValue = 0;
-    // Least form (the lesson kept): the spirit transformation lesson fills it.
-    void SetLesson(int nLesson) { m_nLesson = nLesson; }
-    int m_nLesson = 0;
-};
-
-// The active skill intro, dialog 1506 (beginner lesson dialogs).
-class CDlgActiveSkillIntro : public CKvDialog {
-public:
-    enum { IDD = 1506 };
-    CDlgActiveSkillIntro() : CKvDialog(IDD) {}
-};
-
-// The active skill learned, dialog 1507 (beginner lesson dialogs).
-class CDlgActiveSkillLearned : public CKvDialog {
-public:
-    enum { IDD = 1507 };
-    CDlgActiveSkillLearned() : CKvDialog(IDD) {}
-};
-
-// The spirit skill intro, dialog 1508 (beginner lesson dialogs).
-class CDlgSpiritSkillIntro : public CKvDialog {
-public:
-    enum { IDD = 1508 };
-    CDlgSpiritSkillIntro() : CKvDialog(IDD) {}
-};
 
 // The fastest record, dialog 711 (instance panels).
 class CDlgFastestRecord : public CKvDialog {
@@ -186,18 +99,6 @@ public:
     CDlgSpiritRideLesson() : CKvDialog(IDD) {}
 };
 
-CDlgLessonCongrats& GetDlgLessonCongrats();
-CDlgLessonDone& GetDlgLessonDone();
-CDlgLessonIntro& GetDlgLessonIntro();
-CDlgSpiritBasicLesson& GetDlgSpiritBasicLesson();
-CDlgSpiritHatchLesson& GetDlgSpiritHatchLesson();
-CDlgSpiritListLesson& GetDlgSpiritListLesson();
-CDlgSpiritReviveTip& GetDlgSpiritReviveTip();
-CDlgSpiritTipLesson& GetDlgSpiritTipLesson();
-CDlgSpiritTransformLesson& GetDlgSpiritTransformLesson();
-CDlgActiveSkillIntro& GetDlgActiveSkillIntro();
-CDlgActiveSkillLearned& GetDlgActiveSkillLearned();
-CDlgSpiritSkillIntro& GetDlgSpiritSkillIntro();
 CDlgFastestRecord& GetDlgFastestRecord();
 CDlgInstanceIcon& GetDlgInstanceIcon();
 CDlgInstanceRecord& GetDlgInstanceRecord();

@@ -8,6 +8,7 @@
 #include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgIntroPro.h"
+#include "ui/tasks/LessonDialogs.h"
 #include "ui/tasks/TravelPrompts.h"
 #include "ui/tasks/DlgTyroHelp.h"
 
@@ -217,4 +218,55 @@ GALLERY_ROW(CDlgTaskTeleport, "command 4105 with 0: the task teleport offer with
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgTaskTeleport().ShowWindow(SW_HIDE); });
     return &GetDlgTaskTeleport();
+}
+
+GALLERY_ROW(CDlgActiveSkillIntro, "a beginner step shows the active skill lesson") {
+    return ShownByStep(kit, GetDlgActiveSkillIntro());
+}
+
+GALLERY_ROW(CDlgActiveSkillLearned, "a beginner step shows the active skill learned") {
+    return ShownByStep(kit, GetDlgActiveSkillLearned());
+}
+
+GALLERY_ROW(CDlgSpiritSkillIntro, "a beginner step shows the spirit-beast active skill lesson") {
+    return ShownByStep(kit, GetDlgSpiritSkillIntro());
+}
+
+GALLERY_ROW(CDlgLessonCongrats, "a beginner step shows the lesson congratulation") {
+    return ShownByStep(kit, GetDlgLessonCongrats());
+}
+
+GALLERY_ROW(CDlgLessonIntro, "a beginner step shows a lesson introduction") {
+    return ShownByStep(kit, GetDlgLessonIntro());
+}
+
+GALLERY_ROW(CDlgSpiritBasicLesson, "a beginner step shows the spirit-beast basics lesson") {
+    return ShownByStep(kit, GetDlgSpiritBasicLesson());
+}
+
+GALLERY_ROW(CDlgSpiritListLesson, "a beginner step shows the spirit-beast list lesson") {
+    return ShownByStep(kit, GetDlgSpiritListLesson());
+}
+
+GALLERY_ROW(CDlgSpiritHatchLesson, "a beginner step shows the spirit-beast hatching lesson") {
+    return ShownByStep(kit, GetDlgSpiritHatchLesson());
+}
+
+GALLERY_ROW(CDlgLessonDone, "a beginner step shows the learning-complete page") {
+    return ShownByStep(kit, GetDlgLessonDone());
+}
+
+GALLERY_ROW(CDlgSpiritTipLesson, "a beginner step shows a spirit-beast tip") {
+    return ShownByStep(kit, GetDlgSpiritTipLesson());
+}
+
+GALLERY_ROW(CDlgSpiritReviveTip, "a beginner step shows the revival tip") {
+    return ShownByStep(kit, GetDlgSpiritReviveTip());
+}
+
+GALLERY_ROW(CDlgSpiritTransformLesson, "action 2002 of a lesson (command 3751 with 1): the transformation's explanation page") {
+    kit.Command(3751, 1);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgSpiritTransformLesson().ShowWindow(SW_HIDE); });
+    return &GetDlgSpiritTransformLesson();
 }
