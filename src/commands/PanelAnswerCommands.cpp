@@ -7,6 +7,8 @@
 // and the recommended route's question (635).
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
+#include "base/GameTextFormat.h"
+#include "chat/ChatMsgManager.h"
 #include "gui/MyButton.h"
 #include "hero/Hero.h"
 #include "items/EquipBindManager.h"
@@ -89,6 +91,25 @@ void OnConfirm560Closed(CMyShellDlg&, DWORD) {
     if (box.IsWindowVisible() && box.GetConfirmType() == kConfirmType733) box.ShowWindow(SW_HIDE);
 }
 
+// The chosen blessing is confirmed first; the confirm's OK buys it.
+void OnBlessingChosen(CMyShellDlg&, DWORD dwType) {
+    static const DWORD kText[] = {300060, 300061, 300062};
+    CDlgBuyBlessing& dlg = GetDlgBuyBlessing();
+    const int nKind = dlg.GetChosenKind();
+    if (nKind == CDlgBuyBlessing::KIND_NONE) return;
+    dlg.ShowWindow(SW_HIDE);
+    ShowConfirmBox(CDlgBuyBlessing::CMD_BUY, GameText(kText[nKind - 1]), static_cast<int>(dwType));
+}
+
+// The stones may have gone since the question: asked again before buying.
+void OnBlessingBuy(CMyShellDlg&, DWORD dwType) {
+    if (!GetDlgBuyBlessing().CanAfford()) {
+        GetChatMsgManager().AddRefusalById(170101);
+        return;
+    }
+    g_objHero.BuyItemEx(dwType, 1, 30152, 2);
+}
+
 void OnBlessingPanel(CMyShellDlg&, DWORD) {
     CDlgMain& main = GetDlgMain();
     main.ClosePanel(1);
@@ -108,6 +129,7 @@ void RegisterPanelAnswerCommandBodies(CCommandTable& table) {
         {692, panel_answer_cmds::OnRouteAsk},
         {720, panel_answer_cmds::OnVipAwardPanel}, {721, panel_answer_cmds::OnVipWindow},
         {733, panel_answer_cmds::OnConfirm560Closed}, {877, panel_answer_cmds::OnBlessingPanel},
+        {878, panel_answer_cmds::OnBlessingChosen}, {879, panel_answer_cmds::OnBlessingBuy},
         {593, panel_answer_cmds::OnLandNotice}, {606, panel_answer_cmds::OnTopPositionsClosed},
         {633, panel_answer_cmds::OnRecommendationShown}, {635, panel_answer_cmds::OnRecommendedRouteAsk},
     };

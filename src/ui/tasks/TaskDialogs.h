@@ -8,6 +8,7 @@
 
 #include "gui/KvDialog.h"
 #include "ui/tasks/BeginnerPrompts.h"
+#include "ui/tasks/DlgBuyBlessing.h"
 #include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/LessonDialogs.h"
 #include "ui/tasks/TravelPrompts.h"
@@ -57,13 +58,6 @@ public:
     CDlgBattlePowerGuide() : CKvDialog(IDD) {}
 };
 
-// The buy blessing, dialog 797 (blessing purchase).
-class CDlgBuyBlessing : public CKvDialog {
-public:
-    enum { IDD = 797 };
-    CDlgBuyBlessing() : CKvDialog(IDD) {}
-};
-
 // The help tips, dialog 272 (help tips).
 class CDlgHelpTips : public CKvDialog {
 public:
@@ -104,7 +98,6 @@ CDlgInstanceIcon& GetDlgInstanceIcon();
 CDlgInstanceRecord& GetDlgInstanceRecord();
 CDlgInstanceStatus& GetDlgInstanceStatus();
 CDlgBattlePowerGuide& GetDlgBattlePowerGuide();
-CDlgBuyBlessing& GetDlgBuyBlessing();
 CDlgHelpTips& GetDlgHelpTips();
 CDlgGuidePage& GetDlgGuidePage();
 CDlgRideFlightLesson& GetDlgRideFlightLesson();

@@ -2,11 +2,15 @@
 #include "base/GameTextFormat.h"
 #include "base/MyData.h"
 #include "base/PostCmd.h"
+#include "items/ItemTypeData.h"
+#include "platform/core/Files.h"
+#include "platform/data/DataLibraries.h"
 #include "tests/support/BeginnerTasks.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/DlgBuyBlessing.h"
 #include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/LessonDialogs.h"
 #include "ui/tasks/TravelPrompts.h"
@@ -269,4 +273,15 @@ GALLERY_ROW(CDlgSpiritTransformLesson, "action 2002 of a lesson (command 3751 wi
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgSpiritTransformLesson().ShowWindow(SW_HIDE); });
     return &GetDlgSpiritTransformLesson();
+}
+
+GALLERY_ROW(CDlgBuyBlessing, "command 877: the three blessings with their pictures and prices") {
+    platform::MakeFolders("data/clientdata/");
+    platform::WriteWholeFile("data/clientdata/27.tsv",
+                             "Name\tType\nGodBless\t1060011\nMoonBless\t1060012\nStarBless\t1060013\n");
+    platform::data::ReloadClientData();
+    kit.Command(877);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgBuyBlessing().ShowWindow(SW_HIDE); });
+    return &GetDlgBuyBlessing();
 }
