@@ -9,6 +9,7 @@
 #include "gui/KvDialog.h"
 #include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/DlgBuyBlessing.h"
+#include "ui/tasks/DlgHelpTips.h"
 #include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/LessonDialogs.h"
 #include "ui/tasks/TravelPrompts.h"
@@ -58,13 +59,6 @@ public:
     CDlgBattlePowerGuide() : CKvDialog(IDD) {}
 };
 
-// The help tips, dialog 272 (help tips).
-class CDlgHelpTips : public CKvDialog {
-public:
-    enum { IDD = 272 };
-    CDlgHelpTips() : CKvDialog(IDD) {}
-};
-
 // The guide page, dialog 1002 (model-view lessons).
 class CDlgGuidePage : public CKvDialog {
 public:
@@ -98,7 +92,6 @@ CDlgInstanceIcon& GetDlgInstanceIcon();
 CDlgInstanceRecord& GetDlgInstanceRecord();
 CDlgInstanceStatus& GetDlgInstanceStatus();
 CDlgBattlePowerGuide& GetDlgBattlePowerGuide();
-CDlgHelpTips& GetDlgHelpTips();
 CDlgGuidePage& GetDlgGuidePage();
 CDlgRideFlightLesson& GetDlgRideFlightLesson();
 CDlgSpiritBeastIntro& GetDlgSpiritBeastIntro();

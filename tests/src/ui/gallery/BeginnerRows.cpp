@@ -1,5 +1,6 @@
 // Gallery rows of the beginner help windows.
 #include "base/GameTextFormat.h"
+#include "hero/Hero.h"
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "items/ItemTypeData.h"
@@ -11,6 +12,7 @@
 #include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgBuyBlessing.h"
+#include "ui/tasks/DlgHelpTips.h"
 #include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/LessonDialogs.h"
 #include "ui/tasks/TravelPrompts.h"
@@ -284,4 +286,25 @@ GALLERY_ROW(CDlgBuyBlessing, "command 877: the three blessings with their pictur
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgBuyBlessing().ShowWindow(SW_HIDE); });
     return &GetDlgBuyBlessing();
+}
+
+TEST(Gallery, CDlgHelpTips) {
+    SCOPED_TRACE("the help tips with three unread entries, as the help-tip feature shows it");
+    testkit::GalleryKitSetup setup;
+    setup.prepare = [](testkit::ClientFolder& folder) {
+        std::string strRows = "Profession\tLevelSubject\tMinLevel\tMaxLevel\tBody\tMap\tCondition\tParam\tKeyA\tKeyB\t"
+                              "KeyC\tSpare\tText\n";
+        for (const char* pszLines : {"Press B to open the bag.;Drag an item onto the hero to use it.",
+                                     "Talk to the Elder for your first task.", "Hold Alt to see the names of players."})
+            strRows += std::string("0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t0\t") + pszLines + "\n";
+        folder.Write("data/roledata/helptip.tsv", strRows);
+    };
+    testkit::GalleryKit kit(setup);
+    kit.DeclineStartOffer();
+    g_objHero.SetHelpTip(0, 0, 0, TRUE);
+    GetDlgHelpTips().ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    EXPECT_TRUE(kit.Shoot("CDlgHelpTips", &GetDlgHelpTips(), VARNEL_SCREENS_DIR));
+    GetDlgHelpTips().ShowWindow(SW_HIDE);
+    g_objHero.ResetHelpTips();
 }
