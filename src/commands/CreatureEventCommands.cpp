@@ -616,18 +616,18 @@ void OnBillboardEntry(CMyShellDlg&, DWORD dwData) {
 }
 void OnPurchaseRequestPanel(CMyShellDlg&, DWORD) { GetDlgMain().OpenBuyRequestInfo(); }
 
-void OnItemLock(CMyShellDlg&, DWORD dwData) {
-    CItem* pItem = g_objHero.FindItem(dwData, 1);
-    if (!pItem) pItem = g_objHero.FindStoredItem(dwData);
-    if (g_objHero.IsAccountLocked()) {
-        PostCmd(3204, 0);
-        return;
-    }
+// 1252: an offer for a creature or egg of the hero; the locked account also
+// asks for its password, an item with a status text shows it instead.
+void OnSellConfirm(CMyShellDlg&, DWORD dwData) {
+    CHero& hero = g_objHero;
+    CItem* pItem = hero.FindItem(dwData, 1);
+    if (!pItem) pItem = hero.GetStorageItem(dwData, -1);
+    if (hero.IsAccountLocked()) PostCmd(3204, 0);
     if (pItem && pItem->GetLock() != 0) {
         ShowMsgBox(pItem->GetFlagText(1));
         return;
     }
-    GetDlgMain().OpenItemLock(dwData);
+    GetDlgMain().OpenBestionSellConfirm(dwData);
 }
 
 void OnSixthRequest(CMyShellDlg& dlg, DWORD) { dlg.ShowIncomingRequest(0, nullptr, 0, 6); }
@@ -794,7 +794,7 @@ void RegisterCreatureEventCommandBodies(CCommandTable& table) {
         {1235, OnAwardClaim},          {1236, OnNoticeTextBox},          {1238, NoCommandBody},
         {1240, NoCommandBody},         {1241, NoCommandBody},          {1245, NoCommandBody},
         {1247, OnSecondQueue},         {1248, OnThirdQueue},           {1249, OnBillboardEntry},
-        {1250, OnKiss},                {1251, OnPurchaseRequestPanel}, {1252, OnItemLock},
+        {1250, OnKiss},                {1251, OnPurchaseRequestPanel}, {1252, OnSellConfirm},
         {1253, OnSixthRequest},        {1254, OnDuelButton},           {1255, OnDuelButtonOff},
         {1256, OnDuelButtonOff},       {1301, OnSound<10015>},         {1302, OnSound<10016>},
         {1303, OnSound<10017>},        {1307, OnSound<10020>},         {1308, OnSound<10021>},

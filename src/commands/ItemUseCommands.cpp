@@ -5,6 +5,7 @@
 // offer on an item accepted (268).
 #include "base/BaseFunc.h"
 #include "base/MyData.h"
+#include "base/PostCmd.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
@@ -134,7 +135,15 @@ void OnOpenBoxWith(CMyShellDlg& dlg, DWORD dwData) {
     dlg.SetOperateMode(0);
 }
 
-void OnAcceptPurchaseOffer(CMyShellDlg&, DWORD idItem) { g_objHero.AcceptPurchaseOffer(idItem); }
+// 268: an accepted purchase offer; the locked account asks for its password.
+void OnAcceptPurchaseOffer(CMyShellDlg&, DWORD idItem) {
+    CHero& hero = g_objHero;
+    if (hero.IsAccountLocked()) {
+        PostCmd(2002, 0);
+        return;
+    }
+    hero.SendItemSaleRecord(idItem);
+}
 
 }  // namespace
 

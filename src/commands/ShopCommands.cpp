@@ -270,7 +270,7 @@ void OnMallMarket(CMyShellDlg&, DWORD) {
     dlgMain.SetPanelKind(0, 127);
     CDlgBestionBuyPlatform& platform = GetDlgBestionBuyPlatform();
     platform.ShowWindow(SW_SHOW);
-    platform.Open(1);
+    platform.SetMode(1);
     if (!GetDlgBestionMain().IsWindowVisible()) dlgMain.OnBtnPet();
 }
 

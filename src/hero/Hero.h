@@ -1583,11 +1583,6 @@ public:
     OBJID m_idOpenBox = 0;
     // Item message 1009 action 59: the box opened with an item.
     int OpenBoxWith(OBJID idBox, OBJID idItem);
-    // A purchase offer on an item of the packages (else of the open store)
-    // accepted: data-array action 98 with the offer's words 0, 1, the item and
-    // word 3; refused with line 129206 when the money would reach four
-    // billion, and while the account lock is on the unlock request is posted.
-    int AcceptPurchaseOffer(OBJID idItem);
     // The creature requests of the creature commands. The star query: with
     // the flag action 9754 (kind, hero, stored value, item), else 9744 (1,
     // hero, item); the star ranking, action 9835 (value, role, extra); the
@@ -3610,7 +3605,9 @@ public:
     int SendDataArray96(DWORD v1, DWORD v2, DWORD v3, DWORD v4, DWORD v5, DWORD v6);
     int SendDataArray99(DWORD a, DWORD b);
     // The sale requests refuse a price that would take the money to
-    // 4,000,000,000 (text 129206).
+    // 4,000,000,000 (text 129206). An accepted purchase offer on an item of
+    // the packages (else of the open store): action 98 with the offer's
+    // words 0, 1, the item and word 3.
     int SendItemSaleRecord(DWORD idItem);
     int SendSaleRecord();
     // The creature requests (HeroCreatureRequests.cpp): refused under status

@@ -244,25 +244,6 @@ int CHero::GetPendingCount(int nMode) {
 
 int CHero::OpenBoxWith(OBJID idBox, OBJID idItem) { return idBox ? SendItem(idBox, idItem, 59, 0) : 0; }
 
-int CHero::AcceptPurchaseOffer(OBJID idItem) {
-    CItem* pItem = FindItem(idItem, true);
-    if (!pItem) pItem = GetStorageItem(idItem, 0);
-    const std::vector<DWORD>* pOffer = pItem ? &pItem->m_vecPurchaseBlock : nullptr;
-    if (!pOffer || pOffer->size() < 6) return 0;
-    const DWORD dwPrice = (*pOffer)[4];
-    if ((*pOffer)[5] != 1 && GetMoney() >= 4000000000u - dwPrice) {
-        RequestText(129206);
-        return 0;
-    }
-    if (IsAccountLocked()) {
-        PostCmd(2002, 0);
-        return 0;
-    }
-    const DWORD data[4] = {(*pOffer)[0], (*pOffer)[1], idItem, (*pOffer)[3]};
-    CMsgDataArray msg;
-    return msg.Create(98, 4, data) ? msg.Send() : 0;
-}
-
 namespace {
 
 int SendKeyedAction(DWORD dwFirst, OBJID idUser, DWORD dwData, int nAction, DWORD dwKey) {

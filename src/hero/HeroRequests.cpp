@@ -365,7 +365,8 @@ int CHero::SendItemSaleRecord(DWORD idItem) {
     if (!pItem) pItem = GetStorageItem(idItem, -1);
     const DWORD* pRecord = pItem ? pItem->GetSaleOffer() : nullptr;
     if (!pRecord) return 0;
-    if (pRecord[4] != 1 && RefusedByMoneyCap(pRecord[5])) return 0;
+    // Word 4 is the price, word 5 its money kind.
+    if (pRecord[5] != 1 && RefusedByMoneyCap(pRecord[4])) return 0;
     return SendDataArray(98, {pRecord[0], pRecord[1], idItem, pRecord[3]});
 }
 

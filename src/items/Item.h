@@ -593,11 +593,14 @@ public:
     WORD GetPetAttr(int nIndex) const {
         return m_pPetInfo && nIndex >= 0 && nIndex < 20 ? m_pPetInfo->usAttr[nIndex] : 0;
     }
-    // The sale offer of a creature item (six words: the third is the tick it
-    // arrived), kept in the creature extension; an item without the
-    // extension ignores it. Null while none is pending.
+    // The sale offer of a creature item (six words: 0 its key, 2 the tick it
+    // arrived, 4 the price, 5 the money kind), kept in the creature
+    // extension, which the first offer makes when the item has none. Null
+    // while none is pending.
     void SetSaleOffer(const DWORD* pRecord) {
-        if (m_pPetInfo && pRecord) m_pPetInfo->vecSaleRecord.assign(pRecord, pRecord + 6);
+        if (!pRecord) return;
+        if (!m_pPetInfo) m_pPetInfo.reset(new ItemPetInfo);
+        m_pPetInfo->vecSaleRecord.assign(pRecord, pRecord + 6);
     }
     const DWORD* GetSaleOffer() const {
         return m_pPetInfo && !m_pPetInfo->vecSaleRecord.empty() ? m_pPetInfo->vecSaleRecord.data() : nullptr;
@@ -724,9 +727,6 @@ public:
             if (uc != 0 && uc != 255) return TRUE;
         return FALSE;
     }
-    std::vector<DWORD> m_vecPurchaseBlock;
-    const DWORD* GetPurchaseBlock() const { return m_vecPurchaseBlock.size() >= 3 ? m_vecPurchaseBlock.data() : nullptr; }
-    void FreePurchaseBlock() { m_vecPurchaseBlock.clear(); }
     // The bestion's origin (tens digit 1 wild, 2 native) and gift flag.
     BYTE m_ucOrigin = 0;
     DWORD m_dwGiftFlag = 0;

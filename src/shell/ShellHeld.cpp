@@ -975,8 +975,10 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         return;
     }
     case 126:
+    case 127:
     case 133: {
-        // The creature sale and the purchase platform take a creature of the creature panel.
+        // The creature sale, the purchase platform and the request publishing
+        // window take a creature of the creature panel.
         g_bHoldingIcon = 0;
         if (dwSource != 63) {
             HeldRefusal(140002);
@@ -986,25 +988,35 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         if (!pItem || !PassesItemCheck(*pItem)) return;
         if (pItem->TestProperty(64)) {
             PostCmd(1197, 127246);
-        } else if (dwTarget == 126) {
-            const CPlayer* pRole = hero.FindPetRoleByItemId(dwKey, 0);
+            return;
+        }
+        if (dwTarget == 126) {
             if (hero.IsAccountLocked()) {
                 PostCmd(3204, 0);
-            } else if (pItem->m_dwBound != 0) {
+                return;
+            }
+            if (pItem->m_dwBound != 0) {
                 ShowMsgBox(pItem->GetFlagText(1));
                 PostCmd(1003, 0);
-            } else if (!pRole || !pRole->IsCreature()) {
-                HeldRefusal(140002);
-            } else if (pItem->m_ucBindState / 10 % 10 == 2) {
-                HeldRefusal(129204);
-            } else {
-                GetDlgBestionSale().SetSaleItem(dwKey);
+                return;
             }
-        } else if (pItem->GetTypeID() % 10 == 0 && !pItem->GetBestionAttr()) {
+        }
+        if (dwTarget != 133) {
+            const CPlayer* pRole = hero.FindPetRoleByItemId(dwKey, 0);
+            if (!pRole || !pRole->IsCreature()) return HeldRefusal(140002);
+        }
+        if (dwTarget == 126) {
+            if (pItem->m_ucBindState / 10 % 10 == 2) return HeldRefusal(129204);
+            GetDlgBestionSale().SetSaleItem(dwKey);
+            return;
+        }
+        if (pItem->GetTypeID() % 10 == 0 && !pItem->GetBestionAttr()) {
             char szText[256];
             FormatGameText(szText, sizeof szText, GameText(129114), {hero.GetName()});
             g_objChatMsgManager.AddMsg(szText, kHeldChannel, kHeldRed, 0, 0, 0);
             PostCmd(1086, 0);
+        } else if (dwTarget == 127) {
+            GetDlgBestionBuyPlatform().SetBuyItem(dwKey);
         }
         return;
     }

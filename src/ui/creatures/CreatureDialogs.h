@@ -12,6 +12,8 @@
 #include "ui/creatures/DlgBestionAffinityReshape.h"
 #include "ui/creatures/DlgBestionMarketMenu.h"
 #include "ui/creatures/DlgBestionSale.h"
+#include "ui/creatures/DlgBestionBuyPlatform.h"
+#include "ui/creatures/DlgBestionSellConfirm.h"
 #include "ui/creatures/DlgBestionAlbum.h"
 #include "ui/creatures/DlgBestionRebornMain.h"
 #include "ui/creatures/DlgBestionConvert.h"
@@ -126,25 +128,6 @@ class CDlgBestionEggExchange : public CKvDialog {
 public:
     enum { IDD = 675 };
     CDlgBestionEggExchange() : CKvDialog(IDD) {}
-};
-
-// The bestion buy platform, dialog 468 (purchase offers and purchase-request platform).
-class CDlgBestionBuyPlatform : public CKvDialog {
-public:
-    enum { IDD = 468 };
-    CDlgBestionBuyPlatform() : CKvDialog(IDD) {}
-    // 0 the publish view, 1 the second view.
-    void Open(int nPage) { m_nPage = nPage; }
-    int m_nPage = 0;
-};
-
-// The bestion sell confirm, dialog 475 (purchase offers and purchase-request platform).
-class CDlgBestionSellConfirm : public CKvDialog {
-public:
-    enum { IDD = 475 };
-    CDlgBestionSellConfirm() : CKvDialog(IDD) {}
-    void Open(const char* pszData) { m_strData = pszData ? pszData : ""; }
-    std::string m_strData;
 };
 
 // The star progress reward, dialog 665 (sacrifice progress and reward window).

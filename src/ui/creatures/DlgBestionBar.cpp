@@ -352,9 +352,9 @@ void CDlgBestionBar::UpdateSlot(int s, CItem& item) {
     m_barExp[s].ResetValue(0, kExpScale);
 
     // Another player's request to buy this bestion shows for ten minutes.
-    if (const DWORD* pBlock = item.GetPurchaseBlock()) {
+    if (const DWORD* pBlock = item.GetSaleOffer()) {
         if (pBlock[2] + kPurchaseLifeMs < timeGetTime()) {
-            item.FreePurchaseBlock();
+            item.ClearSaleOffer();
             m_imgPurchase[s].ShowWindow(SW_HIDE);
         } else {
             m_imgPurchase[s].ShowWindow(SW_SHOW);

@@ -388,7 +388,7 @@ void CDlgBestionMain::FillRow(int n, CItem& item) {
     char szText[64];
     std::snprintf(szText, sizeof szText, "%d", bv::Level(item));
     m_staLevel[n].SetWindowTextA(szText);
-    bm::Show(m_btnPurchase[n], item.GetPurchaseBlock() && item.m_dwGiftFlag == 0);
+    bm::Show(m_btnPurchase[n], item.GetSaleOffer() && item.m_dwGiftFlag == 0);
     if (m_nSource == 0) {
         bm::Show(m_btnEvolve[n], CanEvolve(m_nPage * ROWS + n));
         UpdateCallOutButtons(n, item);

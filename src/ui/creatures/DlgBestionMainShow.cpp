@@ -321,9 +321,9 @@ void CDlgBestionMain::ShowFlyTip() {
         if (hovered(m_btnCrystal[n]))
             tip(m_btnCrystal[n], GameText(bv::Crystals(*pItem) <= 4 ? 200174 : 200175), 21, bms::HexText(160126));
         if (hovered(m_btnPurchase[n])) {
-            if (const DWORD* pBlock = pItem->GetPurchaseBlock()) {
-                const bool bSixth = pItem->m_vecPurchaseBlock.size() > 5 && pBlock[5] == 1;
-                const int nFifth = pItem->m_vecPurchaseBlock.size() > 4 ? static_cast<int>(pBlock[4]) : 0;
+            if (const DWORD* pBlock = pItem->GetSaleOffer()) {
+                const bool bSixth = pBlock[5] == 1;
+                const int nFifth = static_cast<int>(pBlock[4]);
                 char szText[256] = "";
                 FormatGameText(szText, sizeof szText, GameText(bSixth ? 129105 : 129106), {pItem->GetTypeName(), nFifth});
                 tip(m_btnPurchase[n], szText, 21, 0xFFFFFF);

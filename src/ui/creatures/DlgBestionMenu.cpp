@@ -231,7 +231,7 @@ void CDlgBestionMenu::Refresh(int nSource) {
         return;
     }
     m_btnTotemRegister.ShowWindow(SW_SHOW);
-    bn::Show(m_btnPurchase, pItem->GetPurchaseBlock() && bv::Untradable(*pItem) == 0);
+    bn::Show(m_btnPurchase, pItem->GetSaleOffer() && bv::Untradable(*pItem) == 0);
     bn::Show(m_btnTrade, m_nSelectMode == 1);
     bn::Show(m_btnDeposit, m_nSelectMode == 2);
     bn::Show(m_btnCompare, m_nSelectMode == 3);

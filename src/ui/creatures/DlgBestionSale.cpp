@@ -10,6 +10,7 @@
 #include "items/Item.h"
 #include "platform/ui/Messages.h"
 #include "shell/MyShellApp.h"
+#include "shell/MyShellDlg.h"
 #include "ui/creatures/BestionValues.h"
 
 namespace bestion_sale {
@@ -90,6 +91,11 @@ LRESULT CDlgBestionSale::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
 }
 
 BOOL CDlgBestionSale::PreTranslateMessage(MSG* pMsg) {
+    // A creature carried onto the window is dropped there.
+    if (pMsg && pMsg->message == WM_LBUTTONDOWN && g_bHoldingIcon && IsWindowVisible() && IsCursorInWindow(this)) {
+        PostCmd(19, DROP_KIND);
+        return TRUE;
+    }
     if (pMsg && pMsg->message == WM_LBUTTONDOWN) {
         if (IsCursorInWindow(&m_btnTurnLeft)) m_nRotate = 1;
         else if (IsCursorInWindow(&m_btnTurnRight)) m_nRotate = 2;

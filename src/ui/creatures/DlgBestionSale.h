@@ -14,6 +14,8 @@ class CDlgBestionSale : public CKvDialog {
 public:
     enum {
         IDD = 467,
+        // The target kind of a drop on the window.
+        DROP_KIND = 126,
         IDC_TITLE = 1457,
         IDC_INFO = 1695,
         IDC_PORTRAIT = 1864,

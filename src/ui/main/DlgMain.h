@@ -161,10 +161,6 @@ public:
     void ApplyOptionControls();
     // The three option controls' states.
     BOOL m_bOption[3] = {};
-    // The item lock panel for an item (command 1252); which window it is the
-    // item windows' issue decides, so the panel only keeps the item's id.
-    void OpenItemLock(DWORD idItem) { m_idItemLockPanel = idItem; }
-    DWORD m_idItemLockPanel = 0;
     // The window the panel keeps as its side window (null none).
     CKvDialog* GetSideWindow() const { return m_pSideWindow; }
     CKvDialog* m_pSideWindow = nullptr;
@@ -350,7 +346,6 @@ public:
     // hides, unless forced.
     void OpenBestionPage(int nPage, BOOL bForce);
     void OpenVipLevel(int nValue);
-    void OpenBestionSellConfirm(const char* pszData);
     int OpenTotemRegister(int nId);
     void OpenBestionBuyKind();
     // The egg keeper's batch hatching store of that capacity.
@@ -358,6 +353,8 @@ public:
     void OpenBetOdds(int nArg);
     void OpenBuyRequestEdit(int nArg);
     void OpenBestionBuyPlatform();
+    // The sell confirmation of an offer for the item (nothing for id 0).
+    void OpenBestionSellConfirm(DWORD idItem);
     void OpenBestionBuyPublish(int nValue);
     void OpenPigeonQueue();
     void OpenAffinityReshape();

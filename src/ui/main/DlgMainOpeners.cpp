@@ -231,19 +231,6 @@ void CDlgMain::OpenVipLevel(int nValue) {
     dlg.SetLevel(nValue);
 }
 
-void CDlgMain::OpenBestionSellConfirm(const char* pszData) {
-    CDlgMainMembers& m = *m_pMembers;
-    if (!pszData) return;
-    CDlgBestionSellConfirm& dlg = m.m_dlgBestionSellConfirm;
-    if (dlg.IsWindowVisible()) return;
-    if (!m.m_dlgBestionData.IsWindowVisible() && !m.m_dlgBatchHatch.IsWindowVisible()) CloseSlots(*this, {0});
-    CloseSlots(*this, {2});
-    m_aPanelKind[2] = 136;
-    dlg.ShowWindow(SW_SHOW);
-    dlg.Open(pszData);
-    dlg.BringWindowToTop();
-}
-
 int CDlgMain::OpenTotemRegister(int nId) {
     CDlgMainMembers& m = *m_pMembers;
     CDlgTotemRegister& dlg = m.m_dlgTotemRegister;
@@ -311,7 +298,20 @@ void CDlgMain::OpenBestionBuyPlatform() {
     CloseSlots(*this, {0});
     m_aPanelKind[0] = 127;
     dlg.ShowWindow(SW_SHOW);
-    dlg.Open(0);
+    dlg.SetMode(0);
+}
+
+void CDlgMain::OpenBestionSellConfirm(DWORD idItem) {
+    if (idItem == 0) return;
+    CDlgMainMembers& m = *m_pMembers;
+    if (!m.m_dlgStoreCheckIn.IsWindowVisible() && !m.m_dlgBatchHatch.IsWindowVisible()) ClosePanel(0);
+    // The creature panel keeps its slot 1; the confirmation takes slot 2.
+    CloseSlots(*this, {2});
+    m_aPanelKind[2] = 136;
+    CDlgBestionSellConfirm& dlg = m.m_dlgBestionSellConfirm;
+    dlg.ShowWindow(SW_SHOW);
+    dlg.SetOfferItem(idItem);
+    dlg.BringWindowToTop();
 }
 
 void CDlgMain::OpenBestionBuyPublish(int nValue) {

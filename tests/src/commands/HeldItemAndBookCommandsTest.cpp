@@ -138,7 +138,8 @@ TEST_F(HeldItemAndBookCommandsTest, APurchaseOfferIsAcceptedUnlessTheMoneyWouldO
         SCOPED_TRACE(c.pszCase);
         g_objChatMsgManager.ClearLines(1);
         kit.ClearCommands();
-        pItem->m_vecPurchaseBlock = {11, 22, 33, 44, 500, c.dwMoneyKind};
+        const DWORD adwOffer[6] = {11, 22, 33, 44, 500, c.dwMoneyKind};
+        pItem->SetSaleOffer(adwOffer);
         hero.SetMoneyForTest(c.dwMoney);
         hero.m_nAccountLock = c.nLock;
         kit.Command(268, 7410);
@@ -158,7 +159,7 @@ TEST_F(HeldItemAndBookCommandsTest, APurchaseOfferIsAcceptedUnlessTheMoneyWouldO
         EXPECT_EQ(kit.GotCommand(2002, 0), c.bUnlock);
     }
     hero.SetMoneyForTest(dwMoney);
-    pItem->m_vecPurchaseBlock.clear();
+    pItem->ClearSaleOffer();
     kit.Command(268, 7410);
     EXPECT_TRUE(kit.Sent(2036).empty()) << "no offer on the item";
 }

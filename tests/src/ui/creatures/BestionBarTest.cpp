@@ -379,7 +379,8 @@ TEST_F(BestionBar, PurchaseFlagRideButtonAndElixirMark) {
     EXPECT_FALSE(Bar().ElixirMark(0).IsWindowVisible());
 
     // A request made now shows for ten minutes, then it is dropped.
-    pItem->m_vecPurchaseBlock = {7, 8, timeGetTime()};
+    const DWORD adwOffer[6] = {7, 8, timeGetTime(), 0, 0, 0};
+    pItem->SetSaleOffer(adwOffer);
     Bar().UpdateSlots();
     EXPECT_TRUE(Bar().PurchaseFlag(0).IsWindowVisible());
     kit.Shell().Clock().Advance(600000);
@@ -388,7 +389,7 @@ TEST_F(BestionBar, PurchaseFlagRideButtonAndElixirMark) {
     kit.Shell().Clock().Advance(1);
     Bar().UpdateSlots();
     EXPECT_FALSE(Bar().PurchaseFlag(0).IsWindowVisible());
-    EXPECT_EQ(pItem->GetPurchaseBlock(), nullptr);
+    EXPECT_EQ(pItem->GetSaleOffer(), nullptr);
 
     pItem->m_dwTypeFlags = 4;
     Bar().UpdateSlots();

@@ -152,7 +152,8 @@ TEST_F(BestionPanels, TheIconColumnStacksOnlyTheShownIcons) {
 
 TEST_F(BestionPanels, ButtonsFollowTheSourceTheMarkModeAndTheEvolution) {
     CItem* pItem = Give({307, 12000});
-    pItem->m_vecPurchaseBlock = {1, 2, 3};
+    const DWORD adwOffer[6] = {1, 2, 3, 0, 0, 0};
+    pItem->SetSaleOffer(adwOffer);
     OpenDetails();
     EXPECT_TRUE(Shown(CDlgBestionMenu::IDC_TOTEM_REGISTER));
     EXPECT_TRUE(Shown(CDlgBestionMenu::IDC_PURCHASE));

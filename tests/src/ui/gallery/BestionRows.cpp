@@ -38,7 +38,8 @@ GALLERY_ROW(CDlgBestionBar, "five bestions: a full one, a joined one with a tale
     CItem* pHeron = g_objHero.FindItem(902, true);
     pHeron->m_ucTalent[0] = 3;
     CItem* pBoar = g_objHero.FindItem(903, true);
-    pBoar->m_vecPurchaseBlock = {1, 2, timeGetTime()};
+    const DWORD adwOffer[6] = {1, 2, timeGetTime(), 0, 0, 0};
+    pBoar->SetSaleOffer(adwOffer);
     pBoar->SetBstAttr(47, static_cast<unsigned long long>(platform::clock::Now()) + 600);
     CItem* pMoth = g_objHero.FindItem(904, true);
     pMoth->SetBstAttr(6, 0);
@@ -114,7 +115,8 @@ CItem* GiveDetailedBestion() {
     pRecord->dwCrystal = 6;
     pRecord->dwTotem = 2;
     pRecord->usBits = 2;
-    pItem->m_vecPurchaseBlock = {1, 2, timeGetTime()};
+    const DWORD adwOffer[6] = {1, 2, timeGetTime(), 0, 0, 0};
+    pItem->SetSaleOffer(adwOffer);
     return pItem;
 }
 

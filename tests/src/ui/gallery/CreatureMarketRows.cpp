@@ -48,3 +48,43 @@ GALLERY_ROW(CDlgBestionSale, "a called-out creature dropped on the sale window a
     kit.RunFrames(3);
     return &GetDlgBestionSale();
 }
+
+GALLERY_ROW(CDlgBestionSellConfirm, "another player's offer of 1,234,567 for a creature of the hero") {
+    CItem* pItem = testkit::PutBestion(6402, 10700013, "Fox", 1);
+    pItem->SetPetName("Ember Fox");
+    kit.AtEnd([] {
+        GetDlgBestionSellConfirm().ShowWindow(SW_HIDE);
+        g_objHero.ClearPackages();
+    });
+    testkit::PacketWriter w(2036);
+    w.U8(97).U8(6).Zeros(2).U32(31).U32(32).U32(6402).U32(34).U32(1234567).U32(0);
+    kit.Receive(w.Build());
+    kit.RunFrames(3);
+    return &GetDlgBestionSellConfirm();
+}
+
+GALLERY_ROW(CDlgBestionBuyPlatform, "the purchase-request platform's publishing page with a called-out creature dropped on it") {
+    CHero& hero = g_objHero;
+    testkit::PutBestion(6403, 10700013, "Fox", 1)->SetPetName("Ember Fox");
+    CPet* pPet = new CPet;
+    pPet->SetID(2000006403u);
+    pPet->SetItemId(6403);
+    hero.AddPetRole(pPet, 0);
+    hero.AddActivePet(2000006403u);
+    kit.AtEnd([] {
+        CHero& h = g_objHero;
+        GetDlgBestionBuyPlatform().ShowWindow(SW_HIDE);
+        GetDlgBestionMain().ShowWindow(SW_HIDE);
+        h.ClearActivePets();
+        h.ClearPets(0);
+        h.ClearPackages();
+    });
+    kit.Command(338, 0);
+    kit.Shell().Dlg().GetHeld().dwGridCode = 63;
+    kit.Shell().Dlg().GetHeld().dwKey = 6403;
+    g_bHoldingIcon = 1;
+    kit.Command(19, CDlgBestionBuyPlatform::DROP_KIND);
+    GetDlgBestionBuyPlatform().BringWindowToTop();
+    kit.RunFrames(3);
+    return &GetDlgBestionBuyPlatform();
+}

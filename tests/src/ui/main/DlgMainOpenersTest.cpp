@@ -13,12 +13,25 @@
 #include "items/EquipBindManager.h"
 #include "platform/gfx/MyBitmap.h"
 #include "tests/src/ui/main/MainPanelFixture.h"
+#include "tests/support/HeroPackages.h"
 #include "views/HeroDepot.h"
 
 namespace {
 
 class MainPanelOpenersTest : public testkit::MainPanelFixture {
 protected:
+    ~MainPanelOpenersTest() override {
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+    }
+    // A creature of the hero with a purchase offer on it.
+    static DWORD OfferedBestion() {
+        constexpr DWORD idItem = 7411;
+        if (!g_objHero.FindItem(idItem, 1)) {
+            const DWORD adwOffer[6] = {1, 2, 3, 4, 5000, 0};
+            testkit::PutBestion(idItem, 10700013, "Fox", 1)->SetSaleOffer(adwOffer);
+        }
+        return idItem;
+    }
     // Every member window hidden; each slot holds a kind whose window is
     // shown and that no opener opens, so that a closed slot shows.
     void Reset() {
@@ -70,7 +83,9 @@ TEST_F(MainPanelOpenersTest, EachOpenerClosesItsSlotsRecordsItsKindAndShowsItsPa
         {"second purchase request", [](P p) { p.OpenBuyRequestInfo2(0); }, &m.m_dlgBuyRequestInfo[1], {1, 2}, {{2, 134}}, RECORDS_AGAIN},
         {"creature sale", [](P p) { p.OpenBestionSale(); }, &m.m_dlgBestionSale, {0, 1, 2}, {{1, 63}, {2, 126}}, SAME},
         {"VIP level", [](P p) { p.OpenVipLevel(2); }, &m.m_dlgVipLevel, {0, 2}, {{2, 177}}, SAME},
-        {"creature sale confirm", [](P p) { p.OpenBestionSellConfirm("x"); }, &m.m_dlgBestionSellConfirm, {0, 2}, {{2, 136}}, SAME},
+        // Opened again it closes its slots again.
+        {"creature sale confirm", [](P p) { p.OpenBestionSellConfirm(OfferedBestion()); }, &m.m_dlgBestionSellConfirm,
+         {0, 2}, {{2, 136}}, OWN, {{0, -1}, {2, 136}}},
         {"totem register", [](P p) { p.OpenTotemRegister(0); }, &m.m_dlgTotemRegister, {1, 2}, {{1, 63}, {2, 149}}, SAME},
         {"purchase kinds", [](P p) { p.OpenBestionBuyKind(); }, &m.m_dlgBestionBuyKind, {2}, {{2, 135}}, SAME},
         {"batch hatch", [](P p) { p.OpenBatchHatch(20); }, &m.m_dlgBatchHatch, {0, 1, 2}, {{0, 144}, {1, 63}}, OWN, {{0, 144}, {2, -1}}},
