@@ -11,6 +11,7 @@
 #include "base/GameTextFormat.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
+#include "platform/core/Shell.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/RelationKit.h"
 #include "ui/trade/DlgEcoTimeBuy.h"
@@ -106,6 +107,39 @@ TEST_F(EcoTimeBuyTest, RechargeLeavesTheGameWithoutAPageWhenNoneIsSet) {
     bool bLeave = false;
     for (const auto& m : road.TakeCommands()) bLeave |= m.wParam == 129 && m.lParam == 3;
     EXPECT_TRUE(bLeave);
+}
+
+// The recharge button with the operator's page in "ini/oem.dat": the pages
+// handed to the desktop, and whether the client left the game.
+class EcoRechargeTest : public EcoTimeBuyTest {
+protected:
+    std::vector<std::string> Recharge(const std::string& strUrl, bool& bLeave) {
+        std::vector<std::string> vecOpened;
+        platform::SetShellHandler([&vecOpened](HWND, const char*, const char* pszFile, const char*, const char*, int) {
+            vecOpened.push_back(pszFile ? pszFile : "");
+            return 33;
+        });
+        road.Kit().Shell().Folder().Write("ini/oem.dat", "[AccountSetup]\nType=1\n[VipLink]\nURL=" + strUrl + "\n");
+        Window().Open(0, 60);
+        road.Take();
+        road.Click(Window(), CDlgEcoTimeBuy::IDC_RECHARGE);
+        platform::SetShellHandler(nullptr);
+        bLeave = false;
+        for (const auto& m : road.TakeCommands()) bLeave |= m.wParam == 129 && m.lParam == 3;
+        return vecOpened;
+    }
+};
+
+TEST_F(EcoRechargeTest, AWebAddressOpens) {
+    bool bLeave = false;
+    EXPECT_EQ(Recharge("https://pay.example/vip", bLeave), std::vector<std::string>{"https://pay.example/vip"});
+    EXPECT_TRUE(bLeave);
+}
+
+TEST_F(EcoRechargeTest, AnyOtherAddressIsNotHandedToTheDesktop) {
+    bool bLeave = false;
+    EXPECT_TRUE(Recharge("file:///etc/passwd", bLeave).empty());
+    EXPECT_TRUE(bLeave) << "the client leaves the game all the same";
 }
 
 }  // namespace ecotimebuytest
