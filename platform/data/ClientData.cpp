@@ -708,7 +708,10 @@ struct CClientDataStore {
         {
             using R = CMissionTypeInfo;
             t55.Load(File("55").c_str(), CTableSpec<R>().DATA_KEY(idType).DATA_COL(strName).DATA_COL(nMinCount)
-                                             .DATA_COL(nDuration));
+                                             .DATA_COL(nDuration).DATA_COL(nMinLevel).DATA_COL(nMaxLevel)
+                                             .DATA_COL(nBattlePower).DATA_COL(idRewardItem).DATA_COL(dwRewardGold)
+                                             .DATA_COL(dwRewardExp).DATA_COL(strTypeText).DATA_COL(strBackground)
+                                             .DATA_COL(strKeyPoints).DATA_COL(strBriefing));
         }
         {
             using R = CInstanceInfo;

@@ -629,8 +629,18 @@ struct CAreaMarkInfo {
 struct CMissionTypeInfo {
     DWORD idType;
     std::string strName;
-    int nMinCount;
+    int nMinCount;  // the members a mission needs
     int nDuration;  // seconds
+    int nMinLevel;  // 0: none
+    int nMaxLevel;  // 0: none
+    int nBattlePower;  // required, 0: none
+    DWORD idRewardItem;
+    DWORD dwRewardGold;
+    DWORD dwRewardExp;
+    std::string strTypeText;
+    std::string strBackground;
+    std::string strKeyPoints;
+    std::string strBriefing;
 };
 
 // Table 80: dungeon instances by id: the name, the team count and the

@@ -307,10 +307,10 @@ void OnMissionDone(CMyShellDlg&, DWORD) {
     if (GetMissionManager()->IsFinished()) PostCmd1126(77, 0);
 }
 void OnSignUpReopen(CMyShellDlg&, DWORD) {
-    if (GetDlgMissionSignUp().IsWindowVisible()) GetDlgMissionSignUp().Reopen();
+    if (GetDlgMissionSignUp().IsWindowVisible()) GetDlgMissionSignUp().ShowRecordPage();
 }
 void OnSignUpPaid(CMyShellDlg&, DWORD dwData) {
-    if (GetDlgMissionSignUp().IsWindowVisible()) GetDlgMissionSignUp().SetPaidMode(dwData != 0 ? 2 : 3);
+    if (GetDlgMissionSignUp().IsWindowVisible()) GetDlgMissionSignUp().SetBackSection(dwData != 0);
 }
 void OnMissionAssess(CMyShellDlg&, DWORD) { cmdreply::ShowIfHidden(GetDlgMissionAssess()); }
 void OnFastestRecord(CMyShellDlg&, DWORD) {

@@ -122,9 +122,10 @@ void ShowMissionEntryTip(CMyData& data) {
     const BOOL bPay = ReadNamedInt(data, "bPay") != 0;
     CMyData& mission = data["mission_id"];
     CMissionManager* pMissions = GetMissionManager();
-    pMissions->SendSignQuery();
+    // The sign-up held is given up first, then the new one asked for.
+    pMissions->SendTeleportAccept();
     if (mission.GetType() == CMyData::TYPE_INT && mission.GetInt() != 0)
-        pMissions->ShowListEntryTip(static_cast<DWORD>(mission.GetInt()), bPay);
+        pMissions->SendJoinRequest(mission.GetInt(), bPay);
 }
 
 void WalkToMissionTarget(CMyData& data) {

@@ -34,16 +34,17 @@ void OnMissionDepartQuery(CMyShellDlg&, DWORD) {
     if (GetDlgMissionDepart().IsWindowVisible()) GetMissionManager()->SendListRequest();
 }
 
-void OpenSignUp(DWORD idMission, int nMode) {
+void OpenSignUp(DWORD dwKey, BOOL bRunning) {
     HideIfShown(GetDlgMissionDepart());
     CDlgMissionSignUp& signUp = GetDlgMissionSignUp();
     ShowIfHidden(signUp);
-    if (signUp.IsWindowVisible()) signUp.SetMission(idMission, nMode);
+    if (signUp.IsWindowVisible()) signUp.Fill(static_cast<int>(dwKey), bRunning);
 }
-void OnMissionSignUp(CMyShellDlg&, DWORD dwData) { OpenSignUp(dwData, 0); }
-void OnMissionSignUpFromList(CMyShellDlg&, DWORD dwData) { OpenSignUp(dwData, 1); }
+void OnMissionSignUp(CMyShellDlg&, DWORD dwData) { OpenSignUp(dwData, FALSE); }
+void OnMissionSignUpFromList(CMyShellDlg&, DWORD dwData) { OpenSignUp(dwData, TRUE); }
 
-void OnMissionEntryTip(CMyShellDlg&, DWORD dwData) { GetMissionManager()->ShowListEntryTip(dwData, TRUE); }
+// The paid sign-up's confirm box answered OK.
+void OnMissionEntryTip(CMyShellDlg&, DWORD dwData) { GetMissionManager()->SendJoinRequest(static_cast<int>(dwData), true); }
 
 void OnMissionPanelState(CMyShellDlg&, DWORD) {
     CDlgVipMission& vip = GetDlgVipMission();

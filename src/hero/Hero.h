@@ -1372,6 +1372,9 @@ public:
     long long CheckLevelData(int nKind, int nLevel) const;
     // The last level of the kind's table (0 for an empty one).
     int GetLevUpExp(int nKind) const;
+    // The hero's level with its fraction after gaining that much experience,
+    // walking the level table (0 when the experience would be negative).
+    double GetLevelAfterExp(double dExp) const;
     // The growth kind of the hero's item of that id; 1 without a growth record.
     int GetItemGrowthKind(OBJID idItem) const;
     // The stealth timer: now and the duration, and the hero's flag 8.

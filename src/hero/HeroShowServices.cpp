@@ -55,6 +55,21 @@ long long CHero::CheckLevelData(int nKind, int nLevel) const {
     return pRecord ? pRecord->i64Exp : 0;
 }
 
+double CHero::GetLevelAfterExp(double dExp) const {
+    int nLevel = GetLevel();
+    double dLeft = static_cast<double>(GetExp()) + dExp;
+    if (dLeft < 0) return 0.0;
+    // The table is walked level by level, at most as far as it reaches.
+    const int nLast = GetLevUpExp(0);
+    for (; nLevel <= nLast; ++nLevel) {
+        const long long i64Need = CheckLevelData(0, nLevel);
+        if (i64Need <= 0) return nLevel;
+        if (dLeft < static_cast<double>(i64Need)) return nLevel + dLeft / static_cast<double>(i64Need);
+        dLeft -= static_cast<double>(i64Need);
+    }
+    return nLevel;
+}
+
 int CHero::GetLevUpExp(int nKind) const {
     IClientDataMgr* pData = QueryClientDataMgr();
     return pData ? pData->QueryLevelData()->GetLastLevel(nKind) : 0;

@@ -99,6 +99,7 @@ void CMissionManager::Reset() {
     m_nUnread = -1;
     m_strMissionName.clear();
     std::fill(std::begin(m_nInfo), std::end(m_nInfo), 0);
+    m_bInfoSet = FALSE;
     m_nScoreValue = 0;
     m_nValue32 = 0;
     m_ucTipFlag = 0;
@@ -235,6 +236,7 @@ void CMissionManager::ResetRun() {
     m_dwCountdownEnd = 0;
     m_vecCondition.clear();
     std::fill(std::begin(m_nInfo), std::end(m_nInfo), 0);
+    m_bInfoSet = FALSE;
     m_nScoreValue = 0;
     m_nScoreTotal = 0;
     ClearScores();
@@ -262,6 +264,7 @@ void CMissionManager::SetInfo(int nValue1, int nValue2, int nValue3, int nValue4
     m_nInfo[1] = nValue2;
     m_nInfo[2] = nValue3;
     m_nInfo[3] = nValue4;
+    m_bInfoSet = TRUE;
     PostCmd(3718, 0);
 }
 

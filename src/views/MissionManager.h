@@ -130,13 +130,6 @@ public:
     // The record window's data of a page, asked of the server.
     void RequestRecords(int nPage) { m_vecRecordRequest.push_back(nPage); }
     std::vector<int> m_vecRecordRequest;
-    // The refusal tip of a mission list entry whose conditions fail (paid or not).
-    void ShowListEntryTip(DWORD idMission, BOOL bPaid) {
-        m_idTipMission = idMission;
-        m_bTipPaid = bPaid;
-    }
-    DWORD m_idTipMission = 0;
-    BOOL m_bTipPaid = FALSE;
     void SetValue32(int nValue) { m_nValue32 = nValue; }
     int GetValue32() const { return m_nValue32; }
     // Set when the timed notice has nothing left to show.
@@ -160,6 +153,9 @@ public:
     // Both post 3718 with 0.
     void SetScoreValue(int nValue);
     void SetInfo(int nValue1, int nValue2, int nValue3, int nValue4);
+    // The score block {task score, task maximum, contribution, contribution
+    // maximum}; null until the server has sent one.
+    const int* GetInfoBlock() const { return m_bInfoSet ? m_nInfo : nullptr; }
 
     // Invitations: kinds 0 and 1 append to list 1 and 2, 2 and 3 replace their extras.
     int GetInviteCount(bool bList1) const { return static_cast<int>((bList1 ? m_vecInvite1 : m_vecInvite2).size()); }
@@ -332,6 +328,7 @@ private:
     int m_nMarkValue1 = 0;
     int m_nMarkValue2 = 0;
     int m_nInfo[4] = {};
+    BOOL m_bInfoSet = FALSE;
     int m_nScoreValue = 0;
     std::vector<std::unique_ptr<CInvite>> m_vecInvite1;
     std::vector<std::unique_ptr<CInvite>> m_vecInvite2;

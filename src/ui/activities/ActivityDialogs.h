@@ -12,6 +12,9 @@
 #include "gui/MyDialog.h"
 #include "role/RoleId.h"
 #include "ui/activities/DlgDiceBet.h"
+#include "ui/activities/DlgMissionRecord.h"
+#include "ui/activities/DlgMissionRecordList.h"
+#include "ui/activities/DlgMissionSignUp.h"
 
 // The mission list, dialog 759 (mission lists).
 class CDlgMissionList : public CKvDialog {
@@ -34,65 +37,6 @@ public:
     int m_nHolderMarkRefreshes = 0;
     int m_nRefreshes = 0;
     int m_nSignUpRefreshes = 0;
-};
-
-// The brief page of the mission sign-up window, dialog 697.
-class CDlgMissionBrief : public CKvDialog {
-public:
-    enum { IDD = 697 };
-    CDlgMissionBrief() : CKvDialog(IDD) {}
-};
-
-// The background page of the mission sign-up window, dialog 698.
-class CDlgMissionBackground : public CKvDialog {
-public:
-    enum { IDD = 698 };
-    CDlgMissionBackground() : CKvDialog(IDD) {}
-};
-
-// The record page of the mission sign-up window, dialog 712.
-class CDlgMissionRecordList : public CKvDialog {
-public:
-    enum { IDD = 712 };
-    CDlgMissionRecordList() : CKvDialog(IDD) {}
-};
-
-// The strategy page of the mission sign-up window, dialog 716.
-class CDlgMissionStrategy : public CKvDialog {
-public:
-    enum { IDD = 716 };
-    CDlgMissionStrategy() : CKvDialog(IDD) {}
-};
-
-// The mission sign up, dialog 705 (mission sign-up window).
-class CDlgMissionSignUp : public CKvDialog {
-public:
-    enum { IDD = 705 };
-    CDlgMissionSignUp() : CKvDialog(IDD) {}
-    // Its embedded list page.
-    BOOL IsListShown() const { return IsWindowVisible() && m_bListShown; }
-    void RefreshList() { ++m_nListRefreshes; }
-    // Shows its list control and refills it.
-    void Reopen() {
-        m_bListShown = TRUE;
-        RefreshList();
-    }
-    // 2 paid, 3 free.
-    void SetPaidMode(int nMode) { m_nPaidMode = nMode; }
-    // The mission it shows, and 1 when it came from the mission list.
-    void SetMission(DWORD idMission, int nMode) {
-        m_idMission = idMission;
-        m_nMissionMode = nMode;
-    }
-    DWORD m_idMission = 0;
-    int m_nMissionMode = 0;
-    BOOL m_bListShown = FALSE;
-    int m_nListRefreshes = 0;
-    int m_nPaidMode = 0;
-    CDlgMissionBrief m_dlgBrief;
-    CDlgMissionBackground m_dlgBackground;
-    CDlgMissionRecordList m_dlgRecordList;
-    CDlgMissionStrategy m_dlgStrategy;
 };
 
 // The mission countdown, dialog 720 (mission departure window, seats and countdown bar).
@@ -175,13 +119,6 @@ class CDlgMissionAssess : public CKvDialog {
 public:
     enum { IDD = 723 };
     CDlgMissionAssess() : CKvDialog(IDD) {}
-};
-
-// The mission record, dialog 731 (mission record windows).
-class CDlgMissionRecord : public CKvDialog {
-public:
-    enum { IDD = 731 };
-    CDlgMissionRecord() : CKvDialog(IDD) {}
 };
 
 // The instance invite recv, dialog 1614 (instance invitation windows).
@@ -408,7 +345,6 @@ public:
 
 CDlgMissionList& GetDlgMissionList();
 CDlgVipMission& GetDlgVipMission();
-CDlgMissionSignUp& GetDlgMissionSignUp();
 CDlgMissionCountdown& GetDlgMissionCountdown();
 CDlgMissionDepart& GetDlgMissionDepart();
 CDlgRemainTime& GetDlgRemainTime();
@@ -417,7 +353,6 @@ CDlgThreeLineNotice& GetDlgThreeLineNotice();
 CDlgPagedInfo& GetDlgPagedInfo();
 CDlgTrainingMembers& GetDlgTrainingMembers();
 CDlgMissionAssess& GetDlgMissionAssess();
-CDlgMissionRecord& GetDlgMissionRecord();
 CDlgInstanceInviteRecv& GetDlgInstanceInviteRecv();
 CDlgInstanceInviteSend& GetDlgInstanceInviteSend();
 CDlgInviteMinIcon& GetDlgInviteMinIcon();

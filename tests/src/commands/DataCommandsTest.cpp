@@ -25,6 +25,7 @@
 namespace {
 
 constexpr uint16_t kMsgDungeon = 2227;
+constexpr uint16_t kMsgSignUp = 2223;
 
 CMyData& Entry(CMyData& data, int nIndex) {
     char szKey[32];
@@ -111,17 +112,18 @@ TEST_F(DataCommandsTest, CreatureStateCodesGiveTwoCodesALevel) {
     EXPECT_EQ(GetDlgBestionBar().m_mapCreatureState[499], 0);
 }
 
-TEST_F(DataCommandsTest, AMissionTipNeedsANumberedMission) {
+TEST_F(DataCommandsTest, ASwitchedSignUpCancelsThenSignsUpForANumberedMission) {
     CMissionManager* pMissions = GetMissionManager();
+    pMissions->AddListEntry({41, 3, 0, 1, 1, 0, 0}, false);
+    pMissions->SetTeleport(1, 0, 9);
     const struct {
         const char* pszCase;
         bool bText;
         int nMission;
-        DWORD idTip;
-    } kCases[] = {{"a text", true, 0, 0}, {"zero", false, 0, 0}, {"a mission", false, 41, 41}};
+        std::vector<int> vecActions;  // of the 2223 messages sent
+    } kCases[] = {{"a text", true, 0, {2}}, {"zero", false, 0, {2}}, {"a mission", false, 41, {2, 3}}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
-        pMissions->ShowListEntryTip(0, FALSE);
         kit.Sent();
         CMyData data;
         data["bPay"].SetInt(1);
@@ -130,9 +132,15 @@ TEST_F(DataCommandsTest, AMissionTipNeedsANumberedMission) {
         else
             data["mission_id"].SetInt(c.nMission);
         Post(3822, data);
-        EXPECT_EQ(kit.Sent(kMsgDungeon).size(), 1u);  // the query goes out in every case
-        EXPECT_EQ(pMissions->m_idTipMission, c.idTip);
+        std::vector<int> vecActions;
+        for (const std::string& packet : kit.Sent(kMsgSignUp)) {
+            testkit::PacketReader r(packet);
+            r.Seek(4);
+            vecActions.push_back(r.U16());
+        }
+        EXPECT_EQ(vecActions, c.vecActions);
     }
+    ReleaseMissionManager();
 }
 
 TEST_F(DataCommandsTest, TheImmediateNameQuestionAsksAboutItsName) {

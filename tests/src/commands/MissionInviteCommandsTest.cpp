@@ -59,17 +59,20 @@ TEST_F(MissionInviteCommandsTest, MissionCommandsLeaveAtMostOneOfSignUpAndDepart
         {3821, "-x---", "x----", 0},  {3826, "-x---", "x----", 0}, {3830, "-x---", "x----", 1},
         {3825, "x----", "-x---", -1}, {3829, "x--x-", "--x--", -1}, {3831, "xxxx-", "-----", -1},
     };
+    // Mission 77 of the sample's type 3 in both lists.
+    GetMissionManager()->AddListEntry({77, 3, 0, 1, 1, 0, 0}, true);
+    GetMissionManager()->AddListEntry({77, 3, 0, 1, 1, 0, 0}, false);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwCmd);
         for (size_t i = 0; i < 5; ++i) MissionPanels()[i]->ShowWindow(c.pszBefore[i] == 'x' ? SW_SHOW : SW_HIDE);
-        GetDlgMissionSignUp().SetMission(0, -1);
         Send(c.dwCmd, 77);
         EXPECT_EQ(Shown(), c.pszAfter);
         if (c.nMode >= 0) {
-            EXPECT_EQ(GetDlgMissionSignUp().m_idMission, 77u);
-            EXPECT_EQ(GetDlgMissionSignUp().m_nMissionMode, c.nMode);
+            EXPECT_EQ(GetDlgMissionSignUp().GetKey(), 77);
+            EXPECT_EQ(GetDlgMissionSignUp().IsFromRunning(), c.nMode);
         }
     }
+    ReleaseMissionManager();
 }
 
 TEST_F(MissionInviteCommandsTest, TheMissionStateFollowsTheManagersMissionFlag) {

@@ -1,0 +1,83 @@
+// Gallery rows of the team mission windows.
+#include "hero/Hero.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
+#include "ui/activities/DlgMissionRecord.h"
+#include "ui/activities/DlgMissionRecordList.h"
+#include "ui/activities/DlgMissionSignUp.h"
+#include "views/MissionManager.h"
+
+namespace {
+
+// Two missions of the sample's types in the open list, the second full.
+void AddOpenMissions() {
+    CMissionManager* pMgr = GetMissionManager();
+    pMgr->AddListEntry({21, 3, 1767295800u, 1, 1, 0, 754321}, false);
+    pMgr->AddListEntry({22, 5, 1767229200u, 6, 1, 0, 0}, false);
+}
+
+void AddTaskLine(int nTab, int nKind, int nTarget, int nA, int nB, int nScore) {
+    auto* pLine = new CMissionManager::CCondition{nTab, nKind, nTarget, nA, nB, nScore};
+    if (!GetMissionManager()->AddCondition(pLine)) delete pLine;
+}
+
+std::string Records(int nKind, int nCount, const char* pszLeader) {
+    testkit::PacketWriter w(2225);
+    w.U8(static_cast<uint8_t>(nKind)).Zeros(7).U32(static_cast<uint32_t>(nCount));
+    for (int i = 0; i < nCount; ++i)
+        w.U32(1).U32(static_cast<uint32_t>(300 + i)).U32(static_cast<uint32_t>(95123 + 4100 * i)).U32(2612201830u)
+            .Text(pszLeader, 16);
+    return w.Build();
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgMissionRecord, "the record of the running mission, over the instance status panel's bar") {
+    CMissionManager* pMgr = GetMissionManager();
+    pMgr->SetMissionType(3);
+    pMgr->SetStartTime(1767225600);
+    pMgr->SetInfo(340, 500, 45, 120);
+    AddTaskLine(1, 1, 400002, 12, 7, 60);
+    AddTaskLine(1, 4, 801001, 1, 1, 100);
+    AddTaskLine(1, 5, 30, 18, 0, 40);
+    AddTaskLine(1, 1, 400001, 20, 20, 30);
+    AddTaskLine(2, 1, 400001, 5, 2, 10);
+    GetDlgMissionRecord().ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgMissionRecord().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgMissionRecord();
+}
+
+GALLERY_ROW(CDlgMissionSignUp, "a row of the open mission list clicked (command 3821 with its key)") {
+    AddOpenMissions();
+    g_objHero.m_dwMoney2 = 5;
+    const int nLevel = g_objHero.GetLevel();
+    g_objHero.SetLevel(15);
+    kit.Command(3821, 21);
+    kit.RunFrames(2);
+    kit.AtEnd([nLevel] {
+        GetDlgMissionSignUp().ShowWindow(SW_HIDE);
+        g_objHero.m_dwMoney2 = 0;
+        g_objHero.SetLevel(nLevel);
+        ReleaseMissionManager();
+    });
+    return &GetDlgMissionSignUp();
+}
+
+GALLERY_ROW(CDlgMissionRecordList, "the record tab of the sign-up window, the server's records answered") {
+    AddOpenMissions();
+    kit.Command(3821, 21);
+    kit.ClickCtrl(GetDlgMissionSignUp(), CDlgMissionSignUp::IDC_TAB_RECORDS);
+    kit.RunFrames(1);
+    kit.Receive(Records(0, 6, "Tamsin"));
+    kit.Receive(Records(2, 1, "Varn"));
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgMissionSignUp().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgMissionSignUp();
+}
