@@ -320,7 +320,7 @@ void OnVipMissions(CMyShellDlg&, DWORD) {
     CDlgVipMission& vip = GetDlgVipMission();
     if (vip.IsWindowVisible()) {
         vip.Refresh();
-        if (GetDlgMissionSignUp().IsWindowVisible()) vip.RefreshSignUp();
+        if (GetDlgMissionSignUp().IsWindowVisible()) vip.AutoSelect();
     }
     if (GetDlgMissionList().IsWindowVisible()) GetDlgMissionList().Refresh();
 }

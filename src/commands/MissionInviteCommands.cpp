@@ -48,7 +48,7 @@ void OnMissionEntryTip(CMyShellDlg&, DWORD dwData) { GetMissionManager()->SendJo
 
 void OnMissionPanelState(CMyShellDlg&, DWORD) {
     CDlgVipMission& vip = GetDlgVipMission();
-    if (vip.IsWindowVisible()) vip.Refresh();
+    if (vip.IsWindowVisible()) vip.UpdateSignUpControls();
     const BOOL bOnMission = GetMissionManager()->IsTeleportReady() != 0;
     if (bOnMission) {
         GetDlgMissionSignUp().ShowWindow(SW_HIDE);

@@ -12,32 +12,10 @@
 #include "gui/MyDialog.h"
 #include "role/RoleId.h"
 #include "ui/activities/DlgDiceBet.h"
+#include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionRecord.h"
 #include "ui/activities/DlgMissionRecordList.h"
 #include "ui/activities/DlgMissionSignUp.h"
-
-// The mission list, dialog 759 (mission lists).
-class CDlgMissionList : public CKvDialog {
-public:
-    enum { IDD = 759 };
-    CDlgMissionList() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The vip mission, dialog 758 (mission lists).
-class CDlgVipMission : public CKvDialog {
-public:
-    enum { IDD = 758 };
-    CDlgVipMission() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    void RefreshSignUp() { ++m_nSignUpRefreshes; }
-    // The "record_holder1" marks of the page's held records.
-    void RefreshHolderMarks() { ++m_nHolderMarkRefreshes; }
-    int m_nHolderMarkRefreshes = 0;
-    int m_nRefreshes = 0;
-    int m_nSignUpRefreshes = 0;
-};
 
 // The mission countdown, dialog 720 (mission departure window, seats and countdown bar).
 class CDlgMissionCountdown : public CKvDialog {
@@ -343,8 +321,6 @@ public:
     int m_nAward = 0;
 };
 
-CDlgMissionList& GetDlgMissionList();
-CDlgVipMission& GetDlgVipMission();
 CDlgMissionCountdown& GetDlgMissionCountdown();
 CDlgMissionDepart& GetDlgMissionDepart();
 CDlgRemainTime& GetDlgRemainTime();

@@ -10,7 +10,7 @@
 #include "platform/data/RoleData.h"
 #include "views/MissionManager.h"
 
-namespace {
+namespace mission_record {
 
 constexpr DWORD kTextKillRole = 220200;
 constexpr DWORD kTextGetItem = 220201;
@@ -46,7 +46,8 @@ void SetClockText(CKvStatic& sta, DWORD idText, int nSeconds) {
     sta.SetWindowTextA(szText);
 }
 
-}  // namespace
+}  // namespace mission_record
+
 
 void CDlgMissionRecord::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
@@ -139,19 +140,19 @@ void CDlgMissionRecord::Refresh() {
         switch (pLine->nType) {
             case 1:
             case 4:
-                if (const char* pszName = RoleTypeName(pLine->nTarget))
-                    FormatGameText(szDesc, sizeof szDesc, GameText(pLine->nType == 1 ? kTextKillRole : kTextGuardRole),
+                if (const char* pszName = mission_record::RoleTypeName(pLine->nTarget))
+                    FormatGameText(szDesc, sizeof szDesc, GameText(pLine->nType == 1 ? mission_record::kTextKillRole : mission_record::kTextGuardRole),
                                    {pszName});
-                SetNumberPair(m_staValue[nSlot], pLine->nB, pLine->nA);
+                mission_record::SetNumberPair(m_staValue[nSlot], pLine->nB, pLine->nA);
                 break;
             case 2:
-                if (const char* pszName = ItemTypeName(pLine->nTarget))
-                    FormatGameText(szDesc, sizeof szDesc, GameText(kTextGetItem), {pszName});
-                SetNumberPair(m_staValue[nSlot], pLine->nB, pLine->nA);
+                if (const char* pszName = mission_record::ItemTypeName(pLine->nTarget))
+                    FormatGameText(szDesc, sizeof szDesc, GameText(mission_record::kTextGetItem), {pszName});
+                mission_record::SetNumberPair(m_staValue[nSlot], pLine->nB, pLine->nA);
                 break;
             case 5:
-                SafeStrCopy(szDesc, sizeof szDesc, GameText(kTextCount));
-                SetNumberPair(m_staValue[nSlot], pLine->nA, pLine->nTarget);
+                SafeStrCopy(szDesc, sizeof szDesc, GameText(mission_record::kTextCount));
+                mission_record::SetNumberPair(m_staValue[nSlot], pLine->nA, pLine->nTarget);
                 break;
             default: continue;  // counted, not shown
         }
@@ -161,14 +162,14 @@ void CDlgMissionRecord::Refresh() {
         m_staScore[nSlot].SetWindowTextA(szScore);
     }
     m_nLastPage = nMatching / LINES;
-    SetNumberPair(m_staPage, m_nPage, m_nLastPage);
+    mission_record::SetNumberPair(m_staPage, m_nPage, m_nLastPage);
 
     // Without a score block the bars keep what they showed last.
     if (const int* pBlock = pMgr->GetInfoBlock()) {
         m_dTaskPercent = pBlock[1] != 0 ? pBlock[0] * 100.0 / pBlock[1] : 0.0;
         m_dContribPercent = pBlock[3] != 0 ? pBlock[2] * 100.0 / pBlock[3] : 0.0;
-        SetNumberPair(m_staTaskText, pBlock[0], pBlock[1]);
-        SetNumberPair(m_staContribText, pBlock[2], pBlock[3]);
+        mission_record::SetNumberPair(m_staTaskText, pBlock[0], pBlock[1]);
+        mission_record::SetNumberPair(m_staContribText, pBlock[2], pBlock[3]);
         char szPercent[32] = "";
         FormatGameText(szPercent, sizeof szPercent, "%.2f%%", {m_dTaskPercent});
         m_staTaskPercent.SetWindowTextA(szPercent);
@@ -178,6 +179,6 @@ void CDlgMissionRecord::Refresh() {
         m_prgContrib.m_nValue = static_cast<int>(m_dContribPercent);
     }
 
-    SetClockText(m_staStart, kTextStartTime, pMgr->GetStartTime());
-    SetClockText(m_staEnd, kTextEndTime, pMgr->GetEndTime());
+    mission_record::SetClockText(m_staStart, mission_record::kTextStartTime, pMgr->GetStartTime());
+    mission_record::SetClockText(m_staEnd, mission_record::kTextEndTime, pMgr->GetEndTime());
 }

@@ -7,7 +7,7 @@
 #include "base/GameTextFormat.h"
 #include "views/MissionManager.h"
 
-namespace {
+namespace mission_record_list {
 
 constexpr DWORD kTextPerfectHeading = 240040;
 constexpr DWORD kTextElapsed = 240048;
@@ -57,7 +57,8 @@ void SetNoRecord(CKvStatic& sta, const char* pszHead) {
     sta.SetWindowTextA(szText);
 }
 
-}  // namespace
+}  // namespace mission_record_list
+
 
 void CDlgMissionRecordList::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
@@ -84,7 +85,7 @@ BOOL CDlgMissionRecordList::OnInitDialog() {
                                                        &m_staOwn, &m_staDetail})
         AddCtrl(p, 1);
     for (CKvStatic& line : m_staLine) AddCtrl(&line, 1);
-    SafeStrCopy(m_szSelectPic, sizeof m_szSelectPic, GameText(kTextSelectPic));
+    SafeStrCopy(m_szSelectPic, sizeof m_szSelectPic, GameText(mission_record_list::kTextSelectPic));
     ResetState();
     Refresh();
     return TRUE;
@@ -158,9 +159,9 @@ void CDlgMissionRecordList::Refresh() {
     for (int i = 0; i < nCount && nShown < LINES; ++i) {
         const CMissionManager::CInvite* pRecord = pMgr->GetInvite(bCompleted, i);
         if (!pRecord) continue;
-        const RecordTexts texts = TextsOf(pRecord->dwC, pRecord->dwD);
+        const mission_record_list::RecordTexts texts = mission_record_list::TextsOf(pRecord->dwC, pRecord->dwD);
         char szText[256] = "";
-        FormatGameText(szText, sizeof szText, GameText(kTextLine),
+        FormatGameText(szText, sizeof szText, GameText(mission_record_list::kTextLine),
                        {nShown + 1, texts.szElapsed, texts.szDate, pRecord->szName});
         m_staLine[nShown].SetWindowTextA(szText);
         m_staLine[nShown].ShowWindow(SW_SHOW);
@@ -168,19 +169,19 @@ void CDlgMissionRecordList::Refresh() {
         ++nShown;
     }
     if (nShown == 0) {
-        SetNoRecord(m_staLine[0], " ");
+        mission_record_list::SetNoRecord(m_staLine[0], " ");
         m_staLine[0].ShowWindow(SW_SHOW);
     }
 
     if (const CMissionManager::CInvite* pOwn = pMgr->GetInviteExtra(bCompleted)) {
-        const RecordTexts texts = TextsOf(pOwn->dwC, pOwn->dwD);
+        const mission_record_list::RecordTexts texts = mission_record_list::TextsOf(pOwn->dwC, pOwn->dwD);
         char szText[256] = "";
-        FormatGameText(szText, sizeof szText, GameText(kTextOwnLine),
-                       {GameText(kTextOwnHeading), texts.szElapsed, texts.szDate, pOwn->szName});
+        FormatGameText(szText, sizeof szText, GameText(mission_record_list::kTextOwnLine),
+                       {GameText(mission_record_list::kTextOwnHeading), texts.szElapsed, texts.szDate, pOwn->szName});
         m_staOwn.SetWindowTextA(szText);
         m_dwOwnKey = pOwn->dwB;
     } else {
-        SetNoRecord(m_staOwn, GameText(kTextOwnHeading));
+        mission_record_list::SetNoRecord(m_staOwn, GameText(mission_record_list::kTextOwnHeading));
     }
     m_staOwn.ShowWindow(SW_SHOW);
 }
@@ -192,23 +193,23 @@ void CDlgMissionRecordList::ShowDetail() {
         return;
     }
     // The values are the key, the elapsed time and the date.
-    const RecordTexts texts = TextsOf(pDetail->dwValue[1], pDetail->dwValue[2]);
-    std::string strText = GameText(kTextDetailTime);
+    const mission_record_list::RecordTexts texts = mission_record_list::TextsOf(pDetail->dwValue[1], pDetail->dwValue[2]);
+    std::string strText = GameText(mission_record_list::kTextDetailTime);
     strText += texts.szElapsed;
     strText += "\n";
-    strText += GameText(kTextDetailDate);
+    strText += GameText(mission_record_list::kTextDetailDate);
     strText += texts.szDate;
     strText += "\n";
     char szLine[256] = "";
-    FormatGameText(szLine, sizeof szLine, "%s%s", {GameText(kTextPerfectHeading), pDetail->szName[0]});
+    FormatGameText(szLine, sizeof szLine, "%s%s", {GameText(mission_record_list::kTextPerfectHeading), pDetail->szName[0]});
     strText += szLine;
     strText += "\n";
-    strText += GameText(kTextDetailMembers);
+    strText += GameText(mission_record_list::kTextDetailMembers);
     const unsigned nMax = CMissionManager::MAX_TEAM_NAME;
     const unsigned nNames = pDetail->dwNames < nMax ? static_cast<unsigned>(pDetail->dwNames) : nMax;
     for (unsigned i = 1, nOnLine = 0; i < nNames; ++i) {
         if (pDetail->szName[i][0] == '\0') break;
-        if (nOnLine == kNamesPerLine) {
+        if (nOnLine == mission_record_list::kNamesPerLine) {
             strText += "\n      ";
             nOnLine = 0;
         }
@@ -249,12 +250,12 @@ void CDlgMissionRecordList::OpenDetails() {
     m_bDetail = TRUE;
     GetMissionManager()->SendInviteAnswer(static_cast<int>(m_dwSelectedKey), static_cast<int>(m_idMission),
                                           m_nQueryKind);
-    PostCmd(kCmdSignUpBackground, 0);
+    PostCmd(mission_record_list::kCmdSignUpBackground, 0);
     Refresh();
 }
 
 void CDlgMissionRecordList::CloseDetails() {
     m_bDetail = FALSE;
-    PostCmd(kCmdSignUpBackground, 1);
+    PostCmd(mission_record_list::kCmdSignUpBackground, 1);
     Refresh();
 }

@@ -15,7 +15,7 @@
 #include "platform/data/RoleData.h"
 #include "views/MissionManager.h"
 
-namespace {
+namespace mission_signup {
 
 constexpr DWORD kCmdItemTipOn = 11;
 constexpr DWORD kCmdItemTipOff = 12;
@@ -49,7 +49,8 @@ void SetFormatted(CKvStatic& sta, const char* pszFormat, std::initializer_list<G
     sta.SetWindowTextA(szText);
 }
 
-}  // namespace
+}  // namespace mission_signup
+
 
 // --- the brief page ---------------------------------------------------------------
 
@@ -71,7 +72,7 @@ void CDlgMissionBrief::DoDataExchange(CDataExchange* pDX) {
 
 void CDlgMissionBrief::MessageMap() {
     CKvDialog::MessageMap();
-    PushMsgMap(WM_COMMAND, IDC_DETAILS, [] { PostCmd(kCmdRecordPage, 0); });
+    PushMsgMap(WM_COMMAND, IDC_DETAILS, [] { PostCmd(mission_signup::kCmdRecordPage, 0); });
 }
 
 BOOL CDlgMissionBrief::OnInitDialog() {
@@ -103,7 +104,7 @@ LRESULT CDlgMissionBrief::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 void CDlgMissionBrief::Fill(int nKey, BOOL bRunning) {
     const CMissionManager::CListEntry* pEntry = nullptr;
     const platform::data::CMissionTypeInfo* pType = nullptr;
-    if (!FindMission(nKey, bRunning, pEntry, pType)) return;
+    if (!mission_signup::FindMission(nKey, bRunning, pEntry, pType)) return;
     CMissionManager* pMgr = GetMissionManager();
 
     char szPower[128] = "";
@@ -119,17 +120,17 @@ void CDlgMissionBrief::Fill(int nKey, BOOL bRunning) {
 
     const int nNeed = pType->nMinCount;
     if (pEntry->usCount < nNeed) {
-        SetFormatted(m_staMembers, "%d/%d", {static_cast<int>(pEntry->usCount), nNeed});
-        m_staMembers.SetFontColor(kMemberColour);
+        mission_signup::SetFormatted(m_staMembers, "%d/%d", {static_cast<int>(pEntry->usCount), nNeed});
+        m_staMembers.SetFontColor(mission_signup::kMemberColour);
         m_imgVip.ShowWindow(SW_HIDE);
     } else {
-        SetFormatted(m_staMembers, "%d/%d", {nNeed, nNeed});
+        mission_signup::SetFormatted(m_staMembers, "%d/%d", {nNeed, nNeed});
         if (pMgr->IsVipLevelEnough()) {
-            m_staMembers.SetFontColor(kWhite);
+            m_staMembers.SetFontColor(mission_signup::kWhite);
             m_imgVip.ShowWindow(SW_SHOW);
             m_imgVip.AddFgEffect("VIP_signup2");
         } else {
-            m_staMembers.SetFontColor(kMemberColour);
+            m_staMembers.SetFontColor(mission_signup::kMemberColour);
             m_imgVip.ShowWindow(SW_HIDE);
         }
     }
@@ -138,7 +139,7 @@ void CDlgMissionBrief::Fill(int nKey, BOOL bRunning) {
     const time_t tStart = static_cast<time_t>(pEntry->dwTime);
     std::tm local{};
     if (localtime_r(&tStart, &local))
-        SetFormatted(m_staTime, "%d:%02d:%02d", {local.tm_hour, local.tm_min, local.tm_sec});
+        mission_signup::SetFormatted(m_staTime, "%d:%02d:%02d", {local.tm_hour, local.tm_min, local.tm_sec});
     else
         m_staTime.SetWindowTextA("");
     m_staBriefing.SetWindowTextA(pType->strBriefing.c_str());
@@ -183,7 +184,7 @@ BOOL CDlgMissionBackground::OnInitDialog() {
 void CDlgMissionBackground::Fill(int nKey, BOOL bRunning) {
     const CMissionManager::CListEntry* pEntry = GetMissionManager()->FindListEntry(static_cast<DWORD>(nKey), bRunning);
     if (!pEntry) return;
-    const platform::data::CMissionTypeInfo* pType = TypeRecord(pEntry->dwType);
+    const platform::data::CMissionTypeInfo* pType = mission_signup::TypeRecord(pEntry->dwType);
     m_staName.SetWindowTextA(pType ? pType->strName.c_str() : "");
     m_staText.SetWindowTextA(pType ? pType->strBackground.c_str() : "");
 }
@@ -228,7 +229,7 @@ void CDlgMissionSignUp::MessageMap() {
     CKvDialog::MessageMap();
     PushMsgMap(WM_COMMAND, IDC_SIGN_UP, [this] { OnSignUp(FALSE); });
     PushMsgMap(WM_COMMAND, IDC_PAID, [this] { OnSignUp(TRUE); });
-    PushMsgMap(WM_COMMAND, IDC_SEAT, [] { PostCmd(kCmdSeats, 0); });
+    PushMsgMap(WM_COMMAND, IDC_SEAT, [] { PostCmd(mission_signup::kCmdSeats, 0); });
     PushMsgMap(WM_COMMAND, IDC_CLOSE, [this] { ShowWindow(SW_HIDE); });
     PushMsgMap(WM_COMMAND, IDC_CLOSE_X, [this] { ShowWindow(SW_HIDE); });
     PushMsgMap(WM_COMMAND, IDC_TAB_BRIEF, [this] { OnTab(PAGE_BRIEF); });
@@ -297,7 +298,7 @@ BOOL CDlgMissionSignUp::PreTranslateMessage(MSG* pMsg) {
 void CDlgMissionSignUp::Fill(int nKey, BOOL bRunning) {
     const CMissionManager::CListEntry* pEntry = nullptr;
     const platform::data::CMissionTypeInfo* pType = nullptr;
-    if (!FindMission(nKey, bRunning, pEntry, pType)) return;
+    if (!mission_signup::FindMission(nKey, bRunning, pEntry, pType)) return;
     CMissionManager* pMgr = GetMissionManager();
     m_idType = pEntry->dwType;
 
@@ -315,7 +316,7 @@ void CDlgMissionSignUp::Fill(int nKey, BOOL bRunning) {
     const long long i64Need = g_objHero.CheckLevelData(0, g_objHero.GetLevel());
     const double dLevel = i64Need > 0 ? g_objHero.GetLevel() + static_cast<double>(g_objHero.GetExp()) / i64Need
                                       : static_cast<double>(g_objHero.GetLevel());
-    SetFormatted(m_staExp, GameText(280036), {dLevel, g_objHero.GetLevelAfterExp(pType->dwRewardExp)});
+    mission_signup::SetFormatted(m_staExp, GameText(280036), {dLevel, g_objHero.GetLevelAfterExp(pType->dwRewardExp)});
     char szGold[256] = "";
     std::snprintf(szGold, sizeof szGold, "%u", static_cast<unsigned>(pType->dwRewardGold));
     FormatThousands(szGold);
@@ -374,17 +375,17 @@ void CDlgMissionSignUp::OnSignUp(BOOL bPaid) {
     CMissionManager* pMgr = GetMissionManager();
     if (pMgr->GetTeleportKey() == m_nKey && pMgr->IsTeleportReady()) return;
     if (bPaid && g_objHero.GetMagicStone() <= 1) {
-        PostCmd(kCmdNotice, 280080);
+        PostCmd(mission_signup::kCmdNotice, 280080);
         return;
     }
     if (pMgr->IsTeleportReady()) {
         CMyData data;
         data["strTextCFM"].SetString(GameText(bPaid ? 280229 : 280076));
-        data["PostCmdOkIdCFM"].SetInt(kCmdSwitchSignUp);
+        data["PostCmdOkIdCFM"].SetInt(mission_signup::kCmdSwitchSignUp);
         data["mission_id"].SetInt(m_nKey);
         data["bPay"].SetInt(bPaid ? 1 : 0);
-        data["subconfirmTypeCFM"].SetInt(kConfirmKindCmd);
-        PostCmdData1128(data, kConfirmKindData);
+        data["subconfirmTypeCFM"].SetInt(mission_signup::kConfirmKindCmd);
+        PostCmdData1128(data, mission_signup::kConfirmKindData);
         return;
     }
     if (!bPaid) {
@@ -394,16 +395,16 @@ void CDlgMissionSignUp::OnSignUp(BOOL bPaid) {
     const CMissionManager::CListEntry* pEntry = nullptr;
     const platform::data::CMissionTypeInfo* pType = nullptr;
     char szText[512] = "";
-    if (FindMission(m_nKey, FALSE, pEntry, pType))
+    if (mission_signup::FindMission(m_nKey, FALSE, pEntry, pType))
         FormatGameText(szText, sizeof szText, GameText(280081), {pType->strName.c_str()});
     else
         SafeStrCopy(szText, sizeof szText, GameText(280082));
     CMyData data;
     data["strTextCFM"].SetString(szText);
-    data["PostCmdOkIdCFM"].SetInt(kCmdPaidSignUp);
+    data["PostCmdOkIdCFM"].SetInt(mission_signup::kCmdPaidSignUp);
     data["PostCmdOkDataCFM"].SetInt(m_nKey);
-    data["subconfirmTypeCFM"].SetInt(kConfirmKindCmd);
-    PostCmdData1128(data, kConfirmKindCmd);
+    data["subconfirmTypeCFM"].SetInt(mission_signup::kConfirmKindCmd);
+    PostCmdData1128(data, mission_signup::kConfirmKindCmd);
 }
 
 BOOL CDlgMissionSignUp::Show() {
@@ -412,7 +413,7 @@ BOOL CDlgMissionSignUp::Show() {
     const int nHover = m_imgReward.IsMouseIntersect() ? 1 : 0;
     if (nHover != m_nRewardHover) {
         m_nRewardHover = nHover;
-        PostCmd(nHover ? kCmdItemTipOn : kCmdItemTipOff, nHover ? kItemTipSource : 0);
+        PostCmd(nHover ? mission_signup::kCmdItemTipOn : mission_signup::kCmdItemTipOff, nHover ? mission_signup::kItemTipSource : 0);
     }
     RECT rc{};
     m_imgReward.GetWindowRect(&rc);

@@ -2,6 +2,7 @@
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionRecord.h"
 #include "ui/activities/DlgMissionRecordList.h"
 #include "ui/activities/DlgMissionSignUp.h"
@@ -80,4 +81,48 @@ GALLERY_ROW(CDlgMissionRecordList, "the record tab of the sign-up window, the se
         ReleaseMissionManager();
     });
     return &GetDlgMissionSignUp();
+}
+
+namespace {
+
+// The server's answer of a list kind with the sample's two types.
+std::string MissionList(int nKind) {
+    testkit::PacketWriter w(2221);
+    const struct {
+        DWORD dwKey, dwType, dwStart;
+        WORD usAmount, usState;
+    } kEntries[] = {{31, 3, 600, 1, 2}, {32, 5, 900, 6, 3}, {33, 3, 1800, 2, 1}, {34, 5, 7200, 0, 1}};
+    w.U16(static_cast<uint16_t>(nKind)).U16(4);
+    for (const auto& e : kEntries) w.U32(e.dwKey).U32(e.dwType).U32(e.dwStart).U16(e.usAmount).U16(e.usState).U32(0).U32(0);
+    return w.Build();
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgVipMission, "the server's window 72 (command 3804) and its list answer; a VIP-4 hero") {
+    g_objHero.SetVipLevel(4);
+    const int nLevel = g_objHero.GetLevel();
+    g_objHero.SetLevel(15);
+    kit.Command(3804);
+    kit.Receive(MissionList(2));
+    kit.RunFrames(2);
+    kit.AtEnd([nLevel] {
+        GetDlgVipMission().ShowWindow(SW_HIDE);
+        GetDlgMissionSignUp().ShowWindow(SW_HIDE);
+        g_objHero.SetVipLevel(0);
+        g_objHero.SetLevel(nLevel);
+        ReleaseMissionManager();
+    });
+    return &GetDlgVipMission();
+}
+
+GALLERY_ROW(CDlgMissionList, "the open list's button to the missions under way (command 3829)") {
+    kit.Command(3829);
+    kit.Receive(MissionList(1));
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgMissionList().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgMissionList();
 }
