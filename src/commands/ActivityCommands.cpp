@@ -342,9 +342,7 @@ void OnDepartSeats(CMyShellDlg&, DWORD) {
     if (GetDlgMissionDepart().IsWindowVisible()) GetDlgMissionDepart().RefreshSeats();
 }
 void OnDepartCountdown(CMyShellDlg&, DWORD dwData) {
-    if (!GetDlgMissionDepart().IsWindowVisible()) return;
-    GetDlgMissionDepart().ShowCountdown();
-    GetDlgMissionCountdown().SetData(static_cast<int>(dwData));
+    if (GetDlgMissionDepart().IsWindowVisible()) GetDlgMissionDepart().ShowSeatDetail(static_cast<int>(dwData));
 }
 void OnLevelUpFailed(CMyShellDlg&, DWORD) { GetDlgEquipLevelUp().OnResult(CDlgEquipLevelUp::RESULT_FAILED); }
 void OnLevelUpDone(CMyShellDlg&, DWORD) { GetDlgEquipLevelUp().OnResult(CDlgEquipLevelUp::RESULT_DONE); }

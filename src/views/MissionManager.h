@@ -248,6 +248,9 @@ public:
 
     void AddStage(DWORD dwA, DWORD dwB, DWORD dwKeyAndC) { m_vecStage.push_back({dwA, dwB, dwKeyAndC}); }
     int GetStageCount() const { return static_cast<int>(m_vecStage.size()); }
+    const CStage* GetStage(int nIndex) const {
+        return nIndex >= 0 && nIndex < GetStageCount() ? &m_vecStage[static_cast<size_t>(nIndex)] : nullptr;
+    }
     const CStage* FindStage(WORD usKey) const;
     void ClearStages() { m_vecStage.clear(); }
     // Kept under the low 16 bits of its second value; a held key keeps its first record.

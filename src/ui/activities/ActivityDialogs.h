@@ -12,39 +12,11 @@
 #include "gui/MyDialog.h"
 #include "role/RoleId.h"
 #include "ui/activities/DlgDiceBet.h"
+#include "ui/activities/DlgMissionDepart.h"
 #include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionRecord.h"
 #include "ui/activities/DlgMissionRecordList.h"
 #include "ui/activities/DlgMissionSignUp.h"
-
-// The mission countdown, dialog 720 (mission departure window, seats and countdown bar).
-class CDlgMissionCountdown : public CKvDialog {
-public:
-    enum { IDD = 720 };
-    CDlgMissionCountdown() : CKvDialog(IDD) {}
-    void SetData(int nData) { m_nData = nData; }
-    int m_nData = 0;
-};
-
-// The seat strip of the mission departure window, dialog 718.
-class CDlgMissionSeat : public CKvDialog {
-public:
-    enum { IDD = 718 };
-    CDlgMissionSeat() : CKvDialog(IDD) {}
-};
-
-// The mission depart, dialog 717 (mission departure window, seats and countdown bar).
-class CDlgMissionDepart : public CKvDialog {
-public:
-    enum { IDD = 717 };
-    CDlgMissionDepart() : CKvDialog(IDD) {}
-    // Forty seat buttons with their "VIP_signup3" marks.
-    void RefreshSeats() { ++m_nSeatRefreshes; }
-    void ShowCountdown() { m_bCountdown = TRUE; }
-    int m_nSeatRefreshes = 0;
-    BOOL m_bCountdown = FALSE;
-    CDlgMissionSeat m_dlgSeat;
-};
 
 // The remain time, dialog 1617 (instance exit and timer windows).
 class CDlgRemainTime : public CKvDialog {
@@ -321,8 +293,6 @@ public:
     int m_nAward = 0;
 };
 
-CDlgMissionCountdown& GetDlgMissionCountdown();
-CDlgMissionDepart& GetDlgMissionDepart();
 CDlgRemainTime& GetDlgRemainTime();
 CDlgReturnHome& GetDlgReturnHome();
 CDlgThreeLineNotice& GetDlgThreeLineNotice();

@@ -2,6 +2,8 @@
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "gui/TimeNow.h"
+#include "ui/activities/DlgMissionDepart.h"
 #include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionRecord.h"
 #include "ui/activities/DlgMissionRecordList.h"
@@ -125,4 +127,65 @@ GALLERY_ROW(CDlgMissionList, "the open list's button to the missions under way (
         ReleaseMissionManager();
     });
     return &GetDlgMissionList();
+}
+
+namespace {
+
+// The hero holds seat 9 of the sample's mission 21, ten minutes ahead; the
+// server's seat plan has five players, two of them VIP.
+void SignUpForDeparture(testkit::GalleryKit& kit) {
+    CMissionManager* pMgr = GetMissionManager();
+    const DWORD dwStart = static_cast<DWORD>(GetTimeNow() + 600);
+    pMgr->AddListEntry({21, 3, dwStart, 5, 1, 0, 0}, false);
+    pMgr->SetTeleport(1, static_cast<int>(dwStart), 21);
+    pMgr->SetMissionType(3);
+    kit.Command(3825);
+    testkit::PacketWriter w(2222);
+    w.U16(1).U16(5).U32(0);
+    const WORD kSeats[] = {1, 2, 6, 9, 17};
+    for (int i = 0; i < 5; ++i)
+        w.U32(1000100 + static_cast<uint32_t>(i)).U32(10020005).U16(kSeats[i]).U8(i % 2 ? 4 : 0).U8(0);
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgMissionDepart, "the sign-up window's seat button (command 3825) of a signed-up hero") {
+    SignUpForDeparture(kit);
+    kit.AtEnd([] {
+        GetDlgMissionDepart().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgMissionDepart();
+}
+
+GALLERY_ROW(CDlgMissionSeat, "a click on seat B1 of the departure window and the server's detail") {
+    SignUpForDeparture(kit);
+    kit.ClickCtrl(GetDlgMissionDepart(), CDlgMissionDepart::SeatCtrl(6));
+    testkit::PacketWriter w(2222);
+    w.U16(2).U16(1).U32(0);
+    w.U32(10020005).U16(6).Text("Tamsin", 16).U8(10).U8(3).Text("Night Legion", 16).Text("Ash Family", 16).U8(42)
+        .Zeros(3).U32(8123);
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgMissionDepart().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgMissionDepart().m_dlgSeat;
+}
+
+GALLERY_ROW(CDlgMissionCountdown, "a sign-up answer (command 3824) of a hero who holds a seat") {
+    CMissionManager* pMgr = GetMissionManager();
+    pMgr->SetTeleport(1, static_cast<int>(GetTimeNow() + 425), 21);
+    pMgr->SetMissionType(3);
+    kit.Command(3824);
+    GetDlgMissionDepart().ShowWindow(SW_HIDE);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgMissionCountdown().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgMissionCountdown();
 }
