@@ -101,6 +101,7 @@ TEST_F(MissionInviteCommandsTest, TheDepartureAsksForTheMissionListOnlyWhileShow
     kit.Shell().RunFrames(2);
     EXPECT_TRUE(kit.Sent(2222).empty());
     GetDlgMissionDepart().ShowWindow(SW_SHOW);
+    EXPECT_EQ(kit.Sent(2222).size(), 1u) << "showing asks for the seats";
     Send(3820);
     kit.Shell().RunFrames(2);
     EXPECT_EQ(kit.Sent(2222).size(), 1u);
