@@ -12,35 +12,12 @@
 #include "gui/MyDialog.h"
 #include "role/RoleId.h"
 #include "ui/activities/DlgDiceBet.h"
+#include "ui/activities/DlgInstanceExit.h"
 #include "ui/activities/DlgMissionDepart.h"
 #include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionRecord.h"
 #include "ui/activities/DlgMissionRecordList.h"
 #include "ui/activities/DlgMissionSignUp.h"
-
-// The remain time, dialog 1617 (instance exit and timer windows).
-class CDlgRemainTime : public CKvDialog {
-public:
-    enum { IDD = 1617 };
-    CDlgRemainTime() : CKvDialog(IDD) {}
-    // Least form (the instance kept): the instance timer fills its end time.
-    void Start(DWORD idInstance) { m_idInstance = idInstance; }
-    DWORD m_idInstance = 0;
-};
-
-// The return home, dialog 721 (instance exit and timer windows).
-class CDlgReturnHome : public CKvDialog {
-public:
-    enum { IDD = 721 };
-    CDlgReturnHome() : CKvDialog(IDD) {}
-};
-
-// The three line notice, dialog 916 (instance exit and timer windows).
-class CDlgThreeLineNotice : public CKvDialog {
-public:
-    enum { IDD = 916 };
-    CDlgThreeLineNotice() : CKvDialog(IDD) {}
-};
 
 // The paged info, dialog 664 (training-ground member list and condition list).
 class CDlgPagedInfo : public CKvDialog {
@@ -293,9 +270,6 @@ public:
     int m_nAward = 0;
 };
 
-CDlgRemainTime& GetDlgRemainTime();
-CDlgReturnHome& GetDlgReturnHome();
-CDlgThreeLineNotice& GetDlgThreeLineNotice();
 CDlgPagedInfo& GetDlgPagedInfo();
 CDlgTrainingMembers& GetDlgTrainingMembers();
 CDlgMissionAssess& GetDlgMissionAssess();

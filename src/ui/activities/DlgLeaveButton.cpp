@@ -35,6 +35,12 @@ void CDlgLeaveButton::MessageMap() {
     PushMsgMap(WM_COMMAND, IDC_LEAVE, &CDlgLeaveButton::OnLeave);
 }
 
+BOOL CDlgLeaveButton::OnInitDialog() {
+    CKvDialog::OnInitDialog();
+    AddCtrl(&m_btnLeave, 1);
+    return TRUE;
+}
+
 void CDlgLeaveButton::OnLeave() {
     const CWeddingMgr* pWedding = GetWeddingMgr();
     if (!pWedding) return;

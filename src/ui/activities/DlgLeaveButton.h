@@ -22,6 +22,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
     void MessageMap() override;
+    BOOL OnInitDialog() override;
 
 private:
     class CLeaveEvent : public CConfirmListener {

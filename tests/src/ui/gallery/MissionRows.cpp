@@ -3,6 +3,8 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "gui/TimeNow.h"
+#include "ui/activities/DlgInstanceExit.h"
+#include "ui/activities/DlgLeaveButton.h"
 #include "ui/activities/DlgMissionDepart.h"
 #include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionRecord.h"
@@ -188,4 +190,38 @@ GALLERY_ROW(CDlgMissionCountdown, "a sign-up answer (command 3824) of a hero who
         ReleaseMissionManager();
     });
     return &GetDlgMissionCountdown();
+}
+
+GALLERY_ROW(CDlgReturnHome, "shown inside an instance to the mission's commander") {
+    GetMissionManager()->SetMarkRole(testkit::GalleryKit::HERO_ID, 0, 0, "Varn");
+    GetDlgReturnHome().ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgReturnHome().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgReturnHome();
+}
+
+GALLERY_ROW(CDlgThreeLineNotice, "command 4025") {
+    kit.Command(4025);
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgThreeLineNotice().ShowWindow(SW_HIDE); });
+    return &GetDlgThreeLineNotice();
+}
+
+GALLERY_ROW(CDlgRemainTime, "the server opens a timed instance (2530 action 5): command 4128") {
+    testkit::PacketWriter w(2530);
+    w.U8(5).Zeros(3).U32(125).U32(3).U32(1).U32(0).Zeros(24);
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgRemainTime().ShowWindow(SW_HIDE); });
+    return &GetDlgRemainTime();
+}
+
+GALLERY_ROW(CDlgLeaveButton, "entering the challenge map") {
+    GetDlgLeaveButton().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgLeaveButton().ShowWindow(SW_HIDE); });
+    return &GetDlgLeaveButton();
 }
