@@ -67,7 +67,8 @@ void CMsgDungeon2223::Process(void* /*pInfo*/) {
             const BOOL bFormatted =
                 row.idText == 280017
                     ? FormatGameText(szLine, sizeof(szLine), GameText(row.idText),
-                                     {g_objHero.GetLevel(), g_objHero.GetName(), pDungeon->strName.c_str()})
+                                     {static_cast<unsigned>(g_objHero.GetVipInfo().dwLevel), g_objHero.GetName(),
+                                      pDungeon->strName.c_str()})
                     : FormatGameText(szLine, sizeof(szLine), GameText(row.idText),
                                      {g_objHero.GetName(), pDungeon->strName.c_str()});
             if (bFormatted && szLine[0]) AddLine(szLine);

@@ -236,11 +236,11 @@ TEST_F(MsgDungeonTest, EnteringAndLeavingAnswers) {
         DWORD notice;
         bool entered;
     } rows[] = {{0, {"Hero may not enter Crypt"}, 41, true},
-                {1, {"3 Hero enters Crypt"}, 40, true},
+                {1, {"3 Hero enters Crypt"}, 40, true},  // the VIP level first
                 {-1, {"Hero has no team for Crypt"}, 0, false},
                 {-6, {}, 0, false}};  // a text asking for more than it is given shows nothing
-    const int nLevel = g_objHero.GetLevel();
-    g_objHero.SetLevel(3);
+    const DWORD dwVip = g_objHero.GetVipInfo().dwLevel;
+    g_objHero.SetVipLevel(3);
     for (const auto& row : rows) {
         g_objChatMsgManager.ClearLines(1);
         Mgr().SetTeleport(0, 0, 0);
@@ -253,7 +253,7 @@ TEST_F(MsgDungeonTest, EnteringAndLeavingAnswers) {
         EXPECT_EQ(Mgr().IsTeleportReady(), row.entered) << row.result;
         EXPECT_EQ(TakePosted(), (Posts{{3824, 0}, {3820, 0}})) << row.result;
     }
-    g_objHero.SetLevel(nLevel);
+    g_objHero.SetVipLevel(dwVip);
     EXPECT_EQ(Mgr().GetTeleportKey(), 0);
     Run(Enter(1, 5, 7, interactkit::kHeroId, 2));
     EXPECT_EQ(Mgr().GetTeleportKey(), 5);
