@@ -716,7 +716,8 @@ struct CClientDataStore {
         {
             using R = CInstanceInfo;
             t80.Load(File("80").c_str(), CTableSpec<R>().DATA_KEY(idInstance).DATA_COL(strName).DATA_COL(nCount)
-                                             .DATA_COL(nRelation));
+                                             .DATA_COL(nRelation).DATA_COL(nValue1).DATA_COL(nValue2)
+                                             .DATA_COL(nValue3).DATA_COL(nValue4).DATA_COL(nSelector));
         }
         {
             using R = CTaskInfo;

@@ -649,7 +649,13 @@ struct CInstanceInfo {
     DWORD idInstance;
     std::string strName;
     int nCount;
-    int nRelation;
+    int nRelation;  // the relation bits that may be invited
+    // The four requirement numbers and which of two texts shows them.
+    int nValue1;
+    int nValue2;
+    int nValue3;
+    int nValue4;
+    int nSelector;
 };
 
 // Table 88: mission sign offsets by role id.

@@ -12,6 +12,7 @@
 #include "map/GameMap.h"
 #include "shell/MyShellDlg.h"
 #include "social/FriendInfo.h"
+#include "platform/data/ClientData.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/activities/DlgLightDirection.h"
 #include "ui/character/DlgNameDelList.h"
@@ -103,8 +104,18 @@ void OnMapDocInfo(CMyShellDlg&, DWORD) {
 void OnMapDocOpen(CMyShellDlg&, DWORD idDoc) { GetDlgMapDocInfo().Open(idDoc); }
 void OnMapViewOpen(CMyShellDlg&, DWORD) { GetDlgLightDirection().EnableWindow(TRUE); }
 
+// The hero opened an instance that may take invited players.
+void OnInstanceOpened(CMyShellDlg&, DWORD idInstance) {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    const platform::data::CInstanceInfo* pRecord = pData ? pData->GetTable80()->Find(idInstance) : nullptr;
+    if (!pRecord || pRecord->nRelation == 0 || pRecord->nRelation == 1) return;
+    CDlgInstanceInviteSend& send = GetDlgInstanceInviteSend();
+    send.ShowWindow(SW_SHOW);
+    send.SetCondition(idInstance);
+}
+
 void OnInstanceInvite(CMyShellDlg&, DWORD idRole) {
-    if (idRole != g_objHero.GetID()) GetDlgInstanceInviteRecv().AddInvite(idRole, 0);
+    if (idRole != g_objHero.GetID()) GetDlgInstanceInviteRecv().ShowInvite(idRole, 0);
 }
 
 void OnInstanceTimer(CMyShellDlg&, DWORD idInstance) {
@@ -116,12 +127,12 @@ void OnInstanceTimer(CMyShellDlg&, DWORD idInstance) {
 void OnInstanceTimerHide(CMyShellDlg&, DWORD) { GetDlgRemainTime().ShowWindow(SW_HIDE); }
 
 void OnInviteIcon(CMyShellDlg&, DWORD idRole) {
-    GetDlgInviteMinIcon().AddInvite(idRole, 0);
+    GetDlgInviteMinIcon().AddPending(idRole, 0);
     GetDlgRemainTime().ShowWindow(SW_SHOW);
     ShowMsgBox(GameText(310126));
 }
 
-void OnInviteIconGone(CMyShellDlg&, DWORD idRole) { GetDlgInviteMinIcon().RemoveInvite(idRole); }
+void OnInviteIconGone(CMyShellDlg&, DWORD idRole) { GetDlgInviteMinIcon().RemovePending(idRole); }
 
 // --- the journal ------------------------------------------------------------------------
 
@@ -187,7 +198,7 @@ void RegisterPartnerInstanceCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kRows[] = {
-        {4125, OnMapDocInfo},       {4127, OnInstanceInvite},   {4128, OnInstanceTimer},
+        {4125, OnMapDocInfo},       {4126, OnInstanceOpened},   {4127, OnInstanceInvite},   {4128, OnInstanceTimer},
         {4129, OnInstanceTimerHide}, {4130, OnInviteIcon},       {4131, OnInviteIconGone},
         {4213, OnPartnerEggList},   {4216, OnPartnerEggDetail},
         {4219, OnPartnerTakes},     {4220, OnHeroTakes},        {4234, OnFriendListChanged},

@@ -13,6 +13,7 @@
 #include "role/RoleId.h"
 #include "ui/activities/DlgDiceBet.h"
 #include "ui/activities/DlgInstanceExit.h"
+#include "ui/activities/DlgInstanceInvite.h"
 #include "ui/activities/DlgMissionDepart.h"
 #include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionRecord.h"
@@ -46,40 +47,6 @@ class CDlgMissionAssess : public CKvDialog {
 public:
     enum { IDD = 723 };
     CDlgMissionAssess() : CKvDialog(IDD) {}
-};
-
-// The instance invite recv, dialog 1614 (instance invitation windows).
-class CDlgInstanceInviteRecv : public CKvDialog {
-public:
-    enum { IDD = 1614 };
-    CDlgInstanceInviteRecv() : CKvDialog(IDD) {}
-    // Least form (the inviters kept): the instance invitation window fills it.
-    void AddInvite(OBJID idRole, int nValue) { m_vecInvite.emplace_back(idRole, nValue); }
-    std::vector<std::pair<OBJID, int>> m_vecInvite;
-};
-
-// The instance invite send, dialog 1613 (instance invitation windows).
-class CDlgInstanceInviteSend : public CKvDialog {
-public:
-    enum { IDD = 1613 };
-    CDlgInstanceInviteSend() : CKvDialog(IDD) {}
-};
-
-// The invite min icon, dialog 1616 (instance invitation windows).
-class CDlgInviteMinIcon : public CKvDialog {
-public:
-    enum { IDD = 1616 };
-    CDlgInviteMinIcon() : CKvDialog(IDD) {}
-    // Least form (the inviters kept): the invitation icon fills it.
-    void AddInvite(OBJID idRole, int nValue) { m_vecInvite.emplace_back(idRole, nValue); }
-    void RemoveInvite(OBJID idRole) {
-        for (auto it = m_vecInvite.begin(); it != m_vecInvite.end(); ++it)
-            if (it->first == idRole) {
-                m_vecInvite.erase(it);
-                return;
-            }
-    }
-    std::vector<std::pair<OBJID, int>> m_vecInvite;
 };
 
 // The merc level, dialog 1520 (mercenary guild windows and the mercenary mission file).
@@ -273,9 +240,6 @@ public:
 CDlgPagedInfo& GetDlgPagedInfo();
 CDlgTrainingMembers& GetDlgTrainingMembers();
 CDlgMissionAssess& GetDlgMissionAssess();
-CDlgInstanceInviteRecv& GetDlgInstanceInviteRecv();
-CDlgInstanceInviteSend& GetDlgInstanceInviteSend();
-CDlgInviteMinIcon& GetDlgInviteMinIcon();
 CDlgMercLevel& GetDlgMercLevel();
 CDlgMercTaskDetail& GetDlgMercTaskDetail();
 CDlgMercTaskList& GetDlgMercTaskList();

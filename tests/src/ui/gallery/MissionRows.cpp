@@ -4,12 +4,14 @@
 #include "tests/support/Packet.h"
 #include "gui/TimeNow.h"
 #include "ui/activities/DlgInstanceExit.h"
+#include "ui/activities/DlgInstanceInvite.h"
 #include "ui/activities/DlgLeaveButton.h"
 #include "ui/activities/DlgMissionDepart.h"
 #include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionRecord.h"
 #include "ui/activities/DlgMissionRecordList.h"
 #include "ui/activities/DlgMissionSignUp.h"
+#include "views/DungeonInviteMgr.h"
 #include "views/MissionManager.h"
 
 namespace {
@@ -224,4 +226,46 @@ GALLERY_ROW(CDlgLeaveButton, "entering the challenge map") {
     kit.RunFrames(1);
     kit.AtEnd([] { GetDlgLeaveButton().ShowWindow(SW_HIDE); });
     return &GetDlgLeaveButton();
+}
+
+namespace {
+
+// An invitation of the sample's instance from a friend.
+std::string Invitation(DWORD idSender, const char* pszName) {
+    testkit::PacketWriter w(2530);
+    w.U8(0).Zeros(3).U32(60).U32(1).U32(0x10).U32(0).U32(10020005).U32(idSender).Text(pszName, 16);
+    return w.Build();
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgInstanceInviteSend, "the hero opened an instance that takes invited players (command 4126)") {
+    kit.Command(4126, 1);
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgInstanceInviteSend().ShowWindow(SW_HIDE); });
+    return &GetDlgInstanceInviteSend();
+}
+
+GALLERY_ROW(CDlgInstanceInviteRecv, "a friend's invitation from the server (2530 action 0, command 4127)") {
+    kit.Receive(Invitation(1000333, "Tamsin"));
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgInstanceInviteRecv().ShowWindow(SW_HIDE);
+        GetDungeonInviteMgr()->Clear();
+    });
+    return &GetDlgInstanceInviteRecv();
+}
+
+GALLERY_ROW(CDlgInviteMinIcon, "two invitations put aside with the receiver's later button") {
+    for (DWORD id : {1000333u, 1000334u}) {
+        kit.Receive(Invitation(id, id == 1000333u ? "Tamsin" : "Orrel"));
+        kit.RunFrames(2);
+        kit.ClickCtrl(GetDlgInstanceInviteRecv(), CDlgInstanceInviteRecv::IDC_LATER);
+    }
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgInviteMinIcon().ShowWindow(SW_HIDE);
+        GetDungeonInviteMgr()->Clear();
+    });
+    return &GetDlgInviteMinIcon();
 }
