@@ -21,6 +21,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgLuckAreaControl.h"
 #include "ui/tasks/DlgTaskJournal.h"
+#include "views/DungeonInviteMgr.h"
 #include "views/HeroDepot.h"
 
 namespace {
@@ -102,20 +103,26 @@ TEST_F(PartnerInstanceCommandsTest, TakingACreatureNeedsAFreeStoragePlace) {
 
 TEST_F(PartnerInstanceCommandsTest, AnInstanceInvitationFromTheHeroItselfIsDropped) {
     CDlgInstanceInviteRecv& recv = GetDlgInstanceInviteRecv();
-    recv.m_vecInvite.clear();
+    recv.ShowWindow(SW_HIDE);
+    // The partner's invitation as a friend (relation 0x10).
+    const DWORD dwInvite[9] = {7, 0x10, 0, 10020005, kPartner, 0, 0, 0, 0};
+    GetDungeonInviteMgr()->AddInvite(60, dwInvite);
     Send(4127, g_objHero.GetID());
-    EXPECT_TRUE(recv.m_vecInvite.empty());
+    EXPECT_FALSE(recv.IsWindowVisible());
     Send(4127, kPartner);
-    EXPECT_EQ(recv.m_vecInvite, (std::vector<std::pair<OBJID, int>>{{kPartner, 0}}));
+    EXPECT_TRUE(recv.IsWindowVisible());
+    EXPECT_EQ(recv.GetSender(), kPartner);
+    recv.ShowWindow(SW_HIDE);
 
     CDlgInviteMinIcon& icon = GetDlgInviteMinIcon();
-    icon.m_vecInvite.clear();
     Send(4130, kPartner);
+    EXPECT_EQ(icon.GetPending(), (std::vector<OBJID>{kPartner}));
     EXPECT_TRUE(GetDlgRemainTime().IsWindowVisible());
     Send(4131, kPartner);
-    EXPECT_TRUE(icon.m_vecInvite.empty());
+    EXPECT_TRUE(icon.GetPending().empty());
     Send(4129);
     EXPECT_FALSE(GetDlgRemainTime().IsWindowVisible());
+    GetDungeonInviteMgr()->Clear();
 }
 
 TEST_F(PartnerInstanceCommandsTest, MagicConfirmCommandsSendTheirRequestTypes) {
