@@ -107,6 +107,9 @@ TEST_F(PartnerInstanceCommandsTest, AnInstanceInvitationFromTheHeroItselfIsDropp
     // The partner's invitation as a friend (relation 0x10).
     const DWORD dwInvite[9] = {7, 0x10, 0, 10020005, kPartner, 0, 0, 0, 0};
     GetDungeonInviteMgr()->AddInvite(60, dwInvite);
+    kit.Shell().Pump();  // the manager's own 4127 shows it
+    EXPECT_TRUE(recv.IsWindowVisible());
+    recv.ShowWindow(SW_HIDE);
     Send(4127, g_objHero.GetID());
     EXPECT_FALSE(recv.IsWindowVisible());
     Send(4127, kPartner);
