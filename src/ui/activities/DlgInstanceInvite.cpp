@@ -228,12 +228,16 @@ void CDlgInstanceInviteRecv::ShowInvite(OBJID idSender, DWORD dwDeadline) {
     m_staNotice.SetWindowTextA(GameText(310118));
 }
 
+BOOL CDlgInstanceInviteRecv::CheckDeadline() {
+    if (m_dwShowTick == 0 || !ii::IsPast(m_dwDeadline)) return FALSE;
+    m_dwShowTick = 0;
+    if (IsWindowVisible()) ShowWindow(SW_HIDE);
+    GetDlgInviteMinIcon().RemovePending(m_idSender);
+    return TRUE;
+}
+
 BOOL CDlgInstanceInviteRecv::Show() {
-    if (m_dwShowTick != 0 && ii::IsPast(m_dwDeadline)) {
-        ShowWindow(SW_HIDE);
-        GetDlgInviteMinIcon().RemovePending(m_idSender);
-        return FALSE;
-    }
+    if (CheckDeadline()) return FALSE;
     ii::SetTimeLeft(m_staTime, m_dwDeadline);
     return CKvDialog::Show();
 }
@@ -275,6 +279,13 @@ LRESULT CDlgInviteMinIcon::WindowProc(UINT message, WPARAM wParam, LPARAM lParam
             if (m_imgSlot[i].IsWindowVisible() && m_imgSlot[i].IsMouseIntersect()) OpenPending(i);
     }
     return CKvDialog::WindowProc(message, wParam, lParam);
+}
+
+BOOL CDlgInviteMinIcon::Show() {
+    // The receiver's invitation lapses while it is put aside too.
+    CDlgInstanceInviteRecv& recv = GetDlgInstanceInviteRecv();
+    if (!recv.IsWindowVisible()) recv.CheckDeadline();
+    return IsWindowVisible() ? CKvDialog::Show() : FALSE;
 }
 
 void CDlgInviteMinIcon::AddPending(OBJID idSender, DWORD dwDeadline) {

@@ -50,6 +50,8 @@ public:
     void ShowInvite(OBJID idSender, DWORD dwDeadline);
     BOOL Show() override;
     OBJID GetSender() const { return m_idSender; }
+    // A lapsed invitation leaves the pending list also while the window is hidden.
+    BOOL CheckDeadline();
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -73,6 +75,7 @@ public:
     void AddPending(OBJID idSender, DWORD dwDeadline);
     void RemovePending(OBJID idSender);
     void OpenPending(int nSlot);
+    BOOL Show() override;
     const std::vector<OBJID>& GetPending() const { return m_vecPending; }
     CKvImage& Slot(int n) { return m_imgSlot[n]; }
     static int SlotCtrl(int n);

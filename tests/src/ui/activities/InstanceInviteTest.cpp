@@ -189,6 +189,15 @@ TEST_F(InstanceInviteTest, AnInvitationLapsesAtItsDeadline) {
     kit.Shell().RunFrames(31, 1000);
     EXPECT_FALSE(Recv().IsWindowVisible());
     EXPECT_TRUE(Icon().GetPending().empty());
+    // Put aside and hidden, it lapses as well.
+    ReceiveInvite(4002, 0x10);
+    kit.ClickCtrl(Recv(), CDlgInstanceInviteRecv::IDC_LATER);
+    ReceiveInvite(4003, 0x20);
+    kit.ClickCtrl(Recv(), CDlgInstanceInviteRecv::IDC_LATER);
+    Icon().OpenPending(0);
+    Recv().ShowWindow(SW_HIDE);
+    kit.Shell().RunFrames(31, 1000);
+    EXPECT_EQ(Icon().GetPending(), (std::vector<OBJID>{4003})) << "the hidden receiver's invitation went";
 }
 
 }  // namespace
