@@ -253,7 +253,7 @@ void OnTeamTroop(CMyShellDlg&, DWORD) {
     GetDlgTeamTroop().Open();
 }
 void OnTeamSearched(CMyShellDlg&, DWORD) {
-    if (GetDlgTeamSearch().IsWindowVisible()) GetDlgTeamSearch().MarkSearched();
+    if (GetDlgTeamSearch().IsWindowVisible()) GetDlgTeamSearch().StartLeaveEffect();
 }
 void OnTeamSearchClose(CMyShellDlg&, DWORD) {
     GetDlgTeamSearch().ShowWindow(SW_HIDE);

@@ -121,10 +121,10 @@ void OnTeamSearch(CMyShellDlg&, DWORD dwData) {
         search.Refresh();
         return;
     }
-    search.ShowWindow(SW_SHOW);
     int nX = 0, nY = 0;
     g_objHero.GetPosXY(nX, nY);
-    search.SetCenter(nX, nY);
+    search.SetOpenPos(nX, nY);
+    search.ShowWindow(SW_SHOW);
 }
 
 void OnTeamInviteList(CMyShellDlg&, DWORD dwData) {

@@ -184,11 +184,12 @@ TEST_F(TeamCounsellorCommandsTest, TeamSearchOpensAtTheHerosCellAndCloses) {
     EXPECT_TRUE(search.IsWindowVisible());
     int nX = 0, nY = 0;
     g_objHero.GetPosXY(nX, nY);
-    EXPECT_EQ(search.m_nCenterX, nX);
-    EXPECT_EQ(search.m_nCenterY, nY);
-    const int nRefreshes = search.m_nRefreshes;
+    EXPECT_EQ(search.GetOpenX(), nX);
+    EXPECT_EQ(search.GetOpenY(), nY);
+    // Open already: refreshed in place, its page kept.
     Post(1456, 1);
-    EXPECT_EQ(search.m_nRefreshes, nRefreshes + 1);
+    EXPECT_TRUE(search.IsWindowVisible());
+    EXPECT_EQ(search.GetPage(), 0);
     Post(1456, 2);
     EXPECT_FALSE(search.IsWindowVisible());
 }

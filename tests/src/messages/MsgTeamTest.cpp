@@ -295,7 +295,7 @@ TEST_F(MsgTeamTest, TeamBoardWindowsApplyInviteAndAnswer) {
     CDlgTeamInviteList& invites = GetDlgTeamInviteList();
     // Alone: page 1, row 1 applies to the seventh team; the invite list refuses.
     TeamOf({});
-    search.m_nPage = 1;
+    search.SetPage(1);
     EXPECT_TRUE(search.OnApply(1));
     EXPECT_FALSE(search.OnApply(2)) << "no team in that row";
     EXPECT_FALSE(invites.OnInvite(0));
@@ -321,7 +321,7 @@ TEST_F(MsgTeamTest, TeamBoardWindowsApplyInviteAndAnswer) {
     EXPECT_FALSE(reply.IsWindowVisible());
     EXPECT_EQ(SentTeam(),
               (std::vector<std::pair<uint16_t, uint32_t>>{{TEAMACT_REQUEST37, kMateId}, {TEAMACT_REQUEST35, kThirdId}}));
-    search.m_nPage = 0;
+    search.SetPage(0);
     pBoard->ClearRecruits();
     pBoard->ClearApplies();
 }

@@ -10,6 +10,8 @@
 #include "ui/relations/DlgPlayerMenu.h"
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/relations/DlgTeamInvite.h"
+#include "ui/relations/DlgTeamSearch.h"
+#include "social/TeamRecruitManager.h"
 
 namespace {
 
@@ -71,6 +73,32 @@ GALLERY_ROW(CDlgTeamLootBar, "the loot button of the team information, opened by
     kit.ClickCtrl(GetDlgTeamInfo(), CDlgTeamInfo::IDC_LOOT);
     kit.RunFrames(2);
     return &GetDlgTeamInfo().m_dlgLootBar;
+}
+
+GALLERY_ROW(CDlgTeamSearch, "the board's answer of six teams looking for members (command 1456)") {
+    CTeamRecruitManager* pBoard = GetTeamRecruitManager();
+    pBoard->ClearRecruits();
+    const char* const kLeaders[] = {"Fenna", "Osric", "Maud", "Wren", "Ysolde", "Corin"};
+    for (int i = 0; i < 6; ++i)
+        pBoard->AddRecruit(new CTeamRecruit{5000001u + static_cast<OBJID>(i), kLeaders[i], 32 + 3 * i, 1 + i % 4, 5, 0,
+                                            static_cast<BYTE>(i % 3 == 0 ? 1 : 0)});
+    kit.AtEnd([] { GetTeamRecruitManager()->ClearRecruits(); });
+    PostCmd(1456, 1);
+    kit.RunFrames(2);
+    return &GetDlgTeamSearch();
+}
+
+GALLERY_ROW(CDlgTeamInviteList, "the board's answer of twelve players looking for a team (command 1457)") {
+    LeadATeam(kit);
+    CTeamRecruitManager* pBoard = GetTeamRecruitManager();
+    pBoard->ClearApplies();
+    for (int i = 0; i < 12; ++i)
+        pBoard->AddApply(new CTeamApply{1004001u + static_cast<OBJID>(i), "Seeker" + std::to_string(i + 1), 20 + 2 * i,
+                                        static_cast<BYTE>(i % 4 == 0 ? 1 : 0)});
+    kit.AtEnd([] { GetTeamRecruitManager()->ClearApplies(); });
+    PostCmd(1457, 1);
+    kit.RunFrames(2);
+    return &GetDlgTeamInviteList();
 }
 
 }  // namespace
