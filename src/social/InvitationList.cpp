@@ -207,6 +207,10 @@ const CInvitationList::Pending* CInvitationList::GetPending(int nIndex) const {
     return &m_setPending[static_cast<size_t>(nIndex)];
 }
 
+void CInvitationList::AnswerPending(OBJID idInviter) {
+    if (CanGoNow()) SendAction(122, idInviter, 0);
+}
+
 BOOL CInvitationList::RemovePending(int nIndex) {
     if (nIndex < 0 || nIndex >= GetPendingAmount()) return FALSE;
     m_setPending.erase(m_setPending.begin() + nIndex);

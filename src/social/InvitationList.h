@@ -90,6 +90,11 @@ public:
     BOOL RemovePending(int nIndex);
     void ClearPending() { m_setPending.clear(); }
     int GetPendingAmount() const { return static_cast<int>(m_setPending.size()); }
+    // Follows a pending invitation the server answers: message 2231 action 122
+    // with its id, except on the maps no one leaves that way (60000, 8800).
+    void AnswerPending(OBJID idInviter);
+    // The invitation being followed by a trip of the client's script.
+    void SetCurrentId(OBJID id) { m_idSender = id; }
 
     // The candidates picked in the invitation window, grouped by category.
     struct Candidate {

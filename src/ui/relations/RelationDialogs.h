@@ -13,16 +13,10 @@
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgNobleDonate.h"
 #include "ui/relations/DlgNobleDonateList.h"
+#include "ui/relations/DlgPendingInviteList.h"
 #include "ui/relations/DlgTeamInvite.h"
 #include "ui/relations/DlgTeamTroop.h"
 #include "ui/relations/DlgTopPositions.h"
-
-// The pending invite tip, dialog 910 (pending invitations).
-class CDlgPendingInviteTip : public CKvDialog {
-public:
-    enum { IDD = 910 };
-    CDlgPendingInviteTip() : CKvDialog(IDD) {}
-};
 
 // The player info 744, dialog 744 (player information cards).
 class CDlgPlayerInfo744 : public CKvDialog {
@@ -174,7 +168,6 @@ public:
     CDlgTutorBoardPublish() : CKvDialog(IDD) {}
 };
 
-CDlgPendingInviteTip& GetDlgPendingInviteTip();
 CDlgPlayerInfo744& GetDlgPlayerInfo744();
 CDlgPlayerInfo745& GetDlgPlayerInfo745();
 CDlgPlayerInfo746& GetDlgPlayerInfo746();

@@ -165,10 +165,9 @@ TEST_F(Command2Test, InvitationRows) {
     EXPECT_FALSE(g_objHero.TestFlag(2));
     EXPECT_EQ(pList->GetHost(), 0u);
 
-    const int refreshed = GetDlgPendingInviteList().GetRefreshed();
     pList->SetHost(55);
     Run(1203);
-    EXPECT_EQ(GetDlgPendingInviteList().GetRefreshed(), refreshed + 1);
+    EXPECT_EQ(GetDlgPendingInviteList().GetSelection(), -1);
     EXPECT_EQ(pList->GetHost(), 0u);
 
     // 1204 only for the hero's own invitation.

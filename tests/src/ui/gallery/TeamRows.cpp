@@ -11,7 +11,9 @@
 #include "ui/relations/DlgTeamInfo.h"
 #include "ui/relations/DlgTeamInvite.h"
 #include "ui/relations/DlgTeamSearch.h"
+#include "social/InvitationList.h"
 #include "social/TeamRecruitManager.h"
+#include "ui/relations/DlgPendingInviteList.h"
 
 namespace {
 
@@ -99,6 +101,33 @@ GALLERY_ROW(CDlgTeamInviteList, "the board's answer of twelve players looking fo
     PostCmd(1457, 1);
     kit.RunFrames(2);
     return &GetDlgTeamInviteList();
+}
+
+// Four invitations put off for later.
+void PutOffFour(testkit::GalleryKit& kit) {
+    CInvitationList* pList = GetInvitationList();
+    pList->ClearPending();
+    for (const char* pszHost : {"Fenna's ascension", "Osric's ascension", "Maud's ascension", "Wren's ascension"})
+        pList->AddPending(1005001, pszHost, FALSE);
+    kit.AtEnd([] { GetInvitationList()->ClearPending(); });
+}
+
+GALLERY_ROW(CDlgPendingInviteTip, "an invitation put off for later (command 852 with 1)") {
+    PutOffFour(kit);
+    PostCmd(852, 1);
+    kit.RunFrames(2);
+    return &GetDlgPendingInviteTip();
+}
+
+GALLERY_ROW(CDlgPendingInviteList, "the notice's button with four invitations waiting, the second chosen") {
+    PutOffFour(kit);
+    PostCmd(852, 1);
+    kit.RunFrames(2);
+    kit.ClickCtrl(GetDlgPendingInviteTip(), 3069);
+    kit.RunFrames(2);
+    kit.ClickCtrl(GetDlgPendingInviteList(), 1477);
+    kit.RunFrames(1);
+    return &GetDlgPendingInviteList();
 }
 
 }  // namespace
