@@ -343,6 +343,16 @@ BOOL CJxBaseWindow::DeleteBgEffect(const char* name) { return DeleteEffect(m_vec
 BOOL CJxBaseWindow::TestFgEffect(const char* name) { return HasEffect(m_vecFgEffect, name); }
 BOOL CJxBaseWindow::TestBgEffect(const char* name) { return HasEffect(m_vecBgEffect, name); }
 
+BOOL CJxBaseWindow::GetFgEffectStart(const char* name, DWORD* pStart) const {
+    if (!name) return FALSE;
+    for (const Effect& e : m_vecFgEffect) {
+        if (e.strName != name) continue;
+        if (pStart) *pStart = e.dwStart;
+        return TRUE;
+    }
+    return FALSE;
+}
+
 void CJxBaseWindow::SetCursorTitle(const char* title) { m_strCursorTitle = title ? title : ""; }
 
 BOOL CJxBaseWindow::SetMoveable(BOOL bMoveable) {

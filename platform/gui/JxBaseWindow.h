@@ -148,6 +148,8 @@ public:
     virtual BOOL DeleteBgEffect(const char* name);
     virtual BOOL TestFgEffect(const char* name);
     virtual BOOL TestBgEffect(const char* name);
+    // The tick a foreground effect was added at; FALSE when it does not play.
+    BOOL GetFgEffectStart(const char* name, DWORD* pStart) const;
     void SetFgEffectOffset(int x, int y) { m_ptFgOffset = POINT{x, y}; }
     // A picture shown at the cursor while this window is held by a press.
     virtual void SetCursorTitle(const char* title);

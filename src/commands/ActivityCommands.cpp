@@ -159,16 +159,17 @@ void OnReportNotice(CMyShellDlg&, DWORD) {
 void OnSelectTask(CMyShellDlg&, DWORD dwData) { GetHeroTask()->Select(dwData); }
 void OnPlainNotice(CMyShellDlg&, DWORD) { GetDlgPlainNotice().ShowWindow(SW_SHOW); }
 
+// 3133: asks before leaving the slot machine, with the coins at stake.
 void OnSlotMachineStake(CMyShellDlg&, DWORD) {
     CDlgSlotMachine& slot = GetDlgSlotMachine();
     if (!slot.IsWindowVisible()) return;
-    const int nMultiplier = slot.GetMultiplier() == 0 ? 1 : slot.GetMultiplier();
+    const int nRate = slot.GetCoinRate();
     char szText[256] = "";
-    if (slot.GetMode() == 0) {
-        cmdreply::Format(szText, sizeof szText, 170093, {slot.GetCountA(), slot.GetCountA() * nMultiplier});
+    if (slot.GetCoinsBet() != 0) {
+        cmdreply::Format(szText, sizeof szText, 170093, {slot.GetCoinsBet(), slot.GetCoinsBet() * nRate});
     } else {
-        if (slot.GetCountB() <= 0) return;
-        cmdreply::Format(szText, sizeof szText, 170094, {slot.GetCountB(), slot.GetCountB() * nMultiplier});
+        if (slot.GetCoins() <= 0) return;
+        cmdreply::Format(szText, sizeof szText, 170094, {slot.GetCoins(), slot.GetCoins() * nRate});
     }
     ShowConfirmBox(3134, szText, 0);
 }

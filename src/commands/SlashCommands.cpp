@@ -222,14 +222,13 @@ SlashResult OnChgDisMode(CMyShellDlg&, const char* pszArgs) {
     return SLASH_CONSUME;
 }
 
-// The slot machine shown with its three reels set to the values.
+// The slot machine's test spin to three symbols.
 SlashResult OnRollMachine(CMyShellDlg&, const char* pszArgs) {
     char szWord[64] = "";
     unsigned auReel[CDlgSlotMachine::REELS] = {};
     if (std::sscanf(pszArgs, "%63s %u %u %u", szWord, &auReel[0], &auReel[1], &auReel[2]) != 4) return SLASH_PASS;
-    CDlgSlotMachine& machine = GetDlgSlotMachine();
-    machine.ShowWindow(SW_SHOW);
-    for (int i = 0; i < CDlgSlotMachine::REELS; ++i) machine.SpinReel(i, 0.0f, static_cast<int>(auReel[i] % 7u));
+    GetDlgSlotMachine().TestSpin(static_cast<int>(auReel[0] % 7u), static_cast<int>(auReel[1] % 7u),
+                                 static_cast<int>(auReel[2] % 7u));
     return SLASH_PASS;
 }
 

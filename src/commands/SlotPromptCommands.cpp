@@ -19,84 +19,14 @@
 
 namespace slot_prompt_cmds {
 
-// The record's values in their order of use: number 3, number 1, the money,
-// number 2, the stake in tenths and the rate.
-enum { VALUE_NUMBER3 = 0, VALUE_NUMBER1 = 1, VALUE_MONEY = 2, VALUE_NUMBER2 = 3, VALUE_STAKE = 4, VALUE_RATE = 5 };
+// 3014: the machine in use opens with its jackpot, rate and mode.
+void OnSlotOpened(CMyShellDlg&, DWORD dwMachine) { GetDlgSlotMachine().OnMachineOpened(dwMachine); }
 
-constexpr DWORD kCmdSlotEvent = 3015;
+// 3015: the machine's events; 0 closes it.
+void OnSlotEvent(CMyShellDlg&, DWORD dwEvent) { GetDlgSlotMachine().OnMachineEvent(dwEvent); }
 
-// 3014: the owner's table opens with its money, rate and challenger.
-void OnSlotOpened(CMyShellDlg&, DWORD dwOwner) {
-    CRoleRecordMap* pMap = GetRoleRecordMap();
-    if (dwOwner != pMap->GetCurrentId()) return;
-    const RoleRecord* pRecord = pMap->GetRecord(dwOwner);
-    if (!pRecord) {
-        PostCmd(kCmdSlotEvent, 0);
-        return;
-    }
-    CDlgSlotMachine& slot = GetDlgSlotMachine();
-    slot.ShowWindow(SW_SHOW);
-    slot.SetOwner(dwOwner);
-    slot.SetMoney(static_cast<DWORD>(pRecord->nValue[VALUE_MONEY]));
-    slot.SetRate(pRecord->nValue[VALUE_RATE]);
-    slot.SetChallenger(static_cast<OBJID>(pMap->GetMode()));
-}
-
-void ShowBothNumbers(CDlgSlotMachine& slot, const RoleRecord& record) {
-    slot.ShowNumber(1, record.nValue[VALUE_NUMBER1], TRUE);
-    slot.ShowNumber(2, record.nValue[VALUE_NUMBER2], TRUE);
-}
-
-// 3015 (and 3134 with 0): the table's events; a missing record closes it,
-// except for 1, which closes it anyway.
-void OnSlotEvent(CMyShellDlg&, DWORD dwEvent) {
-    CDlgSlotMachine& slot = GetDlgSlotMachine();
-    if (dwEvent == 0) {
-        if (slot.IsWindowVisible()) slot.Close();
-        return;
-    }
-    CRoleRecordMap* pMap = GetRoleRecordMap();
-    const RoleRecord* pRecord = pMap->GetRecord(pMap->GetCurrentId());
-    if (!pRecord && dwEvent != 1) {
-        PostCmd(kCmdSlotEvent, 0);
-        return;
-    }
-    if (dwEvent > 6) return;
-    if (dwEvent == 1) {
-        cmdreply::HideIfShown(slot);
-        return;
-    }
-    if (!slot.IsWindowVisible()) return;
-    switch (dwEvent) {
-    case 2:
-        slot.ShowNumber(1, pRecord->nValue[VALUE_NUMBER1], TRUE);
-        slot.Flash();
-        slot.SetChallenger(static_cast<OBJID>(pMap->GetMode()));
-        break;
-    case 3: ShowBothNumbers(slot, *pRecord); break;
-    case 4:
-        // One draw per reel, in reel order.
-        for (int nReel = 0; nReel < CDlgSlotMachine::REELS; ++nReel)
-            slot.SpinReel(nReel, static_cast<float>(RandomInt(5000, FALSE) + 3000), pRecord->ucDigit[nReel]);
-        break;
-    case 5:
-        slot.SetMoney(static_cast<DWORD>(pRecord->nValue[VALUE_MONEY]));
-        slot.ShowNumber(3, pRecord->nValue[VALUE_NUMBER3], FALSE);
-        slot.SetStake(pRecord->nValue[VALUE_STAKE] / 10);
-        slot.ShowNumber(1, pRecord->nValue[VALUE_NUMBER1], FALSE);
-        slot.ShowNumber(2, pRecord->nValue[VALUE_NUMBER2], FALSE);
-        slot.Settle();
-        break;
-    case 6:
-        slot.SetMoney(static_cast<DWORD>(pRecord->nValue[VALUE_MONEY]));
-        slot.SetRate(pRecord->nValue[VALUE_RATE]);
-        ShowBothNumbers(slot, *pRecord);
-        break;
-    default: break;
-    }
-}
-
-void OnSlotClosed(CMyShellDlg& dlg, DWORD) { OnSlotEvent(dlg, 0); }
+// 3134: the player confirmed leaving.
+void OnSlotClosed(CMyShellDlg&, DWORD) { GetDlgSlotMachine().OnLeaveConfirmed(); }
 
 void OnAccountLockedByRelay4(CMyShellDlg&, DWORD) {
     GetDlgAccountLock().ShowKind(4);

@@ -734,6 +734,17 @@ bool HasWindowEffect(CJxBaseWindow* pWnd, const char* pszName) {
     return pWnd->TestFgEffect(pszName) != FALSE;
 }
 
+bool IsWindowEffectInPass(CJxBaseWindow* pWnd, const char* pszName) {
+    DWORD dwStart = 0;
+    if (!pWnd || !pszName || !pszName[0] || !pWnd->GetFgEffectStart(pszName, &dwStart)) return false;
+    constexpr DWORD kFrameMs = 100;
+    platform::data::IDataAni* pAni = platform::gui::FindAni(ControlAni(), pszName);
+    const int nFrames = pAni ? pAni->GetFrameAmount() : 0;
+    if (timeGetTime() - dwStart < static_cast<DWORD>(nFrames > 0 ? nFrames : 0) * kFrameMs) return true;
+    pWnd->DeleteFgEffect(pszName);
+    return false;
+}
+
 int DelWindowEffect(CJxBaseWindow* pWnd, const char* pszName) {
     if (pWnd) pWnd->DeleteFgEffect(pszName);
     return 0;

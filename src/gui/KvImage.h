@@ -116,6 +116,10 @@ private:
 bool AddWindowEffect(CJxBaseWindow* pWnd, const char* pszName, int nUnused, bool bClearSame);
 bool HasWindowEffect(CJxBaseWindow* pWnd, const char* pszName);
 int DelWindowEffect(CJxBaseWindow* pWnd, const char* pszName);
+// For an effect played once: TRUE while the window plays it and its one pass
+// (a frame of its picture every 100 ms) has not ended; an effect whose pass
+// has ended is removed (window effects loop otherwise).
+bool IsWindowEffectInPass(CJxBaseWindow* pWnd, const char* pszName);
 int SetWindowBackGround(CJxBaseWindow* pWnd, const char* pszName);
 void SetWindowBgOffset(CJxBaseWindow* pWnd, int x, int y);
 POINT GetWindowPos(CJxBaseWindow* pWnd);

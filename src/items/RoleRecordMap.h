@@ -11,6 +11,8 @@
 
 class RoleRecord {
 public:
+    // The values as the machine's messages keep them.
+    enum { SLOT_COINS = 0, SLOT_JACKPOT = 1, SLOT_WON = 2, SLOT_BET_CLASS = 3, SLOT_RATE = 4, SLOT_BET = 5 };
     virtual ~RoleRecord() = default;
     int nValue[6] = {};
     BYTE ucFlag = 0;

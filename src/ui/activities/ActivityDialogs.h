@@ -19,6 +19,7 @@
 #include "ui/activities/DlgMissionRecord.h"
 #include "ui/activities/DlgMissionRecordList.h"
 #include "ui/activities/DlgMissionSignUp.h"
+#include "ui/activities/DlgSlotMachine.h"
 
 // The paged info, dialog 664 (training-ground member list and condition list).
 class CDlgPagedInfo : public CKvDialog {
@@ -149,64 +150,6 @@ public:
     int m_nValue = 0;
 };
 
-// The prize table of the slot machine, dialog 687.
-class CDlgSlotPrizeTable : public CKvDialog {
-public:
-    enum { IDD = 687 };
-    CDlgSlotPrizeTable() : CKvDialog(IDD) {}
-};
-
-// The slot machine, dialog 570 (slot machine).
-class CDlgSlotMachine : public CKvDialog {
-public:
-    enum { IDD = 570 };
-    CDlgSlotMachine() : CKvDialog(IDD) {}
-    // The stake: its mode, the two counts and the multiplier.
-    int GetMode() const { return m_nMode; }
-    int GetCountA() const { return m_nCountA; }
-    int GetCountB() const { return m_nCountB; }
-    int GetMultiplier() const { return m_nMultiplier; }
-    int m_nMode = 0;
-    int m_nCountA = 0;
-    int m_nCountB = 0;
-    int m_nMultiplier = 0;
-    CDlgSlotPrizeTable m_dlgPrizeTable;
-    // Least form (what it was told kept): the slot machine table fills it.
-    enum { REELS = 3, SYMBOLS = 7 };
-    struct CReel {
-        float fDuration;
-        int nSymbol;
-    };
-    void SetOwner(OBJID idOwner) { m_idOwner = idOwner; }
-    void SetMoney(DWORD dwMoney) { m_dwMoney = dwMoney; }
-    void SetRate(int nRate) { m_nRate = nRate == 0 ? 1 : nRate; }
-    void SetChallenger(OBJID idChallenger) { m_idChallenger = idChallenger; }
-    void SetStake(int nStake) { m_nStake = nStake; }
-    // Number n (1 to 3) and whether it is shown.
-    void ShowNumber(int n, int nValue, BOOL bShown) {
-        if (n < 1 || n > 3) return;
-        m_anNumber[n - 1] = nValue;
-        m_abNumberShown[n - 1] = bShown;
-    }
-    void Flash() { m_bFlashing = TRUE; }
-    // Each reel keeps its symbol modulo 7.
-    void SpinReel(int nReel, float fDuration, int nSymbol) {
-        if (nReel >= 0 && nReel < REELS) m_aReel[nReel] = CReel{fDuration, nSymbol % SYMBOLS};
-    }
-    void Settle() { ++m_nSettles; }
-    void Close() { ShowWindow(SW_HIDE); }
-    OBJID m_idOwner = 0;
-    DWORD m_dwMoney = 0;
-    int m_nRate = 1;
-    OBJID m_idChallenger = 0;
-    int m_nStake = 0;
-    int m_anNumber[3] = {};
-    BOOL m_abNumberShown[3] = {};
-    BOOL m_bFlashing = FALSE;
-    CReel m_aReel[REELS] = {};
-    int m_nSettles = 0;
-};
-
 // Held by the main window (ShellMemberDialogs.cpp).
 // The celebrity statue result, dialog 755.
 class CDlgCelebStatueResult : public CKvDialog {
@@ -251,6 +194,5 @@ CDlgRecommendItems& GetDlgRecommendItems();
 CDlgRecommendPage& GetDlgRecommendPage();
 CDlgScreenshotUpload& GetDlgScreenshotUpload();
 CDlgBestionBuyList& GetDlgBestionBuyList();
-CDlgSlotMachine& GetDlgSlotMachine();
 CDlgCelebStatueResult& GetDlgCelebStatueResult();
 CDlgLuckyTurn& GetDlgLuckyTurn();

@@ -78,8 +78,6 @@ constexpr double kFastReturnFactor = 0.2;
 constexpr int kRollSeconds = 3;
 // The winnings panel's place on the table.
 constexpr int kPanelX = 488, kPanelY = 316;
-// A window effect shows a frame of its picture this long.
-constexpr DWORD kEffectFrameMs = 100;
 // Window message 10 with a non-zero flag puts the winnings away.
 constexpr UINT kMsgPutAway = 0x000A;
 
@@ -636,18 +634,6 @@ void CDlgDiceBet::StartRoll() {
     std::minstd_rand gen(timeGetTime() + 1);
     m_queAnimation.push_back(dt::kRollEnds[gen() % 3]);
     AddWindowEffect(&m_imgLight, m_queAnimation.front().c_str(), 0, true);
-    m_dwRollEffectStart = timeGetTime();
-}
-
-BOOL CDlgDiceBet::IsRollEffectPlaying() {
-    const char* pszName = m_queAnimation.front().c_str();
-    if (!HasWindowEffect(&m_imgLight, pszName)) return FALSE;
-    // The window's effects loop; one of the roll plays one pass of its frames.
-    int nFrames = 0;
-    if (platform::data::IDataAni* pAni = platform::gui::FindAni(g_szControlAni, pszName)) nFrames = pAni->GetFrameAmount();
-    if (timeGetTime() - m_dwRollEffectStart < static_cast<DWORD>(std::max(nFrames, 0)) * dt::kEffectFrameMs) return TRUE;
-    DelWindowEffect(&m_imgLight, pszName);
-    return FALSE;
 }
 
 void CDlgDiceBet::ProcessRoll() {
@@ -655,14 +641,13 @@ void CDlgDiceBet::ProcessRoll() {
         if (Casino().IsDiceShown()) ShowDice();
         return;
     }
-    if (IsRollEffectPlaying()) return;
+    if (IsWindowEffectInPass(&m_imgLight, m_queAnimation.front().c_str())) return;
     m_queAnimation.pop_front();
     if (m_queAnimation.empty()) {
         if (Casino().IsDiceShown()) ShowDice();
         return;
     }
     AddWindowEffect(&m_imgLight, m_queAnimation.front().c_str(), 0, true);
-    m_dwRollEffectStart = timeGetTime();
 }
 
 void CDlgDiceBet::ShowDice() {

@@ -149,8 +149,6 @@ private:
     void OnChipArrived(int nType, MovingChip& chip);
     void StartRoll();
     void ProcessRoll();
-    // Whether the queue's first effect still plays its one pass.
-    BOOL IsRollEffectPlaying();
     void ShowDice();
     void Settle();
     void ChooseVictory();
@@ -172,7 +170,6 @@ private:
     DWORD m_dwDiceShown = 0;
     DWORD m_dwSettle = 0;
     std::deque<std::string> m_queAnimation;
-    DWORD m_dwRollEffectStart = 0;
     std::vector<MovingChip> m_vecMoving;
     unsigned m_uScatterSeed = 0;
     BOOL m_abUsable[CHIP_KINDS] = {};

@@ -206,9 +206,10 @@ TEST_F(SlashCommandsTest, RollMechineShowsTheSlotMachineWithItsThreeReels) {
     EXPECT_FALSE(machine.IsWindowVisible()) << "three values are needed";
     EXPECT_FALSE(Run("/rollmechine 1 9 4294967295"));
     EXPECT_TRUE(machine.IsWindowVisible());
-    EXPECT_EQ(machine.m_aReel[0].nSymbol, 1);
-    EXPECT_EQ(machine.m_aReel[1].nSymbol, 2);
-    EXPECT_EQ(machine.m_aReel[2].nSymbol, static_cast<int>(4294967295u % 7u));
+    EXPECT_EQ(machine.GetReel(0).nTarget, 1);
+    EXPECT_EQ(machine.GetReel(1).nTarget, 2);
+    EXPECT_EQ(machine.GetReel(2).nTarget, static_cast<int>(4294967295u % 7u));
+    EXPECT_EQ(machine.GetCoinsBet(), 1) << "a test spin bets one coin";
     machine.ShowWindow(SW_HIDE);
 }
 

@@ -52,41 +52,41 @@ TEST_F(SlotPromptCommandsTest, WithoutARecordOnlyTheCloseEventPostsNothing) {
     EXPECT_FALSE(Posted(Send(3015, 1), 3015, 0));
     EXPECT_FALSE(slot.IsWindowVisible());
     for (DWORD dwEvent : {2u, 4u, 6u}) EXPECT_TRUE(Posted(Send(3015, dwEvent), 3015, 0)) << dwEvent;
-    // The owner's table opens only for the current owner, and asks to close without a record.
+    // The machine opens only for the one in use with its record; else it asks to close.
     EXPECT_TRUE(Posted(Send(3014, kTableOwner), 3015, 0));
-    EXPECT_TRUE(Send(3014, kTableOwner + 1).empty());
+    EXPECT_TRUE(Posted(Send(3014, kTableOwner + 1), 3015, 0));
 }
 
-TEST_F(SlotPromptCommandsTest, ASpinDrawsOneDurationPerReelInReelOrder) {
+TEST_F(SlotPromptCommandsTest, TheSpinAnswerBrakesEachReelToItsSymbolWithoutTheSharedGenerator) {
     RoleRecord* pRecord = OpenTable();
     ASSERT_NE(pRecord, nullptr);
-    pRecord->nValue[2] = 1500;  // money
-    pRecord->nValue[5] = 0;     // rate 0 reads as 1
+    pRecord->nValue[RoleRecord::SLOT_JACKPOT] = 1500;
+    pRecord->nValue[RoleRecord::SLOT_RATE] = 0;  // rate 0 reads as 1
     pRecord->ucDigit[0] = 9;
     pRecord->ucDigit[1] = 3;
     pRecord->ucDigit[2] = 14;
     Send(3014, kTableOwner);
     CDlgSlotMachine& slot = GetDlgSlotMachine();
     ASSERT_TRUE(slot.IsWindowVisible());
-    EXPECT_EQ(slot.m_dwMoney, 1500u);
-    EXPECT_EQ(slot.m_nRate, 1);
+    EXPECT_EQ(slot.GetCoinRate(), 1);
 
     srand(31);
-    float afExpected[3];
-    for (float& f : afExpected) f = static_cast<float>(RandomInt(5000, FALSE) + 3000);
+    const int nNext = rand();
     srand(31);
     Send(3015, 4);
+    EXPECT_EQ(rand(), nNext) << "the braking times come from the window's own generator";
     const int anSymbol[3] = {2, 3, 0};  // each reel keeps its symbol modulo 7
     for (int nReel = 0; nReel < 3; ++nReel) {
         SCOPED_TRACE(nReel);
-        EXPECT_FLOAT_EQ(slot.m_aReel[nReel].fDuration, afExpected[nReel]);
-        EXPECT_EQ(slot.m_aReel[nReel].nSymbol, anSymbol[nReel]);
+        const CDlgSlotMachine::Reel& reel = slot.GetReel(nReel);
+        EXPECT_EQ(reel.nTarget, anSymbol[nReel]);
+        EXPECT_GE(reel.dwBrakeTime, 3000u);
+        EXPECT_LE(reel.dwBrakeTime, 7999u);
     }
-    // The settlement shows the stake in whole units and hides the numbers.
-    pRecord->nValue[4] = 125;
+    // The result takes the coins bet from the bet-and-class value.
+    pRecord->nValue[RoleRecord::SLOT_BET_CLASS] = 125;
     Send(3015, 5);
-    EXPECT_EQ(slot.m_nStake, 12);
-    EXPECT_FALSE(slot.m_abNumberShown[0]);
+    EXPECT_EQ(slot.GetCoinsBet(), 12);
     Send(3134, 0);
     EXPECT_FALSE(slot.IsWindowVisible());
 }

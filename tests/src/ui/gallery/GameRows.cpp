@@ -5,7 +5,9 @@
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "items/RoleRecordMap.h"
 #include "ui/activities/DlgDiceBet.h"
+#include "ui/activities/DlgSlotMachine.h"
 
 namespace game_rows {
 
@@ -39,6 +41,30 @@ void SeatHero(testkit::GalleryKit& kit) {
     });
 }
 
+constexpr OBJID kMachine = 2000000501u;
+
+std::string SlotRecord(uint8_t ucAction, uint32_t v16, uint32_t v20, uint32_t v24, uint32_t v28 = 0) {
+    return testkit::PacketWriter(2200).U8(ucAction).Zeros(3).U32(g_objHero.GetID()).U32(kMachine).U32(v16).U32(v20)
+        .U32(v24).U32(v28).U32(0).Build();
+}
+
+// The hero at a slot machine with coins in it, a jackpot and gems prepared.
+void UseMachine(testkit::GalleryKit& kit) {
+    g_objHero.m_dwMoney2 = 2480;
+    kit.AddPlayer(kMachine, "Slot machine");
+    GetRoleRecordMap()->Clear();
+    GetRoleRecordMap()->AddRecord(kMachine);
+    kit.Receive(SlotRecord(1, 10, 1234567, 0));
+    kit.Receive(SlotRecord(3, 0, 0, 0, 12));
+    kit.RunFrames(2);
+    for (int i = 0; i < 5; ++i) kit.ClickCtrl(GetDlgSlotMachine(), CDlgSlotMachine::IDC_PLUS);
+    kit.AtEnd([] {
+        GetDlgSlotMachine().ShowWindow(SW_HIDE);
+        GetRoleRecordMap()->Clear();
+        g_objHero.m_dwMoney2 = 0;
+    });
+}
+
 }  // namespace game_rows
 
 GALLERY_ROW(CDlgDiceBet, "a round of the dice table with chips on five spots and the dice shown") {
@@ -67,4 +93,19 @@ GALLERY_ROW(CDlgDiceChips, "the chips summary beside the table after three bets"
     kit.ClickCtrl(GetDlgDiceBet(), CDlgDiceBet::IDC_HIDE);
     kit.RunFrames(2);
     return &GetDlgDiceChips();
+}
+
+GALLERY_ROW(CDlgSlotMachine, "a slot machine with twelve coins in it, three sevens just stopped") {
+    game_rows::UseMachine(kit);
+    GetDlgSlotMachine().TestSpin(0, 0, 0);
+    for (int i = 0; i < 1000 && !GetDlgSlotMachine().IsIdle(); ++i) kit.RunFrames(1);
+    kit.RunFrames(3);
+    return &GetDlgSlotMachine();
+}
+
+GALLERY_ROW(CDlgSlotPrizeTable, "the slot machine's prize table opened from its button") {
+    game_rows::UseMachine(kit);
+    kit.ClickCtrl(GetDlgSlotMachine(), CDlgSlotMachine::IDC_PRIZES);
+    kit.RunFrames(1);
+    return &GetDlgSlotMachine().m_dlgPrizeTable;
 }
