@@ -521,7 +521,8 @@ public:
     // Data-array action 4 for a whole equipment and a shooting star or dragon heart.
     int UpgradeEquipLevel(OBJID idItem, OBJID idStone);
     // Plain senders (nothing for an id of 0, or for 2043 either value 0).
-    int SendItemAction14(OBJID id, DWORD dwData, DWORD dwValue);
+    // Item action 14: the repair of an item at a character (the value 2 at a market).
+    int RepairItem(OBJID idItem, DWORD dwData, OBJID idRole);
     // Item action 53: the special repair of the broken item with its ore (0:
     // none) at the smith.
     int SpecialRepair(OBJID idItem, DWORD idOre, OBJID idSmith);

@@ -183,7 +183,7 @@ int CHero::UpgradeEquipLevel(OBJID idItem, OBJID idStone) {
     return SendDataPair(4, idItem, idStone);
 }
 
-int CHero::SendItemAction14(OBJID id, DWORD dwData, DWORD dwValue) { return id ? SendItem(id, dwData, 14, dwValue) : 0; }
+int CHero::RepairItem(OBJID idItem, DWORD dwData, OBJID idRole) { return idItem ? SendItem(idItem, dwData, 14, idRole) : 0; }
 
 int CHero::SpecialRepair(OBJID idItem, DWORD idOre, OBJID idSmith) {
     return idItem ? SendItem(idItem, idOre, 53, idSmith) : 0;

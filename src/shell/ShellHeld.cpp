@@ -38,6 +38,7 @@
 #include "ui/trade/DlgGemInlay.h"
 #include "ui/trade/DlgSoulStoneInlay.h"
 #include "ui/trade/DlgSpecialRepair.h"
+#include "ui/activities/DlgMarketRepair.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgChangeCoat.h"
@@ -215,6 +216,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
             GetDlgSoulStoneInlay().SetHeldItem(m_objHeld.dwKey);
             GetDlgAlchemyRefine().SetHeldItem(m_objHeld.dwKey);
             GetDlgSpecialRepair().SetHeldItem(m_objHeld.dwKey);
+            GetDlgMarketRepair().SetHeldItem(m_objHeld.dwKey);
             GetDlgBestionRevive().SetStoneCandidate(m_objHeld.dwKey);
             if (CItem* pItem = g_objHero.FindItem(m_objHeld.dwKey, 1)) {
                 // A coat may be dropped onto the coat exchange.

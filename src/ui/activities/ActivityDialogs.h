@@ -14,6 +14,7 @@
 #include "ui/activities/DlgDiceBet.h"
 #include "ui/activities/DlgInstanceExit.h"
 #include "ui/activities/DlgInstanceInvite.h"
+#include "ui/activities/DlgMarketRepair.h"
 #include "ui/activities/DlgMissionDepart.h"
 #include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionRecord.h"
@@ -101,15 +102,6 @@ public:
     CDlgGetMagicStone() : CKvDialog(IDD) {}
 };
 
-// The market repair, dialog 407 (market repair window).
-class CDlgMarketRepair : public CKvDialog {
-public:
-    enum { IDD = 407 };
-    CDlgMarketRepair() : CKvDialog(IDD) {}
-    void SetValue(int nValue) { m_nValue = nValue; }
-    int m_nValue = 0;
-};
-
 // The recommend items, dialog 622 (recommendation pages).
 class CDlgRecommendItems : public CKvDialog {
 public:
@@ -189,7 +181,6 @@ CDlgMercTaskList& GetDlgMercTaskList();
 CDlgAscendHostList& GetDlgAscendHostList();
 CDlgAscendInvite& GetDlgAscendInvite();
 CDlgGetMagicStone& GetDlgGetMagicStone();
-CDlgMarketRepair& GetDlgMarketRepair();
 CDlgRecommendItems& GetDlgRecommendItems();
 CDlgRecommendPage& GetDlgRecommendPage();
 CDlgScreenshotUpload& GetDlgScreenshotUpload();

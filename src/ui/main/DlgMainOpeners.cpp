@@ -675,7 +675,7 @@ void CDlgMain::OpenSpecialRepair(int nArg) {
 
 void CDlgMain::OpenMarketRepair(int nValue) {
     if (!OpenInSlot(*this, m_pMembers->m_dlgMarketRepair, {2}, 2, 93)) return;
-    m_pMembers->m_dlgMarketRepair.SetValue(nValue);
+    m_pMembers->m_dlgMarketRepair.SetRepairer(static_cast<OBJID>(nValue));
     ShowItemBag(*m_pMembers);
 }
 

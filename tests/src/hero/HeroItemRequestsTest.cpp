@@ -113,11 +113,11 @@ TEST_F(HeroItemRequestsTest, UsingOnATargetNeedsTheItemsBit) {
 
 TEST_F(HeroItemRequestsTest, ThePlainSendersCarryTheirActions) {
     CHero& hero = g_objHero;
-    EXPECT_EQ(hero.SendItemAction14(0, 1, 2), 0);
+    EXPECT_EQ(hero.RepairItem(0, 1, 2), 0);
     EXPECT_EQ(hero.SpecialRepair(0, 1, 2), 0);
     EXPECT_EQ(hero.SendItemAction27(0, 1), 0);
     EXPECT_EQ(hero.SendItemAction122(0), 0);
-    hero.SendItemAction14(5, 6, 7);
+    hero.RepairItem(5, 6, 7);
     hero.SpecialRepair(5, 6, 7);
     hero.SendItemAction27(5, 6);
     hero.SendItemAction122(5);

@@ -5,7 +5,12 @@
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "items/Item.h"
+#include "items/ItemTypeData.h"
 #include "items/RoleRecordMap.h"
+#include "tests/support/HeroPackages.h"
+#include "tests/src/ui/trade/GoodsTestKit.h"
+#include "ui/activities/DlgMarketRepair.h"
 #include "ui/activities/DlgDiceBet.h"
 #include "ui/activities/DlgSlotMachine.h"
 
@@ -108,4 +113,30 @@ GALLERY_ROW(CDlgSlotPrizeTable, "the slot machine's prize table opened from its 
     kit.ClickCtrl(GetDlgSlotMachine(), CDlgSlotMachine::IDC_PRIZES);
     kit.RunFrames(1);
     return &GetDlgSlotMachine().m_dlgPrizeTable;
+}
+
+GALLERY_ROW(CDlgMarketRepair, "the market repair (command 1198) with a half-worn mail from the bag in its slot") {
+    const DWORD dwMoney = g_objHero.GetMoney();
+    g_objHero.SetMoneyForTest(50000);
+    kit.Command(1198);
+    if (!GetItemTypeData()->GetItemType(130013)) {
+        ItemTypeInfo info;
+        info.SetName("Guard mail");
+        info.dwPrice = 1000;
+        GetItemTypeData()->SetItemType(130013, info);
+    }
+    CItem* pItem = new CItem(8100091, 130013);
+    pItem->Create(8100091, 130013);
+    pItem->m_dwAmountLimit = 100;
+    pItem->SetAmount(50);
+    testkit::PutInPackage(pItem);
+    goodskit::DropFromBag(kit, *pItem, GetDlgMarketRepair(), CDlgMarketRepair::IDC_ITEM);
+    kit.Shell().MoveAsApplication(200, 500);
+    kit.RunFrames(2);
+    kit.AtEnd([dwMoney] {
+        GetDlgMarketRepair().ShowWindow(SW_HIDE);
+        g_objHero.SetMoneyForTest(dwMoney);
+        g_objHero.ClearPackages();
+    });
+    return &GetDlgMarketRepair();
 }
