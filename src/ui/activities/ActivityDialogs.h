@@ -11,6 +11,7 @@
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
 #include "role/RoleId.h"
+#include "ui/activities/DlgAscendPrompt.h"
 #include "ui/activities/DlgDiceBet.h"
 #include "ui/activities/DlgInstanceExit.h"
 #include "ui/activities/DlgInstanceInvite.h"
@@ -70,36 +71,6 @@ class CDlgMercTaskList : public CKvDialog {
 public:
     enum { IDD = 403 };
     CDlgMercTaskList() : CKvDialog(IDD) {}
-};
-
-// The ascend host list, dialog 907 (ascension windows and the magic-stone prompt).
-class CDlgAscendHostList : public CKvDialog {
-public:
-    enum { IDD = 907 };
-    CDlgAscendHostList() : CKvDialog(IDD) {}
-    // Least form (counted): the ascension host list fills it.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The ascend invite, dialog 902 (ascension windows and the magic-stone prompt).
-class CDlgAscendInvite : public CKvDialog {
-public:
-    enum { IDD = 902 };
-    CDlgAscendInvite() : CKvDialog(IDD) {}
-    // Shows the invitation, with its sub-window when asked.
-    void Open(BOOL bSubWindow) {
-        m_bSubWindow = bSubWindow;
-        ShowWindow(SW_SHOW);
-    }
-    BOOL m_bSubWindow = FALSE;
-};
-
-// The get magic stone, dialog 640 (ascension windows and the magic-stone prompt).
-class CDlgGetMagicStone : public CKvDialog {
-public:
-    enum { IDD = 640 };
-    CDlgGetMagicStone() : CKvDialog(IDD) {}
 };
 
 // The recommend items, dialog 622 (recommendation pages).
@@ -178,9 +149,6 @@ CDlgMissionAssess& GetDlgMissionAssess();
 CDlgMercLevel& GetDlgMercLevel();
 CDlgMercTaskDetail& GetDlgMercTaskDetail();
 CDlgMercTaskList& GetDlgMercTaskList();
-CDlgAscendHostList& GetDlgAscendHostList();
-CDlgAscendInvite& GetDlgAscendInvite();
-CDlgGetMagicStone& GetDlgGetMagicStone();
 CDlgRecommendItems& GetDlgRecommendItems();
 CDlgRecommendPage& GetDlgRecommendPage();
 CDlgScreenshotUpload& GetDlgScreenshotUpload();

@@ -94,7 +94,7 @@ TEST_F(MessageMapWindowCommandsTest, EachCommandShowsOrHidesItsWindow) {
     }
     // The ascension invitation opens its sub-window only when asked.
     Post(849, 0);
-    EXPECT_FALSE(GetDlgAscendInvite().m_bSubWindow);
+    EXPECT_FALSE(GetDlgAscendInvite().IsAscendOffered());
     GetDlgAscendInvite().ShowWindow(SW_HIDE);
 }
 

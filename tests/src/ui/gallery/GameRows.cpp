@@ -11,6 +11,8 @@
 #include "tests/support/HeroPackages.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
 #include "ui/activities/DlgMarketRepair.h"
+#include "social/InvitationList.h"
+#include "ui/activities/DlgAscendPrompt.h"
 #include "ui/activities/DlgDiceBet.h"
 #include "ui/activities/DlgSlotMachine.h"
 
@@ -139,4 +141,53 @@ GALLERY_ROW(CDlgMarketRepair, "the market repair (command 1198) with a half-worn
         g_objHero.ClearPackages();
     });
     return &GetDlgMarketRepair();
+}
+
+namespace game_rows {
+
+// The hero hosting a gathering that two players joined.
+void HostGathering(testkit::GalleryKit& kit) {
+    CInvitationList* pList = GetInvitationList();
+    pList->Reset();
+    pList->SetHost(g_objHero.GetID());
+    pList->SetHostName("Varn's ascension");
+    pList->AddGuest({"Orrel", 35, 1000801, 7});
+    pList->AddGuest({"Tamsin", 41, 1000802, 7});
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetInvitationList()->Reset(); });
+}
+
+}  // namespace game_rows
+
+GALLERY_ROW(CDlgAscendPrompt, "the host's ascension prompt, as the map entry shows it to a host") {
+    game_rows::HostGathering(kit);
+    GetDlgAscendPrompt().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgAscendPrompt().ShowWindow(SW_HIDE); });
+    return &GetDlgAscendPrompt();
+}
+
+GALLERY_ROW(CDlgAscendInvite, "the ascension bar with sit and ascend (command 849 with 1)") {
+    game_rows::HostGathering(kit);
+    kit.Command(849, 1);
+    kit.AtEnd([] { GetDlgAscendInvite().ShowWindow(SW_HIDE); });
+    return &GetDlgAscendInvite();
+}
+
+GALLERY_ROW(CDlgAscendHostList, "the host's list of two joined players (command 853), the second chosen") {
+    game_rows::HostGathering(kit);
+    kit.Command(853);
+    RECT rc{};
+    if (GetDlgAscendHostList().List().GetItemRect(1, &rc))
+        kit.ClickAtPoint(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgAscendHostList().ShowWindow(SW_HIDE); });
+    return &GetDlgAscendHostList();
+}
+
+GALLERY_ROW(CDlgGetMagicStone, "the magic-stone prompt, shown by its dialog id as only a slash command can") {
+    GetDlgGetMagicStone().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgGetMagicStone().ShowWindow(SW_HIDE); });
+    return &GetDlgGetMagicStone();
 }
