@@ -185,9 +185,10 @@ void OnWalkToStatue(CMyShellDlg&, DWORD dwData) {
 void OnCelebRefresh(CMyShellDlg&, DWORD) { GetDlgCelebChallenge().Refresh(); }
 void OnCelebCreatures(CMyShellDlg&, DWORD) { GetDlgCelebChallenge().RefreshCreatures(); }
 void OnCelebStatueResult(CMyShellDlg&, DWORD) { GetDlgCelebStatueResult().Open(); }
+// 3408: the celebrity of the key, with the challenge button.
 void OnCelebData(CMyShellDlg&, DWORD dwData) {
     cmdreply::HideIfShown(GetDlgCelebChallenge());
-    GetDlgCelebChallenge().SetData(static_cast<int>(dwData), 0);
+    GetDlgCelebChallenge().Show(dwData, 0);
 }
 void OnSurrenderButton(CMyShellDlg& dlg, DWORD dwData) {
     dlg.EnableCtrlButton(1624, dwData != 0);

@@ -29,6 +29,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/relations/DlgFlowerReceived.h"
 #include "shell/ScreenMode.h"
+#include "ui/activities/DlgCelebChallenge.h"
 #include "ui/activities/DlgLightDirection.h"
 #include "ui/character/DlgRemoteBrowseConfirm.h"
 #include "ui/main/DlgCountdownPrompt.h"
@@ -396,6 +397,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgCountdownPrompt::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgCountdownPrompt(), 0, 0);
         GetDlgCountdownPrompt().ShowWindow(SW_HIDE);
+        break;
+    case CDlgCelebStatueResult::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgCelebStatueResult(), 0, 0);
+        GetDlgCelebStatueResult().ShowWindow(SW_HIDE);
         break;
     case CDlgWeaponUpgradeIntro::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgWeaponUpgradeIntro(), 0, 0);

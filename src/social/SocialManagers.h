@@ -28,10 +28,19 @@ class CPlayer;
 
 class CFamilyRankManager {
 public:
-    // The record the rank window shows: its second word is the shown role.
+    // The record of the celebrity being viewed, its words in the order the
+    // challenge window reads them.
     struct CShownRecord {
-        DWORD dwFirst;
-        OBJID idRole;
+        DWORD dwFirst = 0;  // the celebrity id the challenge names
+        OBJID idRole = 0;
+        char szName[16] = {};
+        int nLevel = 0;
+        int nRank = -1;  // 0-based; -1 none
+        int nBattlePower = 0;
+        int nProfession = 0;
+        int nLife = 0, nMaxLife = 0, nMana = 0, nMaxMana = 0;
+        int nPhysicalAttack = 0, nPhysicalDefence = 0, nMagicAttack = 0, nMagicDefence = 0, nDodge = 0;
+        DWORD adwCreatureType[3] = {};
     };
     const CShownRecord* GetShownRecord() const { return m_shown.idRole ? &m_shown : nullptr; }
     void SetShownRecord(const CShownRecord& record) { m_shown = record; }

@@ -30,6 +30,7 @@ public:
     void Reset() {
         Clear();
         m_nPageValue = -1;
+        m_nHeroRank = -1;
     }
     int GetEventAmount() const { return static_cast<int>(m_deqEvent.size()); }
     // The requests: a celebrity challenge (287), a fame page (288), an answer
@@ -42,6 +43,8 @@ public:
     static void SendStatueChallenge(DWORD dwValue);
     // The page the fame windows show; -1 none.
     int m_nPageValue = -1;
+    // The hero's own celebrity rank, 0-based; -1 none.
+    int m_nHeroRank = -1;
 
 private:
     std::deque<CChallengeEvent> m_deqEvent;

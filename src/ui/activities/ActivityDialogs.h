@@ -12,6 +12,7 @@
 #include "gui/MyDialog.h"
 #include "role/RoleId.h"
 #include "ui/activities/DlgAscendPrompt.h"
+#include "ui/activities/DlgCelebChallenge.h"
 #include "ui/activities/DlgDiceBet.h"
 #include "ui/activities/DlgInstanceExit.h"
 #include "ui/activities/DlgInstanceInvite.h"
@@ -114,18 +115,6 @@ public:
 };
 
 // Held by the main window (ShellMemberDialogs.cpp).
-// The celebrity statue result, dialog 755.
-class CDlgCelebStatueResult : public CKvDialog {
-public:
-    enum { IDD = 755 };
-    CDlgCelebStatueResult() : CKvDialog(IDD) {}
-    // When hidden and the celebrity manager has a result, fills and shows it.
-    void Open() {
-        if (!IsWindowVisible()) ++m_nOpens;
-    }
-    int m_nOpens = 0;
-};
-
 // The lucky wheel, dialog 880: a movie window.
 class CDlgLuckyTurn : public CMyDialog {
 public:
@@ -153,5 +142,4 @@ CDlgRecommendItems& GetDlgRecommendItems();
 CDlgRecommendPage& GetDlgRecommendPage();
 CDlgScreenshotUpload& GetDlgScreenshotUpload();
 CDlgBestionBuyList& GetDlgBestionBuyList();
-CDlgCelebStatueResult& GetDlgCelebStatueResult();
 CDlgLuckyTurn& GetDlgLuckyTurn();

@@ -1,4 +1,5 @@
 // The dialog gallery's rows of the games of chance and the activity windows.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,10 @@
 #include "ui/activities/DlgMarketRepair.h"
 #include "social/InvitationList.h"
 #include "ui/activities/DlgAscendPrompt.h"
+#include "social/SocialManagers.h"
+#include "ui/activities/DlgCelebChallenge.h"
 #include "ui/activities/DlgDiceBet.h"
+#include "views/HallOfFame.h"
 #include "ui/activities/DlgSlotMachine.h"
 
 namespace game_rows {
@@ -190,4 +194,39 @@ GALLERY_ROW(CDlgGetMagicStone, "the magic-stone prompt, shown by its dialog id a
     kit.RunFrames(1);
     kit.AtEnd([] { GetDlgGetMagicStone().ShowWindow(SW_HIDE); });
     return &GetDlgGetMagicStone();
+}
+
+GALLERY_ROW(CDlgCelebChallenge, "a ranked celebrity opened from the hall (3408), filled by its record (3404)") {
+    CFamilyRankManager::CShownRecord record;
+    record.dwFirst = 77;
+    record.idRole = 1000901;
+    std::snprintf(record.szName, sizeof record.szName, "%s", "Brannoc");
+    record.nLevel = 82;
+    record.nRank = 3;
+    record.nBattlePower = 15230;
+    record.nProfession = 20;
+    record.nLife = 5400, record.nMaxLife = 6000, record.nMana = 1200, record.nMaxMana = 1500;
+    record.nPhysicalAttack = 820, record.nPhysicalDefence = 640, record.nMagicAttack = 310;
+    record.nMagicDefence = 420, record.nDodge = 95;
+    GetFamilyRankManager()->SetShownRecord(record);
+    kit.Command(3408, 77);
+    kit.Command(3404);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgCelebChallenge().ShowWindow(SW_HIDE);
+        GetFamilyRankManager()->SetShownRecord({});
+    });
+    return &GetDlgCelebChallenge();
+}
+
+GALLERY_ROW(CDlgCelebStatueResult, "a won challenge that took a higher place, from the result queue (3407)") {
+    CChallengeEvent event{1, 5, 7, "Brannoc"};
+    GetHallOfFame()->Push(&event);
+    kit.Command(3407);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgCelebStatueResult().ShowWindow(SW_HIDE);
+        GetHallOfFame()->Reset();
+    });
+    return &GetDlgCelebStatueResult();
 }

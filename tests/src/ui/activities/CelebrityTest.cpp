@@ -1,0 +1,182 @@
+// The hall of celebrities as its commands open it: the details request of a
+// ranked place (3408), the challenge rules, the refresh at most every 20 s,
+// and the statue results one by one.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "hero/Hero.h"
+#include "social/SocialManagers.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
+#include "ui/activities/DlgCelebChallenge.h"
+#include "views/BattlePowerManager.h"
+#include "views/HallOfFame.h"
+
+namespace celebrity_test {
+
+constexpr DWORD kCelebId = 77;
+constexpr OBJID kCelebRole = 1000901;
+
+class CelebrityTest : public ::testing::Test {
+protected:
+    CelebrityTest() {
+        kit.DeclineStartOffer();
+        kit.RunFrames(1);
+        kit.Sent();
+    }
+    ~CelebrityTest() override {
+        GetDlgCelebChallenge().ShowWindow(SW_HIDE);
+        GetDlgCelebStatueResult().ShowWindow(SW_HIDE);
+        GetFamilyRankManager()->SetShownRecord({});
+        GetHallOfFame()->Reset();
+        g_objHero.m_nBattlePower = 0;
+    }
+    static void SetCelebrity(int nPower, int nRank, OBJID idRole = kCelebRole) {
+        CFamilyRankManager::CShownRecord record;
+        record.dwFirst = kCelebId;
+        record.idRole = idRole;
+        std::strcpy(record.szName, "Brannoc");
+        record.nRank = nRank;
+        record.nBattlePower = nPower;
+        record.nLevel = 80;
+        GetFamilyRankManager()->SetShownRecord(record);
+    }
+    // The packets of one type sent so far; the others wait for their take.
+    std::vector<std::string> Take(uint16_t usType) {
+        for (const std::string& packet : kit.Sent()) m_vecPending.push_back(packet);
+        std::vector<std::string> out, kept;
+        for (const std::string& packet : m_vecPending)
+            (testkit::PacketReader(packet).Type() == usType ? out : kept).push_back(packet);
+        m_vecPending = kept;
+        return out;
+    }
+    // The string actions sent: (action, data).
+    std::vector<std::pair<uint32_t, uint32_t>> StringActions() {
+        std::vector<std::pair<uint32_t, uint32_t>> out;
+        for (const std::string& packet : Take(1015)) {
+            testkit::PacketReader r(packet);
+            r.Seek(4);
+            const uint32_t dwData = r.U32();
+            out.emplace_back(r.U16(), dwData);
+        }
+        return out;
+    }
+    std::vector<std::pair<uint32_t, uint32_t>> CastleActions() {
+        std::vector<std::pair<uint32_t, uint32_t>> out;
+        for (const std::string& packet : Take(1032)) {
+            testkit::PacketReader r(packet);
+            r.Seek(22);
+            const uint32_t usAction = r.U16();
+            out.emplace_back(usAction, r.U32());
+        }
+        return out;
+    }
+    testkit::GalleryKit kit;
+    std::vector<std::string> m_vecPending;
+};
+
+TEST_F(CelebrityTest, APlaceOpensWithItsDetailsAndFreshDataAtMostEveryTwentySeconds) {
+    kit.Command(3408, kCelebId);
+    ASSERT_TRUE(GetDlgCelebChallenge().IsWindowVisible());
+    EXPECT_EQ(CastleActions(), (std::vector<std::pair<uint32_t, uint32_t>>{{51, kCelebId}}));
+    EXPECT_EQ(StringActions(), (std::vector<std::pair<uint32_t, uint32_t>>{{290, 0}}));
+    kit.Command(3408, kCelebId);
+    EXPECT_TRUE(StringActions().empty()) << "opened again within 20 s";
+    kit.Shell().Clock().Advance(20001);
+    kit.Command(3408, kCelebId);
+    EXPECT_EQ(StringActions(), (std::vector<std::pair<uint32_t, uint32_t>>{{290, 0}}));
+}
+
+TEST_F(CelebrityTest, AChallengeNeedsBattlePowerWithinFiftyAndTheRankRuleAsks) {
+    const struct {
+        const char* pszCase;
+        int nAbove;  // the celebrity's battle power above the hero's
+        int nHeroRank;
+        OBJID idRole;
+        DWORD dwCmd;  // 0: the challenge is sent
+    } rows[] = {
+        // The message box of the refusal stays up: that row comes last.
+        {"49 above, hero unranked", 49, -1, kCelebRole, 0},
+        {"hero ranked below the target", -100, 9, kCelebRole, 0},
+        {"hero ranked above the target", -100, 1, kCelebRole, 3413},
+        {"the hero's own place", -100, 4, 0, 3411},
+        {"50 above", 50, -1, kCelebRole, 1197},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszCase);
+        // The hero's power is the battle-power manager's total, taken every frame.
+        const int nHeroPower = GetBattlePowerManager()->GetTotalPower();
+        GetHallOfFame()->m_nHeroRank = row.nHeroRank;
+        SetCelebrity(nHeroPower + row.nAbove, 4, row.idRole == 0 ? g_objHero.GetID() : row.idRole);
+        kit.Command(3408, kCelebId);
+        kit.Command(3404);
+        Take(1015);
+        kit.ClearCommands();
+        kit.ClickCtrl(GetDlgCelebChallenge(), CDlgCelebChallenge::IDC_APPLY);
+        kit.RunFrames(1);
+        const auto sent = StringActions();
+        if (row.dwCmd == 0) {
+            EXPECT_EQ(sent, (std::vector<std::pair<uint32_t, uint32_t>>{{287, kCelebId}}));
+        } else {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_TRUE(kit.GotCommand(row.dwCmd, row.dwCmd == 1197 ? 220211 : 0));
+        }
+        EXPECT_FALSE(GetDlgCelebChallenge().IsWindowVisible());
+    }
+}
+
+TEST_F(CelebrityTest, EachResultKindHasItsTextAndStatueOffer) {
+    const struct {
+        int nKind, nOld, nNew;
+        std::string strText;
+        bool bStatue;
+    } rows[] = {
+        {0, 0, 0, "A plain notice", false},
+        {1, 5, 7, "You took place 6 from Brannoc! Place 6 is yours now.", true},
+        {1, 2, -1, "You took place 3 from Brannoc! Place 3 is yours now.", true},
+        {1, 3, 3, "You keep place 4, Brannoc.", true},
+        {1, 6, 2, "The challenge is won, but your place did not improve.", false},
+        {1, -1, -1, "The challenge is won; no place changed hands.", false},
+        {3, 2, 2, "Brannoc challenged you and you kept your place.", false},
+        {3, 2, 4, "Brannoc took place 5; you fell from place 3.", false},
+        {3, -1, 4, "Brannoc challenged for a place.", false},
+        {4, 0, 0, "The statue is ready.", false},
+    };
+    // The window opens as the result queue opens it, then shows each kind.
+    CChallengeEvent first{4, 0, 0, ""};
+    GetHallOfFame()->Push(&first);
+    kit.Command(3407);
+    CDlgCelebStatueResult& dlg = GetDlgCelebStatueResult();
+    ASSERT_NE(dlg.GetCtrl(CDlgCelebStatueResult::IDC_TEXT), nullptr);
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.strText);
+        dlg.ShowResult(row.nKind, row.nOld, row.nNew, row.nKind == 0 ? "A plain notice" : "Brannoc");
+        EXPECT_EQ(dlg.GetCtrl(CDlgCelebStatueResult::IDC_TEXT)->GetWindowTextString(), row.strText);
+        EXPECT_TRUE(dlg.GetCtrl(CDlgCelebStatueResult::IDC_TEXT)->IsWindowVisible());
+        EXPECT_EQ(dlg.IsStatueAllowed() != FALSE, row.bStatue);
+    }
+    dlg.ShowResult(2, 1, 1, "Brannoc");
+    EXPECT_FALSE(dlg.GetCtrl(CDlgCelebStatueResult::IDC_TEXT)->IsWindowVisible()) << "a lost challenge hides the text";
+    dlg.ShowWindow(SW_HIDE);
+}
+
+TEST_F(CelebrityTest, OkShowsTheNextQueuedResultOrHidesAndAlwaysReportsIt) {
+    CChallengeEvent event{4, 0, 0, ""};
+    GetHallOfFame()->Push(&event);
+    GetHallOfFame()->Push(&event);
+    kit.Command(3407);
+    CDlgCelebStatueResult& dlg = GetDlgCelebStatueResult();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    kit.ClickCtrl(dlg, CDlgCelebStatueResult::IDC_OK);
+    kit.RunFrames(1);
+    EXPECT_TRUE(dlg.IsWindowVisible()) << "the second result";
+    kit.ClickCtrl(dlg, CDlgCelebStatueResult::IDC_OK);
+    kit.RunFrames(1);
+    EXPECT_FALSE(dlg.IsWindowVisible()) << "none is left";
+    EXPECT_EQ(CastleActions(), (std::vector<std::pair<uint32_t, uint32_t>>{{52, 0}, {52, 0}}));
+}
+
+}  // namespace celebrity_test
