@@ -131,6 +131,10 @@ public:
     CRoleListInfo* FindInviteByName(const char* pszName) const { return ByName(m_invites, pszName); }
     CRoleListInfo* FindInvite(OBJID idRole) const { return ById(m_invites, idRole); }
     void SortInvites();
+    // The players whose invitations wait for an answer are the applicants
+    // that the tutor applicants command answers one by one.
+    int GetApplicantAmount() const { return GetInviteAmount(); }
+    CRoleListInfo* GetApplicantByIndex(int nIndex) const { return GetInviteByIndex(nIndex); }
     // Action 9605 while the carry flag is 0 (the send result), else the flag.
     int SendAction9605();
     void SetCarryFlag(int nValue) { m_nCarryFlag = static_cast<BYTE>(nValue); }

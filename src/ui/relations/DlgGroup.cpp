@@ -390,6 +390,12 @@ int CDlgGroup::CheckRemoteTeam() {
     return 0;
 }
 
+int CDlgGroup::CheckTeamLesson() const {
+    const int nMembers = g_objHero.GetTeamMemberAmount();
+    if (nMembers > 1) return LESSON_DONE;
+    return nMembers == 1 ? LESSON_ALONE : LESSON_NO_TEAM;
+}
+
 void CDlgGroup::SetButtonLook(BOOL bInTeam) {
     SetButtonPictures(bInTeam ? TEAM_LEADER : TEAM_NONE);
     m_btnRemote.SetBackGroundAni(bInTeam ? "TeamSetBtn19" : "groseasearch");

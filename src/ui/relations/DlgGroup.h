@@ -68,6 +68,10 @@ public:
     int CheckRemoteTeam();
     // The tutorial's look of the buttons, in a team or not.
     void SetButtonLook(BOOL bInTeam);
+    // The team lesson's check: 0 when the hero's team has another member (the
+    // lesson can be completed), 1 for a team of the hero alone, 2 without a team.
+    enum { LESSON_DONE = 0, LESSON_ALONE = 1, LESSON_NO_TEAM = 2 };
+    int CheckTeamLesson() const;
 
     // --- state --------------------------------------------------------------
     int GetTeamState() const { return m_nTeamState; }

@@ -234,6 +234,21 @@ TEST(TeamPanel, ALoneLeaderDismissesTheTeamAndAnyoneElseLeavesIt) {
     }
 }
 
+TEST(TeamPanel, TheTeamLessonIsDoneOnlyWithAnotherMember) {
+    const struct {
+        int nMembers;
+        int nHeroIndex;
+        int nResult;
+    } kCases[] = {{0, 0, CDlgGroup::LESSON_NO_TEAM}, {1, 0, CDlgGroup::LESSON_ALONE},
+                  {2, 0, CDlgGroup::LESSON_DONE}, {3, 2, CDlgGroup::LESSON_DONE}};
+    RelationRoad road;
+    for (const auto& c : kCases) {
+        MakeTeam(c.nMembers, c.nHeroIndex);
+        EXPECT_EQ(GetDlgGroup().CheckTeamLesson(), c.nResult) << c.nMembers << " members";
+    }
+    g_objHero.ClearTeam();
+}
+
 TEST(TeamPanel, TheLeaveButtonAsksFirst) {
     RelationRoad road;
     MakeTeam(3, 1);
