@@ -35,6 +35,7 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/organisation/DlgOccupyChallenge.h"

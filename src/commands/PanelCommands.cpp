@@ -28,6 +28,7 @@
 #include "social/SyndicateManager.h"
 #include "social/Tutor.h"
 #include "ui/activities/ActivityDialogs.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/activities/DlgMindCompete.h"
 #include "ui/character/CharacterDialogs.h"

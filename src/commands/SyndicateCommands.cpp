@@ -25,6 +25,7 @@
 #include "social/NobilityManager.h"
 #include "social/SyndicateManager.h"
 #include "ui/character/DlgPointsOverview.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMemberDismissList.h"
 #include "ui/organisation/CastleDialogs.h"

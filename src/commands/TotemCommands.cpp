@@ -7,7 +7,7 @@
 #include "commands/CommandTable.h"
 #include "creatures/PetTotemManager.h"
 #include "ui/creatures/CreatureDialogs.h"
-#include "ui/organisation/CastleDialogs.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/ConfirmRequests.h"
 

@@ -13,6 +13,7 @@
 #include "chat/ChatMsgManager.h"
 #include "creatures/CounsellorManager.h"
 #include "effects/ScreenPictureList.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "views/MonsterFace.h"
 #include "effects/SysMsgDisplay.h"
 #include "gui/DlgFollowBase.h"

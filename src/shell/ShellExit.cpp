@@ -4,6 +4,7 @@
 #include "base/CrashGuard.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/main/DlgLightEffect.h"
 #include "ui/main/DlgWeaponUpgradeIntro.h"
 #include "gui/DlgContinuePrompt.h"

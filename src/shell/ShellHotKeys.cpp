@@ -23,6 +23,7 @@
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/character/DlgSystemMenu.h"
 #include "ui/chat/ChatDialogs.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/relations/DlgRoseRank.h"
 #include "ui/chat/DlgAnnounceHistory.h"
 #include "ui/chat/DlgChatContacts.h"

@@ -28,6 +28,7 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgLightEffect.h"
 #include "ui/main/DlgMiniMap.h"

@@ -1,5 +1,5 @@
-// The castle scene and the totem hall. So far: whether they are shown and
-// their mode (the corps hall screen and the totem hall fill them).
+// The castle scene. So far: whether it is shown and its mode (the corps
+// hall screen fills it).
 #pragma once
 
 #include <string>
@@ -41,29 +41,4 @@ public:
     BOOL m_bEffect = FALSE;
 };
 
-class CDlgTotemHall : public CModeWindow {
-public:
-    enum { IDD = 610 };
-    CDlgTotemHall() : CModeWindow(IDD) {}
-    // Set when the hall's totem values are to be drawn again.
-    BOOL m_bRefresh = FALSE;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    // The totem viewed.
-    void SetData(int nData) { m_nData = nData; }
-    int m_nData = 0;
-    // A creature record's effect played over the hall (least form: the
-    // totem hall window plays it).
-    void PlayEffect(const char* pszEffect) {
-        m_strEffect = pszEffect ? pszEffect : "";
-        ++m_nEffects;
-    }
-    std::string m_strEffect;
-    int m_nEffects = 0;
-    // The effect of the creature record of a role-data key; nothing for an
-    // unknown key.
-    void PlayCreatureEffect(DWORD dwKey);
-};
-
 CDlgCastleScene& GetDlgCastleScene();
-CDlgTotemHall& GetDlgTotemHall();

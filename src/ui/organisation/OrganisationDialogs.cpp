@@ -4,9 +4,6 @@
 
 #include "creatures/PetTotemManager.h"
 #include "hero/Hero.h"
-#include "platform/data/RoleData.h"
-#include "platform/data/RoleDataRecords.h"
-#include "ui/organisation/CastleDialogs.h"
 #include "social/SyndicateManager.h"
 
 namespace {
@@ -38,10 +35,4 @@ void CDlgCorpsPayChoice::Open(DWORD dwPetKey) {
     if (!pTotem || !pTotem->GetPetRecord(m_nTotem, dwPetKey)) return;
     ShowWindow(SW_SHOW);
     m_dwPetKey = dwPetKey;
-}
-
-void CDlgTotemHall::PlayCreatureEffect(DWORD dwKey) {
-    IRoleDataEx* pData = RoleDataQueryEx();
-    if (const platform::data::CCreatureNameInfo* pRecord = pData ? pData->QueryInfo15(dwKey) : nullptr)
-        PlayEffect(pRecord->strEffect.c_str());
 }

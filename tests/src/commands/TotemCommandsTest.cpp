@@ -16,7 +16,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
-#include "ui/organisation/CastleDialogs.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/organisation/OrganisationDialogs.h"
 
 namespace {

@@ -17,6 +17,7 @@
 #include "ui/chat/DlgRequestReply.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgOptions.h"
 #include "ui/main/DlgMiniMap.h"
