@@ -281,3 +281,36 @@ int CMagicData::QueryMagicType(DWORD idType, DWORD dwLevel, MagicTypeRecord& rec
     record = *pRecord;
     return 1;
 }
+
+template <class Pass>
+void CMagicData::CollectCreatureSkills(std::vector<CRebornSkillInfo>& list, DWORD idKind, Pass pass) {
+    list.clear();
+    EnsureLoaded();
+    for (const auto& pRecord : m_vecCreature) {
+        const MagicTypeRecord& record = *pRecord;
+        if (record.dwLearnable != 1 || !pass(record.dwLearnLevel)) continue;
+        const DWORD dwFor = record.dwProfession;
+        if (dwFor / 10 != idKind && dwFor != 9999 && dwFor != 0) continue;
+        CRebornSkillInfo info;
+        info.idMagicType = record.idMagicType;
+        info.strName = record.szName;
+        info.dwLevel = record.dwLevel;
+        info.idCreatureType = dwFor;
+        info.dwCreatureSkill = record.dwLearnable;
+        info.dwStars = record.dwLearnLevel;
+        info.strDescription = record.szDescription;
+        list.push_back(std::move(info));
+    }
+}
+
+void CMagicData::CollectStarSkills(int nStarLevel, DWORD idKind) {
+    CollectCreatureSkills(m_vecRebornStarSkill, idKind,
+                          [nStarLevel](DWORD dwStars) { return static_cast<long long>(dwStars) == nStarLevel; });
+}
+
+void CMagicData::CollectGainedSkills(int nNewStar, int nOldStar, DWORD idKind) {
+    CollectCreatureSkills(m_vecRebornGainSkill, idKind, [nNewStar, nOldStar](DWORD dwStars) {
+        const long long n = dwStars;
+        return n > nOldStar && n <= nNewStar;
+    });
+}

@@ -104,8 +104,9 @@ struct MagicTypeRecord {
 // bytes; column 51 given as 0 is stored as 300.
 BOOL ParseMagicTypeLine(const char* pszLine, MagicTypeRecord& record);
 
-// A creature skill the rebirth settlement lists: what a star rise brings
-// and what the creature gained.
+// A creature skill the rebirth settlement lists: what the new stars offer
+// and what the creature gained. Copied from a record of the creature table
+// (creature type column 18, creature-skill flag 26, stars needed 27).
 struct CRebornSkillInfo {
     DWORD idMagicType = 0;
     std::string strName;
@@ -121,10 +122,16 @@ public:
     CMagicData() = default;
     virtual ~CMagicData() = default;
 
-    // The two skill lists the rebirth settlement shows: the skills of the
-    // star reached and the skills gained (the star-rise answer fills it).
-    std::vector<CRebornSkillInfo>& GetRebornStarSkills() { return m_vecRebornStarSkill; }
-    std::vector<CRebornSkillInfo>& GetRebornGainSkills() { return m_vecRebornGainSkill; }
+    // The two skill lists the rebirth settlement shows, in table order:
+    // the creature skills of a skill star level for a creature kind (item
+    // type / 10), and those whose stars lie above the old star count and at
+    // most the new one (a star rise of message 2037). A creature type of
+    // 9999 or 0 suits every kind.
+    void CollectStarSkills(int nStarLevel, DWORD idKind);
+    void CollectGainedSkills(int nNewStar, int nOldStar, DWORD idKind);
+    // An entry of a list, null outside it.
+    const CRebornSkillInfo* GetStarSkill(int nIndex) const { return At(m_vecRebornStarSkill, nIndex); }
+    const CRebornSkillInfo* GetGainedSkill(int nIndex) const { return At(m_vecRebornGainSkill, nIndex); }
     void ClearRebornSkills() {
         m_vecRebornStarSkill.clear();
         m_vecRebornGainSkill.clear();
@@ -213,6 +220,13 @@ public:
     void Clear();
 
 private:
+    static const CRebornSkillInfo* At(const std::vector<CRebornSkillInfo>& list, int nIndex) {
+        return nIndex >= 0 && static_cast<size_t>(nIndex) < list.size() ? &list[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    // Every creature skill of the creature table that suits the kind and
+    // whose stars pass the test, in table order.
+    template <class Pass>
+    void CollectCreatureSkills(std::vector<CRebornSkillInfo>& list, DWORD idKind, Pass pass);
     std::vector<CRebornSkillInfo> m_vecRebornStarSkill;
     std::vector<CRebornSkillInfo> m_vecRebornGainSkill;
     void EnsureLoaded();

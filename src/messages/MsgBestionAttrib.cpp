@@ -12,6 +12,7 @@
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
+#include "hero/MagicData.h"
 #include "items/BoothAssets.h"
 #include "items/Distil.h"
 #include "items/Item.h"
@@ -19,7 +20,6 @@
 #include "messages/MsgReader.h"
 #include "platform/data/RoleData.h"
 #include "role/GameUI.h"
-#include "role/StarUpNotice.h"
 #include "views/HeroDepot.h"
 
 namespace {
@@ -225,7 +225,8 @@ void CMsgBestionAttrib::StarSteps(CItem& item, int nOld, int nNew) {
     const int nOldGrade = nOld / 1000, nNewGrade = nNew / 1000;
     const BOOL bRose = nNewGrade > nOldGrade;
     if (bRose) {
-        GetStarUpNotice()->Record(nNewGrade, nOldGrade, static_cast<int>(item.GetTypeID() / 10));
+        // The rebirth settlement lists what the new stars brought.
+        GetMagicData()->CollectGainedSkills(nNewGrade, nOldGrade, item.GetTypeID() / 10);
         PostCmd(1131, 1);
     }
     CPet* pRole = g_objHero.GetPetByItemId(item.GetID());

@@ -11,9 +11,10 @@
 
 namespace testkit {
 
-// Appends a 61-column line to the person table (texts "NULL" unless given)
-// and reads the tables again.
-inline void AppendMagicTableLine(const ClientFolder& folder, const std::map<int, std::string>& columns) {
+// Appends a 61-column line to the person table (or another table file; texts
+// "NULL" unless given) and reads the tables again.
+inline void AppendMagicTableLine(const ClientFolder& folder, const std::map<int, std::string>& columns,
+                                 const char* pszFile = "ini/MagicType.ini") {
     std::string line;
     for (int col = 1; col <= 61; ++col) {
         std::string tok = "0";
@@ -22,7 +23,7 @@ inline void AppendMagicTableLine(const ClientFolder& folder, const std::map<int,
         if (it != columns.end()) tok = it->second;
         line += (col > 1 ? " " : "") + tok;
     }
-    folder.Write("ini/MagicType.ini", folder.Read("ini/MagicType.ini") + line + "\n");
+    folder.Write(pszFile, folder.Read(pszFile) + line + "\n");
     g_objMagicData.Load();
 }
 

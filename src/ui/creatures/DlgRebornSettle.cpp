@@ -1,5 +1,6 @@
 #include "ui/creatures/DlgRebornSettle.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <initializer_list>
 
@@ -7,8 +8,14 @@
 #include "hero/Hero.h"
 #include "hero/MagicData.h"
 #include "platform/data/ClientData.h"
+#include "platform/data/DataAni.h"
+#include "platform/data/GameDataSet.h"
+#include "platform/data/RoleData.h"
+#include "platform/gfx/MyBitmap.h"
 #include "platform/ui/Messages.h"
+#include "shell/MyShellDlg.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/WrappedText.h"
 
 namespace reborn_settle {
 constexpr int kStarSet = 80700;
@@ -16,6 +23,8 @@ constexpr int kScoreSet = 80701;
 constexpr DWORD kBubbleMs = 6000;
 constexpr int kTenStarsFlag = 26;
 constexpr int kSkillIcon = 5;
+// The skill tip's text width in character cells.
+constexpr int kTipCells = 64;
 }  // namespace reborn_settle
 
 namespace rset = reborn_settle;
@@ -144,27 +153,95 @@ void CDlgRebornSettle::PlayEffects() {
 
 void CDlgRebornSettle::SetSkills() {
     CMagicData* pMagic = GetMagicData();
+    const platform::data::IClientDataTable71* pTable = QueryClientDataMgr() ? QueryClientDataMgr()->GetTable71() : nullptr;
+    const int nStarLevel = pTable ? pTable->GetLevel(static_cast<int>(m_nNewScore / 1000)) : 0;
+    pMagic->CollectStarSkills(nStarLevel, m_objAfter.GetTypeId() / 10);
     char szText[256];
-    FormatGameText(szText, sizeof szText, GameText(290238), {static_cast<int>(m_nNewScore / 1000)});
+    FormatGameText(szText, sizeof szText, GameText(290238), {nStarLevel});
     m_staStarHeading.SetWindowTextA(szText);
     m_staGainHeading.SetWindowTextA(GameText(290270));
-    auto fill = [](std::vector<CRebornSkillInfo>& list, CKvStatic& heading, CKvImage* pIcons) {
-        heading.ShowWindow(list.empty() ? SW_HIDE : SW_SHOW);
+    auto fill = [](const CRebornSkillInfo* (CMagicData::*get)(int) const, const CMagicData& data, CKvStatic& heading,
+                   CKvImage* pIcons) {
+        heading.ShowWindow((data.*get)(0) ? SW_SHOW : SW_HIDE);
         for (int i = 0; i < SKILLS; ++i) {
             CKvImage& icon = pIcons[i];
-            if (static_cast<size_t>(i) >= list.size()) {
+            const CRebornSkillInfo* pSkill = (data.*get)(i);
+            if (!pSkill) {
                 icon.ShowWindow(SW_HIDE);
                 icon.ClearIcon();
                 continue;
             }
             char szPicture[64];
-            std::snprintf(szPicture, sizeof szPicture, "MagicSkillType%u", list[static_cast<size_t>(i)].idMagicType);
+            std::snprintf(szPicture, sizeof szPicture, "MagicSkillType%u", pSkill->idMagicType);
             icon.ShowWindow(SW_SHOW);
-            icon.SetIcon(szPicture, 0, list[static_cast<size_t>(i)].idMagicType, 0, 0);
+            icon.SetIcon(szPicture, 0, pSkill->idMagicType, 0, 0);
         }
     };
-    fill(pMagic->GetRebornStarSkills(), m_staStarHeading, m_imgStarSkill);
-    fill(pMagic->GetRebornGainSkills(), m_staGainHeading, m_imgGainSkill);
+    fill(&CMagicData::GetStarSkill, *pMagic, m_staStarHeading, m_imgStarSkill);
+    fill(&CMagicData::GetGainedSkill, *pMagic, m_staGainHeading, m_imgGainSkill);
+}
+
+const CRebornSkillInfo* CDlgRebornSettle::HoveredSkill(BOOL& bObtainable, RECT& rcIcon) {
+    const CMagicData* pMagic = GetMagicData();
+    for (int i = 0; i < SKILLS; ++i) {
+        CKvImage* pIcon = nullptr;
+        const CRebornSkillInfo* pSkill = nullptr;
+        if (m_imgStarSkill[i].IsWindowVisible() && IsCursorInWindow(&m_imgStarSkill[i])) {
+            pIcon = &m_imgStarSkill[i];
+            pSkill = pMagic->GetStarSkill(i);
+            bObtainable = TRUE;
+        }
+        if (m_imgGainSkill[i].IsWindowVisible() && IsCursorInWindow(&m_imgGainSkill[i])) {
+            pIcon = &m_imgGainSkill[i];
+            pSkill = pMagic->GetGainedSkill(i);
+            bObtainable = FALSE;
+        }
+        if (!pIcon) continue;
+        pIcon->GetWindowRect(&rcIcon);
+        return pSkill;
+    }
+    return nullptr;
+}
+
+void CDlgRebornSettle::DrawSkillTip() {
+    BOOL bObtainable = FALSE;
+    RECT rc{};
+    const CRebornSkillInfo* pSkill = HoveredSkill(bObtainable, rc);
+    if (!pSkill) return;
+    const int x0 = rc.left - 100, nTop = rc.top;
+    char szTitle[128], szNeed[256];
+    FormatGameText(szTitle, sizeof szTitle, GameText(290349),
+                   {static_cast<int>(pSkill->dwLevel) + 1, pSkill->strName.c_str()});
+    FormatGameText(szNeed, sizeof szNeed, GameText(290240), {static_cast<int>(pSkill->dwStars)});
+    CMySize cell{};
+    CMyBitmap::GetFontSize(cell);
+    const int cw = cell.iWidth, ch = cell.iHeight;
+    const int nWidth = rset::kTipCells * cw;
+    const char* pszBody = pSkill->strDescription.c_str();
+    const int n = CountWrappedLines(pszBody, nWidth, cw);
+    const int nLines = bObtainable ? n + 3 : n + 1;
+    char szPicture[64];
+    std::snprintf(szPicture, sizeof szPicture, "MagicSkillType%u", pSkill->idMagicType);
+    IGameDataSet* pData = GameDataSetQuery();
+    platform::data::IDataAni* pIcon = pData ? pData->GetDataAni(g_szMagicIconAni, szPicture, 1, 30000) : nullptr;
+    int w = 32, h = 32;
+    if (pIcon && !pIcon->GetSize(0, w, h)) w = h = 32;
+    const int nBoxWidth = nWidth + w + 10;
+    const int nBoxHeight = std::max(h, (ch + 2) * nLines + 10);
+    if (platform::data::IDataAni* pBox = pData ? pData->GetDataAni(g_szControlAni, "DialogNorMsg", 1, 30000) : nullptr)
+        pBox->ShowEx(0, x0, nTop, nullptr, nBoxWidth, nBoxHeight, 0, 0);
+    else if (IRoleData* pRole = RoleDataQuery())
+        pRole->QueryInfo91(x0, nTop, nBoxWidth, nBoxHeight);
+    if (pIcon) pIcon->Show(0, x0 + 5, nTop + 5, 0, 0);
+    const int x = x0 + 5 + w;
+    auto line = [x](int y, DWORD dwColour, const char* pszText) {
+        CMyBitmap::ShowString(x, y, dwColour, pszText, nullptr, 0, 0, _TEXT_STYLE_NORMAL, 0xFF000000);
+    };
+    line(nTop, 0xFFFFFF00, szTitle);
+    DrawWrappedText(x, nTop + ch + 2, nWidth, pszBody, 0xFFFFFFFF, cw, ch + 2, nullptr, 0);
+    if (!bObtainable) return;
+    line(nTop + (n + 1) * ch + 2, 0xFFFFFF00, GameText(290239));
+    line(nTop + (n + 2) * ch + 2, 0xFFFF0000, szNeed);
 }
 
 void CDlgRebornSettle::DrawCompare() {
@@ -185,5 +262,6 @@ BOOL CDlgRebornSettle::Show() {
     RECT rc{};
     m_imgHead.GetWindowRect(&rc);
     m_objBubble.Show(rc.left, rc.top, 2, 1);
+    DrawSkillTip();
     return TRUE;
 }

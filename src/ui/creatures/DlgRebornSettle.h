@@ -11,6 +11,7 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "gui/TipBox.h"
+#include "hero/MagicData.h"
 #include "role/SpeechBubble.h"
 
 class CDlgRebornSettle : public CKvDialog {
@@ -63,6 +64,10 @@ private:
     void PlayEffects();
     void SetSkills();
     void DrawCompare();
+    // The hovered skill icon's entry (a gained icon wins over an obtainable
+    // one of the same index) and its rectangle; null without one.
+    const CRebornSkillInfo* HoveredSkill(BOOL& bObtainable, RECT& rcIcon);
+    void DrawSkillTip();
 
     CRebornRecord m_objBefore, m_objAfter;
     DWORD m_nOldScore = 0;

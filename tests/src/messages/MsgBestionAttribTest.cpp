@@ -9,15 +9,16 @@
 #include <vector>
 
 #include "hero/Hero.h"
+#include "hero/MagicData.h"
 #include "items/Distil.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "messages/MsgBestionAttrib.h"
 #include "role/GameUI.h"
-#include "role/StarUpNotice.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/MagicTables.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
         ASSERT_TRUE(m_pItem->Create(kItemId, kCreatureType));
         ASSERT_NE(m_pItem->GetPetInfo(), nullptr);
         testkit::PutInPackage(m_pItem);
-        GetStarUpNotice()->Clear();
+        GetMagicData()->ClearRebornSkills();
         GetGameUI()->SetWordD(0);
         TakePosted();
     }
@@ -167,17 +168,34 @@ TEST_F(MsgBestionAttribTest, TheLevelFiftyStepOfTheHerosCreature) {
     g_objHero.SetLevel(0);
 }
 
-TEST_F(MsgBestionAttribTest, AStarRiseIsRecorded) {
+TEST_F(MsgBestionAttribTest, AStarRiseListsTheSkillsItBrought) {
+    // Creature skills of the creature's kind (type / 10), of any kind and of
+    // another kind, needing 10, 11 and 10 stars.
+    for (const auto& line : {std::make_pair(7301u, kCreatureType / 10 * 10), std::make_pair(7302u, 9999u),
+                             std::make_pair(7303u, 12345670u)})
+        testkit::AppendMagicTableLine(m_folder,
+                                      {{1, std::to_string(line.first)},
+                                       {3, "Skill"},
+                                       {18, std::to_string(line.second)},
+                                       {26, "1"},
+                                       {27, line.first == 7302u ? "11" : "10"}},
+                                      "ini/MagicTypeBst.ini");
+    auto gained = [] {
+        std::vector<DWORD> ids;
+        for (int i = 0; const CRebornSkillInfo* p = GetMagicData()->GetGainedSkill(i); ++i) ids.push_back(p->idMagicType);
+        return ids;
+    };
     m_pItem->SetBstAttr(25, 9999);
     Run(Attrib(1, kItemId, {{25, 10000}}));
-    ASSERT_EQ(GetStarUpNotice()->GetRises().size(), 1u);
-    EXPECT_EQ(GetStarUpNotice()->GetRises()[0].nNewStar, 10);
-    EXPECT_EQ(GetStarUpNotice()->GetRises()[0].nOldStar, 9);
-    EXPECT_EQ(GetStarUpNotice()->GetRises()[0].nKind, static_cast<int>(kCreatureType / 10));
+    EXPECT_EQ(gained(), (std::vector<DWORD>{7301}));
     const Posts posted = TakePosted();
     EXPECT_NE(std::find(posted.begin(), posted.end(), std::make_pair(1131u, 1u)), posted.end());
     Run(Attrib(1, kItemId, {{25, 10500}}));
-    EXPECT_EQ(GetStarUpNotice()->GetRises().size(), 1u) << "the same grade";
+    EXPECT_EQ(gained(), (std::vector<DWORD>{7301})) << "the same star count lists nothing new";
+    Run(Attrib(1, kItemId, {{25, 12000}}));
+    EXPECT_EQ(gained(), (std::vector<DWORD>{7302})) << "above the old count, at most the new";
+    m_folder.Write("ini/MagicTypeBst.ini", "");
+    g_objMagicData.Load();
 }
 
 TEST_F(MsgBestionAttribTest, TheDeadlineStartsDistilling) {

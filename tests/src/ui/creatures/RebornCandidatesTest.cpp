@@ -13,7 +13,9 @@
 #include "hero/MagicData.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/MagicTables.h"
 #include "tests/support/RebornCreatures.h"
+#include "tests/support/TextTrace.h"
 #include "ui/creatures/CreatureDialogs.h"
 
 namespace reborn_candidates_test {
@@ -170,6 +172,8 @@ protected:
         GetBestionRebornSelect()->Reset();
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
         g_objHero.DelFlag(26);
+        kit.Shell().Folder().Write("ini/MagicTypeBst.ini", "");
+        g_objMagicData.Load();
     }
     static CDlgBestionRebornMain& Main() { return GetDlgBestionRebornMain(); }
     static CDlgRebornSettle& Settle() { return Main().m_dlgSettle; }
@@ -188,8 +192,93 @@ protected:
         Settle().SetRecords(&before, &after);
         Settle().SetScores(static_cast<DWORD>(nBefore), static_cast<DWORD>(nAfter));
     }
+    // A creature skill of the creature table: the kind it suits (creature
+    // type column), the creature-skill flag and the stars it needs.
+    void AddSkill(DWORD idType, DWORD dwForKind, DWORD dwStars, DWORD dwCreatureSkill = 1,
+                  const char* pszDescription = "NULL") {
+        testkit::AppendMagicTableLine(kit.Shell().Folder(),
+                                      {{1, std::to_string(idType)},
+                                       {3, "Skill" + std::to_string(idType)},
+                                       {8, "2"},
+                                       {18, std::to_string(dwForKind)},
+                                       {26, std::to_string(dwCreatureSkill)},
+                                       {27, std::to_string(dwStars)},
+                                       {38, pszDescription}},
+                                      "ini/MagicTypeBst.ini");
+    }
+    static std::vector<DWORD> ShownIcons(CKvImage& (CDlgRebornSettle::*icon)(int)) {
+        std::vector<DWORD> ids;
+        for (int i = 0; i < CDlgRebornSettle::SKILLS; ++i)
+            if ((Settle().*icon)(i).IsWindowVisible()) ids.push_back((Settle().*icon)(i).GetIconData2());
+        return ids;
+    }
     testkit::GalleryKit kit;
 };
+
+TEST_F(RebornSettleTest, TheNewStarsOfferTheSkillsOfTheirTableLevelForTheKind) {
+    // Five stars are skill star level 2 in the sample's table 71.
+    const DWORD dwKind = testkit::kRebornFourType / 10 * 10;
+    AddSkill(4201, dwKind, 2);
+    AddSkill(4202, dwKind, 3);                                    // another level
+    AddSkill(4203, testkit::kRebornOtherKindType / 10 * 10, 2);  // another kind
+    AddSkill(4204, dwKind, 2, 0);                                 // not a creature skill
+    AddSkill(4205, 9999, 2);
+    AddSkill(4206, 0, 2);
+    ShowSettlement(4500, 5200);
+    EXPECT_EQ(ShownIcons(&CDlgRebornSettle::StarSkill), (std::vector<DWORD>{4201, 4205, 4206}));
+    EXPECT_TRUE(Settle().GetCtrl(CDlgRebornSettle::IDC_STAR_HEADING)->IsWindowVisible());
+    char szText[64] = "";
+    Settle().GetCtrl(CDlgRebornSettle::IDC_STAR_HEADING)->GetWindowTextA(szText, sizeof szText);
+    EXPECT_STREQ(szText, "Skills of 2 stars");
+    EXPECT_TRUE(ShownIcons(&CDlgRebornSettle::GainSkill).empty());
+    EXPECT_FALSE(Settle().GetCtrl(CDlgRebornSettle::IDC_GAIN_HEADING)->IsWindowVisible());
+
+    // Nine skills show eight; a score of no table row (six stars) shows none.
+    for (DWORD id = 4207; id < 4213; ++id) AddSkill(id, 9999, 2);
+    g_objHero.GetPackage(1)->Clear(TRUE);
+    ShowSettlement(4500, 5200);
+    EXPECT_EQ(ShownIcons(&CDlgRebornSettle::StarSkill).size(), 8u);
+    g_objHero.GetPackage(1)->Clear(TRUE);
+    ShowSettlement(4500, 6100);
+    EXPECT_TRUE(ShownIcons(&CDlgRebornSettle::StarSkill).empty());
+    EXPECT_FALSE(Settle().GetCtrl(CDlgRebornSettle::IDC_STAR_HEADING)->IsWindowVisible());
+}
+
+TEST_F(RebornSettleTest, TheHoveredSkillTellsItsLevelDescriptionAndForAnOfferedOneTheStarsItNeeds) {
+    AddSkill(4301, 9999, 2, 1, "Burns#twice");
+    AddSkill(4302, 9999, 6, 1, "Cools");
+    GetMagicData()->CollectGainedSkills(6, 5, testkit::kRebornFourType / 10);
+    ShowSettlement(4500, 5200);
+    ASSERT_EQ(ShownIcons(&CDlgRebornSettle::GainSkill), (std::vector<DWORD>{4302}));
+    testkit::TextTrace trace;
+    kit.RunFrames(1);
+    EXPECT_FALSE(trace.Has("Lv 3 Skill4301")) << "no tip without the pointer over an icon";
+
+    kit.MoveToCtrl(Settle(), CDlgRebornSettle::kStarSkillIds[0]);
+    trace.Clear();
+    kit.RunFrames(1);
+    const std::vector<testkit::DrawnText> title = trace.Find("Lv 3 Skill4301");
+    ASSERT_EQ(title.size(), 1u);
+    EXPECT_EQ(title[0].dwColor, 0xFFFFFF00u);
+    RECT rc{};
+    Settle().StarSkill(0).GetWindowRect(&rc);
+    EXPECT_EQ(title[0].y, rc.top);
+    EXPECT_GT(title[0].x, rc.left - 100) << "right of the tip's icon";
+    // "Burns#" and "twice": two body lines, then the requirement in red.
+    ASSERT_TRUE(trace.Has("Burns#"));
+    ASSERT_TRUE(trace.Has("twice"));
+    const std::vector<testkit::DrawnText> need = trace.Find("Needs 2 stars");
+    ASSERT_EQ(need.size(), 1u);
+    EXPECT_EQ(need[0].dwColor, 0xFFFF0000u);
+    EXPECT_GT(need[0].y, trace.Find("twice")[0].y);
+
+    kit.MoveToCtrl(Settle(), CDlgRebornSettle::kGainSkillIds[0]);
+    trace.Clear();
+    kit.RunFrames(1);
+    EXPECT_TRUE(trace.Has("Lv 3 Skill4302"));
+    EXPECT_TRUE(trace.Has("Cools"));
+    EXPECT_FALSE(trace.Has("Needs 6 stars")) << "a gained skill names no requirement";
+}
 
 TEST_F(RebornSettleTest, ScoresShowAsStarsAndNumbersAndTenStarsMarkTheHero) {
     const struct {
@@ -208,7 +297,8 @@ TEST_F(RebornSettleTest, ScoresShowAsStarsAndNumbersAndTenStarsMarkTheHero) {
 }
 
 TEST_F(RebornSettleTest, WithoutAStarRiseTheScoreGlowsAndHidingForgetsTheSkills) {
-    GetMagicData()->GetRebornGainSkills().push_back(CRebornSkillInfo{4101, "Flame", 0, 0, 1, 5, "Burns"});
+    AddSkill(4101, 9999, 5);
+    GetMagicData()->CollectGainedSkills(5, 4, testkit::kRebornFourType / 10);
     // Both records score the same stars (the sample has no score tables).
     ShowSettlement(5100, 5600);
     EXPECT_FALSE(Settle().IsStarRise());
@@ -222,7 +312,7 @@ TEST_F(RebornSettleTest, WithoutAStarRiseTheScoreGlowsAndHidingForgetsTheSkills)
 
     Main().SetMode(CDlgBestionRebornMain::MODE_SLOTS);
     EXPECT_FALSE(Settle().IsWindowVisible());
-    EXPECT_TRUE(GetMagicData()->GetRebornGainSkills().empty());
+    EXPECT_EQ(GetMagicData()->GetGainedSkill(0), nullptr);
 }
 
 TEST_F(RebornSettleTest, OkReturnsToTheSlotsWithoutAMain) {
