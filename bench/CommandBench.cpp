@@ -7,6 +7,8 @@
 // without dispatching them. Goal: a frame of 1,000 commands under 1 ms.
 #include <benchmark/benchmark.h>
 
+#include "BenchHome.h"
+
 #include <filesystem>
 
 #include "base/MyData.h"
@@ -39,7 +41,7 @@ void EmptyBody(CMyShellDlg&, DWORD) {}
 class CommandBenchScene {
 public:
     CommandBenchScene() {
-        std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(), std::filesystem::copy_options::recursive);
+        benchkit::CopySampleFolder(m_folder.Path());
         platform::clock::UseVirtual(100000, 1700000000);
         platform::data::ReloadDataLibraries();
         platform::gfx::ResetForTest();

@@ -6,6 +6,8 @@
 // frame over the baseline. Goals: at most 3 times the baseline, under 0.1 ms.
 #include <benchmark/benchmark.h>
 
+#include "BenchHome.h"
+
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -37,7 +39,7 @@ std::string MixedText() {
 class ConfirmBoxScene {
 public:
     ConfirmBoxScene() {
-        std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(), std::filesystem::copy_options::recursive);
+        benchkit::CopySampleFolder(m_folder.Path());
         platform::data::ReloadDataLibraries();
         platform::gfx::ResetForTest();
         m_mgr.reset(CreateNewGuiMgr());

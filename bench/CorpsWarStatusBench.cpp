@@ -3,6 +3,8 @@
 // displayed bars climbing with their repair effects. Goal: under 1 ms a frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchHome.h"
+
 #include <filesystem>
 #include <memory>
 
@@ -19,7 +21,7 @@ namespace {
 class CorpsWarScene {
 public:
     CorpsWarScene() {
-        std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(), std::filesystem::copy_options::recursive);
+        benchkit::CopySampleFolder(m_folder.Path());
         platform::data::ReloadDataLibraries();
         platform::gfx::ResetForTest();
         m_mgr.reset(CreateNewGuiMgr());

@@ -1,10 +1,11 @@
 // The main panel's start in the sample client folder: making its window runs
-// its OnInitDialog, which registers its 397 member windows with the GUI
+// its OnInitDialog, which registers its member windows with the GUI
 // manager (with their pages, holders and the shown bars). The baseline adds
-// 397 bare template dialogs of the same ids to a GUI manager in the same run.
+// as many bare template dialogs of the same ids to a GUI manager in the same run.
 // Goal: at most 1.5 times the baseline and under 100 ms.
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +17,7 @@
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/Screen.h"
 #include "platform/gui/DiZarMgr.h"
+#include "platform/gui/JxBaseWindow.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Messages.h"
 #include "tests/support/ClientFolder.h"
@@ -34,11 +36,24 @@ std::vector<int> RegisteredIds(CDlgMain& panel) {
     return ids;
 }
 
+// Whether the manager holds a window for each of the ids (members may also
+// register pages of their own, so the manager can hold more).
+bool HoldsEveryMember(const std::vector<CJxBaseWindow*>& windows, const std::vector<int>& ids) {
+    std::multiset<int> held;
+    for (const CJxBaseWindow* pWnd : windows) held.insert(pWnd->GetID());
+    for (int nId : ids) {
+        auto it = held.find(nId);
+        if (it == held.end()) return false;
+        held.erase(it);
+    }
+    return true;
+}
+
 // The sample client folder with a main window for the GUI managers.
 class MainPanelBenchScene {
 public:
     MainPanelBenchScene() {
-        std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(), std::filesystem::copy_options::recursive);
+        benchkit::CopySampleFolder(m_folder.Path());
         m_home = std::make_unique<benchkit::ScopedHomeFolder>(m_folder.Path());
         platform::clock::UseVirtual(100000, 1700000000);
         platform::data::ReloadDataLibraries();
@@ -67,6 +82,7 @@ private:
 void BM_MainPanelRegistration(benchmark::State& state) {
     MainPanelBenchScene scene;
     size_t nWindows = 0;
+    bool bAllHeld = true;
     for (auto _ : state) {
         state.PauseTiming();
         auto mgr = scene.NewGuiMgr();
@@ -74,14 +90,15 @@ void BM_MainPanelRegistration(benchmark::State& state) {
         state.ResumeTiming();
         mgr->AddWindow(panel.get(), 0, 0);
         state.PauseTiming();
-        nWindows = static_cast<CDiZarMgr*>(mgr.get())->GetWindows().size();
+        const auto windows = static_cast<CDiZarMgr*>(mgr.get())->GetWindows();
+        nWindows = windows.size();
+        bAllHeld = HoldsEveryMember(windows, RegisteredIds(*panel));
         mgr.reset();
         panel.reset();
         CMyDialog::ReleaseAll();
         state.ResumeTiming();
     }
-    // The members and the panel itself.
-    if (nWindows != 398) state.SkipWithError("the panel did not register its 397 members");
+    if (!bAllHeld) state.SkipWithError("the GUI manager does not hold every member of the panel");
     state.counters["windows"] = static_cast<double>(nWindows);
 }
 BENCHMARK(BM_MainPanelRegistration)->Unit(benchmark::kMillisecond);

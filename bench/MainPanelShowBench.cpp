@@ -7,6 +7,8 @@
 // outside the timing).
 #include <benchmark/benchmark.h>
 
+#include "BenchHome.h"
+
 #include <filesystem>
 #include <string>
 
@@ -32,7 +34,7 @@ namespace {
 class MainPanelShowScene {
 public:
     MainPanelShowScene() {
-        std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(), std::filesystem::copy_options::recursive);
+        benchkit::CopySampleFolder(m_folder.Path());
         m_folder.Write("Log/readme.txt", "");
         platform::clock::UseVirtual(100000, 1700000000);
         platform::data::ReloadDataLibraries();

@@ -5,6 +5,8 @@
 // "kill_tasks" counts the kill tasks drawn.
 #include <benchmark/benchmark.h>
 
+#include "BenchHome.h"
+
 #include <filesystem>
 #include <string>
 
@@ -26,7 +28,7 @@ namespace {
 
 void BM_MainWindowOverlays(benchmark::State& state) {
     testkit::ClientFolder folder;
-    std::filesystem::copy(VARNEL_SAMPLE_DIR, folder.Path(), std::filesystem::copy_options::recursive);
+    benchkit::CopySampleFolder(folder.Path());
     folder.Write("data/text/overlaybench.txt", "143311\t30\n142551\tKill %s\n");
     folder.Write("data/roledataex/25.tsv", "Look\tPicture\tName\n101\tPublicSash32\tField Rat\n102\tPublicSash32\tForest Wolf\n");
     platform::clock::UseVirtual(100000, 1700000000);

@@ -32,7 +32,7 @@ public:
         Fill(m_root / "Data" / "Map", "Town.dat");
         std::FILE* f = std::fopen((m_root / "Data" / "Map" / "Town.dat").c_str(), "wb");
         if (f) std::fclose(f);
-        for (const fs::path& folder : {m_root, m_root / "Data", m_root / "Data" / "Map"}) DateBack(folder);
+        for (const fs::path& folder : {m_root, m_root / "Data", m_root / "Data" / "Map"}) benchkit::DateBack(folder);
         m_home = std::make_unique<benchkit::ScopedHomeFolder>(m_root.string());
     }
     ~ResolverFolder() {
@@ -43,13 +43,6 @@ public:
     std::string Host(const char* relative) const { return (m_root / relative).string(); }
 
 private:
-    static void DateBack(const fs::path& folder) {
-        timespec times[2];
-        ::clock_gettime(CLOCK_REALTIME, &times[0]);
-        times[0].tv_sec -= 3600;
-        times[1] = times[0];
-        ::utimensat(AT_FDCWD, folder.c_str(), times, 0);
-    }
     // 499 other entries plus `keep` (made by the caller as a folder or file).
     static void Fill(const fs::path& folder, const std::string& keep) {
         fs::create_directories(folder);

@@ -5,6 +5,8 @@
 // measured in the same run; "ratio_to_bare" is the frame over the bare frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchHome.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
@@ -73,7 +75,7 @@ class ShellBenchScene {
 public:
     // nRoles roles: with bDemo the demo world's first, the hero at its cell.
     explicit ShellBenchScene(int nRoles = kShellBenchRoles, bool bDemo = false) {
-        std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(), std::filesystem::copy_options::recursive);
+        benchkit::CopySampleFolder(m_folder.Path());
         platform::clock::UseVirtual(100000, 1700000000);
         platform::data::ReloadDataLibraries();
         ClearMapInfoCache();

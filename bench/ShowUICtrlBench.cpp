@@ -5,6 +5,8 @@
 // "buttons_drawn" the buttons that drew a picture in the last frame.
 #include <benchmark/benchmark.h>
 
+#include "BenchHome.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -26,7 +28,7 @@ namespace {
 
 void BM_ShowUICtrlWithLongEdit(benchmark::State& state) {
     testkit::ClientFolder folder;
-    std::filesystem::copy(VARNEL_SAMPLE_DIR, folder.Path(), std::filesystem::copy_options::recursive);
+    benchkit::CopySampleFolder(folder.Path());
     platform::clock::UseVirtual(100000, 1700000000);
     platform::data::ReloadDataLibraries();
     platform::gfx::ResetForTest();

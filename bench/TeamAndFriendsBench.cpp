@@ -4,6 +4,8 @@
 // line), in the sample client. Goal: under 1 ms for the two together.
 #include <benchmark/benchmark.h>
 
+#include "BenchHome.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -25,7 +27,7 @@ constexpr OBJID kBenchHeroId = 1000001;
 class TeamAndFriendsScene {
 public:
     TeamAndFriendsScene() {
-        std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(), std::filesystem::copy_options::recursive);
+        benchkit::CopySampleFolder(m_folder.Path());
         platform::data::ReloadDataLibraries();
         platform::gfx::ResetForTest();
         m_mgr.reset(CreateNewGuiMgr());

@@ -38,7 +38,7 @@ CJxDialog::~CJxDialog() {
     // Member controls of a derived dialog are gone by now; only the stand-ins remain.
     m_vecCtrl.clear();
     m_vecCtrlInput.clear();
-    m_mapCtrl.clear();
+    ClearCtrlMap();
     m_vecOwned.clear();
 }
 
@@ -52,13 +52,13 @@ void CJxDialog::LoadTemplate() {
     SetHomeRect(platform::gui::PlaceFromLayout(m_template.rect, layout.get(), origin));
 
     m_vecOwned.clear();
-    m_mapCtrl.clear();
+    ClearCtrlMap();
     for (const platform::gui::CtrlTemplate& entry : m_template.vecCtrl) {
         std::unique_ptr<CJxCtrl> ctrl = platform::gui::CreateCtrlOfKind(entry.nKind);
         ctrl->SetupFromTemplate(entry, this);
         ctrl->m_bVisible = 1;
         ctrl->Init(m_pMgr);
-        m_mapCtrl[entry.nId] = ctrl.get();
+        MapCtrl(entry.nId, ctrl.get());
         m_vecOwned.push_back(std::move(ctrl));
     }
 }
@@ -114,14 +114,14 @@ BOOL CJxDialog::DDX_Control(CDataExchange*, int nId, CJxCtrl& ctrl) {
         ctrl.SetID(nId);
         ctrl.SetParentWnd(this);
         ctrl.Init(m_pMgr);
-        m_mapCtrl[nId] = &ctrl;
+        MapCtrl(nId, &ctrl);
         return FALSE;
     }
     CJxCtrl* old = it == m_mapCtrl.end() ? nullptr : it->second;
     ctrl.SetupFromTemplate(*entry, this);
     ctrl.m_bVisible = old ? old->m_bVisible : 1;
     ctrl.Init(m_pMgr);
-    m_mapCtrl[nId] = &ctrl;
+    MapCtrl(nId, &ctrl);
     if (old) {
         RemoveCtrl(old);
         m_vecOwned.erase(std::remove_if(m_vecOwned.begin(), m_vecOwned.end(),
@@ -173,10 +173,39 @@ void CJxDialog::RemoveCtrl(CJxCtrl* pCtrl) {
             m_vecCtrlInput.erase(m_vecCtrlInput.begin() + i);
         }
     }
-    for (auto it = m_mapCtrl.begin(); it != m_mapCtrl.end();) {
-        it = it->second == pCtrl ? m_mapCtrl.erase(it) : std::next(it);
+    if (auto uses = m_mapCtrlIds.find(pCtrl); uses != m_mapCtrlIds.end()) {
+        int nLeft = uses->second;
+        m_mapCtrlIds.erase(uses);
+        if (auto own = m_mapCtrl.find(pCtrl->GetCtrlID()); own != m_mapCtrl.end() && own->second == pCtrl) {
+            m_mapCtrl.erase(own);
+            --nLeft;
+        }
+        for (auto it = m_mapCtrl.begin(); nLeft > 0 && it != m_mapCtrl.end();) {
+            if (it->second == pCtrl) {
+                it = m_mapCtrl.erase(it);
+                --nLeft;
+            } else {
+                ++it;
+            }
+        }
     }
     if (m_pPressCtrl == pCtrl) m_pPressCtrl = nullptr;
+}
+
+void CJxDialog::MapCtrl(int nId, CJxCtrl* pCtrl) {
+    CJxCtrl*& slot = m_mapCtrl[nId];
+    if (slot == pCtrl) return;
+    if (slot) {
+        auto uses = m_mapCtrlIds.find(slot);
+        if (uses != m_mapCtrlIds.end() && --uses->second <= 0) m_mapCtrlIds.erase(uses);
+    }
+    slot = pCtrl;
+    ++m_mapCtrlIds[pCtrl];
+}
+
+void CJxDialog::ClearCtrlMap() {
+    m_mapCtrl.clear();
+    m_mapCtrlIds.clear();
 }
 
 void CJxDialog::PushMsgMap(UINT message, UINT nId, std::function<void()> handler) {

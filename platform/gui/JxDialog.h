@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <map>
+#include <unordered_map>
 #include <memory>
 #include <vector>
 
@@ -151,11 +152,16 @@ private:
     // Template and stand-in controls; called by the manager when it builds the dialog.
     void LoadTemplate();
     void InitControls();
+    // The id map's writers: they keep the count of ids per control, so a
+    // control leaving the dialog is looked for only where it stands.
+    void MapCtrl(int nId, CJxCtrl* pCtrl);
+    void ClearCtrlMap();
 
     platform::gui::DialogTemplate m_template;
     bool m_bHasTemplate = false;
     std::vector<std::unique_ptr<CJxCtrl>> m_vecOwned;  // stand-ins of unbound entries
     std::map<int, CJxCtrl*> m_mapCtrl;                 // id -> bound control or stand-in
+    std::unordered_map<const CJxCtrl*, int> m_mapCtrlIds;  // control -> how many ids name it
     std::vector<CJxCtrl*> m_vecCtrl;                   // registered, in drawing order
     std::vector<BOOL> m_vecCtrlInput;                  // parallel: takes the mouse
     std::map<std::pair<UINT, UINT>, std::function<void()>> m_mapMsg;

@@ -225,35 +225,52 @@ void AbortSends(State& state, Queue& queue, HWND hwnd) {
 
 namespace {
 
-void RemoveFrom(std::unordered_map<HWND, std::vector<HWND>>& lists, HWND parent, HWND child) {
+using ChildLists = std::unordered_map<HWND, std::vector<HWND>>;
+
+void AddTo(State& state, ChildLists& lists, size_t WindowEntry::*slot, HWND parent, HWND child) {
+    std::vector<HWND>& list = lists[parent];
+    if (WindowEntry* entry = LookUpWindow(state, child)) entry->*slot = list.size();
+    list.push_back(child);
+}
+
+// Takes the child out of its parent's list by moving the last one into its place.
+void RemoveFrom(State& state, ChildLists& lists, size_t WindowEntry::*slot, HWND parent, HWND child) {
     auto it = lists.find(parent);
     if (it == lists.end()) return;
     std::vector<HWND>& list = it->second;
-    auto at = std::find(list.begin(), list.end(), child);
-    if (at == list.end()) return;
-    *at = list.back();
+    WindowEntry* entry = LookUpWindow(state, child);
+    size_t at = entry ? entry->*slot : SIZE_MAX;
+    if (at >= list.size() || list[at] != child) {
+        at = static_cast<size_t>(std::find(list.begin(), list.end(), child) - list.begin());
+        if (at == list.size()) return;
+    }
+    const HWND moved = list.back();
+    list[at] = moved;
     list.pop_back();
+    if (moved != child)
+        if (WindowEntry* pMoved = LookUpWindow(state, moved)) pMoved->*slot = at;
+    if (entry) entry->*slot = SIZE_MAX;
     if (list.empty()) lists.erase(it);
 }
 
 }  // namespace
 
 void LinkChild(State& state, HWND parent, HWND child) {
-    state.children[parent].push_back(child);
+    AddTo(state, state.children, &WindowEntry::childSlot, parent, child);
     if (const WindowEntry* window = LookUpWindow(state, child); window && window->attrs.visible)
-        state.shownChildren[parent].push_back(child);
+        AddTo(state, state.shownChildren, &WindowEntry::shownSlot, parent, child);
 }
 
 void UnlinkChild(State& state, HWND parent, HWND child) {
-    RemoveFrom(state.children, parent, child);
-    RemoveFrom(state.shownChildren, parent, child);
+    RemoveFrom(state, state.children, &WindowEntry::childSlot, parent, child);
+    RemoveFrom(state, state.shownChildren, &WindowEntry::shownSlot, parent, child);
 }
 
 void NoteShown(State& state, HWND parent, HWND child, bool visible) {
     if (visible)
-        state.shownChildren[parent].push_back(child);
+        AddTo(state, state.shownChildren, &WindowEntry::shownSlot, parent, child);
     else
-        RemoveFrom(state.shownChildren, parent, child);
+        RemoveFrom(state, state.shownChildren, &WindowEntry::shownSlot, parent, child);
 }
 
 void RemoveWindow(State& state, HWND hwnd) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -36,6 +37,10 @@ struct WindowEntry {
     std::thread::id thread;
     bool destroying = false;
     WindowAttributes attrs;
+    // Where the window stands in its parent's child list and shown list, so
+    // unlinking it costs no search (a parent can hold thousands).
+    size_t childSlot = SIZE_MAX;
+    size_t shownSlot = SIZE_MAX;
 };
 
 // A message sent from another thread; its sender waits until `done`.

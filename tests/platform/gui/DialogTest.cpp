@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -188,6 +189,34 @@ TEST(DialogBuild, BindingAnIdTheTemplateLacksIsLoggedAndKept) {
     platform::SetLogSink(nullptr);
     EXPECT_FALSE(dlg.bound);
     EXPECT_EQ(&dlg.m_btn, dlg.GetCtrl(7777));
+}
+
+// A bound control that goes leaves every id it was bound under, and only
+// those: the ids of the stand-ins it replaced and of other controls stay.
+TEST(DialogBuild, AControlThatGoesLeavesEveryIdItWasBoundUnder) {
+    class Twice : public TemplateDialog {
+    public:
+        Twice() : TemplateDialog(600) {}
+        void DoDataExchange(CDataExchange* pDX) override {
+            DDX_Control(pDX, 6001, *m_pBtn);
+            DDX_Control(pDX, 6003, *m_pBtn);
+            DDX_Control(pDX, 6004, m_btnKept);
+        }
+        std::unique_ptr<CJxButton> m_pBtn = std::make_unique<CJxButton>();
+        CJxButton m_btnKept;
+    };
+    DialogKit kit;
+    Twice dlg;
+    kit.Add(dlg);
+    ASSERT_EQ(dlg.m_pBtn.get(), dlg.GetCtrl(6001));
+    ASSERT_EQ(dlg.m_pBtn.get(), dlg.GetCtrl(6003));
+    CJxCtrl* pStandIn = dlg.GetCtrl(6002);
+    ASSERT_NE(nullptr, pStandIn);
+    dlg.m_pBtn.reset();
+    EXPECT_EQ(nullptr, dlg.GetCtrl(6001));
+    EXPECT_EQ(nullptr, dlg.GetCtrl(6003));
+    EXPECT_EQ(pStandIn, dlg.GetCtrl(6002));
+    EXPECT_EQ(&dlg.m_btnKept, dlg.GetCtrl(6004));
 }
 
 // A dialog without its template says so once, not once per control it binds.

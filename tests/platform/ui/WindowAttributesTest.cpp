@@ -140,6 +140,45 @@ TEST_F(WindowAttributesTest, ShownChildListsFollowVisibilityParentsAndDestructio
     EXPECT_TRUE(platform::ui::ShownChildWindows(two).empty());
 }
 
+// Children leave their lists from any place, in any order, through
+// destruction, reparenting and hiding, and the lists keep exactly the others.
+TEST_F(WindowAttributesTest, ChildListsStayExactWhenChildrenLeaveFromAnyPlace) {
+    HWND parent = platform::ui::CreateWindowHandle(nullptr);
+    HWND other = platform::ui::CreateWindowHandle(nullptr);
+    std::vector<HWND> kids;
+    for (int i = 0; i < 40; ++i) {
+        kids.push_back(platform::ui::CreateWindowHandle(nullptr));
+        SetParent(kids.back(), parent);
+        ShowWindow(kids.back(), SW_SHOW);
+    }
+    std::vector<HWND> left, shown;
+    for (size_t i = 0; i < kids.size(); ++i) {
+        switch (i % 4) {
+        case 0: DestroyWindow(kids[i]); break;
+        case 1: SetParent(kids[i], other); break;
+        case 2: ShowWindow(kids[i], SW_HIDE); left.push_back(kids[i]); break;
+        default: left.push_back(kids[i]); shown.push_back(kids[i]); break;
+        }
+    }
+    // Leave again from the middle and the front of what remains.
+    DestroyWindow(left[5]);
+    DestroyWindow(left[0]);
+    shown.erase(std::remove_if(shown.begin(), shown.end(), [&](HWND h) { return h == left[5] || h == left[0]; }),
+                shown.end());
+    left.erase(left.begin() + 5);
+    left.erase(left.begin());
+    auto sorted = [](std::vector<HWND> v) {
+        std::sort(v.begin(), v.end());
+        return v;
+    };
+    EXPECT_EQ(sorted(platform::ui::ChildWindows(parent)), sorted(left));
+    EXPECT_EQ(sorted(platform::ui::ShownChildWindows(parent)), sorted(shown));
+    EXPECT_EQ(platform::ui::ChildWindows(other).size(), 10u);
+    for (HWND h : left) DestroyWindow(h);
+    EXPECT_TRUE(platform::ui::ChildWindows(parent).empty());
+    EXPECT_TRUE(platform::ui::ShownChildWindows(parent).empty());
+}
+
 TEST_F(WindowAttributesTest, TextClassUserDataAndFindWindow) {
     HWND hwnd = platform::ui::CreateWindowHandle(nullptr);
     platform::ui::SetWindowClass(hwnd, "MyWnd");
