@@ -211,7 +211,7 @@ void OnPrivateChatWithChosen(CMyShellDlg&, DWORD dwSource) {
         if (const CTeamMemberInfo* pMember = g_objHero.GetTeamMember(info.GetLineMember(info.GetMenuLine())))
             strName = pMember->szName;
     } else if (dwSource == 138) {
-        if (const CFamilyMemberInfo* pMember = g_objHero.GetFamilyMemberByIndex(GetDlgCorpsFamily().GetSelectedRow()))
+        if (const CFamilyMemberInfo* pMember = GetDlgCorpsFamily().m_dlgFamilyMemberList.GetSelMember())
             strName.assign(pMember->szName, strnlen(pMember->szName, sizeof pMember->szName));
     } else if (dwSource == 189) {
         const CSyndicateManager* pSyn = g_objHero.GetSynMgr();

@@ -668,7 +668,8 @@ void OnKind7Request2(CMyShellDlg& dlg, DWORD) { dlg.ShowIncomingRequest(0, g_obj
 void OnCorpsMembersRefresh(CMyShellDlg&, DWORD) {
     if (GetDlgNamePageList().IsWindowVisible()) GetDlgNamePageList().Refresh();
     CDlgCorpsFamily& family = GetDlgCorpsFamily();
-    if (family.m_dlgFamilyMemberList.IsWindowVisible() && family.GetPage() == 2) family.m_dlgFamilyMemberList.Refresh();
+    if (family.m_dlgFamilyMemberList.IsWindowVisible() && family.GetView() == CDlgCorpsFamily::VIEW_FAMILY)
+        family.m_dlgFamilyMemberList.Refresh();
 }
 
 void OnOccupyOrFamily(CMyShellDlg& dlg, DWORD dwData) {
@@ -680,11 +681,11 @@ void OnOccupyOrFamily(CMyShellDlg& dlg, DWORD dwData) {
     }
     // The family variant of the corps change, on page 2.
     CDlgCorpsFamily& family = GetDlgCorpsFamily();
-    if (family.GetSelectedRow() == -1 && family.IsWindowVisible()) {
-        family.Refresh();
+    if (family.GetPage() == CDlgCorpsFamily::PAGE_BASE && family.IsWindowVisible()) {
+        family.ShowBase();
         return;
     }
-    if (family.GetPage() != 2) return;
+    if (family.GetView() != CDlgCorpsFamily::VIEW_FAMILY) return;
     (void)dlg;
     (void)dwData;
     if (g_objHero.GetSynInfo().idSyn == 0) {
@@ -694,13 +695,13 @@ void OnOccupyOrFamily(CMyShellDlg& dlg, DWORD dwData) {
         GetDlgMain().SetPanelKind(2, -1);
         return;
     }
-    if (family.IsWindowVisible()) family.RefreshTitle();
+    if (family.IsWindowVisible()) family.RefreshTabs();
     if (GetDlgCastleScene().IsWindowVisible()) GetDlgCastleScene().RefreshCastle();
 }
 
 void OnMemberCard(CMyShellDlg&, DWORD) {
     CDlgCorpsFamily& family = GetDlgCorpsFamily();
-    if (family.GetPage() != 2) return;
+    if (family.GetView() != CDlgCorpsFamily::VIEW_FAMILY) return;
     GetDlgPlayerCard().ShowWindow(SW_SHOW);
     family.m_dlgFamilyMemberList.ShowSelectedCard();
 }

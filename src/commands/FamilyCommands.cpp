@@ -30,7 +30,7 @@ constexpr DWORD kCmdWorkTextBox = 1086;
 int FamilyRank() { return g_objHero.GetSynInfo().nRank & 0xFFFF; }
 
 const CFamilyMemberInfo* ChosenMember() {
-    return g_objHero.GetFamilyMemberByIndex(GetDlgCorpsFamily().GetSelectedRow());
+    return GetDlgCorpsFamily().m_dlgFamilyMemberList.GetSelMember();
 }
 
 void PutFamilyWindowAway() {

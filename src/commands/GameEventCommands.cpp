@@ -250,11 +250,11 @@ void OnLeaderRequest2(CMyShellDlg& dlg, DWORD) { AskSyndicateLeader(dlg, TRUE); 
 // 1034 and the family half of 1403: the syndicate (or family) is gone.
 void OnCorpsChanged(CMyShellDlg&, DWORD) {
     CDlgCorpsFamily& family = GetDlgCorpsFamily();
-    if (family.GetSelectedRow() == -1 && family.IsWindowVisible()) {
-        family.Refresh();
+    if (family.GetPage() == CDlgCorpsFamily::PAGE_BASE && family.IsWindowVisible()) {
+        family.ShowBase();
         return;
     }
-    if (family.GetPage() != 1) return;
+    if (family.GetView() != CDlgCorpsFamily::VIEW_CORPS) return;
     if (g_objHero.GetSynMgr()->GetSynId() == 0) {
         cmdreply::HideIfShown(family);
         cmdreply::HideIfShown(GetDlgCastleScene());
@@ -262,7 +262,7 @@ void OnCorpsChanged(CMyShellDlg&, DWORD) {
         GetDlgMain().SetPanelKind(2, -1);
         return;
     }
-    if (family.IsWindowVisible()) family.RefreshTitle();
+    if (family.IsWindowVisible()) family.RefreshTabs();
     if (GetDlgCastleScene().IsWindowVisible()) GetDlgCastleScene().RefreshCastle();
 }
 

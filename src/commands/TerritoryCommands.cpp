@@ -88,7 +88,7 @@ void OnOccupationRecord(CMyShellDlg&, DWORD) {
         return;
     }
     CDlgCorpsFamily& family = GetDlgCorpsFamily();
-    if (family.GetSelectedRow() == -1 && family.IsTerritoryPageShown()) family.RefreshTerritoryPage();
+    if (family.GetPage() == CDlgCorpsFamily::PAGE_BASE && family.IsTerritoryPageShown()) family.RefreshTerritoryPage();
 }
 
 void OnGiftNotice(CMyShellDlg&, DWORD) {

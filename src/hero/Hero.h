@@ -2003,6 +2003,8 @@ public:
     int LeaveFamily();
     // Family message action 11 with the hero's id: the family members are sent.
     int QueryFamilyMembers();
+    // Family message action 20: the family notice is sent.
+    int QueryFamilyNotice();
     int FamilyMemberRequest(OBJID id);
     int FamilyRequest8();
     int QueryFamily();
@@ -3053,6 +3055,18 @@ public:
         DWORD nFamilyMapData;
         int nFamilyRank = 0;   // the hero's own rank (50 may not leave)
         int nFamilyLevel = 0;
+        // The fields of the family data (SetFamilyData); bKnown once it came.
+        BOOL bKnown = FALSE;
+        char szName[16] = {};
+        char szLeader[16] = {};
+        WORD usFame = 0;
+        DWORD dwSize = 0;
+        long long i64Fund = 0;
+        OBJID idChallengedMap = 0;
+        OBJID idOccupiedMap = 0;
+        int nOccupationState = 0;
+        DWORD dwRankValue = 0;
+        int nContribution = 0;
     };
     CFamilyRecord& GetFamily() { return m_family; }
     // The member-to-leader map of combined roles.

@@ -3,6 +3,7 @@
 // messages keep it.
 #include <cstring>
 
+#include "base/BaseFunc.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
@@ -121,6 +122,7 @@ int CHero::FamilyMemberRequest(OBJID id) { return FindFamilyMember(id) ? SendFam
 int CHero::FamilyRequest8() { return SendFamily(8, GetID(), 0); }
 int CHero::QueryFamily() { return SendFamily(11, GetID(), 0); }
 int CHero::QueryFamilyInfo() { return SendFamily(10, GetID(), 0); }
+int CHero::QueryFamilyNotice() { return SendFamily(20, 0, 0); }
 int CHero::QueryFamilyList() { return SendFamily(28, 0, 0); }
 int CHero::FamilyRequest21(OBJID id) { return SendFamily(21, id, 0); }
 
@@ -191,6 +193,32 @@ void CHero::AddFamilyRecord(const CFamilyListRecord& record) {
 void CHero::SetFamilyData(const BYTE* pData) {
     if (!pData) return;
     std::memcpy(m_ucFamilyData, pData, sizeof m_ucFamilyData);
+    // The fields the family windows show (docs/formats.md, family data).
+    CFamilyRecord& family = m_family;
+    const auto u16 = [pData](unsigned at) { return static_cast<WORD>(pData[at] | pData[at + 1] << 8); };
+    const auto u32 = [pData](unsigned at) {
+        DWORD dw = 0;
+        std::memcpy(&dw, pData + at, sizeof dw);
+        return dw;
+    };
+    // 16-byte name fields, cut DBCS-safely when they fill the field.
+    const auto text16 = [pData](unsigned at, char* pszOut) {
+        char szField[17] = {};
+        std::memcpy(szField, pData + at, 16);
+        SafeStrCopy(pszOut, 16, szField);
+    };
+    text16(4, family.szName);
+    text16(20, family.szLeader);
+    family.usFame = u16(36);
+    family.nFamilyLevel = u16(38);
+    family.i64Fund = GetFamilyFund();
+    family.dwSize = u32(48);
+    family.idChallengedMap = u32(52);
+    family.idOccupiedMap = u32(56);
+    family.nOccupationState = static_cast<int>(u32(60));
+    family.dwRankValue = u32(64);
+    family.nContribution = static_cast<int>(u32(68));
+    family.bKnown = TRUE;
     PostCmd(1403, 0);
 }
 

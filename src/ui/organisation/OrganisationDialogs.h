@@ -11,6 +11,7 @@
 #include "ui/organisation/DlgDropDownList.h"
 #include "ui/chat/ChatDialogs.h"
 #include "ui/organisation/DlgSynNoticeContent.h"
+#include "ui/organisation/DlgCorpsFamily.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationPages.h"
 
@@ -22,48 +23,6 @@ public:
     void Open(int nMode) { m_nMode = nMode; }
     void SetMode(int nMode) { m_nMode = nMode; }
     int m_nMode = 0;
-};
-
-// The family information page of the corps and family window, dialog 308.
-class CDlgFamilyInfo : public CKvDialog {
-public:
-    enum { IDD = 308 };
-    CDlgFamilyInfo() : CKvDialog(IDD) {}
-};
-
-// The family member list page of the corps and family window, dialog 309.
-class CDlgFamilyMemberList : public CKvDialog {
-public:
-    enum { IDD = 309 };
-    CDlgFamilyMemberList() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    // The selected member's card shown in the player card window.
-    void ShowSelectedCard() { ++m_nCardsShown; }
-    int m_nRefreshes = 0;
-    int m_nCardsShown = 0;
-};
-
-// The corps family, dialog 307 (corps and family window).
-class CDlgCorpsFamily : public CKvDialog {
-public:
-    enum { IDD = 307 };
-    CDlgCorpsFamily() : CKvDialog(IDD) {}
-    // The page shown (1 the corps, 2 the family).
-    int GetPage() const { return m_nPage; }
-    void Refresh() { ++m_nRefreshes; }
-    void RefreshTitle() { ++m_nTitleRefreshes; }
-    int m_nPage = 1;
-    int m_nRefreshes = 0;
-    int m_nTitleRefreshes = 0;
-    // The selected row (-1 none) and the territory sub-page.
-    int GetSelectedRow() const { return m_nSelectedRow; }
-    BOOL IsTerritoryPageShown() const { return IsWindowVisible() && m_bTerritoryPage; }
-    void RefreshTerritoryPage() { ++m_nTerritoryRefreshes; }
-    int m_nSelectedRow = -1;
-    BOOL m_bTerritoryPage = FALSE;
-    int m_nTerritoryRefreshes = 0;
-    CDlgFamilyInfo m_dlgFamilyInfo;
-    CDlgFamilyMemberList m_dlgFamilyMemberList;
 };
 
 // The corps money input, dialog 615 (corps money input and pay choice).

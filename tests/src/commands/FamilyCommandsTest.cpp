@@ -15,6 +15,7 @@
 #include "chat/ChatMsgManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
+#include "tests/support/FamilyRows.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/main/DlgMain.h"
@@ -39,7 +40,7 @@ protected:
         g_objHero.GetSynInfo().nRank = 0;
         kit.Shell().Dlg().SetOperateMode(0);
         GetDlgCorpsFamily().ShowWindow(SW_HIDE);
-        GetDlgCorpsFamily().m_nSelectedRow = -1;
+        testkit::ChooseFamilyRow(-1);
     }
     // Answers the box shown with OK and carries out what it posts.
     void AnswerOk() {
@@ -76,7 +77,7 @@ TEST_F(FamilyCommandsTest, ExpellingNamesTheMemberAndBreakingUpClosesTheWindow) 
     EXPECT_FALSE(testkit::BoxShown()) << "not a member";
     kit.Command(283, kMember);
     EXPECT_EQ(testkit::BoxMessage(), "expel Oriel?");
-    GetDlgCorpsFamily().m_nSelectedRow = 0;
+    testkit::ChooseFamilyRow(0);
     AnswerOk();
     EXPECT_EQ(kit.Sent(2051).size(), 1u) << "the chosen member is expelled";
 
@@ -137,10 +138,10 @@ TEST_F(FamilyCommandsTest, TheSeventhActionAsksAndGoesOnlyToAChosenMemberStillLi
     kit.Command(327, 1);
     EXPECT_EQ(testkit::BoxMessage(), "make this member the keeper?");
     EXPECT_TRUE(kit.Sent(2051).empty());
-    GetDlgCorpsFamily().m_nSelectedRow = -1;
+    testkit::ChooseFamilyRow(-1);
     AnswerOk();
     EXPECT_TRUE(kit.Sent(2051).empty()) << "nobody chosen";
-    GetDlgCorpsFamily().m_nSelectedRow = 0;
+    testkit::ChooseFamilyRow(0);
     kit.Command(327, 0);
     EXPECT_EQ(kit.Sent(2051).size(), 1u);
 }

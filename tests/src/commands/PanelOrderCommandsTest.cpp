@@ -16,6 +16,7 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
+#include "tests/support/FamilyRows.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
@@ -412,7 +413,7 @@ TEST_F(PanelOrderCommandsTest, APrivateChatOpensWithTheNameTheSourceWindowChose)
     member.idRole = kMember + 1;
     std::snprintf(member.szName, sizeof member.szName, "%s", "Oriel");
     hero.AddFamilyMember(&member);
-    GetDlgCorpsFamily().m_nSelectedRow = 0;
+    testkit::ChooseFamilyRow(0);
 
     CDlgChatBar& bar = GetDlgChatBar();
     const struct {
@@ -428,7 +429,7 @@ TEST_F(PanelOrderCommandsTest, APrivateChatOpensWithTheNameTheSourceWindowChose)
         EXPECT_EQ(bar.GetChannel(), 5002);
     }
     hero.ClearFamilyMembers();
-    GetDlgCorpsFamily().m_nSelectedRow = -1;
+    testkit::ChooseFamilyRow(-1);
     info.m_dlgMemberMenu.ShowWindow(SW_HIDE);
     info.ShowWindow(SW_HIDE);
 }

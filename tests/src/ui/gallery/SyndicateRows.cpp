@@ -1,7 +1,10 @@
 // Gallery rows of the syndicate window and its pages.
+#include <cstdio>
 #include <cstring>
 
 #include "hero/Hero.h"
+#include "platform/gui/JxList.h"
+#include "ui/main/DlgMain.h"
 #include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
@@ -58,4 +61,97 @@ GALLERY_ROW(CDlgSynInfo, "the leader of a corps holding a sword tower opens the 
     kit.ClickCtrl(info, CDlgSynInfo::IDC_PUBLISH);
     kit.RunFrames(2);
     return &info;
+}
+
+namespace {
+
+// The hero leads the family "Hollow Oak", which holds the sample map for nine days.
+void StageFamily(testkit::GalleryKit& kit) {
+    g_objHero.GetSynInfo().idSyn = 7001;
+    g_objHero.GetSynInfo().nRank = 100;
+    BYTE data[80] = {};
+    const DWORD idFamily = 7001, dwSize = 14, idOccupied = 1001, dwRank = 2;
+    const WORD usFame = 3;
+    const long long i64Fund = 2750000;
+    const int nContribution = 1280;
+    std::memcpy(data, &idFamily, 4);
+    std::strncpy(reinterpret_cast<char*>(data + 4), "Hollow Oak", 16);
+    std::strncpy(reinterpret_cast<char*>(data + 20), "Alder", 16);
+    std::memcpy(data + 36, &usFame, 2);
+    std::memcpy(data + 40, &i64Fund, 8);
+    std::memcpy(data + 48, &dwSize, 4);
+    std::memcpy(data + 56, &idOccupied, 4);
+    std::memcpy(data + 64, &dwRank, 4);
+    std::memcpy(data + 68, &nContribution, 4);
+    g_objHero.SetFamilyData(data);
+    CHero::CFamilyTerritory territory;
+    territory.ucParam[0] = 1;
+    std::memcpy(territory.ucParam + 12, &idOccupied, 4);
+    const int nDays = 9;
+    std::memcpy(territory.ucParam + 24, &nDays, 4);
+    g_objHero.SetFamilyTerritory(territory);
+    kit.AtEnd([] {
+        g_objHero.GetSynInfo().idSyn = 0;
+        g_objHero.GetSynInfo().nRank = 0;
+        g_objHero.GetFamily() = CHero::CFamilyRecord{};
+        g_objHero.SetFamilyTerritory(CHero::CFamilyTerritory());
+        g_objHero.ClearFamilyMembers();
+        GetDlgCorpsFamily().ShowWindow(SW_HIDE);
+    });
+}
+
+void AddFamilyMembers() {
+    const char* kNames[] = {"Bryony", "Corin", "Dara", "Fenn", "Ysolde", "Oriel", "Tamsin", "Marlo",
+                            "Wren", "Hale", "Juno", "Rook", "Sable", "Teasel", "Umber", "Vetch"};
+    const WORD kRanks[] = {50, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    CFamilyMemberInfo hero{};
+    hero.idRole = g_objHero.GetID();
+    std::snprintf(hero.szName, sizeof hero.szName, "%s", "Alder");
+    hero.usRank = 100;
+    hero.nState = 1;
+    g_objHero.AddFamilyMember(&hero);
+    for (int n = 0; n < 16; ++n) {
+        CFamilyMemberInfo member{};
+        member.idRole = 1000500 + static_cast<OBJID>(n);
+        std::snprintf(member.szName, sizeof member.szName, "%s", kNames[n]);
+        member.usRank = kRanks[n];
+        member.nState = n % 3 == 0 ? 1 : 0;
+        g_objHero.AddFamilyMember(&member);
+    }
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgCorpsFamily, "the main bar's syndicate button for a corps elder who leads a family") {
+    StageSyndicate(kit, 890);
+    StageFamily(kit);
+    kit.ClickCtrl(GetDlgMain(), 1024);
+    kit.RunFrames(2);
+    return &GetDlgCorpsFamily();
+}
+
+GALLERY_ROW(CDlgFamilyInfo, "the family view switch of the corps and family window, the family holding a map") {
+    StageFamily(kit);
+    kit.ClickCtrl(GetDlgMain(), 1024);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgCorpsFamily(), CDlgCorpsFamily::IDC_FAMILY_VIEW);
+    kit.RunFrames(2);
+    return &GetDlgCorpsFamily().m_dlgFamilyInfo;
+}
+
+GALLERY_ROW(CDlgFamilyMemberList, "the family view's member tab with seventeen members, one chosen") {
+    StageFamily(kit);
+    kit.ClickCtrl(GetDlgMain(), 1024);
+    kit.RunFrames(1);
+    CDlgCorpsFamily& family = GetDlgCorpsFamily();
+    kit.ClickCtrl(family, CDlgCorpsFamily::IDC_FAMILY_VIEW);
+    kit.ClickCtrl(family, CDlgCorpsFamily::IDC_TAB_MEMBER);
+    AddFamilyMembers();
+    kit.Command(1402);
+    // A click on the fourth row.
+    CJxList* pList = dynamic_cast<CJxList*>(family.m_dlgFamilyMemberList.GetCtrl(CDlgFamilyMemberList::IDC_LIST));
+    RECT rc{0, 0, 0, 0};
+    if (pList && pList->GetItemRect(3, &rc)) kit.ClickAtPoint(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    kit.RunFrames(2);
+    return &family.m_dlgFamilyMemberList;
 }
