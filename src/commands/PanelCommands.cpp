@@ -763,7 +763,7 @@ void OnCorpsRankList(CMyShellDlg&, DWORD dwData) {
         GetDlgMain().SetPanelKind(2, 190);
         list.ShowWindow(SW_SHOW);
     }
-    list.SetData(static_cast<int>(dwData));
+    list.Refresh(static_cast<int>(dwData));
 }
 
 // 3940 (from the chat bar): the customer-service help, unless the player

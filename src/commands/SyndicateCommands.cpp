@@ -548,7 +548,7 @@ void OnSecretBook(CMyShellDlg&, DWORD dwValue) {
 
 void OnCorpsRankList(CMyShellDlg&, DWORD dwValue) {
     ToggleWithValue<CDlgCorpsRankList, GetDlgCorpsRankList, 190>(
-        dwValue, [](CDlgCorpsRankList& list, DWORD dw) { list.SetData(static_cast<int>(dw)); });
+        dwValue, [](CDlgCorpsRankList& list, DWORD dw) { list.Refresh(static_cast<int>(dw)); });
 }
 
 void OnTotemStateBox(CMyShellDlg&, DWORD) {

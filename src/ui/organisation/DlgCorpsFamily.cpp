@@ -16,14 +16,14 @@ constexpr int kCorpsRecruitRank = 880;
 constexpr int kBattlePowerHelpRank = 200;
 constexpr unsigned long long kNoJoinMapFlag = 0x80;
 
-constexpr DWORD kCmdOpenSyndicate = 4205, kCmdJoinSyndicate = 58, kCmdCorpsRecruit = 57, kCmdCorpsHall = 1834;
-constexpr DWORD kCmdFamilyJoin = 279, kCmdFamilyRecruit = 280, kCmdFamilyLeave = 281, kCmdFamilyLeaderAction = 284;
-constexpr DWORD kCmdFamilyNotice = 286, kCmdPrompt = 1086, kCmdAccountLocked = 3204, kCmdBattlePowerHelp = 435;
-constexpr DWORD kCmdReleaseMainButton = 191;
-constexpr DWORD kTextNoOrganisation = 129046, kTextFamilyRecruitFull = 129208;
-constexpr DWORD kTextNoJoinHere = 161289, kTextNoRecruitHere = 161342;
-constexpr DWORD kTextFamilyHeading = 129043, kTextFamilyLabel = 129044, kTextFamilyPost = 129045;
-constexpr DWORD kTextCorpsHeading = 129047, kTextCorpsIdentity = 129048, kTextCorpsLabel = 129049;
+constexpr DWORD kCfCmdOpenSyndicate = 4205, kCfCmdJoinSyndicate = 58, kCfCmdCorpsRecruit = 57, kCfCmdCorpsHall = 1834;
+constexpr DWORD kCfCmdFamilyJoin = 279, kCfCmdFamilyRecruit = 280, kCfCmdFamilyLeave = 281, kCfCmdFamilyLeaderAction = 284;
+constexpr DWORD kCfCmdFamilyNotice = 286, kCfCmdPrompt = 1086, kCfCmdAccountLocked = 3204, kCfCmdBattlePowerHelp = 435;
+constexpr DWORD kCfCmdReleaseMainButton = 191;
+constexpr DWORD kCfTextNoOrganisation = 129046, kCfTextFamilyRecruitFull = 129208;
+constexpr DWORD kCfTextNoJoinHere = 161289, kCfTextNoRecruitHere = 161342;
+constexpr DWORD kCfTextFamilyHeading = 129043, kCfTextFamilyLabel = 129044, kCfTextFamilyPost = 129045;
+constexpr DWORD kCfTextCorpsHeading = 129047, kCfTextCorpsIdentity = 129048, kCfTextCorpsLabel = 129049;
 
 // The base texts in the order of s_aBaseText.
 enum { FAMILY_RANK = 0, FAMILY_POST, FAMILY_NAME, FAMILY_LABEL, FAMILY_HEADING, CORPS_RANK, CORPS_IDENTITY, CORPS_NAME,
@@ -106,9 +106,9 @@ void CDlgCorpsFamily::ShowBase() {
     m_staTitle.SetBackGroundAni("Faction_FationInfTitle");
     m_nView = VIEW_CORPS;
     m_nPage = PAGE_BASE;
-    m_staBase[FAMILY_HEADING].SetWindowTextA(GameText(kTextFamilyHeading));
-    m_staBase[FAMILY_LABEL].SetWindowTextA(GameText(kTextFamilyLabel));
-    m_staBase[FAMILY_POST].SetWindowTextA(GameText(kTextFamilyPost));
+    m_staBase[FAMILY_HEADING].SetWindowTextA(GameText(kCfTextFamilyHeading));
+    m_staBase[FAMILY_LABEL].SetWindowTextA(GameText(kCfTextFamilyLabel));
+    m_staBase[FAMILY_POST].SetWindowTextA(GameText(kCfTextFamilyPost));
 
     CSyndicateManager& corps = CorpsOfHero();
     const BOOL bCorps = corps.GetSynId() != 0;
@@ -137,13 +137,13 @@ void CDlgCorpsFamily::ShowBase() {
     } else {
         m_imgFamily.ShowWindow(SW_HIDE);
         m_btnFamily.SetBackGroundAni("SynJoinBtn");
-        m_staBase[FAMILY_RANK].SetWindowTextA(GameText(kTextNoOrganisation));
-        m_staBase[FAMILY_NAME].SetWindowTextA(GameText(kTextNoOrganisation));
+        m_staBase[FAMILY_RANK].SetWindowTextA(GameText(kCfTextNoOrganisation));
+        m_staBase[FAMILY_NAME].SetWindowTextA(GameText(kCfTextNoOrganisation));
     }
 
-    m_staBase[CORPS_HEADING].SetWindowTextA(GameText(kTextCorpsHeading));
-    m_staBase[CORPS_IDENTITY].SetWindowTextA(GameText(kTextCorpsIdentity));
-    m_staBase[CORPS_LABEL].SetWindowTextA(GameText(kTextCorpsLabel));
+    m_staBase[CORPS_HEADING].SetWindowTextA(GameText(kCfTextCorpsHeading));
+    m_staBase[CORPS_IDENTITY].SetWindowTextA(GameText(kCfTextCorpsIdentity));
+    m_staBase[CORPS_LABEL].SetWindowTextA(GameText(kCfTextCorpsLabel));
     if (bCorps) {
         m_staBase[CORPS_RANK].SetWindowTextA(corps.GetRankName());
         m_staBase[CORPS_NAME].SetWindowTextA(corps.GetSynName());
@@ -154,8 +154,8 @@ void CDlgCorpsFamily::ShowBase() {
         m_btnRecruit.ShowWindow(SW_HIDE);
         m_imgFamily.ShowWindow(SW_HIDE);
         m_btnCorps.SetBackGroundAni("SynJoinBtn_SYN");
-        m_staBase[CORPS_RANK].SetWindowTextA(GameText(kTextNoOrganisation));
-        m_staBase[CORPS_NAME].SetWindowTextA(GameText(kTextNoOrganisation));
+        m_staBase[CORPS_RANK].SetWindowTextA(GameText(kCfTextNoOrganisation));
+        m_staBase[CORPS_NAME].SetWindowTextA(GameText(kCfTextNoOrganisation));
     }
 }
 
@@ -238,7 +238,7 @@ void CDlgCorpsFamily::OnTabBase() {
     } else if (m_nPage == PAGE_BASE) {
         CorpsOfHero().SendAction9841();
         m_nView = VIEW_CORPS;
-        PostCmd(kCmdCorpsHall, 0);
+        PostCmd(kCfCmdCorpsHall, 0);
         ShowWindow(SW_HIDE);
     } else {
         CorpsOfHero().SendAction9841();
@@ -250,7 +250,7 @@ void CDlgCorpsFamily::OnTabBase() {
 void CDlgCorpsFamily::OnTabBillboard() {
     if (m_nView == VIEW_FAMILY) {
         g_objHero.QueryFamilyNotice();
-        PostCmd(kCmdFamilyNotice, FamilyRankOfHero() == kFamilyLeaderRank ? 1 : 0);
+        PostCmd(kCfCmdFamilyNotice, FamilyRankOfHero() == kFamilyLeaderRank ? 1 : 0);
         CheckOnly(m_chkBillboard);
     }
     HideEmblems();
@@ -291,45 +291,45 @@ void CDlgCorpsFamily::OnFamilyView() {
 }
 
 void CDlgCorpsFamily::OnFamilyAction() {
-    if (FamilyIdOfHero() != 0) PostCmd(kCmdFamilyLeaderAction, 1);
+    if (FamilyIdOfHero() != 0) PostCmd(kCfCmdFamilyLeaderAction, 1);
 }
 
 void CDlgCorpsFamily::OnCorpsButton() {
     if (CorpsOfHero().GetSynId() != 0) {
-        PostCmd(kCmdOpenSyndicate, 0);
+        PostCmd(kCfCmdOpenSyndicate, 0);
     } else if (MapRefusesJoining()) {
-        g_objChatMsgManager.AddRefusalById(kTextNoJoinHere);
+        g_objChatMsgManager.AddRefusalById(kCfTextNoJoinHere);
     } else {
-        PostCmd(kCmdJoinSyndicate, 0);
+        PostCmd(kCfCmdJoinSyndicate, 0);
     }
 }
 
 void CDlgCorpsFamily::OnFamilyButton() {
     if (FamilyIdOfHero() == 0) {
-        PostCmd(kCmdFamilyJoin, 0);
+        PostCmd(kCfCmdFamilyJoin, 0);
     } else if (FamilyRankOfHero() == kFamilyLeaderRank) {
         if (g_objHero.GetFamilyMemberAmount() - g_objHero.CountFamilyRank(kUncountedFamilyRank) < kFamilyRecruitLimit) {
-            PostCmd(kCmdFamilyRecruit, 0);
+            PostCmd(kCfCmdFamilyRecruit, 0);
         } else {
-            g_objHero.FormatName(GameText(kTextFamilyRecruitFull));
-            PostCmd(kCmdPrompt, 0);
+            g_objHero.FormatName(GameText(kCfTextFamilyRecruitFull));
+            PostCmd(kCfCmdPrompt, 0);
         }
     } else if (g_objHero.IsAccountLocked()) {
-        PostCmd(kCmdAccountLocked, 1);
+        PostCmd(kCfCmdAccountLocked, 1);
     } else {
-        PostCmd(kCmdFamilyLeave, 0);
+        PostCmd(kCfCmdFamilyLeave, 0);
     }
 }
 
 void CDlgCorpsFamily::OnRecruit() {
     if (MapRefusesJoining()) {
-        g_objChatMsgManager.AddRefusalById(kTextNoRecruitHere);
+        g_objChatMsgManager.AddRefusalById(kCfTextNoRecruitHere);
         return;
     }
-    if (static_cast<WORD>(CorpsOfHero().GetRank()) >= kCorpsRecruitRank) PostCmd(kCmdCorpsRecruit, 0);
+    if (static_cast<WORD>(CorpsOfHero().GetRank()) >= kCorpsRecruitRank) PostCmd(kCfCmdCorpsRecruit, 0);
 }
 
-void CDlgCorpsFamily::OnBattlePower() { PostCmd(kCmdBattlePowerHelp, 0); }
+void CDlgCorpsFamily::OnBattlePower() { PostCmd(kCfCmdBattlePowerHelp, 0); }
 
 LRESULT CDlgCorpsFamily::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SHOWWINDOW) {
@@ -338,7 +338,7 @@ LRESULT CDlgCorpsFamily::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
             CorpsOfHero().m_nMemberPage = -1;
         } else {
             ShowPage(false);
-            PostCmd(kCmdReleaseMainButton, 196);
+            PostCmd(kCfCmdReleaseMainButton, 196);
             HideEmblems();
         }
     } else if (message == WM_MY_MESSAGE) {

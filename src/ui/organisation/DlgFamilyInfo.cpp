@@ -25,14 +25,14 @@ constexpr int kWeek = 7;
 // Server time (hour * 100 + minute) in which a challenge cannot be cancelled.
 constexpr int kBattleFrom = 2030, kBattleTo = 2099;
 
-constexpr DWORD kCmdDonateFamily = 285, kCmdJoinFamily = 279, kCmdRecruitFamily = 280, kCmdLeaveFamily = 281;
-constexpr DWORD kCmdShowPrompt = 1086, kCmdCancelChallenge = 375, kCmdGuideBook = 653, kGuideBookPage = 0x50001;
-constexpr DWORD kTextFirstLabel = 129050, kTextNone = 129046, kTextRecruitFull = 129208;
-constexpr DWORD kTextOccupied = 143233, kTextChallenged = 143235, kTextAttacked = 143234, kTextHeld = 143221;
-constexpr DWORD kTextRewardHeading = 129355, kTextRewardLabel = 127216, kTextRewardReady = 129354;
-constexpr DWORD kTextRewardNotReady = 129353, kTextWeeklyToday = 127233, kTextDaysToWeekly = 127234;
-constexpr DWORD kTextDaysHeld = 127235, kTextFame = 129380, kTextRank = 129390, kTextFameTip = 129358;
-constexpr DWORD kTextRankTip = 129370, kTextNoCancelNow = 143239;
+constexpr DWORD kFamCmdDonateFamily = 285, kFamCmdJoinFamily = 279, kFamCmdRecruitFamily = 280, kFamCmdLeaveFamily = 281;
+constexpr DWORD kFamCmdShowPrompt = 1086, kFamCmdCancelChallenge = 375, kFamCmdGuideBook = 653, kGuideBookPage = 0x50001;
+constexpr DWORD kFamTextFirstLabel = 129050, kFamTextNone = 129046, kFamTextRecruitFull = 129208;
+constexpr DWORD kFamTextOccupied = 143233, kFamTextChallenged = 143235, kFamTextAttacked = 143234, kFamTextHeld = 143221;
+constexpr DWORD kFamTextRewardHeading = 129355, kFamTextRewardLabel = 127216, kFamTextRewardReady = 129354;
+constexpr DWORD kFamTextRewardNotReady = 129353, kFamTextWeeklyToday = 127233, kFamTextDaysToWeekly = 127234;
+constexpr DWORD kFamTextDaysHeld = 127235, kFamTextFame = 129380, kFamTextRank = 129390, kFamTextFameTip = 129358;
+constexpr DWORD kFamTextRankTip = 129370, kFamTextNoCancelNow = 143239;
 constexpr int kReward1Kind = 175, kReward2Kind = 159;
 
 DWORD FamilyOfHero() { return g_objHero.GetSynInfo().idSyn; }
@@ -107,8 +107,8 @@ BOOL CDlgFamilyInfo::OnInitDialog() {
     for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_staDaysHeld, &m_staDaysToWeekly, &m_staRewardHeading,
                                                       &m_staRewardState, &m_staRewardLabel, &m_btnJoin})
         AddCtrl(p);
-    m_staRewardHeading.SetWindowTextA(GameText(kTextRewardHeading));
-    m_staRewardLabel.SetWindowTextA(GameText(kTextRewardLabel));
+    m_staRewardHeading.SetWindowTextA(GameText(kFamTextRewardHeading));
+    m_staRewardLabel.SetWindowTextA(GameText(kFamTextRewardLabel));
     for (int n = FIELDS - 1; n >= 0; --n) {
         AddCtrl(&m_staValue[n]);
         AddCtrl(&m_staLabel[n]);
@@ -119,7 +119,7 @@ BOOL CDlgFamilyInfo::OnInitDialog() {
     m_staOccupyState.SetWindowTextA("");
     // Labels 1946 down to 1934 take texts 129050 to 129056.
     for (int n = 0; n < FIELDS; ++n)
-        m_staLabel[FIELDS - 1 - n].SetWindowTextA(GameText(kTextFirstLabel + static_cast<DWORD>(n)));
+        m_staLabel[FIELDS - 1 - n].SetWindowTextA(GameText(kFamTextFirstLabel + static_cast<DWORD>(n)));
     ClearPage();
     return TRUE;
 }
@@ -144,7 +144,7 @@ void CDlgFamilyInfo::ClearPage() {
 void CDlgFamilyInfo::Refresh() {
     ClearPage();
     if (FamilyOfHero() == 0) {
-        for (CKvStatic& sta : m_staValue) sta.SetWindowTextA(GameText(kTextNone));
+        for (CKvStatic& sta : m_staValue) sta.SetWindowTextA(GameText(kFamTextNone));
         m_btnDonate.ShowWindow(SW_HIDE);
         m_btnJoin.SetBackGroundAni("SynJoinBtn");
         return;
@@ -154,17 +154,17 @@ void CDlgFamilyInfo::Refresh() {
     if (family.idOccupiedMap > 0) {
         for (CKvStatic* p : {&m_staOccupyState, &m_staOccupyLabel, &m_staOccupyMap}) p->ShowWindow(SW_SHOW);
         m_staOccupyState.SetWindowTextA("");
-        m_staOccupyLabel.SetWindowTextA(GameText(kTextOccupied));
+        m_staOccupyLabel.SetWindowTextA(GameText(kFamTextOccupied));
         m_staOccupyMap.SetWindowTextA(MapName(family.idOccupiedMap).c_str());
         const bool bAttacked = family.nOccupationState > 0;
-        m_staOccupyState.SetWindowTextA(GameText(bAttacked ? kTextAttacked : kTextHeld));
+        m_staOccupyState.SetWindowTextA(GameText(bAttacked ? kFamTextAttacked : kFamTextHeld));
         m_staOccupyState.SetFontColor(bAttacked ? 0xFFFF0000 : 0xFFFFFFFF);
         ShowOccupation();
     }
     if (family.idChallengedMap > 0) {
         m_staOccupyLabel.ShowWindow(SW_SHOW);
         m_staOccupyMap.ShowWindow(SW_SHOW);
-        m_staOccupyLabel.SetWindowTextA(GameText(kTextChallenged));
+        m_staOccupyLabel.SetWindowTextA(GameText(kFamTextChallenged));
         m_staOccupyMap.SetWindowTextA(MapName(family.idChallengedMap).c_str());
         if (FamilyRankHeld() == kFamilyPageLeaderRank) m_btnCancelChallenge.ShowWindow(SW_SHOW);
     }
@@ -175,8 +175,8 @@ void CDlgFamilyInfo::Refresh() {
     m_staValue[FIELD_CONTRIBUTION].SetWindowTextA(std::to_string(family.nContribution).c_str());
     m_btnDonate.ShowWindow(SW_SHOW);
     m_btnJoin.SetBackGroundAni(FamilyRankHeld() == kFamilyPageLeaderRank ? "Fam-Recruit" : "Fam-Exit");
-    m_staValue[FIELD_FAME].SetWindowTextA(GameText(kTextFame + family.usFame));
-    m_staValue[FIELD_RANK].SetWindowTextA(GameText(kTextRank + family.dwRankValue));
+    m_staValue[FIELD_FAME].SetWindowTextA(GameText(kFamTextFame + family.usFame));
+    m_staValue[FIELD_RANK].SetWindowTextA(GameText(kFamTextRank + family.dwRankValue));
 }
 
 void CDlgFamilyInfo::ShowOccupation() {
@@ -190,16 +190,16 @@ void CDlgFamilyInfo::ShowOccupation() {
                                                                   &m_imgReward1})
         p->ShowWindow(SW_SHOW);
     const bool bReady = record.ucState == 1;
-    m_staRewardState.SetWindowTextA(GameText(bReady ? kTextRewardReady : kTextRewardNotReady));
+    m_staRewardState.SetWindowTextA(GameText(bReady ? kFamTextRewardReady : kFamTextRewardNotReady));
     m_staRewardState.SetFontColor(bReady ? 0xFFFFFF : 0xFF0000);
     const int nDays = record.nDaysHeld;
     // A negative count never gives more than a week to wait.
     const int nRest = nDays > 0 ? nDays % kWeek : 0;
     if (nDays > 0 && nRest == 0)
-        m_staDaysToWeekly.SetWindowTextA(GameText(kTextWeeklyToday));
+        m_staDaysToWeekly.SetWindowTextA(GameText(kFamTextWeeklyToday));
     else
-        m_staDaysToWeekly.SetWindowTextA(FamilyText(kTextDaysToWeekly, {kWeek - nRest}).c_str());
-    m_staDaysHeld.SetWindowTextA(FamilyText(kTextDaysHeld, {nDays}).c_str());
+        m_staDaysToWeekly.SetWindowTextA(FamilyText(kFamTextDaysToWeekly, {kWeek - nRest}).c_str());
+    m_staDaysHeld.SetWindowTextA(FamilyText(kFamTextDaysHeld, {nDays}).c_str());
     if (record.dwContinuousGift) ShowRewardIcon(m_imgReward1, g_objHero.GetContinuousGiftItem());
     if (record.dwOccupationGift) ShowRewardIcon(m_imgReward2, g_objHero.GetOccupationGiftItem());
 }
@@ -210,28 +210,28 @@ void CDlgFamilyInfo::ShowFlyTip() {
     RECT rc{0, 0, 0, 0};
     if (m_staValue[FIELD_FAME].IsWindowVisible() && IsCursorInWindow(&m_staValue[FIELD_FAME])) {
         m_staValue[FIELD_FAME].GetWindowRect(&rc);
-        ShowNormalMsgBox(GameText(kTextFameTip + family.usFame), rc.left, rc.top, 20, 0xFFFFFFFF, 0);
+        ShowNormalMsgBox(GameText(kFamTextFameTip + family.usFame), rc.left, rc.top, 20, 0xFFFFFFFF, 0);
     } else if (m_staValue[FIELD_RANK].IsWindowVisible() && IsCursorInWindow(&m_staValue[FIELD_RANK])) {
         m_staValue[FIELD_RANK].GetWindowRect(&rc);
-        ShowNormalMsgBox(GameText(kTextRankTip + family.dwRankValue), rc.left, rc.top, 20, 0xFFFFFFFF, 0);
+        ShowNormalMsgBox(GameText(kFamTextRankTip + family.dwRankValue), rc.left, rc.top, 20, 0xFFFFFFFF, 0);
     }
 }
 
-void CDlgFamilyInfo::OnDonate() { PostCmd(kCmdDonateFamily, 0); }
+void CDlgFamilyInfo::OnDonate() { PostCmd(kFamCmdDonateFamily, 0); }
 
 void CDlgFamilyInfo::OnJoin() {
     if (FamilyOfHero() == 0) {
-        PostCmd(kCmdJoinFamily, 0);
+        PostCmd(kFamCmdJoinFamily, 0);
     } else if (FamilyRankHeld() == kFamilyPageLeaderRank) {
         if (g_objHero.GetFamilyMemberAmount() - g_objHero.CountFamilyRank(kFamilyPageUncountedRank) <
             kFamilyPageRecruitLimit) {
-            PostCmd(kCmdRecruitFamily, 0);
+            PostCmd(kFamCmdRecruitFamily, 0);
         } else {
-            g_objHero.FormatName(GameText(kTextRecruitFull));
-            PostCmd(kCmdShowPrompt, 0);
+            g_objHero.FormatName(GameText(kFamTextRecruitFull));
+            PostCmd(kFamCmdShowPrompt, 0);
         }
     } else {
-        PostCmd(kCmdLeaveFamily, 0);
+        PostCmd(kFamCmdLeaveFamily, 0);
     }
 }
 
@@ -239,14 +239,14 @@ void CDlgFamilyInfo::OnCancelChallenge() {
     const std::tm* pNow = GetServerTm();
     const int nHourMin = pNow ? pNow->tm_hour * 100 + pNow->tm_min : 0;
     if (nHourMin >= kBattleFrom && nHourMin <= kBattleTo) {
-        g_objChatMsgManager.AddRefusalById(kTextNoCancelNow);
+        g_objChatMsgManager.AddRefusalById(kFamTextNoCancelNow);
         return;
     }
     g_objHero.SetFamilyBattleMap(g_objHero.GetFamily().idChallengedMap);
-    PostCmd(kCmdCancelChallenge, 0);
+    PostCmd(kFamCmdCancelChallenge, 0);
 }
 
-void CDlgFamilyInfo::OnGuide() { PostCmd(kCmdGuideBook, kGuideBookPage); }
+void CDlgFamilyInfo::OnGuide() { PostCmd(kFamCmdGuideBook, kGuideBookPage); }
 
 LRESULT CDlgFamilyInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SHOWWINDOW && wParam == 1) Refresh();

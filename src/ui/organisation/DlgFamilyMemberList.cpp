@@ -17,11 +17,11 @@ namespace {
 
 constexpr int kMemberLeaderRank = 100;
 constexpr int kMemberUnexpelledRank = 50;
-constexpr DWORD kCmdHideConfirm = 406, kCmdMemberDetails = 282, kCmdTransfer = 283, kCmdExpel = 327;
-constexpr DWORD kCmdPromptBox = 1086, kCmdLocked = 3204, kCmdChatTarget = 335, kChatTargetData = 138;
-constexpr DWORD kTextPrevTip = 10852, kTextNextTip = 10853, kTextCount = 128099;
-constexpr DWORD kTextRowMarked = 241005, kTextRow = 241006, kTextNoExpelRank50 = 129200, kTextNoExpelLeader = 129201;
-constexpr DWORD kTextBlinkPeriod = 160157;
+constexpr DWORD kFmCmdHideConfirm = 406, kFmCmdMemberDetails = 282, kFmCmdTransfer = 283, kFmCmdExpel = 327;
+constexpr DWORD kFmCmdPromptBox = 1086, kFmCmdLocked = 3204, kFmCmdChatTarget = 335, kChatTargetData = 138;
+constexpr DWORD kFmTextPrevTip = 10852, kFmTextNextTip = 10853, kFmTextCount = 128099;
+constexpr DWORD kFmTextRowMarked = 241005, kFmTextRow = 241006, kFmTextNoExpelRank50 = 129200, kFmTextNoExpelLeader = 129201;
+constexpr DWORD kFmTextBlinkPeriod = 160157;
 constexpr DWORD kTipColour = 0xFFFF00;
 
 int HeroFamilyRank() { return g_objHero.GetSynInfo().nRank & 0xFFFF; }
@@ -58,9 +58,9 @@ BOOL CDlgFamilyMemberList::OnInitDialog() {
     AddCtrl(&m_staBack);
     AddCtrl(&m_staPage);
     AddCtrl(&m_btnPrev);
-    m_btnPrev.SetTipShow(GameText(kTextPrevTip), kTipColour);
+    m_btnPrev.SetTipShow(GameText(kFmTextPrevTip), kTipColour);
     AddCtrl(&m_btnNext);
-    m_btnNext.SetTipShow(GameText(kTextNextTip), kTipColour);
+    m_btnNext.SetTipShow(GameText(kFmTextNextTip), kTipColour);
     AddCtrl(&m_lstMembers);
     m_lstMembers.SetListLine(2);
     AddCtrl(&m_btnExpel);
@@ -70,7 +70,7 @@ BOOL CDlgFamilyMemberList::OnInitDialog() {
 
 int CDlgFamilyMemberList::MemberCount() const {
     const int nAmount = g_objHero.GetFamilyMemberAmount();
-    const int nCount = GameTextNumber(kTextCount);
+    const int nCount = GameTextNumber(kFmTextCount);
     return nCount > 0 ? std::min(nCount, nAmount) : nAmount;
 }
 
@@ -94,7 +94,7 @@ void CDlgFamilyMemberList::Refresh() {
         const CFamilyMemberInfo* pMember = g_objHero.GetFamilyMemberByIndex(n);
         if (!pMember) continue;
         char szRow[128] = "";
-        FormatGameText(szRow, sizeof szRow, GameText(pMember->nState ? kTextRowMarked : kTextRow),
+        FormatGameText(szRow, sizeof szRow, GameText(pMember->nState ? kFmTextRowMarked : kFmTextRow),
                        {pMember->szName, GameText(CHero::GetFamilyRankText(pMember->usRank))});
         const int nRow = m_lstMembers.AddString(szRow);
         if (nRow >= 0) m_lstMembers.SetItemData(nRow, pMember->idRole);
@@ -151,22 +151,22 @@ void CDlgFamilyMemberList::OnNext() {
 void CDlgFamilyMemberList::OnTransfer() {
     if (m_nSelMemberId == 0) return;
     if (g_objHero.IsAccountLocked()) {
-        PostCmd(kCmdLocked, 1);
+        PostCmd(kFmCmdLocked, 1);
         return;
     }
-    PostCmd(kCmdTransfer, m_nSelMemberId);
+    PostCmd(kFmCmdTransfer, m_nSelMemberId);
 }
 
 void CDlgFamilyMemberList::OnExpel() {
     const CFamilyMemberInfo* pMember = MemberById(m_nSelMemberId);
     if (!pMember) return;
     if (g_objHero.IsAccountLocked()) {
-        PostCmd(kCmdLocked, 1);
+        PostCmd(kFmCmdLocked, 1);
     } else if (pMember->usRank == kMemberUnexpelledRank || pMember->usRank == kMemberLeaderRank) {
-        g_objHero.FormatName(GameText(pMember->usRank == kMemberLeaderRank ? kTextNoExpelLeader : kTextNoExpelRank50));
-        PostCmd(kCmdPromptBox, 0);
+        g_objHero.FormatName(GameText(pMember->usRank == kMemberLeaderRank ? kFmTextNoExpelLeader : kFmTextNoExpelRank50));
+        PostCmd(kFmCmdPromptBox, 0);
     } else {
-        PostCmd(kCmdExpel, pMember->idRole);
+        PostCmd(kFmCmdExpel, pMember->idRole);
     }
 }
 
@@ -180,7 +180,7 @@ BOOL CDlgFamilyMemberList::Show() {
     if (!IsWindowVisible()) return FALSE;
     CKvDialog::Show();
     if (!AltHeld()) return TRUE;
-    const int nPeriod = std::max(0, GameTextNumber(kTextBlinkPeriod));
+    const int nPeriod = std::max(0, GameTextNumber(kFmTextBlinkPeriod));
     POINT ptCursor{-100000, -100000};
     if (GetGuiMgr()) GetGuiMgr()->GetCursorPos(&ptCursor);
     const int nTop = m_lstMembers.GetTopIndex();
@@ -208,7 +208,7 @@ LRESULT CDlgFamilyMemberList::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         }
         break;
     case GUI_MSG_LIST_NOTIFY: {
-        PostCmd(kCmdHideConfirm, 0);
+        PostCmd(kFmCmdHideConfirm, 0);
         const int nKind = static_cast<int>(wParam);
         const int nRow = static_cast<int>(lParam);
         if (nKind == 0) {
@@ -221,7 +221,7 @@ LRESULT CDlgFamilyMemberList::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
             m_nSel = nRow;
             if (const CFamilyMemberInfo* pMember = GetSelMember()) {
                 g_objHero.SendFamilyAction(13, pMember->szName);
-                PostCmd(kCmdMemberDetails, 0);
+                PostCmd(kFmCmdMemberDetails, 0);
             }
         } else if (nKind == 2) {
             GetDlgPlayerCard().ShowWindow(SW_HIDE);
@@ -232,7 +232,7 @@ LRESULT CDlgFamilyMemberList::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         if (AltHeld()) {
             const CFamilyMemberInfo* pMember = GetSelMember();
             m_strClicked = pMember ? pMember->szName : "";
-            PostCmd(kCmdChatTarget, kChatTargetData);
+            PostCmd(kFmCmdChatTarget, kChatTargetData);
         }
         break;
     default: break;

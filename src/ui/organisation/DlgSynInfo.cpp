@@ -27,13 +27,13 @@ constexpr int kInfoNoticeChars = 255;
 constexpr int kLeaveMinContribution = 10;
 constexpr unsigned long long kRecruitForbiddenFlag = 0x80;
 
-constexpr DWORD kCmdRecruit = 882, kCmdDonate = 391, kCmdDissolve = 883, kCmdLeave = 59, kCmdRepairFund = 881;
-constexpr DWORD kTextLevel = 10829, kTextEmblem = 160609, kTextMembers = 300142;
-constexpr DWORD kTextTotemLabel = 160665, kTextGuideLabel = 160434, kTextGuide = 160435, kTextFundLabel = 160627;
-constexpr DWORD kTextCrystalLabel = 300143, kTextNoticeTitle = 160638, kTextIdentityLabel = 160628;
-constexpr DWORD kTextAuthor = 160639, kTextTreatmentLabel = 160629, kTextTreatment = 300159, kTextHint = 300076;
-constexpr DWORD kTextPublisher = 340025, kTextRepairLabel = 340024;
-constexpr DWORD kTextNoRecruitHere = 161342, kTextLeaveTooEarly = 10851;
+constexpr DWORD kInfoCmdRecruit = 882, kInfoCmdDonate = 391, kInfoCmdDissolve = 883, kInfoCmdLeave = 59, kInfoCmdRepairFund = 881;
+constexpr DWORD kInfoTextLevel = 10829, kInfoTextEmblem = 160609, kInfoTextMembers = 300142;
+constexpr DWORD kInfoTextTotemLabel = 160665, kInfoTextGuideLabel = 160434, kInfoTextGuide = 160435, kInfoTextFundLabel = 160627;
+constexpr DWORD kInfoTextCrystalLabel = 300143, kInfoTextNoticeTitle = 160638, kInfoTextIdentityLabel = 160628;
+constexpr DWORD kInfoTextAuthor = 160639, kInfoTextTreatmentLabel = 160629, kInfoTextTreatment = 300159, kInfoTextHint = 300076;
+constexpr DWORD kInfoTextPublisher = 340025, kInfoTextRepairLabel = 340024;
+constexpr DWORD kInfoTextNoRecruitHere = 161342, kInfoTextLeaveTooEarly = 10851;
 constexpr DWORD kRowLabelText[CDlgSynInfo::ROWS] = {160631, 160632, 160633, 160634, 160635, 340026, 160730, 160731};
 constexpr int kTowerStaticIds[CDlgSynInfo::TOWER_STATICS] = {3572, 3573, 3574, 3575, 3576, 3523};
 constexpr int kTowerBarIds[CDlgSynInfo::TOWER_BARS] = {1523, 1524, 1525};
@@ -159,7 +159,7 @@ BOOL CDlgSynInfo::OnInitDialog() {
         m_staRowLabel[n].SetWindowTextA(GameText(kRowLabelText[n]));
     }
     m_edtNotice.SetLimitText(kInfoNoticeChars);
-    m_staPublisherLabel.SetWindowTextA(GameText(kTextPublisher));
+    m_staPublisherLabel.SetWindowTextA(GameText(kInfoTextPublisher));
     for (CKvStatic* p : {&m_staRowValue[6], &m_staRowValue[7], &m_staIdentityLabel, &m_staRank, &m_staTreatmentLabel,
                          &m_staTreatment, &m_staHint})
         p->SetWindowTextA("");
@@ -197,20 +197,20 @@ void CDlgSynInfo::Refresh(int /*nMode*/) {
     const int nType = syn.GetSynType();
     const int nRank = static_cast<WORD>(syn.GetRank());
     const int nLevel = syn.GetSynLevel();
-    if (nLevel >= 1 && nLevel <= 10) m_staLevel.SetWindowTextA(GameText(kTextLevel + static_cast<DWORD>(nLevel)));
-    m_imgEmblem.SetIcon(GameText(kTextEmblem + static_cast<DWORD>(nLevel)), 0, 0, 0, 0);
-    m_staMembers.SetWindowTextA((corpswar::Thousands(syn.GetMemberAmount()) + GameText(kTextMembers)).c_str());
+    if (nLevel >= 1 && nLevel <= 10) m_staLevel.SetWindowTextA(GameText(kInfoTextLevel + static_cast<DWORD>(nLevel)));
+    m_imgEmblem.SetIcon(GameText(kInfoTextEmblem + static_cast<DWORD>(nLevel)), 0, 0, 0, 0);
+    m_staMembers.SetWindowTextA((corpswar::Thousands(syn.GetMemberAmount()) + GameText(kInfoTextMembers)).c_str());
     m_staName.SetWindowTextA(syn.GetSynName());
     m_staLeaderTitle.SetWindowTextA(InfoRankTitle(kInfoLeaderRank, nType));
     m_staLeader.SetWindowTextA(syn.GetLeaderName());
 
     const char* pszWord = InfoOrgWord(nType);
-    m_staTotemLabel.SetWindowTextA(InfoText(kTextTotemLabel, {pszWord}).c_str());
-    m_staGuideLabel.SetWindowTextA(InfoText(kTextGuideLabel, {pszWord}).c_str());
-    m_staFundLabel.SetWindowTextA(InfoText(kTextFundLabel, {pszWord}).c_str());
-    m_staCrystalLabel.SetWindowTextA(InfoText(kTextCrystalLabel, {pszWord}).c_str());
-    if (syn.GetSynId() != 0) m_staNoticeTitle.SetWindowTextA(InfoText(kTextNoticeTitle, {pszWord}).c_str());
-    m_staIdentityLabel.SetWindowTextA(InfoText(kTextIdentityLabel, {pszWord}).c_str());
+    m_staTotemLabel.SetWindowTextA(InfoText(kInfoTextTotemLabel, {pszWord}).c_str());
+    m_staGuideLabel.SetWindowTextA(InfoText(kInfoTextGuideLabel, {pszWord}).c_str());
+    m_staFundLabel.SetWindowTextA(InfoText(kInfoTextFundLabel, {pszWord}).c_str());
+    m_staCrystalLabel.SetWindowTextA(InfoText(kInfoTextCrystalLabel, {pszWord}).c_str());
+    if (syn.GetSynId() != 0) m_staNoticeTitle.SetWindowTextA(InfoText(kInfoTextNoticeTitle, {pszWord}).c_str());
+    m_staIdentityLabel.SetWindowTextA(InfoText(kInfoTextIdentityLabel, {pszWord}).c_str());
 
     const CPetTotemManager* pTotems = GetPetTotemManager();
     m_staTotems.SetWindowTextA(corpswar::Thousands(pTotems ? pTotems->GetTotemState() : 0).c_str());
@@ -222,16 +222,16 @@ void CDlgSynInfo::Refresh(int /*nMode*/) {
     if (syn.GetSynId() != 0) {
         RestoreNotice();
         if (syn.GetSynNotice()[0]) {
-            m_staAuthor.SetWindowTextA(InfoText(kTextAuthor, {InfoRankTitle(kInfoLeaderRank, nType), syn.GetLeaderName()}).c_str());
+            m_staAuthor.SetWindowTextA(InfoText(kInfoTextAuthor, {InfoRankTitle(kInfoLeaderRank, nType), syn.GetLeaderName()}).c_str());
             m_staNoticeTime.SetWindowTextA(syn.GetSynNoticeTime());
         }
         if (nRank == kInfoLeaderRank) m_btnPublish.ShowWindow(SW_SHOW);
     }
 
     m_staRank.SetWindowTextA(syn.GetRankName());
-    m_staTreatmentLabel.SetWindowTextA(GameText(kTextTreatmentLabel));
+    m_staTreatmentLabel.SetWindowTextA(GameText(kInfoTextTreatmentLabel));
     const char* pszTreatment = QueryRankGroupName(nRank, nType);
-    m_staTreatment.SetWindowTextA(InfoText(kTextTreatment, {pszTreatment ? pszTreatment : ""}).c_str());
+    m_staTreatment.SetWindowTextA(InfoText(kInfoTextTreatment, {pszTreatment ? pszTreatment : ""}).c_str());
 
     m_staRowValue[0].SetWindowTextA(corpswar::Thousands(syn.GetContributionTotal()).c_str());
     for (int n = 1; n < ROWS; ++n) {
@@ -242,7 +242,7 @@ void CDlgSynInfo::Refresh(int /*nMode*/) {
         ShowIf(m_staRowValue[n], bShow);
         ShowIf(m_btnRow[n], bShow);
     }
-    m_staHint.SetWindowTextA(GameText(kTextHint));
+    m_staHint.SetWindowTextA(GameText(kInfoTextHint));
 
     ShowIf(m_btnRecruit, nRank >= kInfoRecruitRank);
     m_btnInvestigate.SetCurFrame(0);
@@ -260,7 +260,7 @@ void CDlgSynInfo::Refresh(int /*nMode*/) {
     }
     if (!bHolder) return;
     m_btnDeposit.ShowWindow(SW_SHOW);
-    m_staRepairLabel.SetWindowTextA(GameText(kTextRepairLabel));
+    m_staRepairLabel.SetWindowTextA(GameText(kInfoTextRepairLabel));
     m_staRepairLabel.ShowWindow(SW_SHOW);
     m_staRepairFunds.SetWindowTextA(corpswar::Thousands(nFunds).c_str());
     m_staRepairFunds.ShowWindow(SW_SHOW);
@@ -277,7 +277,7 @@ void CDlgSynInfo::RestoreNotice() {
 
 void CDlgSynInfo::RefreshGuideValue() {
     const CGuideManager* pGuide = GetGuideManager();
-    m_staGuide.SetWindowTextA(InfoText(kTextGuide, {pGuide ? pGuide->GetSynLevelValue() : 0}).c_str());
+    m_staGuide.SetWindowTextA(InfoText(kInfoTextGuide, {pGuide ? pGuide->GetSynLevelValue() : 0}).c_str());
 }
 
 BOOL CDlgSynInfo::IsEditFocused() { return IsWindowVisible() && m_edtNotice.IsFocus() ? TRUE : FALSE; }
@@ -307,26 +307,26 @@ void CDlgSynInfo::AskRanking(int nRow) {
 void CDlgSynInfo::OnRecruit() {
     CGameMap* pMap = GetGameMap();
     if (pMap && (pMap->GetFlag() & kRecruitForbiddenFlag)) {
-        g_objChatMsgManager.AddRefusalById(kTextNoRecruitHere);
+        g_objChatMsgManager.AddRefusalById(kInfoTextNoRecruitHere);
         return;
     }
-    if (static_cast<WORD>(InfoSyn().GetRank()) >= kInfoRecruitRank) PostCmd(kCmdRecruit);
+    if (static_cast<WORD>(InfoSyn().GetRank()) >= kInfoRecruitRank) PostCmd(kInfoCmdRecruit);
 }
 
-void CDlgSynInfo::OnDonate() { PostCmd(kCmdDonate); }
+void CDlgSynInfo::OnDonate() { PostCmd(kInfoCmdDonate); }
 
 void CDlgSynInfo::OnLeave() {
     const int nRank = static_cast<WORD>(InfoSyn().GetRank());
     if (nRank == kInfoLeaderRank) {
-        PostCmd(kCmdDissolve);
+        PostCmd(kInfoCmdDissolve);
     } else if (nRank <= kInfoOrdinaryRank || InfoSyn().GetContributionTotal() >= kLeaveMinContribution) {
-        PostCmd(kCmdLeave);
+        PostCmd(kInfoCmdLeave);
     } else {
-        g_objChatMsgManager.AddRefusalById(kTextLeaveTooEarly);
+        g_objChatMsgManager.AddRefusalById(kInfoTextLeaveTooEarly);
     }
 }
 
-void CDlgSynInfo::OnDeposit() { PostCmd(kCmdRepairFund); }
+void CDlgSynInfo::OnDeposit() { PostCmd(kInfoCmdRepairFund); }
 
 LRESULT CDlgSynInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SHOWWINDOW && wParam) {

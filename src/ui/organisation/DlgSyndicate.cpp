@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr DWORD kTextTitle = 10011;
+constexpr DWORD kSynTextTitle = 10011;
 constexpr int kSyndicateLeaderRank = 1000;
 // The ranking kind the ranking tab asks for first.
 constexpr int kFirstRankingKind = 1;
@@ -120,7 +120,7 @@ void CDlgSyndicate::SwitchTab(int nTab) {
 
 void CDlgSyndicate::OpenOnInfoTab() {
     ClearTabChecks();
-    m_staTitle.SetWindowTextA(GameText(kTextTitle));
+    m_staTitle.SetWindowTextA(GameText(kSynTextTitle));
     m_nCurTab = TAB_INFO;
     CheckTab(TAB_INFO);
 }

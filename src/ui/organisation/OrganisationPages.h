@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/organisation/DlgCorpsRankList.h"
 #include "ui/organisation/DlgDropDownList.h"
 #include "ui/organisation/DlgPlayerCard.h"
 
@@ -44,19 +45,6 @@ public:
     int m_nApplied = 0;
     // The member rank filter the members tab was shown with.
     WORD m_wRankFilter = 0;
-};
-
-// The corps rank list, dialog 609 (syndicate main window).
-class CDlgCorpsRankList : public CKvDialog {
-public:
-    enum { IDD = 609 };
-    CDlgCorpsRankList() : CKvDialog(IDD) {}
-    void SetData(int nData) { m_nData = nData; }
-    int m_nData = 0;
-    // Least form (counted): the rank list fills itself.
-    void Refresh(int nMode) { m_nRefreshMode = nMode, ++m_nRefreshes; }
-    int m_nRefreshMode = 0;
-    int m_nRefreshes = 0;
 };
 
 // The corps member info, dialog 489 (corps member information and contribution ranking).

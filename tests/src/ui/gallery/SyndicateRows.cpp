@@ -6,6 +6,7 @@
 #include "platform/gui/JxList.h"
 #include "ui/main/DlgMain.h"
 #include "role/GamePlayerSet.h"
+#include "social/CorpsManager.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/organisation/DlgSyndicate.h"
@@ -154,4 +155,19 @@ GALLERY_ROW(CDlgFamilyMemberList, "the family view's member tab with seventeen m
     if (pList && pList->GetItemRect(3, &rc)) kit.ClickAtPoint(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
     kit.RunFrames(2);
     return &family.m_dlgFamilyMemberList;
+}
+
+GALLERY_ROW(CDlgCorpsRankList, "the corps hall's rank button (command 548) for a corps with elders and guards") {
+    StageSyndicate(kit, 1000);
+    CCorpsManager* pCorps = GetCorpsManager();
+    pCorps->ClearOwnRanks();
+    pCorps->AddOwnRank(CCorpsManager::CRankRecord{890, 2, 4});
+    pCorps->AddOwnRank(CCorpsManager::CRankRecord{850, 3, 6});
+    kit.AtEnd([] {
+        GetCorpsManager()->ClearOwnRanks();
+        GetDlgCorpsRankList().ShowWindow(SW_HIDE);
+    });
+    kit.Command(548, 0);
+    kit.RunFrames(2);
+    return &GetDlgCorpsRankList();
 }

@@ -12,6 +12,7 @@
 #include "base/GameTextFormat.h"
 #include "map/GameMap.h"
 #include "role/GamePlayerSet.h"
+#include "social/CorpsManager.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
@@ -306,6 +307,73 @@ TEST_F(SyndicateWindowTest, RecruitAndLeaveAreRefusedWhereTheyMayNotAct) {
         }
         kit.Command(406);
     }
+}
+
+
+TEST_F(SyndicateWindowTest, TheRankChartAsksForTheMembersOfARankThatHasThem) {
+    JoinCorps(200);
+    CCorpsManager* pCorps = GetCorpsManager();
+    pCorps->ClearOwnRanks();
+    pCorps->AddOwnRank(CCorpsManager::CRankRecord{890, 2, 4});
+    pCorps->AddOwnRank(CCorpsManager::CRankRecord{840, 1, 0});
+    Open();
+    kit.ClickCtrl(Dlg(), 1624);
+    CDlgCorpsRankList& chart = Dlg().m_dlgCorpsRankList;
+    ASSERT_TRUE(chart.IsWindowVisible());
+    EXPECT_EQ("Ranks of the Syndicate", chart.GetCtrl(CDlgCorpsRankList::IDC_TITLE)->GetWindowTextString());
+    EXPECT_EQ("Leader", chart.GetCtrl(2523)->GetWindowTextString());
+
+    struct Case {
+        int nButton;
+        const char* pszRank;  // null: nothing is asked
+        DWORD dwFilter;
+    } cases[] = {{2531, "1000", 1000}, {2532, nullptr, 0}, {2533, "890", 890}, {2535, "850", 850},
+                 {2534, nullptr, 0}, {2536, nullptr, 0}, {2537, nullptr, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nButton);
+        Forget();
+        kit.ClearCommands();
+        const bool bTipped = chart.GetCtrl(c.nButton)->GetTipText() == GameText(160672);
+        EXPECT_EQ(c.pszRank == nullptr, bTipped);
+        kit.ClickCtrl(chart, c.nButton);
+        const std::vector<SynSentAction> asked = Actions(129);
+        if (!c.pszRank) {
+            EXPECT_TRUE(asked.empty());
+            EXPECT_FALSE(kit.GotCommand(547));
+            continue;
+        }
+        ASSERT_EQ(1u, asked.size());
+        EXPECT_EQ(c.pszRank, asked[0].strText);
+        EXPECT_EQ(kSynId, asked[0].dwData);
+        EXPECT_TRUE(kit.GotCommand(547, c.dwFilter));
+    }
+    // The newbies always ask, for the first page of the new members.
+    Forget();
+    kit.ClickCtrl(chart, 2538);
+    const std::vector<SynSentAction> pages = Actions(11);
+    ASSERT_EQ(1u, pages.size());
+    EXPECT_EQ("1 " + std::to_string(kSynId), pages[0].strText);
+    pCorps->ClearOwnRanks();
+}
+
+TEST_F(SyndicateWindowTest, TheStandaloneChartShowsTheVisitedSyndicate) {
+    JoinCorps(200);
+    Syn().SetViewId(900077);
+    Syn().SetViewedSynType(1);
+    kit.Command(548, 1);
+    CDlgCorpsRankList& chart = GetDlgCorpsRankList();
+    ASSERT_TRUE(chart.IsWindowVisible());
+    EXPECT_EQ(1, chart.GetMode());
+    EXPECT_EQ("Ranks of the Allied syndicate", chart.GetCtrl(CDlgCorpsRankList::IDC_TITLE)->GetWindowTextString());
+    Forget();
+    kit.ClickCtrl(chart, 2531);
+    const std::vector<SynSentAction> asked = Actions(129);
+    ASSERT_EQ(1u, asked.size());
+    EXPECT_EQ(900077u, asked[0].dwData);
+    kit.Command(548, 1);
+    EXPECT_FALSE(chart.IsWindowVisible());
+    Syn().SetViewId(0);
+    Syn().SetViewedSynType(0);
 }
 
 }  // namespace
