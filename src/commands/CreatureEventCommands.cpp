@@ -745,7 +745,7 @@ void OnBookRefresh(CMyShellDlg&, DWORD) {
 }
 void OnTotemRegisterOpen(CMyShellDlg&, DWORD dwData) {
     GetDlgMain().OpenTotemRegister(static_cast<int>(dwData));
-    if (GetDlgSynJobInfo().IsWindowVisible()) GetDlgSynJobInfo().Refresh();
+    if (GetDlgSynJobInfo().IsWindowVisible()) GetDlgSynJobInfo().ResetCheckInButton();
 }
 void OnTotemRegisterValue(CMyShellDlg&, DWORD dwData) { GetDlgTotemRegister().SetValue(static_cast<int>(dwData)); }
 

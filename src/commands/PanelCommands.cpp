@@ -706,7 +706,7 @@ void OnJobInfo(CMyShellDlg&, DWORD) {
     if (!GetDlgSynJobInfo().IsWindowVisible())
         GetCorpsManager()->PostNextNotice();
     else
-        GetDlgSynJobInfo().ShowCheckIn();
+        GetDlgSynJobInfo().UpdateNextButton();
 }
 void OnAssistantsRefresh(CMyShellDlg&, DWORD) {
     if (GetDlgAssistants().IsWindowVisible()) GetDlgAssistants().Refresh();

@@ -92,7 +92,7 @@ LRESULT RunWindowProc(CMyShellDlg& dlg, UINT message, WPARAM wParam, LPARAM lPar
     case WM_MY_SYNJOB: {
         CDlgSynJobInfo& dlgSynJob = GetDlgSynJobInfo();
         if (!dlgSynJob.IsWindowVisible()) dlgSynJob.ShowWindow(SW_SHOW);
-        dlgSynJob.ShowPage(static_cast<int>(wParam), static_cast<int>(lParam));
+        dlgSynJob.ShowJob(static_cast<int>(wParam), static_cast<int>(lParam));
         return ShellBaseProc(dlg, message, wParam, lParam);
     }
     case WM_MY_NOTICE:

@@ -134,11 +134,14 @@ void CDlgCorpsRankList::OnRank(int nIndex) {
 LRESULT CDlgCorpsRankList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // The template places the page inside the syndicate window; the window of
     // its own opens beside the main panel's other corps windows instead.
-    if (message == WM_SHOWWINDOW && wParam && !GetParentDlg() && !m_bPlaced) {
-        m_bPlaced = true;
-        RECT rc{0, 0, 0, 0};
-        GetWindowRect(&rc);
-        MoveWindow(kStandaloneX, kStandaloneY, rc.right - rc.left, rc.bottom - rc.top);
+    if (message == WM_SHOWWINDOW && wParam && !GetParentDlg()) {
+        if (!m_bPlaced) {
+            m_bPlaced = true;
+            RECT rc{0, 0, 0, 0};
+            GetWindowRect(&rc);
+            MoveWindow(kStandaloneX, kStandaloneY, rc.right - rc.left, rc.bottom - rc.top);
+        }
+        BringWindowToTop();
     }
     return CKvDialog::WindowProc(message, wParam, lParam);
 }

@@ -12,18 +12,9 @@
 #include "ui/chat/ChatDialogs.h"
 #include "ui/organisation/DlgSynNoticeContent.h"
 #include "ui/organisation/DlgCorpsFamily.h"
+#include "ui/organisation/DlgFamilyNotice.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationPages.h"
-
-// The family notice, dialog 466 (family notice editor).
-class CDlgFamilyNotice : public CKvDialog {
-public:
-    enum { IDD = 466 };
-    CDlgFamilyNotice() : CKvDialog(IDD) {}
-    void Open(int nMode) { m_nMode = nMode; }
-    void SetMode(int nMode) { m_nMode = nMode; }
-    int m_nMode = 0;
-};
 
 // The corps money input, dialog 615 (corps money input and pay choice).
 class CDlgCorpsMoneyInput : public CKvDialog {

@@ -261,14 +261,12 @@ TEST_F(CommandDispatchTest, ConfirmRequestsOutsideTheKindsAreReleasedWithoutABox
 
 TEST_F(CommandDispatchTest, SyndicateJobPagesAndTimedNoticesReachTheirDialogs) {
     GetDlgSynJobInfo().ShowWindow(SW_HIDE);
-    const size_t pages = GetDlgSynJobInfo().GetShownPages().size();
     GetDlgTimedNotice().ShowWindow(SW_HIDE);
     ASSERT_TRUE(PostCmd1125(3, 44));
     ASSERT_TRUE(PostCmd1126(7, (2 << 16) | 8));
     platform::ui::Pump();
     EXPECT_TRUE(GetDlgSynJobInfo().IsWindowVisible());
-    ASSERT_EQ(GetDlgSynJobInfo().GetShownPages().size(), pages + 1);
-    EXPECT_EQ(GetDlgSynJobInfo().GetShownPages().back(), std::make_pair(3, 44));
+    EXPECT_EQ(GetDlgSynJobInfo().GetKind(), 3);
     EXPECT_EQ(GetDlgTimedNotice().GetCurrent().idNotice, 7u);
     EXPECT_EQ(GetDlgTimedNotice().GetCurrent().vecValue, (std::vector<std::string>{"8", "2"}));
     GetDlgSynJobInfo().ShowWindow(SW_HIDE);

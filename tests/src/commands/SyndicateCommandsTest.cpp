@@ -347,11 +347,10 @@ TEST_F(SyndicateCommandsTest, TheJobWindowGoesWhenNoNoticeWaits) {
     kit.ClearCommands();
     kit.Command(504, 0);
     EXPECT_TRUE(job.IsWindowVisible()) << "a notice waits";
-    job.ClearShownPages();
     kit.Command(502, 0);
+    kit.Shell().Pump();
     EXPECT_TRUE(pCorps->IsNoticeQueueEmpty());
-    ASSERT_EQ(job.GetShownPages().size(), 1u) << "the waiting notice is shown";
-    EXPECT_EQ(job.GetShownPages()[0].first, CCorpsManager::NOTICE_TEXT);
+    EXPECT_EQ(job.GetKind(), CCorpsManager::NOTICE_TEXT) << "the waiting notice is shown";
     job.ShowWindow(SW_HIDE);
     pCorps->ClearTextRecords();
 }

@@ -9,6 +9,8 @@
 #include "social/CorpsManager.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
+#include "base/PostCmd.h"
+#include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "views/CorpsWarManager.h"
@@ -170,4 +172,23 @@ GALLERY_ROW(CDlgCorpsRankList, "the corps hall's rank button (command 548) for a
     kit.Command(548, 0);
     kit.RunFrames(2);
     return &GetDlgCorpsRankList();
+}
+
+GALLERY_ROW(CDlgFamilyNotice, "the family view's notice tab for the family leader, then its edit button") {
+    StageFamily(kit);
+    g_objHero.SetFamilyBulletin("The family meets at the old mill every evening at nine. Bring wood for the winter store.");
+    kit.AtEnd([] { GetDlgFamilyNotice().ShowWindow(SW_HIDE); });
+    kit.Command(286, 1);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgFamilyNotice(), CDlgFamilyNotice::IDC_SEND);
+    kit.RunFrames(2);
+    return &GetDlgFamilyNotice();
+}
+
+GALLERY_ROW(CDlgSynJobInfo, "the corps manager's queue posts a hall notice (message 1125, kind 0) to the leader") {
+    StageSyndicate(kit, 1000);
+    kit.AtEnd([] { GetDlgSynJobInfo().ShowWindow(SW_HIDE); });
+    kit.Shell().Dlg().PostMessage(WM_MY_SYNJOB, 0, 0);
+    kit.RunFrames(2);
+    return &GetDlgSynJobInfo();
 }

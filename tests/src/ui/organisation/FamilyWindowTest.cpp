@@ -15,6 +15,7 @@
 #include "map/GameMap.h"
 #include "platform/gui/GuiMessages.h"
 #include "platform/gui/JxList.h"
+#include "platform/ui/MessageBox.h"
 #include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/ChatLines.h"
@@ -365,6 +366,66 @@ TEST_F(FamilyWindowTest, TheLeaderActsOnOtherMembersAndPagesByFifteen) {
     kit.ClickCtrl(Members(), CDlgFamilyMemberList::IDC_PREV);
     EXPECT_EQ(0, Members().GetFirst());
     EXPECT_EQ(15, pList->GetCount());
+}
+
+}  // namespace
+
+namespace {
+
+class FamilyNoticeTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        GetDlgFamilyNotice().ShowWindow(SW_HIDE);
+        g_objHero.GetSynInfo().idSyn = 0;
+        g_objHero.GetSynInfo().nRank = 0;
+    }
+    CDlgFamilyNotice& Dlg() { return GetDlgFamilyNotice(); }
+    bool Shown(int nId) { return Dlg().GetCtrl(nId) && Dlg().GetCtrl(nId)->IsWindowVisible(); }
+    testkit::GalleryKit kit;
+};
+
+TEST_F(FamilyNoticeTest, TheLeaderEditsAndSendsTheNoticeAsAFamilyTalk) {
+    g_objHero.GetSynInfo().idSyn = kFamilyId;
+    g_objHero.GetSynInfo().nRank = 100;
+    g_objHero.SetFamilyBulletin("Meet at the mill.");
+    kit.Command(286, 1);
+    kit.RunFrames(1);
+    ASSERT_TRUE(Dlg().IsWindowVisible());
+    EXPECT_EQ(CDlgFamilyNotice::MODE_PUBLISHER, Dlg().GetMode());
+    EXPECT_EQ("Meet at the mill.", Dlg().GetCtrl(CDlgFamilyNotice::IDC_TEXT)->GetWindowTextString());
+    EXPECT_TRUE(Shown(CDlgFamilyNotice::IDC_SEND));
+    EXPECT_FALSE(Shown(CDlgFamilyNotice::IDC_EDIT));
+
+    kit.ClickCtrl(Dlg(), CDlgFamilyNotice::IDC_SEND);
+    kit.RunFrames(1);
+    EXPECT_EQ(CDlgFamilyNotice::MODE_EDIT, Dlg().GetMode());
+    EXPECT_TRUE(Shown(CDlgFamilyNotice::IDC_EDIT));
+    EXPECT_FALSE(Shown(CDlgFamilyNotice::IDC_TEXT));
+    // Esc does not leave the editor.
+    Dlg().SendMessageA(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(Dlg().IsWindowVisible());
+
+    kit.TypeInto(Dlg(), CDlgFamilyNotice::IDC_EDIT, "Meet at the bridge.");
+    kit.Sent();
+    kit.ClickCtrl(Dlg(), CDlgFamilyNotice::IDC_SEND);
+    EXPECT_FALSE(Dlg().IsWindowVisible());
+    const std::vector<std::string> talks = kit.Sent(1004);
+    ASSERT_EQ(1u, talks.size());
+    EXPECT_NE(std::string::npos, talks[0].find("Meet at the bridge."));
+    testkit::PacketReader r(talks[0]);
+    r.Seek(10);
+    EXPECT_EQ(2130u, r.U16());
+}
+
+TEST_F(FamilyNoticeTest, AMemberOnlyReadsTheNoticeAndEscClosesIt) {
+    g_objHero.SetFamilyBulletin("Harvest feast on the seventh.");
+    kit.Command(286, 0);
+    kit.RunFrames(1);
+    ASSERT_TRUE(Dlg().IsWindowVisible());
+    EXPECT_FALSE(Shown(CDlgFamilyNotice::IDC_SEND));
+    EXPECT_TRUE(Shown(CDlgFamilyNotice::IDC_TEXT));
+    Dlg().SendMessageA(WM_COMMAND, IDCANCEL, 0);
+    EXPECT_FALSE(Dlg().IsWindowVisible());
 }
 
 }  // namespace

@@ -12,11 +12,13 @@
 #include "base/GameTextFormat.h"
 #include "map/GameMap.h"
 #include "role/GamePlayerSet.h"
+#include "base/PostCmd.h"
 #include "social/CorpsManager.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationDialogs.h"
 
@@ -374,6 +376,60 @@ TEST_F(SyndicateWindowTest, TheStandaloneChartShowsTheVisitedSyndicate) {
     EXPECT_FALSE(chart.IsWindowVisible());
     Syn().SetViewId(0);
     Syn().SetViewedSynType(0);
+}
+
+}  // namespace
+
+namespace {
+
+class SynJobInfoTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        GetDlgSynJobInfo().ShowWindow(SW_HIDE);
+        GetCorpsManager()->ClearNotices();
+        GetCorpsManager()->ClearTextRecords();
+        g_objHero.GetSynMgr()->SetRank(0);
+    }
+    CDlgSynJobInfo& Job() { return GetDlgSynJobInfo(); }
+    bool Shown(int nId) { return Job().GetCtrl(nId) && Job().GetCtrl(nId)->IsWindowVisible(); }
+    std::string Text(int nKind) { return Job().GetCtrl(CDlgSynJobInfo::IDC_TEXT + nKind)->GetWindowTextString(); }
+    testkit::GalleryKit kit;
+};
+
+TEST_F(SynJobInfoTest, ANoticeShowsItsKindsTextAndButtons) {
+    g_objHero.GetSynMgr()->SetRank(1000);
+    CCorpsManager::CTextRecord record;
+    record.strText[0] = "Hunt";
+    record.strText[1] = "the marsh";
+    record.strText[2] = "wolves";
+    record.nNumber = 300;
+    GetCorpsManager()->AddTextRecord(record);
+    // The manager's queue posts the notice to the main window, which shows it.
+    kit.Shell().Dlg().PostMessage(WM_MY_SYNJOB, 4, 0);
+    kit.RunFrames(1);
+    ASSERT_TRUE(Job().IsWindowVisible());
+    EXPECT_EQ(4, Job().GetKind());
+    EXPECT_EQ("Hunt the marsh wolves, reward 300 for the Syndicate.", Text(4));
+    EXPECT_TRUE(Shown(CDlgSynJobInfo::IDC_CLOSE + 4));
+    EXPECT_TRUE(Shown(CDlgSynJobInfo::IDC_WEB + 4));
+    EXPECT_FALSE(Shown(CDlgSynJobInfo::IDC_NEXT + 4));
+    EXPECT_FALSE(Shown(CDlgSynJobInfo::IDC_ACTION + 4));
+
+    // A kind outside 0..8 changes nothing.
+    Job().ShowJob(9, 0);
+    EXPECT_EQ(4, Job().GetKind());
+    // The leader's hall notice offers the hall; its web button asks for the kind's page.
+    Job().ShowJob(0, 0);
+    EXPECT_EQ("", Text(4));
+    EXPECT_TRUE(Shown(CDlgSynJobInfo::IDC_ACTION));
+    kit.ClearCommands();
+    kit.ClickCtrl(Job(), CDlgSynJobInfo::IDC_ACTION);
+    EXPECT_TRUE(kit.GotCommand(1835));
+    Job().ShowWindow(SW_SHOW);
+    Job().ShowJob(6, 0);
+    kit.ClearCommands();
+    kit.ClickCtrl(Job(), CDlgSynJobInfo::IDC_WEB + 6);
+    EXPECT_TRUE(kit.GotCommand(504, 160586));
 }
 
 }  // namespace
