@@ -23,7 +23,6 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/ClientFolder.h"
 #include "ui/main/DlgMain.h"
-#include "ui/organisation/DlgSynJobInfo.h"
 
 namespace {
 
@@ -96,9 +95,6 @@ public:
         while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) ++n;
         return n;
     }
-    // The records the dialog of 1125 keeps are dropped between frames (1126
-    // carries notice 0, which the timed notice drops).
-    void DropRecords() { GetDlgSynJobInfo().ClearShownPages(); }
     size_t StoredTrees() const { return GetMultiInfoManager()->GetStoredAmount(); }
 
 private:
@@ -129,9 +125,6 @@ void BM_CommandFrameThroughAllStages(benchmark::State& state) {
     for (auto _ : state) {
         scene.PostFrame();
         nDelivered += platform::ui::Pump();
-        state.PauseTiming();
-        scene.DropRecords();
-        state.ResumeTiming();
     }
     if (scene.StoredTrees() != nTrees) state.SkipWithError("a data tree was not released");
     if (nDelivered < static_cast<int>(state.iterations()) * kCommandsPerFrame)
