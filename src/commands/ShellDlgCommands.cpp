@@ -14,6 +14,7 @@
 #include "shell/ClientState.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
+#include "social/CorpsManager.h"
 #include "ui/character/DlgIntoneProgress.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgTimedNotice.h"
@@ -91,8 +92,14 @@ LRESULT RunWindowProc(CMyShellDlg& dlg, UINT message, WPARAM wParam, LPARAM lPar
         return ShellBaseProc(dlg, message, wParam, lParam);
     case WM_MY_SYNJOB: {
         CDlgSynJobInfo& dlgSynJob = GetDlgSynJobInfo();
+        const int nKind = static_cast<int>(wParam), nIndex = static_cast<int>(lParam);
+        if (!dlgSynJob.HasJob(nKind, nIndex)) {
+            // A notice without its record is passed over for the next one, or the window goes.
+            if (!GetCorpsManager()->PostNextNotice() && dlgSynJob.IsWindowVisible()) dlgSynJob.ShowWindow(SW_HIDE);
+            return ShellBaseProc(dlg, message, wParam, lParam);
+        }
         if (!dlgSynJob.IsWindowVisible()) dlgSynJob.ShowWindow(SW_SHOW);
-        dlgSynJob.ShowJob(static_cast<int>(wParam), static_cast<int>(lParam));
+        dlgSynJob.ShowJob(nKind, nIndex);
         return ShellBaseProc(dlg, message, wParam, lParam);
     }
     case WM_MY_NOTICE:

@@ -30,12 +30,15 @@ CItem* CorpsJobItem(const CCorpsManager::CJobRecord& job) {
     return dwKind == 98 || dwKind == 99 ? nullptr : pItem;
 }
 
-// The requirement of a rank in the rank-requirement table (0 without one).
-DWORD CorpsRankRequirement(WORD usRank) {
+// The requirement of a rank in the rank-requirement table; a rank the table
+// does not list cannot be applied for.
+bool CorpsRankRequirement(WORD usRank, DWORD* pRequirement) {
     IClientDataMgr* pData = QueryClientDataMgr();
     platform::data::IClientDataTable50* pTable = pData ? pData->GetTable50() : nullptr;
     const platform::data::CRankRequirementInfo* pInfo = pTable ? pTable->Find(usRank) : nullptr;
-    return pInfo ? pInfo->dwRequirement : 0;
+    if (!pInfo) return false;
+    *pRequirement = pInfo->dwRequirement;
+    return true;
 }
 
 bool CorpsInRange(int nRank, int nLow, int nHigh) { return nRank >= nLow && nRank <= nHigh; }
@@ -190,7 +193,8 @@ void CCorpsManager::CheckPromotionNotice() {
 bool CCorpsManager::CheckPromotion(int* pIndex) {
     CSyndicateManager* pSyn = CorpsHeroSyn();
     const int R = CorpsHeroRank();
-    if (pSyn->IsNonPromotableRank()) return false;
+    // Without a syndicate there is no post to apply for.
+    if (pSyn->GetSynId() == 0 || pSyn->IsNonPromotableRank()) return false;
     const long long T = pSyn->GetContributionTotal();
     int c[7];
     for (int i = 0; i < 7; ++i) c[i] = pSyn->GetContribution(i);
@@ -205,7 +209,9 @@ bool CCorpsManager::CheckPromotion(int* pIndex) {
         }
     }
     for (WORD usRank : {650, 590, 490}) {
-        if (R < usRank && static_cast<unsigned long long>(T) >= CorpsRankRequirement(usRank)) {
+        DWORD dwRequirement = 0;
+        if (R < usRank && CorpsRankRequirement(usRank, &dwRequirement) &&
+            static_cast<unsigned long long>(T) >= dwRequirement) {
             nBest = std::max<int>(nBest, usRank);
             break;
         }
@@ -214,7 +220,9 @@ bool CCorpsManager::CheckPromotion(int* pIndex) {
     for (int nTop : {597, 497}) {
         for (int i = 0; i < 7; ++i) {
             const WORD usRank = static_cast<WORD>(nTop - i);
-            if (R < usRank && static_cast<DWORD>(nGroupValue[i]) > CorpsRankRequirement(usRank)) {
+            DWORD dwRequirement = 0;
+            if (R < usRank && CorpsRankRequirement(usRank, &dwRequirement) &&
+                static_cast<DWORD>(nGroupValue[i]) > dwRequirement) {
                 nBest = std::max<int>(nBest, usRank);
                 break;
             }

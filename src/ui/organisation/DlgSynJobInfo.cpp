@@ -80,8 +80,27 @@ void CDlgSynJobInfo::ShowAction(int nKind, const char* pszSkin) {
     m_btnAction[nKind].ShowWindow(SW_SHOW);
 }
 
+bool CDlgSynJobInfo::HasJob(int nKind, int nIndex) const {
+    if (nKind < 0 || nKind >= KINDS) return false;
+    const CCorpsManager* pCorps = GetCorpsManager();
+    switch (nKind) {
+    case 1: {
+        const CCorpsManager::CPromotion* pEntry = pCorps->GetPromotion(nIndex);
+        return pEntry && !pEntry->strRankTitle.empty() && (IsGroupPost(pEntry->usRank) || !pEntry->strTitle.empty());
+    }
+    case 2:
+    case 3: {
+        const CCorpsManager::CJobRecord* pRecord = pCorps->GetJob(nIndex);
+        return pRecord && g_objHero.FindItem(pRecord->idItem, false);
+    }
+    case 4: return pCorps->GetTextRecord(nIndex) != nullptr;
+    default: return true;
+    }
+}
+
 void CDlgSynJobInfo::ShowJob(int nKind, int nIndex) {
-    if (nKind < 0 || nKind >= KINDS) return;
+    // A notice without its record would show an empty sentence: it is not shown.
+    if (!HasJob(nKind, nIndex)) return;
     ClearPage();
     m_nKind = nKind;
     m_staText[nKind].ShowWindow(SW_SHOW);
@@ -96,9 +115,7 @@ void CDlgSynJobInfo::ShowJob(int nKind, int nIndex) {
         if (nRank >= kJobTurnOnRank) ShowAction(nKind, "SynTurnOn");
         break;
     case 1: {
-        const CCorpsManager::CPromotion* pEntry = pCorps ? pCorps->GetPromotion(nIndex) : nullptr;
-        // A missing entry leaves the window empty, without buttons.
-        if (!pEntry) return;
+        const CCorpsManager::CPromotion* pEntry = pCorps->GetPromotion(nIndex);
         SetBackGroundAni(nRank < kJobShareHighRank ? "ContributeUPBG01" : "ContributeUPBG02");
         const char* pszA = pEntry->strTitle.c_str();
         const char* pszB = pEntry->strRankTitle.c_str();
@@ -110,9 +127,8 @@ void CDlgSynJobInfo::ShowJob(int nKind, int nIndex) {
     }
     case 2:
     case 3: {
-        const CCorpsManager::CJobRecord* pRecord = pCorps ? pCorps->GetJob(nIndex) : nullptr;
-        CItem* pItem = pRecord ? g_objHero.FindItem(pRecord->idItem, false) : nullptr;
-        if (!pItem) break;
+        const CCorpsManager::CJobRecord* pRecord = pCorps->GetJob(nIndex);
+        CItem* pItem = g_objHero.FindItem(pRecord->idItem, false);
         const int nFirst = pRecord->nAmount, nSecond = pRecord->nValue;
         const char* pszRequired = nullptr;
         if (pRecord->usRank != 0 && pRecord->usRank != nRank && !JobSyn().IsNonPromotableRank()) {
@@ -141,10 +157,12 @@ void CDlgSynJobInfo::ShowJob(int nKind, int nIndex) {
         break;
     }
     case 4:
-        if (const CCorpsManager::CTextRecord* pJob = pCorps ? pCorps->GetTextRecord(nIndex) : nullptr)
-            SetText(nKind, 160592, {pJob->strText[0].c_str(), pJob->strText[1].c_str(), pJob->strText[2].c_str(),
-                                    pJob->nNumber, pszWord});
+    {
+        const CCorpsManager::CTextRecord* pJob = pCorps->GetTextRecord(nIndex);
+        SetText(nKind, 160592, {pJob->strText[0].c_str(), pJob->strText[1].c_str(), pJob->strText[2].c_str(),
+                                pJob->nNumber, pszWord});
         break;
+    }
     case 5:
         SetText(nKind, 160577, {pszWord, nLevel, pszWord});
         ShowAction(nKind, "SynJobInfo");
@@ -158,7 +176,7 @@ void CDlgSynJobInfo::ShowJob(int nKind, int nIndex) {
     }
     m_btnClose[nKind].ShowWindow(SW_SHOW);
     m_btnWeb[nKind].ShowWindow(SW_SHOW);
-    if (pCorps && !pCorps->IsNoticeQueueEmpty()) m_btnNext[nKind].ShowWindow(SW_SHOW);
+    if (!pCorps->IsNoticeQueueEmpty()) m_btnNext[nKind].ShowWindow(SW_SHOW);
 }
 
 void CDlgSynJobInfo::UpdateNextButton() {

@@ -25,8 +25,11 @@ public:
     };
     CDlgSynJobInfo() : CKvDialog(IDD) {}
 
+    // Whether the notice of a kind can be built: its record is held and names
+    // what the text needs (a promotion its post, a job an item the hero holds).
+    bool HasJob(int nKind, int nIndex) const;
     // Shows the notice of a kind built from the record of an index; kinds
-    // outside 0..8 change nothing.
+    // outside 0..8 and notices without their record change nothing.
     void ShowJob(int nKind, int nIndex);
     void UpdateNextButton();
     void ResetCheckInButton();

@@ -185,6 +185,26 @@ TEST_F(CorpsManagerTest, APromotionIsFoundOnce) {
     EXPECT_FALSE(m_pCorps->CheckPromotion(&nIndex)) << "no promotion from this rank";
 }
 
+TEST_F(CorpsManagerTest, NoPromotionWithoutASyndicateOrARequirement) {
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    pSyn->AddRankPost(0, 890, 0xFFFFFFFFu);
+    pSyn->AddRankPost(0, 690, 0xFFFFFFFFu);
+    int nIndex = -1;
+    // Counter 3 beats no requirement of its posts: 596, 594, 496 and 494 are not in the table.
+    pSyn->SetRank(100);
+    pSyn->m_dwKindValue[0][5] = 5;
+    EXPECT_FALSE(m_pCorps->CheckPromotion(&nIndex));
+    // A hero outside any syndicate reaches no post, whatever it gave.
+    pSyn->SetSynId(0);
+    pSyn->SetRank(0);
+    pSyn->m_dwKindValue[0][2] = 600;
+    EXPECT_FALSE(m_pCorps->CheckPromotion(&nIndex));
+    m_pCorps->SetLoaded(true);
+    m_pCorps->RebuildNotices();
+    EXPECT_EQ(SynJobs(), Notices{});
+    EXPECT_EQ(m_pCorps->GetPromotionAmount(), 0);
+}
+
 TEST_F(CorpsManagerTest, TextRepliesBecomeTextRecords) {
     auto record = [this](int nNumber) {
         Run(testkit::PacketWriter(1015).U32(static_cast<DWORD>(nNumber)).U16(117).Strings({"x", "y"}).Build());

@@ -432,4 +432,40 @@ TEST_F(SynJobInfoTest, ANoticeShowsItsKindsTextAndButtons) {
     EXPECT_TRUE(kit.GotCommand(504, 160586));
 }
 
+TEST_F(SynJobInfoTest, ANoticeWithoutItsRecordIsPassedOver) {
+    CCorpsManager* pCorps = GetCorpsManager();
+    pCorps->Reset();
+    g_objHero.GetSynMgr()->SetRank(1000);
+    CCorpsManager::CPromotion nameless;
+    nameless.usRank = 650;
+    nameless.strTitle = "apply";
+    pCorps->AddPromotion(nameless);
+    CCorpsManager::CTextRecord record;
+    record.strText[0] = "Hunt";
+    record.nNumber = 3;
+    pCorps->AddTextRecordWithNotice(record);
+    // A promotion naming no post gives way to the queued text notice.
+    kit.Shell().Dlg().PostMessage(WM_MY_SYNJOB, 1, 0);
+    kit.RunFrames(2);
+    ASSERT_TRUE(Job().IsWindowVisible());
+    EXPECT_EQ(4, Job().GetKind());
+    EXPECT_EQ("", Text(1));
+    EXPECT_FALSE(Shown(CDlgSynJobInfo::IDC_TEXT + 1));
+    EXPECT_FALSE(Shown(CDlgSynJobInfo::IDC_CLOSE + 1));
+    // A job whose item the hero no longer holds, or a text record that is gone,
+    // with nothing queued behind: the window goes.
+    for (int nKind : {2, 3, 4}) {
+        Job().ShowWindow(SW_SHOW);
+        kit.Shell().Dlg().PostMessage(WM_MY_SYNJOB, static_cast<WPARAM>(nKind), 7);
+        kit.RunFrames(1);
+        EXPECT_FALSE(Job().IsWindowVisible()) << nKind;
+    }
+    // Shown directly, such a notice changes nothing either.
+    Job().ShowWindow(SW_SHOW);
+    Job().ShowJob(0, 0);
+    Job().ShowJob(1, 0);
+    EXPECT_EQ(0, Job().GetKind());
+    pCorps->Reset();
+}
+
 }  // namespace
