@@ -262,11 +262,12 @@ TEST_F(CommandDispatchTest, ConfirmRequestsOutsideTheKindsAreReleasedWithoutABox
 TEST_F(CommandDispatchTest, SyndicateJobPagesAndTimedNoticesReachTheirDialogs) {
     GetDlgSynJobInfo().ShowWindow(SW_HIDE);
     GetDlgTimedNotice().ShowWindow(SW_HIDE);
-    ASSERT_TRUE(PostCmd1125(3, 44));
+    // The totem-state notice needs no record of the corps manager.
+    ASSERT_TRUE(PostCmd1125(5, 44));
     ASSERT_TRUE(PostCmd1126(7, (2 << 16) | 8));
     platform::ui::Pump();
     EXPECT_TRUE(GetDlgSynJobInfo().IsWindowVisible());
-    EXPECT_EQ(GetDlgSynJobInfo().GetKind(), 3);
+    EXPECT_EQ(GetDlgSynJobInfo().GetKind(), 5);
     EXPECT_EQ(GetDlgTimedNotice().GetCurrent().idNotice, 7u);
     EXPECT_EQ(GetDlgTimedNotice().GetCurrent().vecValue, (std::vector<std::string>{"8", "2"}));
     GetDlgSynJobInfo().ShowWindow(SW_HIDE);
