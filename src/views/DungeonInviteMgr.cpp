@@ -26,7 +26,12 @@ void CDungeonInviteMgr::AddInvite(DWORD dwSeconds, const DWORD (&dwValue)[9]) {
     PostCmd(4127, dwKey);
 }
 
-CDungeonInviteMgr::Invite CDungeonInviteMgr::GetInvite(DWORD dwKey) { return m_mapInvite[dwKey]; }
+CDungeonInviteMgr::Invite CDungeonInviteMgr::GetInvite(DWORD dwKey) const {
+    // An unknown key (a stray id from the server) reads as an empty record and
+    // is not kept, so the map never grows past what AddInvite allows.
+    auto it = m_mapInvite.find(dwKey);
+    return it != m_mapInvite.end() ? it->second : Invite{};
+}
 
 void CDungeonInviteMgr::AddEntry(DWORD dwValue, DWORD dwKey, DWORD dwType, OBJID idRole) {
     if (m_mapEntry.size() >= MAX_RECORD && !m_mapEntry.count(dwKey)) return;
@@ -40,7 +45,10 @@ void CDungeonInviteMgr::AddEntry(DWORD dwValue, DWORD dwKey, DWORD dwType, OBJID
     if (idRole != 0 && idRole == g_objHero.GetID()) PostCmd(4126, dwType);
 }
 
-CDungeonInviteMgr::Entry CDungeonInviteMgr::GetEntry(DWORD dwKey) { return m_mapEntry[dwKey]; }
+CDungeonInviteMgr::Entry CDungeonInviteMgr::GetEntry(DWORD dwKey) const {
+    auto it = m_mapEntry.find(dwKey);
+    return it != m_mapEntry.end() ? it->second : Entry{};
+}
 
 void CDungeonInviteMgr::PostRemove(DWORD dwKey) { PostCmd(4131, dwKey); }
 

@@ -30,14 +30,14 @@ public:
     };
     // Keyed by the fifth of the nine values; posts 4127 with the key.
     void AddInvite(DWORD dwSeconds, const DWORD (&dwValue)[9]);
-    // An absent key gives an empty invitation, which is then kept.
-    Invite GetInvite(DWORD dwKey);
+    // An absent key gives an empty invitation; nothing is stored for it.
+    Invite GetInvite(DWORD dwKey) const;
     int GetInviteAmount() const { return static_cast<int>(m_mapInvite.size()); }
     // With a count in the instance's record the first value becomes count - a
     // and 4128 is posted with the key; posts 4126 with the type when the role
     // is the hero.
     void AddEntry(DWORD dwValue, DWORD dwKey, DWORD dwType, OBJID idRole);
-    Entry GetEntry(DWORD dwKey);
+    Entry GetEntry(DWORD dwKey) const;
     int GetEntryAmount() const { return static_cast<int>(m_mapEntry.size()); }
     void PostRemove(DWORD dwKey);
     void PostShow(DWORD dwValue);

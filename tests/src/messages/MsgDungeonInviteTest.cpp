@@ -94,6 +94,26 @@ TEST_F(MsgDungeonInviteTest, InvitationsEntriesAndTimers) {
     EXPECT_EQ(r.U32(), 2u) << "the third field: the second value after the expiry";
 }
 
+TEST_F(MsgDungeonInviteTest, LookingUpAStrayKeyStoresNothing) {
+    for (DWORD key = 1; key <= CDungeonInviteMgr::MAX_RECORD; ++key) {
+        Run(Invite(0, {30, 1, 2, 3, 4, key}));
+        Run(Invite(5, {1, key, 3, 0}));
+    }
+    ASSERT_EQ(Mgr().GetInviteAmount(), CDungeonInviteMgr::MAX_RECORD);
+    ASSERT_EQ(Mgr().GetEntryAmount(), CDungeonInviteMgr::MAX_RECORD);
+    for (DWORD key = 1000; key < 1100; ++key) {
+        EXPECT_EQ(Mgr().GetInvite(key).dwExpire, 0u);
+        EXPECT_EQ(Mgr().GetEntry(key).dwKey, 0u);
+    }
+    EXPECT_EQ(Mgr().GetInviteAmount(), CDungeonInviteMgr::MAX_RECORD);
+    EXPECT_EQ(Mgr().GetEntryAmount(), CDungeonInviteMgr::MAX_RECORD);
+    // A full map still takes updates of its own keys and refuses new ones.
+    Run(Invite(0, {30, 9, 2, 3, 4, 7}));
+    EXPECT_EQ(Mgr().GetInvite(7).dwValue[0], 9u);
+    Run(Invite(0, {30, 9, 2, 3, 4, 5000}));
+    EXPECT_EQ(Mgr().GetInviteAmount(), CDungeonInviteMgr::MAX_RECORD);
+}
+
 TEST_F(MsgDungeonInviteTest, CountdownsAnnounceTheirLastSeconds) {
     Run(Invite(7, {55, 0, 3}));
     Run(Invite(7, {55, 0, 5}));
