@@ -17,6 +17,7 @@
 #include "ui/activities/DlgInstanceExit.h"
 #include "ui/activities/DlgInstanceInvite.h"
 #include "ui/activities/DlgMarketRepair.h"
+#include "ui/activities/DlgMissionAssess.h"
 #include "ui/activities/DlgMissionDepart.h"
 #include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionRecord.h"
@@ -44,13 +45,6 @@ public:
     // The member picked in the list ("" when none).
     const char* GetSelectedName() const { return m_strSelectedName.c_str(); }
     std::string m_strSelectedName;
-};
-
-// The mission assess, dialog 723 (mission assessment window).
-class CDlgMissionAssess : public CKvDialog {
-public:
-    enum { IDD = 723 };
-    CDlgMissionAssess() : CKvDialog(IDD) {}
 };
 
 // The merc level, dialog 1520 (mercenary guild windows and the mercenary mission file).
@@ -134,7 +128,6 @@ public:
 
 CDlgPagedInfo& GetDlgPagedInfo();
 CDlgTrainingMembers& GetDlgTrainingMembers();
-CDlgMissionAssess& GetDlgMissionAssess();
 CDlgMercLevel& GetDlgMercLevel();
 CDlgMercTaskDetail& GetDlgMercTaskDetail();
 CDlgMercTaskList& GetDlgMercTaskList();

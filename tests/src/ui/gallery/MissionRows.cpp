@@ -2,10 +2,12 @@
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/support/ShopKit.h"
 #include "gui/TimeNow.h"
 #include "ui/activities/DlgInstanceExit.h"
 #include "ui/activities/DlgInstanceInvite.h"
 #include "ui/activities/DlgLeaveButton.h"
+#include "ui/activities/DlgMissionAssess.h"
 #include "ui/activities/DlgMissionDepart.h"
 #include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionRecord.h"
@@ -268,4 +270,35 @@ GALLERY_ROW(CDlgInviteMinIcon, "two invitations put aside with the receiver's la
         GetDungeonInviteMgr()->Clear();
     });
     return &GetDlgInviteMinIcon();
+}
+
+GALLERY_ROW(CDlgMissionAssess, "a finished mission's score sheet (2220 action 119, command 3706) after its reveal") {
+    CMissionManager* pMgr = GetMissionManager();
+    const int kPrize[10] = {1345, 1530, 340, 500, 45, 120, 20000, 12, 5, 3};
+    for (int i = 0; i < 10; ++i) pMgr->SetPrize(i, kPrize[i]);
+    pMgr->SetPrize64(1234567);
+    pMgr->SetPrizeMapValue(1050001, 1);
+    pMgr->SetPrizeMapValue(1090001, 2);
+    pMgr->SetOwnResultFlag(1);
+    // Target, kind, three values, score.
+    pMgr->AddRank({{400002, 1, 12, 12, 30, 1500, 0}}, 1);
+    pMgr->AddRank({{400001, 4, 1, 1, 0, 600, 0}}, 1);
+    pMgr->AddRank({{0, 5, 18, 20, 0, 400, 0}}, 1);
+    pMgr->AddRank({{100, 3, 0, 1, 0, 250, 0}}, 1);
+    const char* const kMate[] = {"Tamsin", "Orrel", "Brannoc", "Ysolde", "Perrin"};
+    for (int i = 0; i < 5; ++i) pMgr->AddResult({kMate[i], 10020001 + i, static_cast<BYTE>(i != 3)});
+    testkit::EnsureItemType(1050001, "Iron sword", 100);
+    testkit::EnsureItemType(1090001, "Bronze ring", 60);
+    GetDlgMissionAssess().ShowWindow(SW_SHOW);
+    // The reveal starts again on each showing: run it through to its end.
+    auto reveal = [&kit] {
+        for (DWORD dwStep : {20u, 2000u, 990u, 110u}) kit.Shell().RunFrame(dwStep);
+    };
+    reveal();
+    kit.SetAnswerOnShow(reveal);
+    kit.AtEnd([] {
+        GetDlgMissionAssess().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgMissionAssess();
 }
