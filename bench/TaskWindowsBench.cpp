@@ -5,6 +5,8 @@
 // - the automatic walk's stop while its worker searches a 1024 x 1024 map
 //   towards a walled-off corner: the time from Stop until the worker has
 //   joined. Goal: within 5 ms.
+// - one frame of the spirit-beast introduction's four turning previews and
+//   the flight lesson's three riders, both shown. Goal: within 1 ms.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -18,6 +20,7 @@
 #include "ui/tasks/AutoPathManager.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
+#include "ui/tasks/ModelLessons.h"
 
 namespace {
 
@@ -127,5 +130,25 @@ void BM_AutoPathStopJoinsTheSearch(benchmark::State& state) {
     state.counters["stopped_while_searching"] = nStoppedWhileSearching;
 }
 BENCHMARK(BM_AutoPathStopJoinsTheSearch)->UseManualTime()->Iterations(50)->Unit(benchmark::kMillisecond);
+
+void BM_ModelLessonPreviewsFrame(benchmark::State& state) {
+    testkit::GalleryKit kit;
+    CDlgSpiritBeastIntro& beasts = GetDlgSpiritBeastIntro();
+    CDlgRideFlightLesson& flight = GetDlgRideFlightLesson();
+    beasts.ShowWindow(SW_SHOW);
+    flight.ShowWindow(SW_SHOW);
+    int nDrawn = 0;
+    for (int i = 0; i < CDlgSpiritBeastIntro::PREVIEWS; ++i) nDrawn += beasts.IsPreviewDrawn(i) ? 1 : 0;
+    if (nDrawn != CDlgSpiritBeastIntro::PREVIEWS) state.SkipWithError("the sample's four beasts did not load");
+    for (auto _ : state) {
+        kit.Shell().Clock().Advance(20);
+        benchmark::DoNotOptimize(static_cast<CJxBaseWindow&>(beasts).Show());
+        benchmark::DoNotOptimize(static_cast<CJxBaseWindow&>(flight).Show());
+    }
+    state.counters["previews"] = nDrawn + CDlgRideFlightLesson::PREVIEWS;
+    beasts.ShowWindow(SW_HIDE);
+    flight.ShowWindow(SW_HIDE);
+}
+BENCHMARK(BM_ModelLessonPreviewsFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -55,6 +55,10 @@ public:
     void ShowHeroForm(int nForm);
     void SetMountLook(int nValue);
     void SetViewMount(int nValue);
+    // The ride-type word of the preview's role (the mount it sits on), its view refreshed.
+    void SetRideType(WORD usType) { SetMountLook(usType); }
+    // The look of the role view's ride part.
+    void SetRideLook(DWORD idLook) { SetViewMount(static_cast<int>(idLook)); }
     // The spirit effect of the form; without add (or another form) the body
     // effects are only reset.
     void ShowSpiritEffect(int nForm, BOOL bAdd);

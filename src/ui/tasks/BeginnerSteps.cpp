@@ -32,6 +32,7 @@
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/GuidePosProvider.h"
+#include "ui/tasks/ModelLessons.h"
 #include "ui/tasks/MouseEffectMgr.h"
 #include "ui/tasks/TravelPrompts.h"
 #include "ui/tasks/TutorialItemMgr.h"
@@ -408,6 +409,9 @@ Outcome RunKind(CBeginnerTask& task, BeginnerStepInfo& step) {
         note.SetText(step.Param(1), step.Param(2), GameText(step.nValue));
         return TAIL;
     }
+    case 126:
+        GetDlgGuidePage().SetPage(static_cast<int>(step.idTargetDlg), step.nAmount);
+        return TAIL;
     case 142: return ShowChain(step);
     case 145: task.m_bAbortOnKindEvent = step.nValue; return TAIL;
     case 168:

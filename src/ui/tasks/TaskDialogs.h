@@ -12,6 +12,7 @@
 #include "ui/tasks/DlgHelpTips.h"
 #include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/LessonDialogs.h"
+#include "ui/tasks/ModelLessons.h"
 #include "ui/tasks/TravelPrompts.h"
 #include "platform/core/Clock.h"
 
@@ -59,40 +60,8 @@ public:
     CDlgBattlePowerGuide() : CKvDialog(IDD) {}
 };
 
-// The guide page, dialog 1002 (model-view lessons).
-class CDlgGuidePage : public CKvDialog {
-public:
-    enum { IDD = 1002 };
-    CDlgGuidePage() : CKvDialog(IDD) {}
-};
-
-// The ride flight lesson, dialog 1309 (model-view lessons).
-class CDlgRideFlightLesson : public CKvDialog {
-public:
-    enum { IDD = 1309 };
-    CDlgRideFlightLesson() : CKvDialog(IDD) {}
-};
-
-// The spirit beast intro, dialog 1536 (model-view lessons).
-class CDlgSpiritBeastIntro : public CKvDialog {
-public:
-    enum { IDD = 1536 };
-    CDlgSpiritBeastIntro() : CKvDialog(IDD) {}
-};
-
-// The spirit ride lesson, dialog 1307 (model-view lessons).
-class CDlgSpiritRideLesson : public CKvDialog {
-public:
-    enum { IDD = 1307 };
-    CDlgSpiritRideLesson() : CKvDialog(IDD) {}
-};
-
 CDlgFastestRecord& GetDlgFastestRecord();
 CDlgInstanceIcon& GetDlgInstanceIcon();
 CDlgInstanceRecord& GetDlgInstanceRecord();
 CDlgInstanceStatus& GetDlgInstanceStatus();
 CDlgBattlePowerGuide& GetDlgBattlePowerGuide();
-CDlgGuidePage& GetDlgGuidePage();
-CDlgRideFlightLesson& GetDlgRideFlightLesson();
-CDlgSpiritBeastIntro& GetDlgSpiritBeastIntro();
-CDlgSpiritRideLesson& GetDlgSpiritRideLesson();

@@ -1,4 +1,5 @@
 // Gallery rows of the beginner help windows.
+#include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "hero/Hero.h"
 #include "base/MyData.h"
@@ -15,6 +16,7 @@
 #include "ui/tasks/DlgHelpTips.h"
 #include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/LessonDialogs.h"
+#include "ui/tasks/ModelLessons.h"
 #include "ui/tasks/TravelPrompts.h"
 #include "ui/tasks/DlgTyroHelp.h"
 
@@ -275,6 +277,45 @@ GALLERY_ROW(CDlgSpiritTransformLesson, "action 2002 of a lesson (command 3751 wi
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgSpiritTransformLesson().ShowWindow(SW_HIDE); });
     return &GetDlgSpiritTransformLesson();
+}
+
+GALLERY_ROW(CDlgGuidePage, "a beginner step shows the guide page, a second step sets page 2 with a creature model") {
+    const unsigned idTask = 9980;
+    testkit::WriteBeginnerTasks({{{"Task", std::to_string(idTask)}, {"NoAutoStart", "1"}}},
+                                {{idTask, {{"Type", "16"}, {"TargetDlg", "1002"}}},
+                                 {idTask, {{"Type", "126"}, {"TargetDlg", "2"}, {"Amount", "100013"}}},
+                                 {idTask, {{"Type", "3"}}}});
+    GetBeginnerTaskManager().StartTask(idTask, TRUE);
+    kit.RunFrames(3);
+    kit.AtEnd([] {
+        GetBeginnerTaskManager().Reset();
+        GetDlgGuidePage().ShowWindow(SW_HIDE);
+    });
+    return &GetDlgGuidePage();
+}
+
+GALLERY_ROW(CDlgSpiritBeastIntro, "a beginner step shows the spirit beasts to a mage: the mage's beast marked") {
+    const int nProfession = g_objHero.GetProfession();
+    g_objHero.SetProfession(20);
+    kit.AtEnd([nProfession] { g_objHero.SetProfession(nProfession); });
+    return ShownByStep(kit, GetDlgSpiritBeastIntro());
+}
+
+GALLERY_ROW(CDlgSpiritRideLesson, "a beginner step shows the riding lesson: four of the seven riding pets with names") {
+    const char* const kNames[] = {"Stone Steed", "Cloud Steed", "Ember Steed", "Tide Steed"};
+    const DWORD kLooks[] = {10, 11, 13, 15};
+    for (int i = 0; i < 4; ++i) {
+        ItemTypeInfo info{};
+        SafeStrCopy(info.szName, sizeof info.szName, kNames[i]);
+        GetItemTypeData()->SetItemType(kLooks[i], info);
+    }
+    return ShownByStep(kit, GetDlgSpiritRideLesson());
+}
+
+GALLERY_ROW(CDlgRideFlightLesson, "a beginner step shows the flight lesson: three riders half a second into their flight") {
+    CJxDialog* pDlg = ShownByStep(kit, GetDlgRideFlightLesson());
+    kit.RunFrames(25);
+    return pDlg;
 }
 
 GALLERY_ROW(CDlgBuyBlessing, "command 877: the three blessings with their pictures and prices") {
