@@ -140,7 +140,7 @@ struct CRoleDataExStore {
             using R = CRiseStarInfo;
             riseStars.Load("data/roledataex/31.tsv", CTableSpec<R>()
                                                           .DATA_KEY(nStar).DATA_COL(dwValue).DATA_COL(dwShow)
-                                                          .DATA_COL(dwAction));
+                                                          .DATA_COL(dwAction).DATA_COL(dwPublicSkins));
         }
         {
             using R = CBoothTargetInfo;

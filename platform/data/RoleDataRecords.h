@@ -375,6 +375,7 @@ struct CRiseStarInfo {
     DWORD dwValue;
     DWORD dwShow;    // non-zero: the star digits are shown
     DWORD dwAction;  // non-zero: the role plays its rise-star action
+    DWORD dwPublicSkins = 0;  // above zero: the fusion report takes the public button skins
 };
 
 // IRoleDataEx::QueryInfo10.

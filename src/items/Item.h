@@ -28,6 +28,14 @@ struct CCreatureRecord {
     DWORD dwLock = 0;
     DWORD idLocation = 0;
     DWORD dwExtraAllowance = 0;
+    // The last fusion's gains: seven (the first in hundredths, the others in
+    // thousandths), then seven whole numbers; cleared when its report closes.
+    WORD usGain[14] = {};
+    // The kind of level table of the creature's experience, the level-cap
+    // word (/ 100,000 a level) and the luck value.
+    DWORD dwLevelKind = 1;
+    DWORD dwLevelCap = 0;
+    DWORD dwLuck = 0;
 };
 
 // The sort code of a type id: 101 to 121 the equipment sorts, 0 for the

@@ -48,13 +48,7 @@
 #include "ui/creatures/DlgBestionStarRaise.h"
 #include "ui/creatures/DlgBestionRebuild.h"
 #include "ui/creatures/DlgBestionCalcine.h"
-
-// The bestion fusion success, dialog 418 (star-raise confirmation and fusion report).
-class CDlgBestionFusionSuccess : public CKvDialog {
-public:
-    enum { IDD = 418 };
-    CDlgBestionFusionSuccess() : CKvDialog(IDD) {}
-};
+#include "ui/creatures/DlgBestionFusionSuccess.h"
 
 // The totem battle power, dialog 611 (totem battle power).
 class CDlgTotemBattlePower : public CKvDialog {

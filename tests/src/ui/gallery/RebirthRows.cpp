@@ -263,3 +263,37 @@ GALLERY_ROW(CDlgBestionCalcine, "the keeper's calcine: a creature carried onto t
     kit.RunFrames(2);
     return &calcine;
 }
+
+GALLERY_ROW(CDlgBestionFusionSuccess, "a fusion's report with details: the bonus line, three gains, the verdict") {
+    g_objHero.SetLevel(50);
+    testkit::RebornCreature c{991};
+    c.nGrade = 4500;
+    c.pszName = "Ember Fox";
+    CItem* pItem = testkit::PutRebornCreature(c);
+    CCreatureRecord record{};
+    record.dwKey1 = 42000;
+    record.dwKey2 = 17;
+    record.usGain[0] = 150;
+    record.usGain[1] = 40;
+    record.usGain[3] = 25;
+    pItem->SetCreatureRecord(record);
+    kit.AtEnd(ForgetRebornCreatures);
+    CFusionReport report;
+    report.nMode = 0;
+    report.idMain = 991;
+    report.bHasResult = TRUE;
+    report.bDetails = TRUE;
+    report.ucOptions = 1;
+    report.dwOptionValue = 3;
+    report.dwPrevScore = 41000;
+    report.dwPackageLevel = 55;
+    report.usDice[0] = 3;
+    report.usDice[1] = 5;
+    report.usDice[3] = 1;
+    CDlgBestionFusionSuccess& dlg = GetDlgBestionFusionSuccess();
+    kit.AtEnd([] { GetDlgBestionFusionSuccess().SetReport(CFusionReport{}); });
+    dlg.SetReport(report);
+    dlg.ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    return &dlg;
+}
