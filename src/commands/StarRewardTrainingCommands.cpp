@@ -108,7 +108,7 @@ void OnCounsellorStarRank(CMyShellDlg&, DWORD dwPos) {
     const int nCount = static_cast<int>(pRecord->dwTime) - 360000;
     constexpr int kRankValue = 60;
     GetDlgBestionStarRank().SetQuery(nCount, kRankValue, strName.c_str(), GameText(160201));
-    g_objHero.SendStarRank(pRecord->idItem, kRankValue, nCount > 100 ? 10 : 0);
+    g_objHero.QueryBestionRank(pRecord->idItem, kRankValue, nCount > 100 ? 10 : 0);
     GetDlgBestionStarRank().m_idRankedCreature = pRecord->idItem;
 }
 

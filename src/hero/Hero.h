@@ -491,6 +491,9 @@ public:
     // Uses a package item on a role (0: the hero itself); 0 when a check
     // refused (HeroItemUse.cpp).
     int UseItem(OBJID idItem, OBJID idTarget);
+    // The items chosen for the next operation (the item's id and type).
+    void SetUseItem(OBJID idItem, DWORD dwType) { m_mapUseItem[idItem] = dwType; }
+    const std::map<OBJID, DWORD>& GetUseItems() const { return m_mapUseItem; }
     // Whether a consumable's target bits accept the role (0: the hero).
     BOOL CanUseOnTarget(const CItem& item, OBJID idTarget);
     BOOL CanPlaceNearHero(const CItem& item);
@@ -733,6 +736,7 @@ public:
         return it == m_mapTimedState.end() ? 0 : it->second;
     }
     std::map<int, DWORD> m_mapTimedState;
+    std::map<OBJID, DWORD> m_mapUseItem;
     // The ranking lists of string actions 130 and 131 (kind 1000 or 2000):
     // entries largest first, the page count and the ranking value.
     struct CRankingEntry {
@@ -1596,7 +1600,8 @@ public:
     // the transformation, creature package operation 5 while the package of
     // kind 90 is open.
     int SendStarQuery(OBJID idItem, BOOL bFlag, DWORD dwKind, DWORD dwStored);
-    int SendStarRank(OBJID idRole, DWORD dwValue, DWORD dwExtra);
+    // A page (1-based) of the ranking of a creature's attribute kind (9835).
+    int QueryBestionRank(OBJID idCreature, DWORD dwKind, DWORD dwPage);
     int SendBookLevelUp(DWORD dwFirst, DWORD dwValue);
     int SendCounsellorQuery(OBJID idCreature);
     int SendBindRequest(OBJID idItem, OBJID idBinder);
@@ -2314,7 +2319,8 @@ public:
     // The dialogs' requests: one message each, the send result returned.
     int RequestAction9838(DWORD dwLead, DWORD dwData);
     // Refused (1197 with 170107 or 170108) while the special state is 1 or 2.
-    int RequestBookAction(DWORD dwData, int nDir);
+    // A creature book milestone (70, 80, 100 or 132) of a creature kind (9843).
+    int SendBookReward(DWORD dwKind, int nMilestone);
     int RequestPetAsk();
     int RequestCoatChange(DWORD dwLead, DWORD dwData);
     int RequestSecurityAdvice();

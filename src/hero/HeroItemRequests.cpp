@@ -258,8 +258,8 @@ int CHero::SendStarQuery(OBJID idItem, BOOL bFlag, DWORD dwKind, DWORD dwStored)
     return bFlag ? SendKeyedAction(dwKind, GetID(), idItem, 9754, dwStored) : SendKeyedAction(1, GetID(), idItem, 9744, 0);
 }
 
-int CHero::SendStarRank(OBJID idRole, DWORD dwValue, DWORD dwExtra) {
-    return SendKeyedAction(dwValue, idRole, dwExtra, 9835, 0);
+int CHero::QueryBestionRank(OBJID idCreature, DWORD dwKind, DWORD dwPage) {
+    return SendKeyedAction(dwKind, idCreature, dwPage, 9835, 0);
 }
 
 int CHero::SendBookLevelUp(DWORD dwFirst, DWORD dwValue) { return SendKeyedAction(dwFirst, GetID(), dwValue, 9838, 0); }

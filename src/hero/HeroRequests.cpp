@@ -380,13 +380,13 @@ int CHero::SendSaleRecord() {
 
 int CHero::RequestAction9838(DWORD dwLead, DWORD dwData) { return SendActionD(dwLead, GetID(), dwData, 9838); }
 
-int CHero::RequestBookAction(DWORD dwData, int nDir) {
+int CHero::SendBookReward(DWORD dwKind, int nMilestone) {
     const int nState = GetSpecialState();
     if (nState == 1 || nState == 2) {
         PostCmd(1197, nState == 1 ? 170107 : 170108);
         return 0;
     }
-    SendActionA(1, 0, 0, nDir, 9843, dwData);
+    SendActionA(1, 0, 0, nMilestone, 9843, dwKind);
     return 1;
 }
 

@@ -270,7 +270,7 @@ TEST_F(HeroRequestsTest, TheDialogRequestsSendTheirFields) {
     const std::vector<Row> rows = {
         {"9838", [&] { hero.RequestAction9838(41, 42); }, 1010, Action(41, kHeroId, 0, 0, 0, 42, 9838)},
         {"card later", [&] { hero.RequestCardLater(43); }, 1010, Action(43, kHeroId, 0, 0, 0, 2, 9798)},
-        {"book", [&] { hero.RequestBookAction(44, 3); }, 1010, Stamped(1, 0, 0, 3, 44, 9843)},
+        {"book", [&] { hero.SendBookReward(44, 3); }, 1010, Stamped(1, 0, 0, 3, 44, 9843)},
         {"pet ask", [&] { hero.RequestPetAsk(); }, 1010, Action(2000000123u, 1, 0, 0, 0, 901, 9844)},
         {"coat", [&] { hero.RequestCoatChange(45, 46); }, 1010, Action(45, kHeroId, 0, 0, 0, 46, 9847)},
         {"advice", [&] { hero.RequestSecurityAdvice(); }, 1010, Stamped(1, 1, 1, 1, 0, 9852)},
@@ -337,10 +337,10 @@ TEST_F(HeroRequestsTest, DialogRequestsWithRulesOfTheirOwn) {
     EXPECT_EQ(sent[0].find(std::string(256, 'a')), std::string::npos);
     // The book action waits while the special state is 1 or 2.
     hero.m_bSpecialState = 2;
-    EXPECT_EQ(hero.RequestBookAction(1, 1), 0);
+    EXPECT_EQ(hero.SendBookReward(1, 1), 0);
     EXPECT_TRUE(Fresh().empty());
     hero.m_bSpecialState = 0;
-    EXPECT_EQ(hero.RequestBookAction(1, 1), 1);
+    EXPECT_EQ(hero.SendBookReward(1, 1), 1);
     EXPECT_EQ(Fresh().size(), 1u);
     // Item action 113 only in the region that allows it.
     EXPECT_EQ(hero.RequestItem113(), 0);
