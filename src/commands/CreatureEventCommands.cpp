@@ -741,7 +741,7 @@ void OnQualityOpen(CMyShellDlg&, DWORD dwData) {
     GetDlgMain().OpenBestionQuality(cmdreply::NumberAsData(dwData));
 }
 void OnBookRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgBestionBook().IsWindowVisible()) GetDlgBestionBook().Refresh();
+    if (GetDlgBestionBook().IsWindowVisible()) GetDlgBestionBook().BuildList();
 }
 void OnTotemRegisterOpen(CMyShellDlg&, DWORD dwData) {
     GetDlgMain().OpenTotemRegister(static_cast<int>(dwData));

@@ -267,14 +267,14 @@ void OnStarRankAnswer(CMyShellDlg&, DWORD) {
     query.GetPendingQuery(nCount, nValue, pszFirst, pszSecond);
     CDlgBestionStarRank& rank = GetDlgBestionStarRank();
     if (*pszFirst) rank.SetQuery(nCount, nValue, pszFirst, pszSecond);
-    hero.SendStarRank(pPet->GetID(), static_cast<DWORD>(nValue), nCount > 100 ? 10 : 0);
+    hero.QueryBestionRank(pPet->GetID(), static_cast<DWORD>(nValue), nCount > 100 ? 10 : 0);
     rank.m_idRankedCreature = pPet->GetID();
 }
 
 // 363: the book's level-up offer; its buy button comes back as 364.
 void OnBookLevelUpOffer(CMyShellDlg&, DWORD dwData) {
     char szText[256] = "";
-    cmdreply::Format(szText, sizeof szText, 129284, {GetDlgBestionBook().GetCreatureName()});
+    cmdreply::Format(szText, sizeof szText, 129284, {GetDlgBestionBook().GetFeedKindName()});
     CMyData data;
     data["confirmTypeCFM"].SetInt(10);
     data["targetIDCFM"].SetInt(static_cast<int>(dwData));
@@ -290,14 +290,14 @@ void OnBookLevelUpPay(CMyShellDlg&, DWORD) {
     CDlgBestionBook& book = GetDlgBestionBook();
     if (!book.GetSafeHwnd()) return;
     char szText[256] = "";
-    cmdreply::Format(szText, sizeof szText, 129283, {book.GetCreatureName()});
-    ShowConfirmBox(365, szText, book.m_nSelectedValue);
+    cmdreply::Format(szText, sizeof szText, 129283, {book.GetFeedKindName()});
+    ShowConfirmBox(365, szText, book.GetFeedKind());
 }
 
 void OnBookLevelUp(CMyShellDlg&, DWORD dwValue) {
     g_objHero.SendBookLevelUp(6000, dwValue);
     CDlgBestionBook& book = GetDlgBestionBook();
-    if (book.GetSafeHwnd() && book.IsWindowVisible()) book.PlayLevelUpEffect(static_cast<int>(dwValue), TRUE);
+    if (book.GetSafeHwnd() && book.IsWindowVisible()) book.PlayUpgradeEffect(static_cast<int>(dwValue), 1);
 }
 
 // 394: the book's question for a record, in the book's mode.
@@ -307,11 +307,11 @@ void OnBookRecordQuestion(CMyShellDlg& dlg, DWORD dwRecord) {
     if (!book.GetSafeHwnd()) return;
     char szText[256] = "";
     int nOk = 289;
-    if (book.m_nMode == 0) {
-        cmdreply::Format(szText, sizeof szText, 142305, {book.GetCreatureName(), book.m_strSecondName.c_str()});
+    if (book.GetFeedBookKind() == 0) {
+        cmdreply::Format(szText, sizeof szText, 142305, {book.GetFeedItemName(), book.GetFeedKindName()});
         nOk = 291;
     } else {
-        cmdreply::Format(szText, sizeof szText, book.m_nMode == 1 ? 142301 : 142302, {book.GetCreatureName()});
+        cmdreply::Format(szText, sizeof szText, book.GetFeedBookKind() == 1 ? 142301 : 142302, {book.GetFeedKindName()});
     }
     CMyData data;
     data["confirmTypeCFM"].SetInt(9);

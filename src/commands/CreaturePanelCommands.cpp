@@ -69,7 +69,7 @@ void OnBookItemLevelUp(CMyShellDlg&, DWORD idItem) {
     const CItem* pItem = g_objHero.FindItem(idItem, false);
     if (!pItem) return cmdreply::SystemLine(kTextBookItemMissing);
     CDlgBestionBook& book = GetDlgBestionBook();
-    if (book.IsWindowVisible()) book.PlayLevelUpEffect(static_cast<int>((pItem->GetTypeID() % 100 + 1071000) * 10), TRUE);
+    if (book.IsWindowVisible()) book.PlayUpgradeEffect(static_cast<int>((pItem->GetTypeID() % 100 + 1071000) * 10), 1);
 }
 
 // 292: the seminar item held over a creature type asks to study it; the OK
@@ -91,7 +91,7 @@ void OnBookEntryLevelUp(CMyShellDlg&, DWORD dwKind) {
     if (!FindHeldItemOfKind("PlantBstSminar")) return;
     const CPetHandbook::CSkillRecord* pEntry = GetPetHandbook()->FindSkill(dwKind);
     CDlgBestionBook& book = GetDlgBestionBook();
-    if (pEntry && pEntry->dwValue >= 70 && book.IsWindowVisible()) return book.PlayLevelUpEffect(static_cast<int>(dwKind), FALSE);
+    if (pEntry && pEntry->dwValue >= 70 && book.IsWindowVisible()) return book.PlayUpgradeEffect(static_cast<int>(dwKind), 0);
     if (!pEntry || pEntry->dwValue < 70) cmdreply::SystemLine(142306);
 }
 
@@ -100,7 +100,7 @@ void OnBookSeminarLevelUp(CMyShellDlg&, DWORD idItem) {
     const CItem* pItem = g_objHero.FindItem(idItem, false);
     if (!pItem) return cmdreply::SystemLine(kTextBookItemMissing);
     CDlgBestionBook& book = GetDlgBestionBook();
-    if (book.IsWindowVisible()) book.PlayLevelUpEffect(static_cast<int>((pItem->m_nStoredExp + 1070500) * 10), TRUE);
+    if (book.IsWindowVisible()) book.PlayUpgradeEffect(static_cast<int>((pItem->m_nStoredExp + 1070500) * 10), 1);
 }
 
 // 225: the current creature of a package kind shows its type's effect on its

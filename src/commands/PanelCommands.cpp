@@ -241,8 +241,9 @@ void OnTwoAmountRequest(CMyShellDlg&, DWORD) {
     FillConfirmBox(data, 0, szText, 0, 0, 0, 0);
 }
 
-void OnBookSelectType(CMyShellDlg&, DWORD dwData) {
-    if (GetDlgBestionBook().IsWindowVisible() && dwData != 0) GetDlgBestionBook().SelectType(dwData);
+// 1602: a changed handbook record (its key) moves its pillar.
+void OnBookEntryChanged(CMyShellDlg&, DWORD dwKey) {
+    if (GetDlgBestionBook().IsWindowVisible()) GetDlgBestionBook().UpdateEntry(static_cast<int>(dwKey));
 }
 
 void OnTradeOfferQuestion(CMyShellDlg&, DWORD) {
@@ -501,7 +502,7 @@ void OnBackInWorld(CMyShellDlg& dlg, DWORD) {
     pRoute->Reset();
 }
 
-void OnBookRefresh(CMyShellDlg&, DWORD) { GetDlgBestionBook().Refresh(); }
+void OnBookRefresh(CMyShellDlg&, DWORD) { GetDlgBestionBook().BuildList(); }
 
 // The board queue and its detail ask for their page again.
 void OnPigeonAdvance(CMyShellDlg&, DWORD) {
@@ -559,11 +560,11 @@ void OnBookLevelBox(CMyShellDlg&, DWORD dwData) {
     CDlgBestionBook& book = GetDlgBestionBook();
     char szText[256] = "";
     if (static_cast<int>(dwData) > 100)
-        cmdreply::Format(szText, sizeof szText, 146084, {g_objHero.GetLevel(), book.GetCreatureName()});
+        cmdreply::Format(szText, sizeof szText, 146084, {g_objHero.GetLevel(), book.GetPendingName()});
     else
-        cmdreply::Format(szText, sizeof szText, 160372, {static_cast<int>(dwData), book.GetCreatureName()});
+        cmdreply::Format(szText, sizeof szText, 160372, {static_cast<int>(dwData), book.GetPendingName()});
     ShowMsgBox(szText);
-    book.Refresh();
+    book.BuildList();
 }
 void OnBestionMainRefresh(CMyShellDlg&, DWORD) {
     if (GetDlgBestionMain().IsWindowVisible()) GetDlgBestionMain().RefreshList();
@@ -852,7 +853,7 @@ void RegisterPanelCommandBodies(CCommandTable& table) {
         {1437, OnHatchResult},          {1438, OnHatchItem},            {1440, OnShopOwnershipVisibility},
         {1441, OnRemoteBrowse},         {1442, OnBoothAdTitle},         {1444, OnQuizContestClose},
         {1465, OnContestQuestion},      {1466, OnContestData},          {1600, OnPartnerNotice},
-        {1601, OnTwoAmountRequest},     {1602, OnBookSelectType},       {1603, OnTradeOfferQuestion},
+        {1601, OnTwoAmountRequest},     {1602, OnBookEntryChanged},       {1603, OnTradeOfferQuestion},
         {1604, OnPkGameResult},         {1606, OnMonsterFaces},         {1607, OnAutoRunNotice},
         {1608, OnXpBarButtons},         {1609, OnXpBarRevive},          {1610, OnAppointQuestion},
         {1611, OnPendingNameQuestion},  {1612, OnPendingRankQuestion},  {1613, OnCorpsPostRefresh},

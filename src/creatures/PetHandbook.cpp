@@ -1,6 +1,7 @@
 #include "creatures/PetHandbook.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/data/RoleData.h"
 
@@ -134,4 +135,38 @@ int CPetHandbook::GetClassAmount(int nList) const {
 DWORD CPetHandbook::GetClassEntry(int nList, int k) const {
     if (nList < 0 || k < 0 || k >= GetClassAmount(nList)) return 0;
     return static_cast<DWORD>(GetRecordValueAt(nList, k));
+}
+
+const char* CPetHandbook::GetTypeKey(int nIndex) const {
+    if (nIndex < 0 || nIndex >= GetTypeCount()) return nullptr;
+    return GetBookText(nIndex);
+}
+
+int CPetHandbook::FindType(const char* pszKey) const {
+    if (!pszKey || !*pszKey) return -1;
+    const int nTypes = GetTypeCount();
+    for (int i = 0; i < nTypes; ++i) {
+        const char* pszText = GetBookText(i);
+        if (pszText && std::strcmp(pszText, pszKey) == 0) return i;
+    }
+    return -1;
+}
+
+const char* CPetHandbook::GetTypeSkin(const char* pszKey) const {
+    const int nType = FindType(pszKey);
+    return nType < 0 ? nullptr : GetRecordText(nType);
+}
+
+const char* CPetHandbook::GetKindName(const char* pszKey, int nIndex) const {
+    const int nType = FindType(pszKey);
+    return nType < 0 ? "" : GetPairText(nType, nIndex);
+}
+
+DWORD CPetHandbook::GetNeededExp(int nLevel) const {
+    const int nValue = QueryBookValue(nLevel);
+    return nValue > 0 ? static_cast<DWORD>(nValue) : 0;
+}
+
+const char* CPetHandbook::GetDescription(DWORD id, int nLevel) const {
+    return GetPairText(static_cast<int>(id), nLevel);
 }

@@ -50,6 +50,23 @@ public:
     const char* GetPairText(int nFirst, int nSecond) const;
     int GetPairValue(int nFirst, int nSecond) const;
 
+    // The creature book's types: type i's key is book text i and its kinds
+    // the list of book record i (at most 64); a kind's name is the pair text
+    // (type, kind index). Null or "" for what the data lacks.
+    int GetTypeCount() const { return GetBookAmount(); }
+    const char* GetTypeKey(int nIndex) const;
+    // The type index of a key, -1 for none.
+    int FindType(const char* pszKey) const;
+    // The tab skin of a type: its book record's text.
+    const char* GetTypeSkin(const char* pszKey) const;
+    int GetKindCount(const char* pszKey) const { return GetClassAmount(FindType(pszKey)); }
+    DWORD GetKindId(const char* pszKey, int nIndex) const { return GetClassEntry(FindType(pszKey), nIndex); }
+    const char* GetKindName(const char* pszKey, int nIndex) const;
+    // The experience that fills book level n (book number n + 1), 0 unknown.
+    DWORD GetNeededExp(int nLevel) const;
+    // The description of a kind (or a totem pillar) at a level: pair (id, level).
+    const char* GetDescription(DWORD id, int nLevel) const;
+
     // The creature types of class 0, 1 or 2: the book record of that number,
     // whose value is the list's length and whose list holds the types; -1 (an
     // empty list) for any other class.

@@ -15,6 +15,7 @@
 #include "items/Item.h"
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/BookKinds.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
@@ -60,6 +61,7 @@ protected:
                          "127580\tno such item\n160052\tevolve them all?\n160114\tnot enough to evolve\n";
         setup.prepare = [](testkit::ClientFolder& folder) {
             folder.Write("data/roledata/57.tsv", "Key\tKind\tText\n1070101\t0\tcellglow\n");
+            testkit::WriteBookKinds(folder, {{556, "Studied"}, {(12 + 1070500) * 10, "Seminar creature"}});
         };
         return setup;
     }()};
@@ -166,8 +168,14 @@ TEST_F(HeldItemAndBookCommandsTest, APurchaseOfferIsAcceptedUnlessTheMoneyWouldO
 
 TEST_F(HeldItemAndBookCommandsTest, TheBookPlaysAStudiedEntryFromLevelSeventyAndASeminarItemsCreature) {
     CDlgBestionBook& book = GetDlgBestionBook();
-    book.ShowWindow(SW_SHOW);
-    book.m_nLevelUpValue = 0;
+    g_objHero.SetProfession(10);
+    book.Open();
+    ASSERT_EQ(book.GetEntryAmount(), 2);
+    auto shaking = [&](int nIndex) {
+        const bool bShake = book.GetEntry(nIndex)->bShake;
+        book.BuildList();
+        return bShake;
+    };
     kit.Command(290, 556);
     EXPECT_TRUE(testkit::ChatLines().empty()) << "no seminar item held";
     CItem* pSeminar = testkit::PutInPackage(7420, 1080001);
@@ -180,21 +188,20 @@ TEST_F(HeldItemAndBookCommandsTest, TheBookPlaysAStudiedEntryFromLevelSeventyAnd
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
         g_objChatMsgManager.ClearLines(1);
-        book.m_nLevelUpValue = 0;
         GetPetHandbook()->SetSkill(556, c.dwLevel, 0, 0);
         kit.Command(290, 556);
-        EXPECT_EQ(book.m_nLevelUpValue, c.bPlayed ? 556 : 0);
+        EXPECT_EQ(shaking(0), c.bPlayed);
         EXPECT_EQ(LastLine(), c.bPlayed ? "" : "study more first");
     }
-    EXPECT_FALSE(book.m_bLevelUpItem);
 
     kit.Command(291, 7499);
     EXPECT_EQ(LastLine(), "no such item");
     pSeminar->m_nStoredExp = 12;
+    EXPECT_FALSE(book.GetEntry(1)->bShake);
     kit.Command(291, 7420);
-    EXPECT_EQ(book.m_nLevelUpValue, (12 + 1070500) * 10);
-    EXPECT_TRUE(book.m_bLevelUpItem);
+    EXPECT_TRUE(book.GetEntry(1)->bShake) << "the studied creature's kind";
     GetPetHandbook()->Clear();
+    g_objHero.SetProfession(0);
 }
 
 TEST_F(HeldItemAndBookCommandsTest, TheCurrentCreatureShowsItsTypesEffectOnItsListCell) {

@@ -284,15 +284,7 @@ TEST_F(PanelOrderCommandsTest, TheBookPlaysAnItemsLevelUpWhileShownAndTheSeminar
     ASSERT_FALSE(testkit::ChatLines().empty());
     EXPECT_EQ(testkit::ChatLines().back().strText, "no such item");
 
-    testkit::PutInPackage(7301, 1070542);
-    book.m_nLevelUpValue = 0;
-    book.ShowWindow(SW_HIDE);
-    kit.Command(289, 7301);
-    EXPECT_EQ(book.m_nLevelUpValue, 0) << "a hidden book plays nothing";
-    book.ShowWindow(SW_SHOW);
-    kit.Command(289, 7301);
-    EXPECT_EQ(book.m_nLevelUpValue, (42 + 1071000) * 10);
-    EXPECT_TRUE(book.m_bLevelUpItem);
+    // The shown book's pillar of the item's kind shakes (CreatureBookTest).
     book.ShowWindow(SW_HIDE);
 
     CMyShellDlg& dlg = kit.Shell().Dlg();
