@@ -171,10 +171,17 @@ void OnBatchHatchConfirm(CMyShellDlg&, DWORD dwData) {
     ShowConfirmBox(558, szText, 0);
 }
 
-// 662: the batch hatching window's exchange price: 1 too dear, 2 every egg
-// (OK 457), 3 the eggs marked worse (OK 458).
+// 662: the exchange price of the batch hatching window, or of the egg
+// exchange window while its OK waits for the answer: 1 too dear, 2 every egg
+// (OK 457), 3 the eggs marked worse (OK 458). The egg exchange's boxes carry
+// data 1 so that their OK goes back to it.
 void OnEggExchangePrice(CMyShellDlg&, DWORD dwData) {
-    const CDlgBatchHatch::PriceInfo& price = GetDlgBatchHatch().GetPriceInfo();
+    CDlgBestionEggExchange& eggExchange = GetDlgBestionEggExchange();
+    const bool bEggExchange = eggExchange.TakePricePending() && eggExchange.IsWindowVisible();
+    const CDlgBatchHatch::PriceInfo price =
+        bEggExchange ? CDlgBatchHatch::PriceInfo{eggExchange.GetPriceInfo().nTotalPrice, eggExchange.GetPriceInfo().nEggCount}
+                     : GetDlgBatchHatch().GetPriceInfo();
+    const int nOkData = bEggExchange ? 1 : 0;
     char szText[512] = "";
     switch (dwData) {
     case 1:
@@ -184,11 +191,11 @@ void OnEggExchangePrice(CMyShellDlg&, DWORD dwData) {
         break;
     case 2:
         cmdreply::Format(szText, sizeof szText, 129411, {price.nEggCount, price.nTotalPrice});
-        ShowConfirmBox(457, szText, 0);
+        ShowConfirmBox(457, szText, nOkData);
         break;
     case 3:
         cmdreply::Format(szText, sizeof szText, 129412, {price.nEggCount});
-        ShowConfirmBox(458, szText, 0);
+        ShowConfirmBox(458, szText, nOkData);
         break;
     default: break;
     }
@@ -203,7 +210,8 @@ void OnBatchHatchAsk(CMyShellDlg&, DWORD dwData) {
 }
 
 template <int nMode>
-void OnBatchSubmit(CMyShellDlg&, DWORD) {
+void OnBatchSubmit(CMyShellDlg&, DWORD dwData) {
+    if (dwData == 1) return GetDlgBestionEggExchange().OnExchangeAccepted();
     GetDlgBatchHatch().DoExchange(nMode);
 }
 

@@ -39,6 +39,12 @@ int ScanMallLine(const char* pszLine, MallItemRecord& rec) {
     rec.idItemType = static_cast<int>(nType);
     int nFields = 1;
     for (int i = 0; i < 4 && nextWord(word); ++i, ++nFields) platform::CopyGbk(aField[i], aSize[i], word.c_str());
+    // An optional sixth word: the hatch kind; anything but a whole number reads as 0.
+    if (nFields == 5 && nextWord(word)) {
+        char* pKindEnd = nullptr;
+        const unsigned long ulKind = std::strtoul(word.c_str(), &pKindEnd, 10);
+        if (*pKindEnd == '\0' && word[0] != '-' && ulKind <= 0xFFFFFFFFul) rec.dwHatchKind = static_cast<DWORD>(ulKind);
+    }
     return nFields;
 }
 

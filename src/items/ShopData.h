@@ -1,6 +1,7 @@
 // The goods of every shop and of the item mall, read once from "ini/Shop.dat":
 // per shop its number, kind bits, name and item types; per mall goods line a
-// category, a tag, a spare word and a note.
+// category, a tag, a spare word, a note and, for an egg, the creature kind it
+// hatches.
 #pragma once
 
 #include <deque>
@@ -25,6 +26,9 @@ struct MallItemRecord {
     char szTag[64] = {};
     char szSpare[64] = {};
     char szNote[256] = {};
+    // The creature kind an egg goods hatches (an item type id of class 108);
+    // 0 for other goods.
+    DWORD dwHatchKind = 0;
 };
 
 class CShopData {

@@ -6,6 +6,7 @@
 #include "items/Item.h"
 #include "items/ShopData.h"
 #include "map/GameMap.h"
+#include "platform/core/Gbk.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 
@@ -58,4 +59,16 @@ CItem* CShopList::GetItemByType(DWORD idType) const {
     for (CItem* pItem : m_setItem)
         if (pItem->GetTypeID() == idType) return pItem;
     return nullptr;
+}
+
+DWORD CShopList::GetHatchKind(int nIndex) const {
+    const CItem* pItem = m_idShop == CShopData::ID_MALL ? GetItem(nIndex) : nullptr;
+    const MallItemRecord* pRec = pItem ? GetShopData().FindMallRecord(static_cast<int>(pItem->GetTypeID())) : nullptr;
+    return pRec ? pRec->dwHatchKind : 0;
+}
+
+BOOL CShopList::IsRecommended(int nIndex) const {
+    const CItem* pItem = m_idShop == CShopData::ID_MALL ? GetItem(nIndex) : nullptr;
+    const MallItemRecord* pRec = pItem ? GetShopData().FindMallRecord(static_cast<int>(pItem->GetTypeID())) : nullptr;
+    return pRec && platform::GbkEqualNoCase(pRec->szCategory, "recommend");
 }

@@ -23,6 +23,10 @@ public:
     int GetAmount() const { return m_bOpen ? static_cast<int>(m_setItem.size()) : 0; }
     CItem* GetItem(int nIndex) const;
     CItem* GetItemByType(DWORD idType) const;
+    // The mall line of the item at the index: the creature kind an egg hatches
+    // (0 for other goods or another shop), and whether it is a recommended goods.
+    DWORD GetHatchKind(int nIndex) const;
+    BOOL IsRecommended(int nIndex) const;
     DWORD GetShopId() const { return m_bOpen ? m_idShop : 0; }
     const char* GetName() const { return m_bOpen ? m_szName : nullptr; }
     DWORD GetType() const { return m_bOpen ? m_dwType : 0; }

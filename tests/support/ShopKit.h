@@ -51,6 +51,8 @@ struct MallGoods {
     std::string strCategory;
     std::string strMark = "none";
     std::string strNote = "null";
+    // The creature kind an egg hatches; 0 writes no sixth word.
+    DWORD dwHatchKind = 0;
 };
 
 // Writes the mall (shop 1207 of the given type bits) with its goods lines
@@ -61,7 +63,7 @@ inline bool OpenMall(const ClientFolder& folder, DWORD dwType, const std::vector
     for (size_t i = 0; i < goods.size(); ++i) {
         const MallGoods& g = goods[i];
         text += "Item" + std::to_string(i) + "=" + std::to_string(g.idType) + " " + g.strCategory + " " + g.strMark +
-                " spare " + g.strNote + "\n";
+                " spare " + g.strNote + (g.dwHatchKind ? " " + std::to_string(g.dwHatchKind) : std::string()) + "\n";
         EnsureItemType(g.idType, "goods" + std::to_string(g.idType % 1000), g.dwPrice);
     }
     WriteShopFile(folder, text);

@@ -2,6 +2,7 @@
 // kinds, the two cross groups, matches, and the attack mode of a comparison.
 #pragma once
 
+#include "creatures/PetHandbook.h"
 #include "platform/core/Types.h"
 
 namespace hatch_rules {
@@ -31,6 +32,21 @@ inline int AttackMode(DWORD idMain, DWORD idEgg) {
     if (!IsKindGroupB(idMain) || !IsKindGroupA(idEgg)) return 0;
     const DWORD c = Code(idMain);
     return c == 46 || c == 70 || c == 71 ? 1 : 2;
+}
+
+// The first of the handbook's three creature classes that lists the kind
+// (matched on the last four digits); -1 for none.
+inline int HandbookClassOf(DWORD dwKind) {
+    const CPetHandbook* pBook = GetPetHandbook();
+    if (!pBook) return -1;
+    for (int c = 0; c < 3; ++c) {
+        const int nList = pBook->GetClassList(c);
+        for (int k = 0; k < pBook->GetClassAmount(nList); ++k) {
+            const DWORD dwEntry = pBook->GetClassEntry(nList, k);
+            if (dwEntry != 0 && dwEntry % 10000 == dwKind % 10000) return c;
+        }
+    }
+    return -1;
 }
 
 }  // namespace hatch_rules

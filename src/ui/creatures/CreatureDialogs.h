@@ -9,6 +9,7 @@
 
 #include "gui/KvDialog.h"
 #include "ui/creatures/DlgBatchHatch.h"
+#include "ui/creatures/DlgBestionEggExchange.h"
 #include "ui/creatures/DlgBestionAffinityReshape.h"
 #include "ui/creatures/DlgBestionMarketMenu.h"
 #include "ui/creatures/DlgBestionSale.h"
@@ -115,13 +116,6 @@ public:
     int m_nQueryValue = 0;
     std::string m_strQueryFirst, m_strQuerySecond;
     DWORD m_idRankedCreature = 0;
-};
-
-// The bestion egg exchange, dialog 675 (egg exchange window).
-class CDlgBestionEggExchange : public CKvDialog {
-public:
-    enum { IDD = 675 };
-    CDlgBestionEggExchange() : CKvDialog(IDD) {}
 };
 
 // The star progress reward, dialog 665 (sacrifice progress and reward window).

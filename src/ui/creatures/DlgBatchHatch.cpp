@@ -1,5 +1,6 @@
 #include "ui/creatures/DlgBatchHatch.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -14,6 +15,8 @@
 #include "chat/NormalMsgBox.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "items/ShopData.h"
+#include "items/ShopList.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/DataAni.h"
@@ -23,6 +26,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "shell/MyShellDlg.h"
+#include "ui/creatures/BatchHatchRules.h"
 
 namespace batch_hatch {
 
@@ -88,7 +92,7 @@ int CDlgBatchHatch::SlotSaleId(int s) { return s >= 0 && s < SLOTS ? bh::SaleId(
 int CDlgBatchHatch::SlotIdentifyId(int s) { return s >= 0 && s < SLOTS ? bh::SaleId(s) + 1 : 0; }
 int CDlgBatchHatch::SlotMarkId(int s) { return s >= 0 && s < SLOTS ? bh::kMark[s] : 0; }
 
-CDlgBatchHatch::CDlgBatchHatch() : CKvDialog(IDD), m_dlgNumPad(this) {
+CDlgBatchHatch::CDlgBatchHatch() : CKvDialog(IDD), m_dlgNumPad(this), m_dlgTypePopup(this) {
     for (int s = 0; s < SLOTS; ++s) {
         m_pSlotIcon[s] = &m_imgSlotIcon[s];
         m_pSlotText[s] = &m_staSlotText[s];
@@ -154,6 +158,7 @@ void CDlgBatchHatch::MessageMap() {
     bind(IDC_EXCHANGE_ALL, &CDlgBatchHatch::OnBtnExchangeAll);
     bind(IDC_BACK, &CDlgBatchHatch::OnBtnBack);
     bind(IDC_ID_LIST, &CDlgBatchHatch::OnBtnIdCardList);
+    bind(IDC_TYPE_LIST, &CDlgBatchHatch::OnBtnTypeList);
     bind(IDC_ID_OK, &CDlgBatchHatch::OnBtnIdCardOk);
     bind(IDC_NUM_PAD, &CDlgBatchHatch::OnBtnNumPad);
     bind(IDC_PAGE_UP, &CDlgBatchHatch::OnBtnPrevPage);
@@ -196,6 +201,9 @@ BOOL CDlgBatchHatch::OnInitDialog() {
     if (m_dwCoverColour == 0) m_dwCoverColour = bh::kDefaultCover;
     m_nPage = 0;
     SetPageText();
+    m_dlgTypePopup.SetTarget(this);
+    m_dlgTypePopup.SetBackGroundAni("NULL");
+    m_dlgTypePopup.ShowWindow(SW_HIDE);
     return TRUE;
 }
 
@@ -257,7 +265,8 @@ void CDlgBatchHatch::ResetView() {
     m_bIdentifyAll = m_bCompareOn = FALSE;
     m_nSelSlot = -1;
     m_nHoverSlot = -1;
-    m_bTypeListOpen = m_bIdCardListOpen = FALSE;
+    CloseTypeList();
+    m_bIdCardListOpen = FALSE;
     m_nChosenKind = 0;
     m_idChosenType = 0;
     m_idMainBestion = 0;
@@ -343,6 +352,8 @@ LRESULT CDlgBatchHatch::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         PostCmd(866, static_cast<DWORD>(-1));
     } else if (message == WM_COMMAND && wParam == 1) {
         OnBtnIdCardOk();
+    } else if (message == 2024) {
+        HitTestTypeList(TRUE);
     } else if (message == WM_MY_MESSAGE) {
         if (wParam == 11) m_idTipItem = static_cast<DWORD>(lParam);
         else if (wParam == CDlgHatchNumPad::CMD_DIGIT) OnDigit(static_cast<int>(lParam));
@@ -410,7 +421,8 @@ BOOL CDlgBatchHatch::Show() {
         const RECT rc = bh::Rect(m_imgService);
         ShowNormalMsgBox(GameText(129999), rc.left, rc.top, 16, 0xFFFFFF, 0);
     }
-    if (m_bIdCardListOpen) ShowIdCardList();
+    if (m_bTypeListOpen) ShowTypeList();
+    else if (m_bIdCardListOpen) ShowIdCardList();
     ShowCompareTip();
     CoverSlots();
     return TRUE;
@@ -483,7 +495,18 @@ BOOL CDlgBatchHatch::PreTranslateMessage(MSG* pMsg) {
                 PostCmd(21, (static_cast<DWORD>(m_nPage * SLOTS + s) & 0xFFFF) | 0x900000);
             break;
         }
-        case WM_LBUTTONDOWN: OnLeftPress(); break;
+        case WM_LBUTTONDOWN: {
+            // A press on the open egg-type list is the list's: no control under it takes it.
+            const RECT rcList = GetTypeListRect();
+            const POINT pt = bh::Cursor();
+            if (m_bTypeListOpen && pt.x >= rcList.left && pt.x < rcList.right && pt.y >= rcList.top &&
+                pt.y < rcList.bottom) {
+                HitTestTypeList(TRUE);
+                return TRUE;
+            }
+            OnLeftPress();
+            break;
+        }
         default: break;
         }
     }
@@ -505,6 +528,7 @@ void CDlgBatchHatch::OnLeftPress() {
             return;
         }
     }
+    if (m_bTypeListOpen) HitTestTypeList(TRUE);
     if (m_nPickMode == 1 || m_nPickMode == 2) {
         PostCmd(19, 144);
         return;
@@ -577,7 +601,95 @@ void CDlgBatchHatch::OnBtnBack() {
 
 void CDlgBatchHatch::OnBtnIdCardList() {
     m_bIdCardListOpen = !m_bIdCardListOpen;
-    if (m_bIdCardListOpen) m_bTypeListOpen = FALSE;
+    if (m_bIdCardListOpen) CloseTypeList();
+}
+
+int CDlgBatchHatch::TypeCellWidth() const {
+    const int nFont = CMyBitmap::GetFontSize() > 0 ? CMyBitmap::GetFontSize() : 12;
+    return nFont / 2 * 20;
+}
+
+void CDlgBatchHatch::CloseTypeList() {
+    m_bTypeListOpen = FALSE;
+    m_dlgTypePopup.ShowWindow(SW_HIDE);
+}
+
+void CDlgBatchHatch::OnBtnTypeList() {
+    const BOOL bOpen = !m_bTypeListOpen;
+    CloseTypeList();
+    m_bIdCardListOpen = FALSE;
+    m_nTypeListRows = 0;
+    m_nHoverColumn = m_nHoverRow = -1;
+    for (std::vector<CTypeEntry>& column : m_vecTypeColumn) column.clear();
+    if (!bOpen || !g_objShopList.Open(CShopData::ID_MALL)) return;
+    m_bTypeListOpen = TRUE;
+    for (int u = 0; u < g_objShopList.GetAmount(); ++u) {
+        const CItem* pGoods = g_objShopList.GetItem(u);
+        const DWORD dwKind = g_objShopList.GetHatchKind(u);
+        if (!pGoods || g_objShopList.IsRecommended(u) || dwKind / 100000 != 108) continue;
+        const int nColumn = hatch_rules::HandbookClassOf(dwKind);
+        if (nColumn >= 0) m_vecTypeColumn[nColumn].push_back(CTypeEntry{u, pGoods->GetTypeID()});
+    }
+    for (const std::vector<CTypeEntry>& column : m_vecTypeColumn)
+        m_nTypeListRows = std::max(m_nTypeListRows, static_cast<int>(column.size()));
+    const RECT rc = GetTypeListRect();
+    m_dlgTypePopup.NotifyMoveWnd(rc.left, rc.top, rc.right - rc.left, rc.bottom - rc.top);
+    m_dlgTypePopup.ShowWindow(SW_SHOW);
+}
+
+RECT CDlgBatchHatch::GetTypeListRect() const {
+    const RECT rcButton = bh::Rect(m_btnTypeList);
+    const int nTop = rcButton.top - 2;
+    return RECT{rcButton.left, nTop, rcButton.left + 12 + TypeCellWidth() * 3, nTop + m_nTypeListRows * 16 + 28};
+}
+
+RECT CDlgBatchHatch::GetTypeCell(int nColumn, int nRow) const {
+    const RECT rc = GetTypeListRect();
+    const int x = rc.left + 2 + nColumn * (TypeCellWidth() + 4), y = rc.top + 28 + 16 * nRow;
+    return RECT{x, y, x + TypeCellWidth(), y + 16};
+}
+
+BOOL CDlgBatchHatch::HitTestTypeList(BOOL bSelect) {
+    if (!m_bTypeListOpen) return FALSE;
+    const POINT pt = bh::Cursor();
+    for (int c = 0; c < TYPE_COLUMNS; ++c) {
+        for (int r = 0; r < static_cast<int>(m_vecTypeColumn[c].size()); ++r) {
+            const RECT rc = GetTypeCell(c, r);
+            if (pt.x < rc.left || pt.x >= rc.right || pt.y < rc.top || pt.y >= rc.bottom) continue;
+            m_nHoverColumn = c;
+            m_nHoverRow = r;
+            if (!bSelect) return TRUE;
+            if (const CItem* pGoods = g_objShopList.GetItemByType(m_vecTypeColumn[c][r].idType)) {
+                const int nIndex = m_vecTypeColumn[c][r].nIndex;
+                m_nChosenKind = static_cast<int>(g_objShopList.GetItem(nIndex) == pGoods ? g_objShopList.GetHatchKind(nIndex) : 0);
+                m_idChosenType = pGoods->GetTypeID();
+                m_staTypeName.SetWindowTextA(pGoods->GetName());
+                CloseTypeList();
+            }
+            return TRUE;
+        }
+    }
+    return FALSE;
+}
+
+void CDlgBatchHatch::ShowTypeList() {
+    static const char* const kHeads[TYPE_COLUMNS] = {"hsp_zspet", "hsp_fspet", "hsp_tspet"};
+    const RECT rcList = GetTypeListRect();
+    if (platform::data::IDataAni* pFrame = bh::ControlAni("DialogListBg"))
+        pFrame->ShowEx(0, rcList.left, rcList.top, nullptr, rcList.right - rcList.left, rcList.bottom - rcList.top, 0, 0);
+    m_nHoverColumn = m_nHoverRow = -1;
+    HitTestTypeList(FALSE);
+    for (int c = 0; c < TYPE_COLUMNS; ++c) {
+        const int x = GetTypeCell(c, 0).left;
+        if (platform::data::IDataAni* pHead = bh::ControlAni(kHeads[c])) pHead->Show(0, x, rcList.top + 4, 0, 0);
+        for (int r = 0; r < static_cast<int>(m_vecTypeColumn[c].size()); ++r) {
+            const int y = rcList.top + 28 + 16 * r;
+            if (platform::data::IDataAni* pRow = bh::ControlAni("hsp_bs")) pRow->Show(0, x, y, 0, 0);
+            if (const CItem* pGoods = g_objShopList.GetItemByType(m_vecTypeColumn[c][r].idType))
+                CMyBitmap::ShowString(x + 16, y, c == m_nHoverColumn && r == m_nHoverRow ? 0xFFFF0000 : 0xFFFFFFFF,
+                                      pGoods->GetName());
+        }
+    }
 }
 
 void CDlgBatchHatch::OnBtnIdCardOk() {

@@ -6,6 +6,8 @@
 // comparing and exchanging).
 #pragma once
 
+#include <vector>
+
 #include "gui/KvButton.h"
 #include "gui/KvDialog.h"
 #include "gui/KvEdit.h"
@@ -13,6 +15,7 @@
 #include "gui/KvStatic.h"
 #include "platform/core/Types.h"
 #include "ui/creatures/DlgHatchNumPad.h"
+#include "ui/trade/DlgBlankPopup.h"
 
 class CItem;
 
@@ -118,6 +121,8 @@ public:
     void OnHideAll() override {}
 
     CDlgHatchNumPad m_dlgNumPad;
+    // Laid over the egg-type list, which reaches past the window, to take its clicks.
+    CDlgBlankPopup m_dlgTypePopup;
 
     int m_nPage = 0;
     int m_nCapacity = 0;
@@ -139,6 +144,24 @@ public:
     DWORD m_dwLastStoreCheck = 0;
     BOOL m_bTypeListOpen = FALSE;
     BOOL m_bIdCardListOpen = FALSE;
+    // The egg-type list: the mall's egg goods in three columns by creature
+    // class, entries { shop list index, item type }.
+    enum { TYPE_COLUMNS = 3 };
+    struct CTypeEntry {
+        int nIndex;
+        DWORD idType;
+    };
+    std::vector<CTypeEntry> m_vecTypeColumn[TYPE_COLUMNS];
+    int m_nTypeListRows = 0;
+    int m_nHoverColumn = -1;
+    int m_nHoverRow = -1;
+    void OnBtnTypeList();
+    // The entry under the cursor (TRUE when on one); with bSelect it is taken
+    // as the egg type to buy and the list closes.
+    BOOL HitTestTypeList(BOOL bSelect);
+    // The list's rectangle and an entry's cell, in screen pixels.
+    RECT GetTypeListRect() const;
+    RECT GetTypeCell(int nColumn, int nRow) const;
     int m_nChosenKind = 0;
     DWORD m_idChosenType = 0;
     DWORD m_idTipItem = 0;
@@ -176,6 +199,9 @@ private:
     int SlotUnderCursor(CJxCtrl* const* ppCtrl) const;
     void ShowCompareTip();
     void ShowIdCardList();
+    void ShowTypeList();
+    void CloseTypeList();
+    int TypeCellWidth() const;
     void CoverSlots();
 
     CKvButton m_btnClose, m_btnHelp, m_btnClose2, m_btnCompareAll, m_btnIdentifyAll, m_btnExchangePart,

@@ -314,7 +314,9 @@ void CDlgMain::RegisterFirstMembers() {
     Register(m.m_dlgVipLevel);
     Register(m.m_dlgVip);
     Register(m.m_dlgBatchHatch);
-    AttachPages(m.m_dlgBatchHatch, {&m.m_dlgBatchHatch.m_dlgNumPad});
+    AttachPages(m.m_dlgBatchHatch, {&m.m_dlgBatchHatch.m_dlgNumPad, &m.m_dlgBatchHatch.m_dlgTypePopup});
+    // The egg-type list reaches past the window: its click catcher stays above it.
+    Register(m.m_dlgBatchHatch.m_dlgTypePopup, 1);
     Register(m.m_dlgBestionBuyList);
     Register(m.m_dlgBuyRequestEdit);
     Register(m.m_dlgBestionBuyKind);

@@ -237,7 +237,7 @@ TEST_F(MainPanelStartTest, PagesAreWiredToTheirWindows) {
         {"state skills", &M().m_dlgRoleFrame.m_dlgSkillTabs.m_dlgTreeState, {876}},
         {"friend panel", &M().m_dlgFriendPanel, {}},
         {"system menu", &M().m_dlgSystemMenu, {302, 305, 304, 303, 441}},
-        {"batch hatching", &M().m_dlgBatchHatch, {516}},
+        {"batch hatching", &M().m_dlgBatchHatch, {516, 799}},
         {"purchase publishing", &M().m_dlgBestionBuyPublish, {799}},
         {"dice", &M().m_dlgDiceBet, {736}},
         {"team information", &M().m_dlgTeamInfo, {268, 391}},
