@@ -140,6 +140,9 @@ TEST_F(EggExchangeTest, OkIsPricedInMagicStonesAndTheAcceptedBoxSendsNothing) {
     EXPECT_TRUE(kit.GotCommand(662, 1));
     EXPECT_EQ(Dlg().GetPriceInfo().nTotalPrice, 180);
     EXPECT_EQ(Dlg().GetPriceInfo().nEggCount, 3);
+    kit.RunFrames(2);
+    EXPECT_EQ(testkit::BoxMessage(), "needs 180 stones");
+    testkit::CloseBox();
     kit.ClearCommands();
     g_objHero.m_dwMoney2 = 180;
     kit.ClickCtrl(Dlg(), CDlgBestionEggExchange::IDC_OK);
