@@ -1,11 +1,15 @@
 // The main window's commands of the crafting windows: the bag marks cleared
-// together, and the confirmations of the materials they place.
+// together, and the confirmations of the materials they place, the
+// experience crystal's precious equipment among them.
 #include "base/GameTextFormat.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "gui/KvGrid.h"
+#include "shell/HeldThing.h"
 #include "shell/MyShellDlg.h"
+#include "ui/creatures/DlgExpCrystal.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/trade/DlgAlchemyRefine.h"
 #include "ui/trade/DlgEquipCompose.h"
@@ -60,6 +64,20 @@ void OnPlaceMaterial(CMyShellDlg&, DWORD) {
 // 741 (item id): the alchemy material the player agreed to give up.
 void OnAlchemyMaterial(CMyShellDlg&, DWORD dwData) { GetDlgAlchemyRefine().PlaceMaterial(dwData); }
 
+// 708: the asked item's icon goes back to its bag cell.
+void OnCrystalItemDeclined(CMyShellDlg& dlg, DWORD) {
+    if (dlg.GetHeld().dwGridCode == GRID_ITEM_BAG)
+        if (CKvGrid* pBag = dlg.GetGridOfCode(GRID_ITEM_BAG)) pBag->RestoreDragCell();
+    g_bHoldingIcon = 0;
+}
+
+// 707: the player agreed to give precious equipment to the experience crystal.
+void OnCrystalItemAgreed(CMyShellDlg& dlg, DWORD dwData) {
+    CDlgExpCrystal& crystal = GetDlgExpCrystal();
+    if (crystal.IsWindowVisible()) crystal.PlaceItem(dlg.m_idPendingCrystalItem);
+    OnCrystalItemDeclined(dlg, dwData);
+}
+
 }  // namespace
 
 void RegisterCraftCommandBodies(CCommandTable& table) {
@@ -69,4 +87,6 @@ void RegisterCraftCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_WINDOWPROC, 843, OnConfirmMaterial);
     table.SetBody(CMD_STAGE_WINDOWPROC, kCmdPlaceMaterial, OnPlaceMaterial);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 741, OnAlchemyMaterial);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 707, OnCrystalItemAgreed);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 708, OnCrystalItemDeclined);
 }

@@ -5,6 +5,7 @@
 // shop's operate mode (726), the VIP award panel closed (890) and the paired
 // action turned into a sparring match (808).
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 #include "base/MyData.h"
@@ -141,6 +142,37 @@ void OnDonateGoldAsk(CMyShellDlg&, DWORD dwAmount) {
     cmdreply::PostConfirmRequest(data, szText, 100039);
 }
 
+// 713 (0: the donation window, else the ranking's list): a donation of money
+// asks first, naming the amount and the rank it reaches.
+void OnDonateMoneyAsk(CMyShellDlg&, DWORD dwData) {
+    I64 llAmount = 0;
+    int nRank = 0;
+    if (dwData == 0)
+        GetDlgNobleDonate().GetDonation(llAmount, nRank);
+    else
+        GetDlgNobleDonateList().GetDonation(llAmount, nRank);
+    char szAmount[32] = "";
+    std::snprintf(szAmount, sizeof szAmount, "%lld", static_cast<long long>(llAmount));
+    FormatThousands(szAmount);
+    char szText[256] = "";
+    cmdreply::Format(szText, sizeof szText, 190012, {szAmount, nRank});
+    CMyData data;
+    data["targetIDCFM"].SetInt(static_cast<int>(static_cast<uint32_t>(llAmount)));
+    cmdreply::PostConfirmRequest(data, szText, 100074);
+}
+
+// 716: the shown donation amount is emptied for a new entry.
+void OnDonateAmountCleared(CMyShellDlg&, DWORD) {
+    CKvEdit* pAmount = nullptr;
+    if (GetDlgNobleDonate().IsWindowVisible())
+        pAmount = &GetDlgNobleDonate().m_edtAmount;
+    else if (GetDlgNobleDonateList().IsWindowVisible())
+        pAmount = &GetDlgNobleDonateList().m_edtAmount;
+    if (!pAmount) return;
+    pAmount->SetWindowTextA("");
+    pAmount->SetFocus();
+}
+
 // 715: the donation window closes; the list only stops taking clicks.
 void OnDonateClosed(CMyShellDlg&, DWORD) {
     CDlgNobleDonate& donate = GetDlgNobleDonate();
@@ -188,6 +220,7 @@ void RegisterEquipBindVipCommandBodies(CCommandTable& table) {
     } kRows[] = {
         {649, OnEquipmentPage}, {678, OnCheckWornEquipment}, {679, OnBind},
         {685, OnRelease},       {686, OnCheckBagItem},       {687, OnCardTips},   {714, OnDonateGoldAsk},
+        {713, OnDonateMoneyAsk}, {716, OnDonateAmountCleared},
         {715, OnDonateClosed},  {726, OnVipShopMode},        {808, OnPairToCombat}, {890, OnVipAwardClosed},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE2, row.dwId, row.pBody);

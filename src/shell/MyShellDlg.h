@@ -430,6 +430,8 @@ public:
     // Set by commands that wait for an item to be picked (108 repair).
     DWORD m_dwPendingItemAction = 0;
     DWORD m_dwPendingPickAction = 0;
+    // The precious equipment the experience crystal asked about (707 places it).
+    DWORD m_idPendingCrystalItem = 0;
     // The hover cursor shows no attack picture on monsters.
     BOOL m_bNoAttackCursor = FALSE;
     // The last point of the move handler, for the battle camera.

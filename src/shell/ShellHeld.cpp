@@ -51,12 +51,15 @@
 #include "ui/trade/DlgSellItems.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/system/ConfirmRequests.h"
+#include "ui/system/DlgConfirm.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
 namespace {
 
 constexpr DWORD kHeldChannel = 2005;
+// The confirm box asking whether precious equipment goes into the experience crystal.
+constexpr int kConfirmPreciousCrystalItem = 1002;
 constexpr DWORD kHeldRed = 0xff0000;
 
 void HeldRefusal(DWORD idText) { g_objChatMsgManager.AddMsgById(idText, kHeldChannel, kHeldRed, 0, 0, 0); }
@@ -967,10 +970,10 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         } else if (pItem->m_nDurability == 0) {
             HeldRefusal(140866);
         } else if (ItemTypeQuality(pItem->GetTypeID()) == 5) {
-            CMyData data;
-            data["strTextCFM"].SetString(GameText(260055));
-            data["targetIDCFM"].SetInt(static_cast<int>(pItem->GetID()));
-            PostCmdData1128(data, 707);
+            // Precious equipment is placed only once the player agrees (707);
+            // declining (708) gives the icon back.
+            m_idPendingCrystalItem = pItem->GetID();
+            GetDlgConfirm().ShowByType(kConfirmPreciousCrystalItem, GameText(260055), 0, 0, 0, 0);
         } else {
             GetDlgExpCrystal().PlaceItem(pItem->GetID());
         }

@@ -789,7 +789,9 @@ TEST_F(ShellHeldTest, FeatureDialogTargetsRefuseByTheirRulesAndNeverUseTheItem) 
         {94, 63, 9700, "not a creature", 0, 0}, {96, 63, 9700, "not a creature", 0, 0},
         {98, 21, 9700, "", 0, 0},         {100, 21, 9706, "no balls", 0, 0},
         {100, 21, 9700, "equipment only", 0, 0}, {100, 21, 9705, "not this one", 0, 0},
-        {100, 21, 9704, "broken", 0, 0},  {100, 21, 9703, "", 707, 0},     {100, 21, 9707, "", 0, 0},
+        {100, 21, 9704, "broken", 0, 0},  {100, 21, 9707, "", 0, 0},
+        // Precious equipment (9703) asks in a typed box, which the crystal's own tests answer.
+        {100, 21, 9703, "", 0, 0},
         {126, 21, 9700, "not a creature", 0, 0}, {126, 63, 9701, "", 0, 0},
         {133, 63, 9701, "Hero has no record", 0, 1086},
     };

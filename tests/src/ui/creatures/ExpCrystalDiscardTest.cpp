@@ -147,6 +147,28 @@ TEST_F(CrystalTest, OkSendsTheItemWithTheInteractingRole) {
     g_objHero.SetInteractRoleId(0);
 }
 
+// Equipment of quality 5 goes in only once the player agrees; declining
+// leaves the frame empty and the hand free.
+TEST_F(CrystalTest, PreciousEquipmentGoesInOnlyOnceThePlayerAgrees) {
+    Open();
+    DWORD idItem = 500;
+    for (const bool bAgree : {false, true}) {
+        SCOPED_TRACE(bAgree ? "agreed" : "declined");
+        Equipment(++idItem, 5, 0, 0);
+        Drop(idItem);
+        kit.RunFrames(2);
+        ASSERT_TRUE(testkit::BoxShown());
+        EXPECT_EQ(Crystal().GetItemId(), 0u) << "nothing is placed before the answer";
+        g_bHoldingIcon = 1;
+        CDlgConfirm& box = testkit::Box();
+        kit.ClickCtrl(box, bAgree ? box.OkButton().GetID() : box.CancelButton().GetID());
+        kit.RunFrames(2);
+        EXPECT_FALSE(testkit::BoxShown());
+        EXPECT_EQ(Crystal().GetItemId(), bAgree ? idItem : 0u);
+        EXPECT_EQ(g_bHoldingIcon, 0);
+    }
+}
+
 class DiscardTest : public CrystalTest {
 protected:
     ~DiscardTest() override {

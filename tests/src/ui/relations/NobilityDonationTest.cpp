@@ -122,6 +122,27 @@ TEST_F(NobilityTest, TheAmountKeepsItsSeparatorsAndTheDonateButtonRefusesOrHands
     }
 }
 
+// A donation of money asks first with the amount and what it is worth; the
+// question's answer carries the amount, and the next entry starts empty.
+TEST_F(NobilityTest, AMoneyDonationAsksWithTheAmountAndTheNextEntryStartsEmpty) {
+    CDlgNobleDonate& dlg = OpenDonation();
+    g_objHero.SetMoneyForTest(3000000);
+    dlg.m_edtAmount.SetWindowTextA("3000000");
+    road.Click(dlg, CDlgNobleDonate::IDC_DONATE);
+    road.Frames(2);
+    const auto questions = road.TakeQuestions();
+    ASSERT_FALSE(questions.empty());
+    EXPECT_EQ(questions.back().strText, "Donate 3,000,000 money (1000 in gold)?");
+    EXPECT_EQ(testkit::BoxInt("targetIDCFM"), 3000000);
+    road.AnswerCancel();
+    road.Frames(2);
+    if (!dlg.IsWindowVisible()) OpenDonation();
+    dlg.m_edtAmount.SetWindowTextA("1,000");
+    road.Post(716);
+    EXPECT_EQ(dlg.m_edtAmount.GetText(), "");
+    EXPECT_TRUE(dlg.m_edtAmount.IsFocus());
+}
+
 TEST_F(NobilityTest, TheRankButtonsFollowTheHerosRankAndTheHintNamesTheRankToAimAt) {
     CDlgNobleDonate& dlg = OpenDonation();
     EXPECT_EQ(dlg.GetTarget(), 7) << "a hero without nobility aims at lord";
