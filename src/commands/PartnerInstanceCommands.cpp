@@ -1,7 +1,7 @@
 // Commands of the second dispatcher for the exchange partner's record
 // requests and its creature and egg views, the instance invitations and
-// their timer, the magic-confirm requests, the friend list's chat target and
-// a few plain windows.
+// their timer, the magic-confirm requests, the friend list's chat target, the
+// store places a VIP level gives and a few plain windows.
 #include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "commands/CommandReplies.h"
@@ -187,6 +187,19 @@ void OnFriendListChanged(CMyShellDlg&, DWORD idRelation) {
     PostCmd(4031, kBroadcastRelations);
 }
 
+// 4147 (VIP level): the store places the hero's VIP level gives beyond that level's.
+void OnVipStorePlaces(CMyShellDlg&, DWORD dwLevel) {
+    if (static_cast<int>(dwLevel) <= 0) return;
+    IClientDataMgr* pData = QueryClientDataMgr();
+    const platform::data::IClientDataTable82* pTable = pData ? pData->GetTable82() : nullptr;
+    if (!pTable) return;
+    const int nNeed = pTable->GetVipLimit(static_cast<int>(dwLevel));
+    const int nHave = pTable->GetVipLimit(static_cast<int>(g_objHero.GetVipInfo().dwLevel));
+    if (nNeed >= nHave) return;
+    char szText[256] = "";
+    if (cmdreply::Format(szText, sizeof szText, 310254, {nHave - nNeed})) cmdreply::SystemText(szText);
+}
+
 void OnContentConfirm(CMyShellDlg&, DWORD) { GetDlgContentConfirm().ShowWindow(SW_SHOW); }
 void OnScreenshotUpload(CMyShellDlg&, DWORD) { GetDlgScreenshotUpload().ShowWindow(SW_SHOW); }
 
@@ -205,6 +218,7 @@ void RegisterPartnerInstanceCommandBodies(CCommandTable& table) {
         {4250, OnConfirm9},         {4251, OnConfirm10},        {4252, OnNameDelete},
         {4253, OnConfirm6},         {4254, OnConfirm5},         {4255, OnConfirm3},
         {4256, OnConfirm2},         {4257, OnAreaRecords},      {4258, OnJournalOpen},
+        {4147, OnVipStorePlaces},
         {5001, OnContentConfirm},   {5002, OnScreenshotUpload},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);

@@ -10,6 +10,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "social/FriendInfo.h"
+#include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
@@ -205,6 +206,37 @@ TEST_F(PartnerInstanceCommandsTest, TheMessageMapAsksBeforeAnExchangeAndChecksIt
     GetDlgBestionEggDetail().SetDepotId(61);
     GetDlgBestionEggDetail().ShowWindow(SW_SHOW);
     EXPECT_TRUE(Has(Send(752, 501), 1197, 160493));
+}
+
+}  // namespace
+
+namespace {
+
+// The sample's store places by VIP level: 0 for none, 5 for level 1, 20 for level 5.
+TEST_F(PartnerInstanceCommandsTest, AVipLevelBelowTheHerosNamesThePlacesTheHerosLevelGivesBeyondIt) {
+    g_objHero.SetVipLevel(5);
+    const struct {
+        DWORD dwLevel;
+        const char* pszLine;  // "" for no line
+    } kCases[] = {
+        {1, "Your VIP level gives your stores 15 more places."},
+        {0, ""},
+        {5, ""},
+        {static_cast<DWORD>(-1), ""},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwLevel);
+        g_objChatMsgManager.ClearLines(1);
+        Send(4147, c.dwLevel);
+        const std::vector<std::string> lines = testkit::ChatLineTexts();
+        if (c.pszLine[0]) {
+            ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(lines.back(), c.pszLine);
+        } else {
+            EXPECT_TRUE(lines.empty());
+        }
+    }
+    g_objHero.SetVipLevel(0);
 }
 
 }  // namespace
