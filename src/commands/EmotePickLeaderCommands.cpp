@@ -1,7 +1,8 @@
 // Message-map commands of the emote selector's interaction picks (801 to
 // 804, 810), the tutor chat heads (834, 835), the enter-hall buttons (847),
 // the invitation trigger (855), the syndicate leave request (884), the
-// auction bid and tutor experience openers (892, 894), the end of the main
+// auction bid and tutor experience openers (892, 894), the chat bar's
+// view-equipment step hiding every window (891), the end of the main
 // bar's bestion hint (910) and the syndicate leader's question (1164).
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
@@ -92,6 +93,8 @@ void OnLeaderQuestion(CMyShellDlg&, DWORD) {
     ShowConfirmBox(kCmdYes, szText, nLeader, kCmdNo, nLeader, nLeader);
 }
 
+void OnHideAllWindows(CMyShellDlg&, DWORD) { GetDlgMain().HideAllWindows(); }
+
 }  // namespace emote_pick_cmds
 
 void RegisterEmotePickLeaderCommandBodies(CCommandTable& table) {
@@ -103,7 +106,7 @@ void RegisterEmotePickLeaderCommandBodies(CCommandTable& table) {
         {801, OnInteractionPick<801>}, {802, OnInteractionPick<802>}, {803, OnInteractionPick<803>},
         {804, OnInteractionPick<804>}, {810, OnInteractionPick<810>}, {834, OnTutorChatHead<4>},
         {835, OnTutorChatHead<5>},     {847, OnEnterHall},            {855, OnInvitationTrigger},
-        {884, OnSyndicateLeave},       {892, OnAuctionBid},           {894, OnTutorExp},
+        {884, OnSyndicateLeave},       {891, OnHideAllWindows},       {892, OnAuctionBid},           {894, OnTutorExp},
         {910, OnBestionHintOver},      {1164, OnLeaderQuestion},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE, row.dwId, row.pBody);

@@ -64,6 +64,9 @@ private:
     int m_aCoolingMark[KEY_LABEL_AMOUNT] = {};
 
 public:
+    // The chat bar's view-equipment step: the pick mode asked for (109 (1)),
+    // every registered window hidden but the kept ones.
+    void HideAllWindows();
     // --- the window -----------------------------------------------------------
     // Registers the members with the GUI manager that made the panel, wires
     // their pages and shows the bars of the game screen.

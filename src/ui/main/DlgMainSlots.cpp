@@ -662,6 +662,12 @@ void CDlgMain::HideAllButTeam() {
     CKvDialog::HideAllWindow();
 }
 
+void CDlgMain::HideAllWindows() {
+    PostCmd(109, 1);
+    CMyDialog::HideAllWindow();
+    CKvDialog::HideAllWindow();
+}
+
 void CDlgMain::OnBtnVip() {
     if (g_objHero.GetVipInfo().dwEntry == 0) return;
     CDlgVip& vip = m_pMembers->m_dlgVip;

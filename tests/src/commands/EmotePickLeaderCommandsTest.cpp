@@ -14,9 +14,11 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/RelationKit.h"
+#include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
+#include "ui/trade/DlgItemBag.h"
 
 namespace emotepicktest {
 
@@ -116,6 +118,24 @@ TEST_F(EmotePickLeaderCommandsTest, TheLeadersQuestionNamesTheLeaderOnlyWhenInSi
     kit.RunFrames(1);
     EXPECT_TRUE(kit.GotCommand(166, kLeader));
     pSyn->m_idLeader = 0;
+}
+
+}  // namespace emotepicktest
+
+namespace emotepicktest {
+
+// The chat bar's view-equipment button hides the open windows and starts
+// the pick of a player whose equipment to view.
+TEST_F(EmotePickLeaderCommandsTest, TheViewEquipmentButtonHidesTheOpenWindowsAndStartsThePick) {
+    CDlgItemBag& bag = GetDlgItemBag();
+    bag.ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    CDlgChatBar& bar = GetDlgChatBar();
+    bar.ShowWindow(SW_SHOW);
+    kit.ClickCtrl(bar, CDlgChatBar::IDC_VIEW_EQUIP);
+    kit.RunFrames(3);
+    EXPECT_FALSE(bag.IsWindowVisible());
+    EXPECT_EQ(kit.Shell().Dlg().m_nOperateMode, 18);
 }
 
 }  // namespace emotepicktest
