@@ -458,7 +458,7 @@ void OnCorpsPostFill(CMyShellDlg&, DWORD dwData) {
     }
     if (syndicate.IsAlliancePageShown()) return;
     cmdreply::ShowIfHidden(syndicate.m_dlgCorpsPost);
-    syndicate.m_dlgCorpsPost.Fill(dwData);
+    syndicate.m_dlgCorpsPost.FillList(static_cast<int>(dwData));
 }
 
 // A pop-up beside its parent: right edge on the parent's left, tops level.
@@ -475,9 +475,9 @@ void OnMemberPopups(CMyShellDlg&, DWORD) {
     CDlgSyndicate& syndicate = GetDlgSyndicate();
     if (syndicate.IsWindowVisible()) {
         CDlgCorpsPost& post = syndicate.m_dlgCorpsPost;
-        if (post.GetMode() == 1 || post.GetMode() == 2) {
-            PlaceBeside(post.m_dlgPopup, syndicate);
-            post.FillPopup();
+        if (post.GetPendingKind() == CDlgCorpsPost::REQUEST_CARD || post.GetPendingKind() == CDlgCorpsPost::REQUEST_CORPS_CARD) {
+            PlaceBeside(post.m_dlgPlayerCard, syndicate);
+            post.FillMemberCard();
         }
         CDlgCorpsMemberInfo& member = syndicate.m_dlgCorpsMemberInfo;
         if (member.m_nMode == 0 || member.m_nMode == 1) {
@@ -487,9 +487,10 @@ void OnMemberPopups(CMyShellDlg&, DWORD) {
         return;
     }
     CDlgCorpsPost& post = GetDlgCorpsPost();
-    if (post.IsWindowVisible() && (post.GetMode() == 1 || post.GetMode() == 2)) {
-        PlaceBeside(post.m_dlgPopup, post);
-        post.FillPopup();
+    if (post.IsWindowVisible() &&
+        (post.GetPendingKind() == CDlgCorpsPost::REQUEST_CARD || post.GetPendingKind() == CDlgCorpsPost::REQUEST_CORPS_CARD)) {
+        PlaceBeside(post.m_dlgPlayerCard, post);
+        post.FillMemberCard();
         return;
     }
     CDlgCorpsMemberInfo& member = GetDlgCorpsMemberInfo();

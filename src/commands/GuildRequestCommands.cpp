@@ -10,6 +10,7 @@
 #include "social/SyndicateManager.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/CastleDialogs.h"
+#include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/ConfirmRequests.h"
 
@@ -66,7 +67,8 @@ void OnNamePost(CMyShellDlg&, DWORD) {
         return;
     }
     char szName[16] = "";
-    SafeStrCopy(szName, sizeof szName, GetDlgCorpsPost().GetSelectedName());
+    // The syndicate window's member page names the chosen member.
+    SafeStrCopy(szName, sizeof szName, GetDlgSyndicate().m_dlgCorpsPost.GetSelectedName().c_str());
     CSyndicateManager* pSyn = g_objHero.GetSynMgr();
     if (szName[0] != '\0' && pSyn) pSyn->SendSynAction4(szName);
 }

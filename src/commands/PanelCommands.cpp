@@ -354,10 +354,10 @@ void OnPendingRankQuestion(CMyShellDlg&, DWORD) { AskPendingRank(143162, 100065,
 void OnPendingRankQuestion2(CMyShellDlg&, DWORD) { AskPendingRank(143162, 100067, TRUE); }
 
 void OnCorpsPostRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgCorpsPost().IsWindowVisible()) GetDlgCorpsPost().Refresh(0);
+    if (GetDlgCorpsPost().IsWindowVisible()) GetDlgCorpsPost().FillList(0);
     if (GetDlgAssistants().IsWindowVisible()) GetDlgAssistants().Refresh();
     CDlgSyndicate& syndicate = GetDlgSyndicate();
-    if (syndicate.m_dlgCorpsPost.IsWindowVisible()) syndicate.m_dlgCorpsPost.Refresh(0);
+    if (syndicate.m_dlgCorpsPost.IsWindowVisible()) syndicate.m_dlgCorpsPost.FillList(0);
     if (GetDlgCorpsAppoint().IsWindowVisible()) Syndicate().RequestRankLists();
     CDlgPostHolderList& retainers = GetDlgPostHolderList();
     if (!retainers.IsWindowVisible()) return;
@@ -549,7 +549,7 @@ void OnItemNoticeBox(CMyShellDlg&, DWORD dwData) {
     ShowMsgBox(szText);
 }
 void OnCorpsPostApply(CMyShellDlg&, DWORD) {
-    if (GetDlgCorpsPost().GetMode() == 1) GetDlgCorpsPost().ApplySelection();
+    if (GetDlgCorpsPost().GetPendingKind() == CDlgCorpsPost::REQUEST_CARD) GetDlgCorpsPost().FillMemberCard();
 }
 void OnBestionDataOfRole(CMyShellDlg&, DWORD) {
     const OBJID idRole = g_objHero.GetInteractRoleId();

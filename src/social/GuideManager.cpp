@@ -157,6 +157,13 @@ int CGuideManager::GetSynGuideRemain() const {
     return nRemain < 0 ? 0 : nRemain;
 }
 
+const char* CGuideManager::GetClientString(DWORD idText) {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::IClientDataTable57* pTable = pData ? pData->QueryStrData() : nullptr;
+    const char* pszText = pTable ? pTable->GetText(idText) : nullptr;
+    return pszText ? pszText : "";
+}
+
 BOOL CGuideManager::HasName(const char* pszName) const {
     return pszName && std::find(m_vecName.begin(), m_vecName.end(), pszName) != m_vecName.end();
 }

@@ -73,6 +73,8 @@ public:
     }
     int GetNameAmount() const { return static_cast<int>(m_vecName.size()); }
     BOOL HasName(const char* pszName) const;
+    // The client-data string of a number; empty when there is none.
+    static const char* GetClientString(DWORD idText);
     OBJID GetTargetId() const { return m_idTarget; }
     OBJID GetInstructorId() const { return m_idInstructor; }
     void SetGuideInfo(DWORD dwLow, DWORD dwHigh, int nValue, const char* pszName);

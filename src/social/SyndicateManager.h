@@ -230,6 +230,11 @@ public:
     // The viewed syndicate's id (message 1114 kind 2).
     void SetViewId(DWORD idSyn) { m_idView = idSyn; }
     DWORD GetViewId() const { return m_idView; }
+    // The visited corps' member count: its record of message 1114 holds it at
+    // offset 24, as 1106 does for the own syndicate.
+    int GetCorpsMemberCount() const { return static_cast<int>(m_synData[1].dwValue[3]); }
+    // How many ordinary members the corps has (the post window's rank filter 200).
+    int m_nOrdinaryCount = 0;
     // The member holding a personal post under the hero, and the leader's
     // name; at most 15 bytes, null empties.
     void SetLinkedName(const char* pszText) { CopyText16(m_szLinkedName, pszText); }

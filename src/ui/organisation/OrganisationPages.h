@@ -5,6 +5,7 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/organisation/DlgCorpsPost.h"
 #include "ui/organisation/DlgCorpsRankList.h"
 #include "ui/organisation/DlgDropDownList.h"
 #include "ui/organisation/DlgPlayerCard.h"
@@ -19,32 +20,6 @@ public:
     void Fill(int nKind) { m_nFillKind = nKind, ++m_nRefreshes; }
     int m_nRefreshes = 0;
     int m_nFillKind = 0;
-};
-
-// The corps post, dialog 612 (syndicate main window).
-class CDlgCorpsPost : public CKvDialog {
-public:
-    enum { IDD = 612 };
-    CDlgCorpsPost() : CKvDialog(IDD) {}
-    // Filled with the data of command 1071.
-    void Fill(DWORD dwData) { m_dwFillData = dwData; }
-    void FillPopup() { ++m_nPopupFills; }
-    DWORD m_dwFillData = 0;
-    int m_nPopupFills = 0;
-    CKvDialog m_dlgPopup{0};
-    // 1 or 2 while choosing.
-    int GetMode() const { return m_nMode; }
-    void Refresh(int nMode) { m_nRefreshMode = nMode, ++m_nRefreshes; }
-    void ApplySelection() { ++m_nApplied; }
-    // The name of the selected row (empty when none).
-    const char* GetSelectedName() const { return m_strSelectedName.c_str(); }
-    std::string m_strSelectedName;
-    int m_nMode = 0;
-    int m_nRefreshMode = 0;
-    int m_nRefreshes = 0;
-    int m_nApplied = 0;
-    // The member rank filter the members tab was shown with.
-    WORD m_wRankFilter = 0;
 };
 
 // The corps member info, dialog 489 (corps member information and contribution ranking).

@@ -1,6 +1,8 @@
 // Gallery rows of the syndicate window and its pages.
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "hero/Hero.h"
 #include "platform/gui/JxList.h"
@@ -9,6 +11,7 @@
 #include "social/CorpsManager.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
 #include "base/PostCmd.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/DlgSyndicate.h"
@@ -191,4 +194,34 @@ GALLERY_ROW(CDlgSynJobInfo, "the corps manager's queue posts a hall notice (mess
     kit.Shell().Dlg().PostMessage(WM_MY_SYNJOB, 0, 0);
     kit.RunFrames(2);
     return &GetDlgSynJobInfo();
+}
+
+GALLERY_ROW(CDlgCorpsPost, "the leader's member tab: the first page of 148 members from the server, an envoy chosen") {
+    StageSyndicate(kit, 1000);
+    kit.AtEnd([] { g_objHero.GetSynMgr()->ResetMemberTables(); });
+    kit.Command(4205);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgSyndicate(), 1624);
+    kit.RunFrames(1);
+    const struct {
+        const char* pszName;
+        int nRank, nOnline, nLevel;
+    } members[] = {{"Alder", 1000, 1, 98}, {"Brand", 680, 1, 91}, {"Cole", 890, 0, 86}, {"Dara", 850, 1, 80},
+                   {"Elin", 100, 1, 74}, {"Fenn", 100, 0, 70}, {"Gale", 100, 1, 66}, {"Hale", 100, 0, 61},
+                   {"Isla", 100, 1, 55}, {"Joss", 100, 0, 48}};
+    std::vector<std::string> records;
+    DWORD idMember = 8001;
+    for (const auto& m : members) {
+        char sz[128];
+        std::snprintf(sz, sizeof sz, "%u %s %d %d %u %d", 900001u, m.pszName, m.nRank, m.nOnline, idMember++, m.nLevel);
+        records.emplace_back(sz);
+    }
+    kit.Receive(testkit::PacketWriter(1015).U32(1).U16(11).Strings(records).Build());
+    kit.RunFrames(1);
+    CDlgCorpsPost& post = GetDlgSyndicate().m_dlgCorpsPost;
+    CJxList* pList = dynamic_cast<CJxList*>(post.GetCtrl(CDlgCorpsPost::IDC_LIST));
+    RECT rc{0, 0, 0, 0};
+    if (pList && pList->GetItemRect(1, &rc)) kit.ClickAtPoint(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    kit.RunFrames(2);
+    return &post;
 }
