@@ -142,6 +142,19 @@ const char* IClientDataTable36::GetName(DWORD id) const {
     return row ? row->strName.c_str() : nullptr;
 }
 
+void IClientDataTable39::GetAdverts(const CQuizAdvertInfo*& pFixed, std::vector<const CQuizAdvertInfo*>& vecOnce,
+                                    std::vector<const CQuizAdvertInfo*>& vecRepeat) const {
+    pFixed = nullptr;
+    vecOnce.clear();
+    vecRepeat.clear();
+    for (int i = 0; i < GetAmount(); ++i) {
+        const CQuizAdvertInfo* pRow = GetRecord(i);
+        if (pRow->nList == 0 && !pFixed) pFixed = pRow;
+        else if (pRow->nList == 1) vecOnce.push_back(pRow);
+        else if (pRow->nList == 2) vecRepeat.push_back(pRow);
+    }
+}
+
 int IClientDataTable71::GetLevel(int star) const {
     const CSkillStarInfo* row = Find(star);
     return row ? row->nLevel : 0;
@@ -278,6 +291,8 @@ struct CClientDataStore {
     IClientDataTable36 t36;
     IClientDataTable71 t71;
     IVipAwardData vipAward;
+    IClientDataTable39 t39;
+    IClientDataTable51 t51;
 
     void Load() {
         {
@@ -295,6 +310,14 @@ struct CClientDataStore {
         {
             using R = CIdNameInfo;
             t36.Load(File("36").c_str(), CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strName));
+        }
+        {
+            using R = CQuizAdvertInfo;
+            t39.Load(File("39").c_str(), CTableSpec<R>().DATA_COL(nList).DATA_COL(strMovie).DATA_COL(strPicture));
+        }
+        {
+            using R = CSearchSiteInfo;
+            t51.Load(File("51").c_str(), CTableSpec<R>().DATA_COL(strCaption).DATA_COL(strPrefix));
         }
         {
             using R = CSkillStarInfo;
@@ -829,6 +852,8 @@ public:
     IClientDataTable36* GetTable36() override { return &ClientDataStore().t36; }
     IClientDataTable71* GetTable71() override { return &ClientDataStore().t71; }
     IVipAwardData* QueryVipAwardData() override { return &ClientDataStore().vipAward; }
+    IClientDataTable39* QueryQuizAdvertData() override { return &ClientDataStore().t39; }
+    IClientDataTable51* QuerySearchSiteData() override { return &ClientDataStore().t51; }
     IClientDataTable85* GetTable85() override { return &ClientDataStore().t85; }
     IClientDataTable86* GetTable86() override { return &ClientDataStore().t86; }
     IClientDataTable87* GetTable87() override { return &ClientDataStore().t87; }

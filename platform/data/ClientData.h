@@ -212,6 +212,15 @@ class IClientDataTable36 : public CDataTable<CIdNameInfo> {
 public:
     const char* GetName(DWORD id) const;
 };
+// The quiz advertisements in file order, sorted into their three lists.
+class IClientDataTable39 : public CDataTable<CQuizAdvertInfo> {
+public:
+    // The first record of list 0 (null without one) and the records of lists
+    // 1 and 2 (both emptied first).
+    void GetAdverts(const CQuizAdvertInfo*& pFixed, std::vector<const CQuizAdvertInfo*>& vecOnce,
+                    std::vector<const CQuizAdvertInfo*>& vecRepeat) const;
+};
+using IClientDataTable51 = CDataTable<CSearchSiteInfo>;  // GetAmount, GetRecord(index)
 // Find(star count); GetLevel the skill star level, 0 without a row.
 class IClientDataTable71 : public CDataTable<CSkillStarInfo> {
 public:
@@ -342,6 +351,8 @@ public:
     virtual platform::data::IClientDataTable36* GetTable36() = 0;
     virtual platform::data::IClientDataTable71* GetTable71() = 0;
     virtual platform::data::IVipAwardData* QueryVipAwardData() = 0;
+    virtual platform::data::IClientDataTable39* QueryQuizAdvertData() = 0;
+    virtual platform::data::IClientDataTable51* QuerySearchSiteData() = 0;
 };
 
 IClientDataMgr* QueryClientDataMgr();

@@ -805,6 +805,21 @@ struct CIdNameInfo {
     std::string strName;
 };
 
+// Table 39: the quiz contest's advertisements: a movie scene and a picture
+// ("null" for none) and the list the record belongs to.
+struct CQuizAdvertInfo {
+    int nList;  // 0 shown every time, 1 shown once, 2 repeated
+    std::string strMovie;
+    std::string strPicture;
+};
+
+// Table 51: the search sites of the quiz contest: a button caption and the
+// address the searched word is appended to.
+struct CSearchSiteInfo {
+    std::string strCaption;
+    std::string strPrefix;
+};
+
 // Table 71: the skill star level of a star count.
 struct CSkillStarInfo {
     int nStar;

@@ -284,14 +284,14 @@ void OnAdBarBack(CMyShellDlg& dlg, DWORD dwData) {
         pContest->ShowWindow(SW_HIDE);
         pContest->EnableWindow(FALSE);
     }
-    bar.SetOpenedFlag(pContest && pContest->GetCounter() > 0 ? TRUE : FALSE);
+    bar.SetOpenedFlag(pContest && pContest->GetCurHeight() > 0 ? TRUE : FALSE);
     if (dwData == 1) dlg.EnableCtrlButton(1617, TRUE);
 }
 
 // 655: the bar closed; a shown contest looks for its question again.
 void OnAdBarClosed(CMyShellDlg&, DWORD) {
     CDlgMindCompete* pContest = GetDlgMindCompete();
-    if (pContest && pContest->IsWindowVisible()) pContest->SearchQuestion();
+    if (pContest && pContest->IsWindowVisible()) pContest->ShowPendingAdvert();
 }
 
 // 3762: the luck-area notice.

@@ -50,7 +50,7 @@ void AskExit(BOOL bRegist) {
 void HideMindCompete() {
     CDlgMindCompete* pCompete = GetDlgMindCompete();
     if (pCompete && pCompete->IsWindowVisible()) {
-        pCompete->SetCounter(1);
+        pCompete->SetCurHeight(1);
         pCompete->ShowWindow(SW_HIDE);
     }
 }

@@ -81,12 +81,13 @@ constexpr int kContestCounterBase = 108;
 
 // --- the quiz contest window ----------------------------------------------------
 
-// Data 1 (and command 1444) closes the contest; 3 refreshes it; others open it.
+// Data 1 (and command 1444) closes the contest; 3 shows the quiz manager's
+// new event, making the strip on first use; others open it.
 void RunQuizContest(CMyShellDlg& dlg, DWORD dwData, BOOL bClose) {
     CDlgBoothAdBar& adBar = GetDlgBoothAdBar();
     CDlgMindCompete* pContest = GetDlgMindCompete();
     if (dwData == 1 || bClose) {
-        if (pContest && pContest->IsWindowVisible()) pContest->EndContest(0);
+        if (pContest && pContest->IsWindowVisible()) pContest->BeginClose(0);
         if (adBar.GetAdCount() > 0) {
             adBar.ShowWindow(SW_SHOW);
             adBar.Fill();
@@ -100,8 +101,8 @@ void RunQuizContest(CMyShellDlg& dlg, DWORD dwData, BOOL bClose) {
     const BOOL bQuizOpen = quiz.IsOpen();
     if (bQuizOpen && !quiz.GetFlag()) quiz.SetFlag(1);
     dlg.EnableCtrlButton(kBtnContest, FALSE);
-    if (pContest && dwData == 3 && pContest->GetCounter() >= kContestCounterBase) {
-        pContest->Refresh(bQuizOpen ? 0 : 1);
+    if (pContest && dwData == 3 && pContest->GetCurHeight() >= kContestCounterBase) {
+        pContest->ShowQuizEvent(bQuizOpen ? 0 : 1);
     } else {
         RECT rcMain{0, 0, 0, 0};
         if (dlg.GetSafeHwnd()) dlg.GetWindowRect(&rcMain);
@@ -111,9 +112,10 @@ void RunQuizContest(CMyShellDlg& dlg, DWORD dwData, BOOL bClose) {
             bNew = TRUE;
         }
         if (!pContest) return;
-        if (bNew) pContest->SetCounterBase(kContestCounterBase);
+        if (bNew) pContest->SetMaxHeight(kContestCounterBase);
+        pContest->SetCurHeight(0);
         pContest->MoveTo(rcMain.left, rcMain.top);
-        pContest->Refresh(1);
+        pContest->ShowQuizEvent(1);
     }
     cmdreply::HideIfShown(adBar);
     pContest->EnableBrowser(adBar.GetAdCount() > 0);
@@ -131,12 +133,12 @@ void AddGemEffect() { g_objHero.GetBodyEffect().Add("gem45b", 1, g_objHero.GetDi
 
 void OnContestResult(CMyShellDlg&, DWORD dwData) {
     if (dwData == 2) AddGemEffect();
-    if (CDlgMindCompete* pContest = GetDlgMindCompete()) pContest->ShowResult(2);
+    if (CDlgMindCompete* pContest = GetDlgMindCompete()) pContest->ShowResult(static_cast<int>(dwData));
 }
 
 void OnContestAnswer(CMyShellDlg&, DWORD dwData) {
     AddGemEffect();
-    if (CDlgMindCompete* pContest = GetDlgMindCompete()) pContest->ShowAnswerMark(static_cast<int>(dwData), 0);
+    if (CDlgMindCompete* pContest = GetDlgMindCompete()) pContest->ShowFeedback(static_cast<int>(dwData));
 }
 
 void OnContestQuestion(CMyShellDlg&, DWORD dwData) {
@@ -152,7 +154,7 @@ void OnContestQuestion(CMyShellDlg&, DWORD dwData) {
 }
 
 void OnContestData(CMyShellDlg&, DWORD dwData) {
-    if (CDlgMindCompete* pContest = GetDlgMindCompete()) pContest->SetContestData(static_cast<int>(dwData));
+    if (CDlgMindCompete* pContest = GetDlgMindCompete()) pContest->SetHistoryText(static_cast<int>(dwData));
 }
 
 // --- syndicate, corps and family panels -----------------------------------------

@@ -148,11 +148,11 @@ void CMyShellDlg::OnButton1617() {
     }
     if (CDlgMindCompete* pContest = GetDlgMindCompete()) {
         pContest->EnableBrowser(bHadAds);
-        const BOOL bSlide = pContest->GetCounter() < kMindCompeteSlideEnd;
+        const BOOL bSlide = pContest->GetCurHeight() < kMindCompeteSlideEnd;
         pContest->ShowWindow(1);
         pContest->EnableWindow(TRUE);
         pContest->BringToTop();
-        if (bSlide) pContest->SetCounter(0);
+        if (bSlide) pContest->SetCurHeight(0);
         pContest->SetSlideIn(bSlide);
     }
     if (CMyButton* pBtn = GetCtrlButton(1617)) pBtn->EnableWindow(FALSE);

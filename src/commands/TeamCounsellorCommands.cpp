@@ -271,7 +271,7 @@ void OnLetterQuizItem(CMyShellDlg&, DWORD dwData) {
     if (!adBar.IsWindowVisible()) {
         CDlgMindCompete* pQuiz = GetDlgMindCompete();
         BOOL bQuiz = FALSE;
-        if (pQuiz && pQuiz->GetCounter() > 0) {
+        if (pQuiz && pQuiz->GetCurHeight() > 0) {
             pQuiz->EnableBrowser(TRUE);
             bQuiz = TRUE;
         }

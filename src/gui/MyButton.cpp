@@ -475,6 +475,13 @@ LRESULT CMyCheck::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         PlayLayoutSound(this, "Sound");
         if (m_bClickable && m_ucStates > 0) m_ucCheck = static_cast<BYTE>((m_ucCheck + 1) % m_ucStates);
         break;
+    case WM_LBUTTONUP:
+        // The parent hears the click as from any check button.
+        if (m_bClickable && IsCursorOver())
+            if (CWnd* pParent = GetParent())
+                pParent->PostMessage(WM_COMMAND, static_cast<WPARAM>(GetDlgCtrlID() & 0xFFFF),
+                                     reinterpret_cast<LPARAM>(GetSafeHwnd()));
+        break;
     default: break;
     }
     return CWnd::WindowProc(message, wParam, lParam);

@@ -52,7 +52,7 @@ BOOL QueueQuestion(const CMsgReader& reader, bool bScrambled) {
     CQuizManager::CRecord record{};
     record.idQuestion = reader.U32(4);
     record.strRaw = strBlock1.c_str();
-    record.strText = strBlock2.c_str();
+    record.strText = strBlock2;
     int nDuration = 30000;
     if (bScrambled) {
         ReadQuestionNumbers(record.strRaw, record.nNumber);

@@ -40,7 +40,7 @@ TEST_F(PanelCommandsTest, TheContestWindowIsMadeOnceAndOnlyInTheGame) {
     Post(1426, 0);
     CDlgMindCompete* pContest = GetDlgMindCompete();
     ASSERT_NE(pContest, nullptr);
-    EXPECT_EQ(pContest->m_nCounterBase, 108);
+    EXPECT_EQ(pContest->GetMaxHeight(), 108);
     EXPECT_FALSE(dlg.GetDlgItem(1617)->IsWindowEnabled());
     Post(1426, 2);
     EXPECT_EQ(GetDlgMindCompete(), pContest);

@@ -111,16 +111,17 @@ TEST_F(ShellHotKeysTest, EscClosesTheOpenWindows) {
 
 TEST_F(ShellHotKeysTest, EscTreatsTheQuizAndTheBoothBarApartAndHidesTheOtherWindows) {
     // The quiz window starts closing and the booth bar hides and resets: neither counts.
+    m_folder.Write("res/494.dlg", "DIALOG 494 0 0 1024 108\nCTRL 1180 button 1000 4 20 20\nEND\n");
+    m_dlg.ShowWindow(SW_SHOW);
     CDlgMindCompete* pQuiz = CreateDlgMindCompete();
     pQuiz->ShowWindow(1);
     GetDlgBoothAdBar().ShowWindow(1);
-    const int nCloses = pQuiz->m_nCloses;
+    ASSERT_TRUE(pQuiz->IsWindowVisible());
     EXPECT_TRUE(m_dlg.CloseTopWindow(1, 1));  // keepSome leaves both
-    EXPECT_EQ(pQuiz->m_nCloses, nCloses);
+    EXPECT_EQ(pQuiz->GetSlide(), CDlgMindCompete::SLIDE_IDLE);
     EXPECT_TRUE(GetDlgBoothAdBar().IsWindowVisible());
     EXPECT_TRUE(m_dlg.CloseTopWindow(0, 1));
-    EXPECT_EQ(pQuiz->m_nCloses, nCloses + 1);
-    EXPECT_EQ(pQuiz->m_nCloseMode, 1);
+    EXPECT_EQ(pQuiz->GetSlide(), CDlgMindCompete::SLIDE_CLOSING);
     EXPECT_FALSE(pQuiz->IsWindowEnabled());
     EXPECT_FALSE(GetDlgBoothAdBar().IsWindowVisible());
     EXPECT_EQ(GetDlgBoothAdBar().GetHeight(), 1) << "the bar collapses";

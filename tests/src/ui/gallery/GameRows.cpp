@@ -19,6 +19,10 @@
 #include "ui/activities/DlgDiceBet.h"
 #include "views/HallOfFame.h"
 #include "ui/activities/DlgSlotMachine.h"
+#include "network/MsgScramble.h"
+#include "ui/activities/DlgMindCompete.h"
+#include "ui/activities/QuizRecord.h"
+#include "views/QuizManager.h"
 
 namespace game_rows {
 
@@ -229,4 +233,28 @@ GALLERY_ROW(CDlgCelebStatueResult, "a won challenge that took a higher place, fr
         GetHallOfFame()->Reset();
     });
     return &GetDlgCelebStatueResult();
+}
+
+GALLERY_ROW(CDlgMindCompete, "a quiz question from the server (1021 action 2), the strip slid open, two leaders, an answer ticked") {
+    GetQuizManager()->Clear();
+    GetQuizManager()->SetText({1, "Ada", {300, 60, 1}}, 1);
+    GetQuizManager()->SetText({1, "Brannoc", {240, 75, 2}}, 2);
+    std::string block1 = "4 30 10";
+    ScrambleQuizBlock(&block1[0], static_cast<unsigned>(block1.size()));
+    const std::string block2 = MakeQuizTextBlock(1, "哪条河流经奥斯特温德？", "哈尔河 米尔河 温德河 塔恩河");
+    kit.Receive(testkit::PacketWriter(1021).U32(7004).U16(0).U16(static_cast<WORD>(block1.size()))
+                    .U16(static_cast<WORD>(block2.size())).U8(2).U8(0).Bytes(block1).Bytes(block2).Build());
+    kit.RunFrames(2);
+    kit.Shell().RunFrames(30, 26);
+    kit.ClickMfcCtrl(*GetDlgMindCompete(), 1589);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        DeleteDlgMindCompete();
+        GetQuizManager()->Clear();
+        GetQuizManager()->ClearText(-1);
+    });
+    // The strip draws while shown, also disabled as it slides away: hidden for the frame without it.
+    return testkit::GalleryWindow(static_cast<CMyDialog*>(GetDlgMindCompete()), [](bool bShow) {
+        GetDlgMindCompete()->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    });
 }

@@ -149,7 +149,7 @@ TEST_F(BoothAdBarTest, OnTheOwnBoothTheButtonTakesTheWareBackAndElsewhereAStolen
 namespace {
 
 // The quiz contest shares the bar's place: each command brings one of them
-// to the front, and a closed bar sends the contest to its question again.
+// to the front, and a closed bar lets the contest show its pending advertisement.
 TEST_F(BoothAdBarTest, TheBarAndTheQuizContestTakeTurnsAtTheFront) {
     m_kit.Command(534, 1);
     EXPECT_FALSE(Bar().IsWindowVisible()) << "no contest window: nothing";
@@ -157,7 +157,7 @@ TEST_F(BoothAdBarTest, TheBarAndTheQuizContestTakeTurnsAtTheFront) {
     m_kit.AtEnd([] { DeleteDlgMindCompete(); });
     Wares(3);
     OpenFully();
-    pContest->SetCounter(5);
+    pContest->SetCurHeight(5);
     m_kit.Command(535, 0);
     EXPECT_TRUE(Bar().IsWindowVisible());
     EXPECT_FALSE(pContest->IsWindowVisible());
@@ -172,9 +172,9 @@ TEST_F(BoothAdBarTest, TheBarAndTheQuizContestTakeTurnsAtTheFront) {
     Bar().ShowWindow(SW_SHOW);
     m_kit.Command(534, 1);
     EXPECT_FALSE(pContest->IsBrowserEnabled()) << "no input while the bar slides shut";
-    const int nSearches = pContest->m_nSearches;
+    // 655 shows the contest's pending advertisement, once.
     m_kit.Command(655, 0);
-    EXPECT_EQ(pContest->m_nSearches, nSearches + 1);
+    EXPECT_FALSE(pContest->IsAdvertPending());
 }
 
 }  // namespace
