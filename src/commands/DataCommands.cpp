@@ -71,11 +71,11 @@ void OpenPlayerInfo(CMyData& data) {
     switch (ReadInt(data, 1)) {
     case 4:
         GetDlgPlayerInfo744().ShowWindow(SW_SHOW);
-        GetDlgPlayerInfo744().Refresh(strName.c_str());
+        GetDlgPlayerInfo744().ShowPlayer(strName.c_str());
         break;
     case 5:
         GetDlgPlayerInfo745().ShowWindow(SW_SHOW);
-        GetDlgPlayerInfo745().ShowRelation(strName.c_str(), 5);
+        GetDlgPlayerInfo745().ShowPlayer(strName.c_str(), 5);
         break;
     default: break;
     }

@@ -193,7 +193,7 @@ void Cmd862(CMyShellDlg&, DWORD dwData) { GetDlgTutorCard().ShowRelation(dwData)
 void Cmd863(CMyShellDlg&, DWORD dwData) { GetDlgGrandStudentCard().ShowRelation(dwData); }
 
 void Cmd860(CMyShellDlg&, DWORD dwData) {
-    if (const CRoleListInfo* pInfo = GetTutor()->GetMember(dwData)) GetDlgRelationListChild().ShowStudent(dwData, pInfo->szName);
+    if (const CRoleListInfo* pInfo = GetTutor()->GetMember(dwData)) GetDlgRelationListChild().OpenFor(dwData, pInfo->szName);
 }
 
 void Cmd518(CMyShellDlg&, DWORD) { GetDlgMain().ClosePanel(0); }

@@ -105,7 +105,7 @@ void OnCastleSceneGuide(CMyShellDlg&, DWORD) {
 
 void OnPlayerInfoTutor(CMyShellDlg& dlg, DWORD) {
     CDlgPlayerInfo744& info744 = GetDlgPlayerInfo744();
-    if (info744.IsWindowVisible()) info744.Refresh(nullptr);
+    if (info744.IsWindowVisible()) info744.ShowPlayer(nullptr);
     CDlgPlayerInfo& info = GetDlgPlayerInfo();
     if (info.IsWindowVisible()) {
         // Only a tutor-system member is shown again; a friend's view stays.

@@ -164,6 +164,10 @@ void CLeaveMsgManager::PostLeaveMsgData(const char* pszText) {
     PostCmdData(4008, data);
 }
 
+void CLeaveMsgManager::OpenLeaveMsg(const char* pszName) {
+    if (pszName && pszName[0] != '\0') PostCmdName(694, pszName);
+}
+
 CLeaveMsgManager* GetLeaveMsgManager() {
     static CLeaveMsgManager s_manager;
     return &s_manager;

@@ -51,6 +51,8 @@ public:
     virtual void SendByName(const char* pszName, const char* pszText);
     // Command 4008 with the text as data child 0.
     virtual void PostLeaveMsgData(const char* pszText);
+    // Offers the player a leave message to the name (command 694 with it).
+    virtual void OpenLeaveMsg(const char* pszName);
     virtual ~CLeaveMsgManager() { Clear(); }
 
     // Names the relation windows know (the location-code question).

@@ -96,8 +96,8 @@ void CDlgMain::OnBtnTutor() {
     ITutor* pTutor = GetTutor();
     const CRoleListInfo* pRecord = pTutor ? pTutor->GetKind4Member() : nullptr;
     if (!pRecord) return;
-    card.SetRecord(*pRecord);
     card.ShowWindow(SW_SHOW);
+    card.ShowPlayer(pRecord->szName);
     g_objHero.SendAction9837(pRecord->idRole);
 }
 

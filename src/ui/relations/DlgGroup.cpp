@@ -43,6 +43,11 @@ constexpr DWORD kGroupExpDelayMs = 300;
 constexpr DWORD kGroupMaskMs = 5000;
 constexpr int kGroupMenuHeight = 64;
 
+// The team buttons' captions.
+constexpr DWORD kTextCreate = 61230, kTextInfo = 61231, kTextSwitch = 61232, kTextInvite = 61233,
+                kTextFollow = 61234, kTextJoin = 61235, kTextLeave = 61236, kTextFold = 61237,
+                kTextSearch = 61238, kTextRecruit = 61239;
+
 // The system line of a refusal.
 
 CPlayer* GroupRoleInView(OBJID id) {
@@ -150,6 +155,9 @@ BOOL CDlgGroup::OnInitDialog() {
     for (CKvButton* pBtn : {&m_btnTeam, &m_btnInvite, &m_btnLeave, &m_btnFold, &m_btnRemote}) AddCtrl(pBtn);
     m_btnBarrier.EnableWindow(FALSE);
     m_staLeaderMark.ShowWindow(SW_HIDE);
+    m_btnFold.SetWindowTextA(GameText(kTextFold));
+    SetButtonPictures(m_nTeamState);
+    SetRemotePicture(m_nTeamState == TEAM_LEADER);
     return TRUE;
 }
 
@@ -161,10 +169,23 @@ void CDlgGroup::SetButtonPictures(int nTeamState) {
     static const char* const s_apButton1[] = {"TeamSetBtn01", "TeamSetBtn03", "TeamSetBtn03"};
     static const char* const s_apButton2[] = {"TeamSetBtn02", "TeamSetBtn05", "TeamSetBtn16"};
     static const char* const s_apButton3[] = {"TeamSetBtn17", "TeamSetBtn04", "TeamSetBtn04"};
+    // The captions name what each button does in the state: create, switch
+    // and join without a team; information, invite or follow, and leave in one.
+    static const DWORD s_aidCaption1[] = {kTextCreate, kTextInfo, kTextInfo};
+    static const DWORD s_aidCaption2[] = {kTextSwitch, kTextInvite, kTextFollow};
+    static const DWORD s_aidCaption3[] = {kTextJoin, kTextLeave, kTextLeave};
     if (nTeamState < TEAM_NONE || nTeamState > TEAM_MEMBER) return;
     m_btnTeam.SetBackGroundAni(s_apButton1[nTeamState]);
     m_btnInvite.SetBackGroundAni(s_apButton2[nTeamState]);
     m_btnLeave.SetBackGroundAni(s_apButton3[nTeamState]);
+    m_btnTeam.SetWindowTextA(GameText(s_aidCaption1[nTeamState]));
+    m_btnInvite.SetWindowTextA(GameText(s_aidCaption2[nTeamState]));
+    m_btnLeave.SetWindowTextA(GameText(s_aidCaption3[nTeamState]));
+}
+
+void CDlgGroup::SetRemotePicture(BOOL bLeader) {
+    m_btnRemote.SetBackGroundAni(bLeader ? "TeamSetBtn19" : "groseasearch");
+    m_btnRemote.SetWindowTextA(GameText(bLeader ? kTextRecruit : kTextSearch));
 }
 
 void CDlgGroup::SetGroupContain() {
@@ -225,17 +246,17 @@ void CDlgGroup::SetGroupContain() {
     SetButtonPictures(m_nTeamState);
     switch (m_nTeamState) {
     case TEAM_NONE:
-        m_btnRemote.SetBackGroundAni("groseasearch");
+        SetRemotePicture(FALSE);
         m_btnRemote.ShowWindow(SW_SHOW);
         m_nRemoteState = REMOTE_NO_TEAM;
         break;
     case TEAM_LEADER:
-        m_btnRemote.SetBackGroundAni("TeamSetBtn19");
+        SetRemotePicture(TRUE);
         m_btnRemote.ShowWindow(SW_SHOW);
         m_nRemoteState = REMOTE_LEADER;
         break;
     default:
-        m_btnRemote.SetBackGroundAni("groseasearch");
+        SetRemotePicture(FALSE);
         m_btnRemote.ShowWindow(SW_HIDE);
         m_nRemoteState = REMOTE_HIDDEN;
         break;
@@ -398,7 +419,7 @@ int CDlgGroup::CheckTeamLesson() const {
 
 void CDlgGroup::SetButtonLook(BOOL bInTeam) {
     SetButtonPictures(bInTeam ? TEAM_LEADER : TEAM_NONE);
-    m_btnRemote.SetBackGroundAni(bInTeam ? "TeamSetBtn19" : "groseasearch");
+    SetRemotePicture(bInTeam);
     m_btnRemote.ShowWindow(SW_SHOW);
     if (g_objHero.GetTeamMemberAmount() > 0) SetAllRgn();
 }

@@ -118,6 +118,9 @@ protected:
 
 private:
     void SetButtonPictures(int nTeamState);
+    // The remote button's picture and caption: recruiting for a leader,
+    // the team search otherwise.
+    void SetRemotePicture(BOOL bLeader);
     void OnBtnTeam();
     void OnBtnInvite();
     void OnBtnLeave();

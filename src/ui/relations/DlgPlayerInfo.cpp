@@ -113,7 +113,7 @@ void CDlgPlayerInfo::MessageMap() {
         PostCmd(kInfoCmdLeaveTutor, 2);
         ShowWindow(SW_HIDE);
     });
-    PushMsgMap(WM_COMMAND, IDC_PRIVATE_CHAT, &CDlgPlayerInfo::OnPrivateChat);
+    PushMsgMap(WM_COMMAND, IDC_PRIVATE_CHAT, [this] { OnPrivateChat(); });
 }
 
 void CDlgPlayerInfo::ReadStudentExtraHeight() {
@@ -270,11 +270,16 @@ void CDlgPlayerInfo::SetLayout(int nLayout) {
 
 void CDlgPlayerInfo::ShowTutorMember(const char* pszName) {
     if (!pszName) return;
-    m_strIdentity.clear();
-    const CRoleListInfo* pMember = GetTutor()->GetMemberByName(pszName);
     m_strTutorName = pszName;
+    if (const CRoleListInfo* pMember = FillTutorMember(pszName))
+        m_staTitle.SetWindowTextA(GameText(pMember->IsRelation(CRoleListInfo::KIND_TUTOR) ? 61050 : 61051));
+}
+
+const CRoleListInfo* CDlgPlayerInfo::FillTutorMember(const char* pszName) {
+    m_strIdentity.clear();
+    const CRoleListInfo* pMember = pszName ? GetTutor()->GetMemberByName(pszName) : nullptr;
     SetLayout(pMember && pMember->IsRelation(CRoleListInfo::KIND_TUTOR) ? LAYOUT_TUTOR : LAYOUT_STUDENT);
-    if (!pMember) return;
+    if (!pMember) return nullptr;
     m_staSTutorLevelLabel.ShowWindow(SW_SHOW);
     switch (pMember->dwKind) {
     case CRoleListInfo::KIND_TUTOR:
@@ -289,8 +294,8 @@ void CDlgPlayerInfo::ShowTutorMember(const char* pszName) {
     default: m_staSTutorLevelLabel.ShowWindow(SW_HIDE); break;
     }
     const PersonCardValues v = CardValuesOf(*pMember);
+    m_imgPortrait.ClearIcon();
     ShowPortrait(m_imgPortrait, v.dwFace, v.dwBody);
-    m_staTitle.SetWindowTextA(GameText(pMember->IsRelation(CRoleListInfo::KIND_TUTOR) ? 61050 : 61051));
     m_staName.SetWindowTextA(pszName);
     SetInfoNumber(m_staLevel, v.nLevel);
     m_staTSpouse.SetWindowTextA(v.pszSpouse);
@@ -328,6 +333,7 @@ void CDlgPlayerInfo::ShowTutorMember(const char* pszName) {
     SetIdentity(v.nNobility);
     m_idRole = pMember->idRole;
     m_bGodBless = pMember->HasGodBlessing();
+    return pMember;
 }
 
 void CDlgPlayerInfo::DrawPartnerTime() {

@@ -16,6 +16,8 @@
 #include "role/RoleId.h"
 #include "ui/relations/RelationCardFields.h"
 
+class CRoleListInfo;
+
 class CDlgPlayerInfo : public CKvDialog {
 public:
     enum { IDD = 270 };
@@ -61,7 +63,7 @@ public:
 
     void OnTrace();
     void OnViewState();
-    void OnPrivateChat();
+    virtual void OnPrivateChat();
 
     CKvStatic m_staTitle, m_staName, m_staLevel, m_staFamily, m_staPower, m_staIdentity;
     CKvStatic m_staProfession, m_staPk, m_staSyndicate, m_staPost, m_staSpouse;
@@ -96,6 +98,9 @@ protected:
     BOOL DrawGodBless();
     void DrawIdentityTip();
     void ReadStudentExtraHeight();
+    // The tutor or student layout filled from the tutor member of the name
+    // (the title left as it is); null, and nothing filled, for an unknown name.
+    const CRoleListInfo* FillTutorMember(const char* pszName);
 
     OBJID m_idRole = 0;
     int m_nKind = 0;

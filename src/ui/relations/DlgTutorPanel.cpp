@@ -446,7 +446,7 @@ BOOL CDlgTutorPanel::PreTranslateMessage(MSG* pMsg) {
         for (int i = 0; i < ROWS; ++i) {
             if (!m_btnView[i].IsWindowVisible() || !m_btnView[i].IsMouseIntersect() || !m_pFellowCard) continue;
             m_pFellowCard->ShowWindow(SW_SHOW);
-            m_pFellowCard->ShowRelation(m_aRow[i].strName.c_str(), m_nMode);
+            m_pFellowCard->ShowPlayer(m_aRow[i].strName.c_str(), m_nMode);
             break;
         }
         const int nRow = HitTestRow();
@@ -457,7 +457,7 @@ BOOL CDlgTutorPanel::PreTranslateMessage(MSG* pMsg) {
                 const CRoleListInfo* pFellow = pTutor->FindSectMemberByName(row.strName.c_str());
                 if (pFellow && pFellow->IsOnline() && m_pFellowCard) {
                     m_pFellowCard->ShowWindow(SW_SHOW);
-                    m_pFellowCard->ShowRelation(pFellow->szName, m_nMode);
+                    m_pFellowCard->ShowPlayer(pFellow->szName, m_nMode);
                 }
             } else if (row.nState == -1) {
                 if (m_pFellowCard) m_pFellowCard->ShowWindow(SW_HIDE);
@@ -476,7 +476,7 @@ BOOL CDlgTutorPanel::PreTranslateMessage(MSG* pMsg) {
                 if (m_pFellowCard) m_pFellowCard->ShowWindow(SW_HIDE);
                 if (m_pTutorCard) {
                     m_pTutorCard->ShowWindow(SW_SHOW);
-                    m_pTutorCard->ShowRelation(pInfo->szName);
+                    m_pTutorCard->ShowPlayer(pInfo->szName);
                 }
                 g_objHero.SendNumber(pInfo->idRole, 0);
             }

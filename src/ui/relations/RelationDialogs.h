@@ -14,66 +14,11 @@
 #include "ui/relations/DlgNobleDonate.h"
 #include "ui/relations/DlgNobleDonateList.h"
 #include "ui/relations/DlgPendingInviteList.h"
+#include "ui/relations/DlgPlayerInfoCards.h"
+#include "ui/relations/DlgRelationListChild.h"
 #include "ui/relations/DlgTeamInvite.h"
 #include "ui/relations/DlgTeamTroop.h"
 #include "ui/relations/DlgTopPositions.h"
-
-// The player info 744, dialog 744 (player information cards).
-class CDlgPlayerInfo744 : public CKvDialog {
-public:
-    enum { IDD = 744 };
-    CDlgPlayerInfo744() : CKvDialog(IDD) {}
-    void Refresh(const char* pszName) { m_strName = pszName ? pszName : ""; }
-    std::string m_strName;
-};
-
-// The player info 745, dialog 745 (player information cards). So far: the
-// relation record's name it was asked to show and the page mode.
-class CDlgPlayerInfo745 : public CKvDialog {
-public:
-    enum { IDD = 745 };
-    CDlgPlayerInfo745() : CKvDialog(IDD) {}
-    void ShowRelation(const char* pszName, int nMode) {
-        m_strName = pszName ? pszName : "";
-        m_nMode = nMode;
-    }
-    std::string m_strName;
-    int m_nMode = -1;
-};
-
-// The player info 746, dialog 746 (player information cards), the tutor's.
-// So far: the relation record's name it was asked to show.
-class CDlgPlayerInfo746 : public CKvDialog {
-public:
-    enum { IDD = 746 };
-    CDlgPlayerInfo746() : CKvDialog(IDD) {}
-    // The relation record it shows.
-    void SetRecord(const CRoleListInfo& record) { m_idRole = record.idRole; }
-    OBJID m_idRole = 0;
-    void ShowRelation(const char* pszName) { m_strName = pszName ? pszName : ""; }
-    std::string m_strName;
-};
-
-// The player info 748, dialog 748 (player information cards).
-class CDlgPlayerInfo748 : public CKvDialog {
-public:
-    enum { IDD = 748 };
-    CDlgPlayerInfo748() : CKvDialog(IDD) {}
-};
-
-// The relation list child, dialog 339 (relation list child). So far: the
-// student whose own students it was asked to list.
-class CDlgRelationListChild : public CKvDialog {
-public:
-    enum { IDD = 339 };
-    CDlgRelationListChild() : CKvDialog(IDD) {}
-    void ShowStudent(OBJID idStudent, const char* pszName) {
-        m_idStudent = idStudent;
-        m_strStudent = pszName ? pszName : "";
-    }
-    OBJID m_idStudent = 0;
-    std::string m_strStudent;
-};
 
 // The online show setup, dialog 738 (online show settings).
 class CDlgOnlineShowSetup : public CKvDialog {
@@ -168,11 +113,6 @@ public:
     CDlgTutorBoardPublish() : CKvDialog(IDD) {}
 };
 
-CDlgPlayerInfo744& GetDlgPlayerInfo744();
-CDlgPlayerInfo745& GetDlgPlayerInfo745();
-CDlgPlayerInfo746& GetDlgPlayerInfo746();
-CDlgPlayerInfo748& GetDlgPlayerInfo748();
-CDlgRelationListChild& GetDlgRelationListChild();
 CDlgOnlineShowSetup& GetDlgOnlineShowSetup();
 CDlgStudentPanel& GetDlgStudentPanel();
 // Instance 1 to 2; any other number gives the first.

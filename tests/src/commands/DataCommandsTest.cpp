@@ -18,6 +18,8 @@
 #include "tests/support/Packet.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgTimedNotice.h"
+#include "social/RoleListInfo.h"
+#include "social/Tutor.h"
 #include "ui/relations/RelationDialogs.h"
 #include "ui/system/DlgWebPopup.h"
 #include "views/MissionManager.h"
@@ -52,24 +54,30 @@ TEST_F(DataCommandsTest, PlayerInfoOpensThePageOfItsKindOnly) {
         bool b744;
         bool b745;
     } kCases[] = {{3, false, false}, {4, true, false}, {5, false, true}, {6, false, false}};
+    // Rowan is a fellow of the hero's school, which the 745 card reads.
+    auto* pFellow = new CRoleListInfo;
+    pFellow->idRole = 1000777;
+    pFellow->dwKind = 64;
+    SafeStrCopy(pFellow->szName, sizeof pFellow->szName, "Rowan");
+    ASSERT_TRUE(GetTutor()->AddSectMember(pFellow));
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.nKind);
         GetDlgPlayerInfo744().ShowWindow(SW_HIDE);
         GetDlgPlayerInfo745().ShowWindow(SW_HIDE);
-        GetDlgPlayerInfo744().m_strName.clear();
-        GetDlgPlayerInfo745().m_strName.clear();
+        GetDlgPlayerInfo744().ShowPlayer("");
         CMyData data;
         Entry(data, 0).SetString("Rowan");
         Entry(data, 1).SetInt(c.nKind);
         Post(839, data);
         EXPECT_EQ(GetDlgPlayerInfo744().IsWindowVisible() != 0, c.b744);
         EXPECT_EQ(GetDlgPlayerInfo745().IsWindowVisible() != 0, c.b745);
-        EXPECT_EQ(GetDlgPlayerInfo744().m_strName, c.b744 ? "Rowan" : "");
-        EXPECT_EQ(GetDlgPlayerInfo745().m_strName, c.b745 ? "Rowan" : "");
+        EXPECT_EQ(GetDlgPlayerInfo744().GetRememberedName(), c.b744 ? "Rowan" : "");
         if (c.b745) {
-            EXPECT_EQ(GetDlgPlayerInfo745().m_nMode, 5);
+            EXPECT_EQ(GetDlgPlayerInfo745().GetShownName(), "Rowan");
+            EXPECT_EQ(GetDlgPlayerInfo745().GetRoleId(), 1000777u);
         }
     }
+    GetTutor()->RemoveSectMember(1000777);
 }
 
 TEST_F(DataCommandsTest, ATimedNoticeReadsItsIdAndCountAndTakesTheCountsOwnEntryAsAText) {

@@ -132,11 +132,14 @@ TEST_F(MainBarButtonsTest, TheTutorPortraitShowsTheTutorsCardAndAsksForThePlayer
     auto* pTutor = new CRoleListInfo;
     pTutor->idRole = 1000444;
     pTutor->dwKind = CRoleListInfo::KIND_TUTOR;
+    SafeStrCopy(pTutor->szName, sizeof pTutor->szName, "Aldous");
     ASSERT_TRUE(GetTutor()->AddMember(pTutor));
     Sent().Clear();
     kit.ClickCtrl(Panel(), 1006);
     EXPECT_TRUE(card.IsWindowVisible());
-    EXPECT_EQ(card.m_idRole, 1000444u);
+    EXPECT_EQ(card.GetRoleId(), 1000444u);
+    EXPECT_EQ(card.GetShownName(), "Aldous");
+    EXPECT_EQ(card.GetLayout(), CDlgPlayerInfo::LAYOUT_TUTOR);
     // The player's information is asked for: action 9837 with the tutor's id.
     const std::vector<std::string> actions = Sent().OfType(1010);
     ASSERT_EQ(actions.size(), 1u);

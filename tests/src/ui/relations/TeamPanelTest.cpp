@@ -70,22 +70,24 @@ TEST(TeamPanel, TheOtherMembersFillTheRowsInTeamOrderWithoutTheHero) {
     for (int nRow = 2; nRow <= CDlgGroup::ROWS; ++nRow) EXPECT_FALSE(group.RowHasMember(nRow));
 }
 
-TEST(TeamPanel, TheButtonsPicturesFollowTheTeamState) {
+TEST(TeamPanel, TheButtonsPicturesAndCaptionsFollowTheTeamState) {
     const struct {
         int nMembers;
         int nHeroIndex;
         int nState;
         const char* apszButtons[3];
+        const char* apszCaptions[3];
         const char* pszRemote;
+        const char* pszRemoteCaption;
         bool bRemoteShown;
         int nRemoteState;
     } kCases[] = {
-        {0, 0, CDlgGroup::TEAM_NONE, {"TeamSetBtn01", "TeamSetBtn02", "TeamSetBtn17"}, "groseasearch", true,
-         CDlgGroup::REMOTE_NO_TEAM},
-        {3, 0, CDlgGroup::TEAM_LEADER, {"TeamSetBtn03", "TeamSetBtn05", "TeamSetBtn04"}, "TeamSetBtn19", true,
-         CDlgGroup::REMOTE_LEADER},
-        {3, 1, CDlgGroup::TEAM_MEMBER, {"TeamSetBtn03", "TeamSetBtn16", "TeamSetBtn04"}, "groseasearch", false,
-         CDlgGroup::REMOTE_HIDDEN},
+        {0, 0, CDlgGroup::TEAM_NONE, {"TeamSetBtn01", "TeamSetBtn02", "TeamSetBtn17"}, {"Create", "Switch", "Join"},
+         "groseasearch", "Find a team", true, CDlgGroup::REMOTE_NO_TEAM},
+        {3, 0, CDlgGroup::TEAM_LEADER, {"TeamSetBtn03", "TeamSetBtn05", "TeamSetBtn04"}, {"Team", "Invite", "Leave"},
+         "TeamSetBtn19", "Recruit", true, CDlgGroup::REMOTE_LEADER},
+        {3, 1, CDlgGroup::TEAM_MEMBER, {"TeamSetBtn03", "TeamSetBtn16", "TeamSetBtn04"}, {"Team", "Follow", "Leave"},
+         "groseasearch", "Find a team", false, CDlgGroup::REMOTE_HIDDEN},
     };
     RelationRoad road;
     for (const auto& c : kCases) {
@@ -96,7 +98,12 @@ TEST(TeamPanel, TheButtonsPicturesFollowTheTeamState) {
         EXPECT_STREQ(group.m_btnTeam.GetBackGroundAni(), c.apszButtons[0]);
         EXPECT_STREQ(group.m_btnInvite.GetBackGroundAni(), c.apszButtons[1]);
         EXPECT_STREQ(group.m_btnLeave.GetBackGroundAni(), c.apszButtons[2]);
+        EXPECT_EQ(group.m_btnTeam.GetWindowTextString(), c.apszCaptions[0]);
+        EXPECT_EQ(group.m_btnInvite.GetWindowTextString(), c.apszCaptions[1]);
+        EXPECT_EQ(group.m_btnLeave.GetWindowTextString(), c.apszCaptions[2]);
+        EXPECT_EQ(group.m_btnFold.GetWindowTextString(), "Fold");
         EXPECT_STREQ(group.m_btnRemote.GetBackGroundAni(), c.pszRemote);
+        EXPECT_EQ(group.m_btnRemote.GetWindowTextString(), c.pszRemoteCaption);
         EXPECT_EQ(group.m_btnRemote.IsWindowVisible() != FALSE, c.bRemoteShown);
         EXPECT_EQ(group.GetRemoteState(), c.nRemoteState);
     }

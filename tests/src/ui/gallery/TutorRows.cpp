@@ -1,0 +1,98 @@
+// Gallery rows of the tutor relation cards, the students' sub-list and the
+// online show settings.
+#include "base/MyData.h"
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "social/RoleListInfo.h"
+#include "tests/support/GalleryKit.h"
+#include "tests/support/RelationKit.h"
+#include "ui/relations/DlgPlayerInfoCards.h"
+#include "ui/relations/DlgRelationListChild.h"
+
+namespace {
+
+using testkit::RelationPerson;
+
+void PostTutor(testkit::GalleryKit& kit, DWORD dwCmd, DWORD dwData) {
+    PostCmd(dwCmd, dwData);
+    kit.RunFrames(2);
+}
+
+// A chat line's name opens a card: data command 839 with the name and the card.
+void OpenCard(testkit::GalleryKit& kit, const char* pszName, int nCard) {
+    CMyData data;
+    data["0_MY_DATA_INT_INDEX"].SetString(pszName);
+    data["1_MY_DATA_INT_INDEX"].SetInt(nCard);
+    PostCmdData(839, data);
+    kit.RunFrames(2);
+}
+
+void AddCardPeople() {
+    g_objHero.SetName("Varn");
+    testkit::AddTutorMember(RelationPerson{2000501, "Master Ilex", TRUE, 92, 80006}, CRoleListInfo::KIND_TUTOR, 4200);
+    CRoleListInfo* pStudent =
+        testkit::AddTutorMember(RelationPerson{2000502, "Perrin", TRUE, 33, 40004}, CRoleListInfo::KIND_APPRENTICE, 900);
+    pStudent->SetTriple(12, 3, 4);
+    pStudent->ucValue8 = 1;
+    testkit::AddTutorMember(RelationPerson{2000503, "Sorrel", TRUE, 47, 20002}, CRoleListInfo::KIND_SECT, 1500);
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgPlayerInfo744, "a student's name in a chat line (data command 839 with 4)") {
+    testkit::ClearRelations();
+    AddCardPeople();
+    OpenCard(kit, "Perrin", 4);
+    return &GetDlgPlayerInfo744();
+}
+
+GALLERY_ROW(CDlgPlayerInfo745, "a school fellow's name in a chat line (data command 839 with 5)") {
+    testkit::ClearRelations();
+    AddCardPeople();
+    OpenCard(kit, "Sorrel", 5);
+    return &GetDlgPlayerInfo745();
+}
+
+GALLERY_ROW(CDlgPlayerInfo746, "the main bar's tutor portrait") {
+    testkit::ClearRelations();
+    AddCardPeople();
+    CDlgPlayerInfo746& card = GetDlgPlayerInfo746();
+    card.ShowWindow(SW_SHOW);
+    card.ShowPlayer("Master Ilex");
+    kit.RunFrames(2);
+    return &card;
+}
+
+GALLERY_ROW(CDlgPlayerInfo748, "registered only; shown by its template id") {
+    testkit::ClearRelations();
+    GetDlgPlayerInfo748().ShowWindow(SW_SHOW);
+    kit.RunFrames(2);
+    return &GetDlgPlayerInfo748();
+}
+
+GALLERY_ROW(CDlgRelationListChild, "a student's list button (command 860), then the server's answer") {
+    testkit::ClearRelations();
+    AddCardPeople();
+    PostTutor(kit, 860, 2000502);
+    const struct {
+        OBJID id;
+        const char* pszName;
+        BOOL bOnline;
+        int nLevel;
+        DWORD dwLook;
+        int nPower;
+    } kGrandStudents[] = {
+        {2000601, "Lark", TRUE, 22, 60006, 400}, {2000602, "Tansy", FALSE, 19, 30003, 310},
+        {2000603, "Hollis", TRUE, 25, 20002, 520}, {2000604, "Bramble", TRUE, 18, 50005, 280},
+        {2000605, "Quill", FALSE, 21, 40004, 350}, {2000606, "Moss", TRUE, 24, 70005, 460},
+        {2000607, "Fennel", TRUE, 20, 20002, 300}, {2000608, "Rue", FALSE, 17, 30003, 220},
+        {2000609, "Yarrow", TRUE, 26, 60006, 610}, {2000610, "Sedge", TRUE, 23, 40004, 380},
+        {2000611, "Teasel", TRUE, 22, 50005, 330},
+    };
+    for (const auto& g : kGrandStudents)
+        testkit::AddTutorMember(RelationPerson{g.id, g.pszName, g.bOnline, g.nLevel, g.dwLook},
+                                CRoleListInfo::KIND_INVITE, g.nPower);
+    PostTutor(kit, 1881, 0);
+    GetDlgRelationListChild().SetSelectedRow(2);
+    return &GetDlgRelationListChild();
+}
