@@ -309,7 +309,7 @@ void OnContribution(CMyShellDlg&, DWORD dwValue) {
         GetDlgMain().SetPanelKind(0, 165);
         contribution.ShowWindow(SW_SHOW);
     }
-    contribution.Refresh(static_cast<int>(dwValue));
+    contribution.ShowKind(static_cast<int>(dwValue));
 }
 
 void OnMemberInfo(CMyShellDlg&, DWORD idMember) {

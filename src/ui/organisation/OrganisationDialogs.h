@@ -8,6 +8,7 @@
 
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
+#include "ui/organisation/DlgCorpsContribution.h"
 #include "ui/organisation/DlgDropDownList.h"
 #include "ui/chat/ChatDialogs.h"
 #include "ui/organisation/DlgSynNoticeContent.h"
@@ -25,17 +26,6 @@ public:
     unsigned long long m_u64Money = 0;
     unsigned long long m_u64Second = 0;
     void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The corps contribution, dialog 506 (contribution explanation and drop-down list popup).
-class CDlgCorpsContribution : public CKvDialog {
-public:
-    enum { IDD = 506 };
-    CDlgCorpsContribution() : CKvDialog(IDD) {}
-    // Filled for a value (the contribution window's issue draws it).
-    void Refresh(int nValue) { m_nValue = nValue, ++m_nRefreshes; }
-    int m_nValue = 0;
     int m_nRefreshes = 0;
 };
 
@@ -170,7 +160,6 @@ CDlgFamilyNotice& GetDlgFamilyNotice();
 CDlgCorpsFamily& GetDlgCorpsFamily();
 CDlgCorpsMemberInfo& GetDlgCorpsMemberInfo();
 CDlgCorpsMoneyInput& GetDlgCorpsMoneyInput();
-CDlgCorpsContribution& GetDlgCorpsContribution();
 CDlgCorpsTotemPost& GetDlgCorpsTotemPost();
 CDlgCorpsAppoint& GetDlgCorpsAppoint();
 CDlgCorpsAppointChild& GetDlgCorpsAppointChild();
