@@ -8,6 +8,7 @@
 #include "chat/NormalMsgBox.h"
 #include "hero/Hero.h"
 #include "platform/core/Clock.h"
+#include "platform/data/RoleDataRecords.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gui/GuiDraw.h"
 #include "platform/ui/Input.h"

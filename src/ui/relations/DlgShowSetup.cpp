@@ -270,19 +270,25 @@ void CDlgShowSetup::Buy(int nRow) {
 void CDlgShowSetup::Preview(int nRow) {
     if (nRow < 0 || nRow >= ROWS || m_nSlot < SLOT_ONLINE_ACTION || m_nSlot > SLOT_OFFLINE_EFFECT) return;
     const CShowSetting& show = g_objShowSetting;
-    CHero& hero = g_objHero;
     const bool bOnline = Moment() == 1;
     const DWORD idRow = m_idRows[nRow];
     CMyData data;
-    data["Action"].SetInt(static_cast<int>(IsActionSlot() ? idRow : bOnline ? show.m_idOnlineAction : show.m_idOfflineAction));
-    data["Effect"].SetInt(static_cast<int>(!IsActionSlot() ? idRow : bOnline ? show.m_idOnlineEffect : show.m_idOfflineEffect));
+    FillShowPreview(data, IsActionSlot() ? idRow : bOnline ? show.m_idOnlineAction : show.m_idOfflineAction,
+                    !IsActionSlot() ? idRow : bOnline ? show.m_idOnlineEffect : show.m_idOfflineEffect,
+                    bOnline ? show.m_strGreeting.c_str() : show.m_strFarewell.c_str());
+    PostCmdData(3041, data);
+}
+
+void FillShowPreview(CMyData& data, DWORD idAction, DWORD idEffect, const char* pszWords) {
+    CHero& hero = g_objHero;
+    data["Action"].SetInt(static_cast<int>(idAction));
+    data["Effect"].SetInt(static_cast<int>(idEffect));
     data["LookFace"].SetInt(static_cast<int>(hero.GetFace() % 1000 * 10000 + hero.GetLook() % 10000));
     data["Hair"].SetInt(static_cast<int>(hero.GetHair() & 0xffff));
     data["ArmorType"].SetInt(static_cast<int>(hero.GetArmor()));
-    data["HelloWords"].SetString(bOnline ? show.m_strGreeting.c_str() : show.m_strFarewell.c_str());
+    data["HelloWords"].SetString(pszWords ? pszWords : "");
     data["FriendName"].SetString(hero.GetName());
     data["DefaultSuit"].SetInt(static_cast<int>(hero.GetMount() & 0xffff));
-    PostCmdData(3041, data);
 }
 
 void CDlgShowSetup::OnClose() {

@@ -75,3 +75,9 @@ private:
 };
 
 CDlgShowSetup& GetDlgShowSetup();
+
+class CMyData;
+// The tree of command 3041 that plays a show on the hero as a preview: the
+// action, the effect and the words, with the hero's look, hair, armour, name
+// and suit.
+void FillShowPreview(CMyData& data, DWORD idAction, DWORD idEffect, const char* pszWords);

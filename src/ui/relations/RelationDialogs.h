@@ -14,21 +14,12 @@
 #include "ui/relations/DlgNobleDonate.h"
 #include "ui/relations/DlgNobleDonateList.h"
 #include "ui/relations/DlgPendingInviteList.h"
+#include "ui/relations/DlgOnlineShowSetup.h"
 #include "ui/relations/DlgPlayerInfoCards.h"
 #include "ui/relations/DlgRelationListChild.h"
 #include "ui/relations/DlgTeamInvite.h"
 #include "ui/relations/DlgTeamTroop.h"
 #include "ui/relations/DlgTopPositions.h"
-
-// The online show setup, dialog 738 (online show settings).
-class CDlgOnlineShowSetup : public CKvDialog {
-public:
-    enum { IDD = 738 };
-    CDlgOnlineShowSetup() : CKvDialog(IDD) {}
-    // Least form (counted): the online show setup fills it.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
 
 // The student panel, dialog 742 (student panel).
 class CDlgStudentPanel : public CKvDialog {
@@ -113,7 +104,6 @@ public:
     CDlgTutorBoardPublish() : CKvDialog(IDD) {}
 };
 
-CDlgOnlineShowSetup& GetDlgOnlineShowSetup();
 CDlgStudentPanel& GetDlgStudentPanel();
 // Instance 1 to 2; any other number gives the first.
 CDlgTutorExp& GetDlgTutorExp(int nInstance);

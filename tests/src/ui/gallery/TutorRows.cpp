@@ -4,8 +4,11 @@
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "social/RoleListInfo.h"
+#include "views/ShowDataMgr.h"
+#include "views/ShowSetting.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/RelationKit.h"
+#include "ui/relations/DlgOnlineShowSetup.h"
 #include "ui/relations/DlgPlayerInfoCards.h"
 #include "ui/relations/DlgRelationListChild.h"
 
@@ -95,4 +98,29 @@ GALLERY_ROW(CDlgRelationListChild, "a student's list button (command 860), then 
     PostTutor(kit, 1881, 0);
     GetDlgRelationListChild().SetSelectedRow(2);
     return &GetDlgRelationListChild();
+}
+
+GALLERY_ROW(CDlgOnlineShowSetup, "a show button (command 3038) with both moments chosen") {
+    GetShowDataMgr()->Clear();
+    CShowAction wave;
+    wave.id = 2;
+    wave.strName = "Wave hello";
+    GetShowDataMgr()->AddAction(wave);
+    CShowAction bow;
+    bow.id = 3;
+    bow.strName = "Deep bow";
+    GetShowDataMgr()->AddAction(bow);
+    CShowEffect glow;
+    glow.id = 7;
+    glow.strName = "Golden glow";
+    GetShowDataMgr()->AddEffect(glow);
+    CShowSetting& show = g_objShowSetting;
+    show.m_idOnlineAction = 2;
+    show.m_idOnlineEffect = 7;
+    show.m_strGreeting = "Hello everyone, I am back!";
+    show.m_idOfflineAction = 3;
+    show.m_idOfflineEffect = 0;
+    show.m_strFarewell = "Off to rest, see you soon.";
+    PostTutor(kit, 3038, 0);
+    return &GetDlgOnlineShowSetup();
 }

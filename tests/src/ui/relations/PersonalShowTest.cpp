@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgGreetingInput.h"
+#include "ui/relations/DlgOnlineShowSetup.h"
 #include "ui/relations/DlgShowPreview.h"
 #include "ui/relations/DlgShowSetup.h"
 #include "views/ShowDataMgr.h"
@@ -236,6 +237,128 @@ TEST_F(PersonalShowTest, ThePreviewQueuesShowsFadesThemAndHidesWhenDone) {
     }
     EXPECT_FALSE(preview.IsWindowVisible());
     EXPECT_FALSE(preview.IsPlaying());
+}
+
+}  // namespace
+
+namespace {
+
+// The online show settings, opened as a window's show button opens it (command 3038).
+class OnlineShowSetupTest : public PersonalShowTest {
+protected:
+    CDlgOnlineShowSetup& Open() {
+        road.Post(3038, 0);
+        return GetDlgOnlineShowSetup();
+    }
+    std::vector<std::string> Values() {
+        std::vector<std::string> out;
+        for (CKvStatic& sta : GetDlgOnlineShowSetup().m_staValue) out.push_back(sta.GetWindowTextString());
+        return out;
+    }
+    ~OnlineShowSetupTest() override { GetDlgOnlineShowSetup().ShowWindow(SW_HIDE); }
+};
+
+TEST_F(OnlineShowSetupTest, NothingChosenShowsEmptyFieldsAndSendsZerosAndEmptyWords) {
+    CDlgOnlineShowSetup& setup = Open();
+    ASSERT_TRUE(setup.IsWindowVisible());
+    EXPECT_EQ(Values(), std::vector<std::string>(6, ""));
+    road.Take();
+    road.Click(setup, CDlgOnlineShowSetup::IDC_OK);
+    const auto sent = TakeStringActions(404);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (std::vector<std::string>{"0 0 0 0", "", ""}));
+    EXPECT_FALSE(setup.IsWindowVisible());
+    // Command 3038 toggles it.
+    Open();
+    EXPECT_TRUE(setup.IsWindowVisible());
+    Open();
+    EXPECT_FALSE(setup.IsWindowVisible());
+}
+
+TEST_F(OnlineShowSetupTest, TheFieldsNameTheChosenShowsAndARefreshFollowsAChange) {
+    AddActions(3, 0);
+    CShowEffect glow;
+    glow.id = 7;
+    glow.strName = "Glow";
+    GetShowDataMgr()->AddEffect(glow);
+    CShowSetting& show = g_objShowSetting;
+    show.m_idOnlineAction = 2;
+    show.m_idOnlineEffect = 7;
+    show.m_strGreeting = "Hello all";
+    show.m_idOfflineAction = 9;  // not in the catalogue: an empty field
+    show.m_strFarewell = "Bye";
+    CDlgOnlineShowSetup& setup = Open();
+    EXPECT_EQ(Values(), (std::vector<std::string>{"Act2", "Glow", "Hello all", "", "", "Bye"}));
+    show.m_idOfflineAction = 3;
+    show.m_idOfflineEffect = 7;
+    road.Post(3036, 0);
+    EXPECT_EQ(Values(), (std::vector<std::string>{"Act2", "Glow", "Hello all", "Act3", "Glow", "Bye"}));
+    road.Take();
+    road.Click(setup, CDlgOnlineShowSetup::IDC_OK);
+    const auto sent = TakeStringActions(404);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0], (std::vector<std::string>{"2 7 3 7", "Hello all", "Bye"}));
+}
+
+TEST_F(OnlineShowSetupTest, TheChangeButtonsToggleTheChooserAndTheInputAndClosingTakesThemAlong) {
+    CDlgOnlineShowSetup& setup = Open();
+    CDlgShowSetup& chooser = GetDlgShowSetup();
+    CDlgGreetingInput& input = GetDlgGreetingInput();
+    road.Click(setup, CDlgOnlineShowSetup::IDC_CHANGE_ONLINE_ACTION);
+    ASSERT_TRUE(chooser.IsWindowVisible());
+    EXPECT_EQ(chooser.GetSlot(), CDlgShowSetup::SLOT_ONLINE_ACTION);
+    road.Click(setup, CDlgOnlineShowSetup::IDC_CHANGE_OFFLINE_EFFECT);
+    EXPECT_TRUE(chooser.IsWindowVisible()) << "another kind switches the chooser";
+    EXPECT_EQ(chooser.GetSlot(), CDlgShowSetup::SLOT_OFFLINE_EFFECT);
+    road.Click(setup, CDlgOnlineShowSetup::IDC_CHANGE_OFFLINE_EFFECT);
+    EXPECT_FALSE(chooser.IsWindowVisible()) << "the same kind closes it";
+
+    road.Click(setup, CDlgOnlineShowSetup::IDC_CHANGE_OFFLINE_ACTION);
+    EXPECT_EQ(chooser.GetSlot(), CDlgShowSetup::SLOT_OFFLINE_ACTION);
+    road.Click(setup, CDlgOnlineShowSetup::IDC_EDIT_OFFLINE_WORDS);
+    EXPECT_FALSE(chooser.IsWindowVisible()) << "the words input takes the chooser's place";
+    ASSERT_TRUE(input.IsWindowVisible());
+    EXPECT_EQ(input.GetKind(), 2);
+
+    road.Click(setup, CDlgOnlineShowSetup::IDC_CLOSE);
+    EXPECT_FALSE(setup.IsWindowVisible());
+    EXPECT_FALSE(input.IsWindowVisible());
+    // The confirm button closes an open chooser as well.
+    Open();
+    road.Click(setup, CDlgOnlineShowSetup::IDC_CHANGE_ONLINE_EFFECT);
+    ASSERT_TRUE(chooser.IsWindowVisible());
+    road.Click(setup, CDlgOnlineShowSetup::IDC_OK);
+    EXPECT_FALSE(chooser.IsWindowVisible());
+}
+
+TEST_F(OnlineShowSetupTest, PreviewingBothPostsTheOnlineShowThenTheOfflineOne) {
+    AddActions(3, 0);
+    g_objHero.SetName("Varn");
+    CShowSetting& show = g_objShowSetting;
+    show.m_idOnlineAction = 1;
+    show.m_strGreeting = "Hello all";
+    show.m_idOfflineAction = 3;
+    show.m_strFarewell = "Bye";
+    CDlgOnlineShowSetup& setup = Open();
+    road.Take();
+    road.Click(setup, CDlgOnlineShowSetup::IDC_PREVIEW_ALL);
+    EXPECT_EQ(road.TakeDataCommandIds(), (std::vector<DWORD>{3041, 3041}));
+    CDlgShowPreview& preview = GetDlgShowPreview();
+    ASSERT_TRUE(preview.IsPlaying());
+    EXPECT_EQ(preview.GetCurrent().idAction, 1u);
+    EXPECT_EQ(preview.GetCurrent().strWords, "Hello all");
+    EXPECT_EQ(preview.GetCurrent().strName, "Varn");
+    ASSERT_EQ(preview.GetQueued(), 1);
+    preview.PlayNextOrStop();
+    EXPECT_EQ(preview.GetCurrent().idAction, 3u);
+    EXPECT_EQ(preview.GetCurrent().strWords, "Bye");
+
+    // Each moment's own button posts its show alone.
+    while (preview.PlayNextOrStop()) {
+    }
+    road.Click(setup, CDlgOnlineShowSetup::IDC_PREVIEW_OFFLINE);
+    EXPECT_EQ(road.TakeDataCommandIds(), std::vector<DWORD>{3041});
+    EXPECT_EQ(preview.GetCurrent().idAction, 3u);
 }
 
 }  // namespace
