@@ -81,7 +81,7 @@ constexpr unsigned kTestServerRefuseWrong = 10;
 // The client's question about a friend's details (an action of 1010).
 constexpr unsigned short kFriendDetailsAction = 9560;
 constexpr unsigned short kStallSiteQuery = 9707;
-constexpr unsigned short kViewEquipQuery = 9576, kLookQueryAction = 16;
+constexpr unsigned short kViewEquipQuery = 9576, kLookQueryAction = 16, kRecruitListAction = 203;
 constexpr unsigned short kSystemChannel = 2005;
 
 int OpenListener(int* pPort, bool bListen) {
@@ -689,6 +689,26 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     }
 }
 
+// The teams recruiting on the team board (string action 203): six teams, one
+// page, each "id leader level members limit double-experience".
+void TestServer::SendRecruits(Connection& conn) {
+    static const char* const kTeams[] = {
+        "1000401 Aldric 62 3 5 1", "1000402 Brenna 55 2 5 0", "1000403 Corwin 48 4 5 1",
+        "1000404 Daria 41 1 5 0",  "1000405 Edric 37 2 5 0",  "1000406 Fiona 33 3 5 1",
+    };
+    char buf[1024] = {};
+    CStringPack pack;
+    pack.SetBuffer(buf + 10, sizeof buf - 10);
+    for (const char* team : kTeams) pack.AddString(team);
+    const unsigned count = sizeof kTeams / sizeof kTeams[0];
+    msgbuild::PutHeader(buf, static_cast<WORD>(10 + pack.GetSize()), 1015);
+    msgbuild::PutWord(buf + 4, static_cast<WORD>(count));  // the whole list's size
+    msgbuild::PutWord(buf + 6, 0);                         // its last page
+    msgbuild::PutWord(buf + 8, kRecruitListAction);
+    SendPacket(conn, std::string(buf, 10 + pack.GetSize()));
+    Log("game: %u recruiting teams sent", count);
+}
+
 // The hero's settings texts (string action 1015): 214 asks for the item and
 // the skill quick bar's texts, 215 stores one of them for the rest of the run.
 void TestServer::HandleSettings(Connection& conn, const char* pPacket, int nSize) {
@@ -700,6 +720,10 @@ void TestServer::HandleSettings(Connection& conn, const char* pPacket, int nSize
     const unsigned usAction = reader.U16(8);
     if (usAction == kLookQueryAction) {
         AnswerLookQuery(conn, reader.U32(4));
+        return;
+    }
+    if (usAction == kRecruitListAction) {
+        SendRecruits(conn);
         return;
     }
     std::string* settings = m_script.hero.settings;

@@ -47,6 +47,7 @@ private:
     void SendFamePage(Connection& conn, unsigned nPage);
     void AnswerLeave(Connection& conn);
     void HandleSettings(Connection& conn, const char* pPacket, int nSize);
+    void SendRecruits(Connection& conn);
     void SendHeroData(Connection& conn);
     bool HandleWorld(Connection& conn, const char* pPacket, int nSize);
     void SendAction(Connection& conn, unsigned idUser, unsigned short usAction, unsigned dwData, unsigned x = 0,

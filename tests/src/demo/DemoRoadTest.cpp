@@ -54,6 +54,7 @@
 #include "ui/system/DlgContinueGame.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/relations/RelationRows.h"
+#include "ui/relations/DlgTeamSearch.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "ui/tasks/DlgTaskJournal.h"
 #include "ui/tasks/DlgTaskTrace.h"
@@ -1193,6 +1194,25 @@ TEST_F(DemoRoadTest, AnEggKeepersStoreListsItsEggAndAFreeIdentificationReachesTh
         m_kit.RunAppFrame();
     EXPECT_NE(std::string::npos, ServerLog().find("game: egg store identifies 1 eggs")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: egg store identifies item 3100001 (sub 13)")) << ServerLog();
+}
+
+// The team column's search button (command 613) asks the server for the
+// teams recruiting; its six teams open the team search on the first of two
+// pages, and applying to the first team reaches the server (1023 action 34).
+TEST_F(DemoRoadTest, TheTeamSearchListsTheServersRecruitingTeamsAndAnApplicationReachesIt) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    PostCmd(613, 0);
+    CDlgTeamSearch& search = GetDlgTeamSearch();
+    ASSERT_TRUE(WaitForServer([&] { return search.IsWindowVisible() != FALSE; })) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: 6 recruiting teams sent")) << ServerLog();
+    EXPECT_EQ(search.m_staPage.GetWindowTextString(), "1/2");
+    EXPECT_EQ(search.m_row[0].staLeader.GetWindowTextString(), "Aldric (Lv 62)");
+    m_kit.ClickCtrl(search, 3035);
+    ASSERT_TRUE(WaitForServer([&] { return ServerLog().find("game: team action 34 for 1000401") != std::string::npos; }))
+        << ServerLog();
 }
 
 }  // namespace
