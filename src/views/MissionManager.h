@@ -127,9 +127,8 @@ public:
     void SetState(int nState);
     int GetState() const { return m_nState; }
     BOOL SendSignQuery();
-    // The record window's data of a page, asked of the server.
-    void RequestRecords(int nPage) { m_vecRecordRequest.push_back(nPage); }
-    std::vector<int> m_vecRecordRequest;
+    // Asks the server for a page of the hero's instance records (2220 action 105).
+    BOOL RequestRecords(int nPage) { return SendAction105(nPage); }
     void SetValue32(int nValue) { m_nValue32 = nValue; }
     int GetValue32() const { return m_nValue32; }
     // Set when the timed notice has nothing left to show.
@@ -142,6 +141,8 @@ public:
     void SetStartTime(int nTime);
     int GetEndTime() const { return m_nEndTime; }
     DWORD GetCountdownEnd() const { return m_dwCountdownEnd; }
+    // The status panel clears the start countdown once it has run out.
+    void ClearCountdown() { m_dwCountdownEnd = 0; }
     void SetMode(int nMode) { m_nMode = nMode; }
     int GetMode() const { return m_nMode; }
     BOOL IsActive() const { return m_ucActive; }

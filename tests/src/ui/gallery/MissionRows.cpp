@@ -13,6 +13,7 @@
 #include "ui/activities/DlgMissionRecord.h"
 #include "ui/activities/DlgMissionRecordList.h"
 #include "ui/activities/DlgMissionSignUp.h"
+#include "ui/tasks/DlgInstancePanels.h"
 #include "views/DungeonInviteMgr.h"
 #include "views/MissionManager.h"
 
@@ -301,4 +302,84 @@ GALLERY_ROW(CDlgMissionAssess, "a finished mission's score sheet (2220 action 11
         ReleaseMissionManager();
     });
     return &GetDlgMissionAssess();
+}
+
+namespace {
+
+// A running mission with its commander, the best three, revives and two conditions.
+void FillRunningMission() {
+    CMissionManager* pMgr = GetMissionManager();
+    pMgr->SetMissionType(0);
+    pMgr->SetStartTime(static_cast<int>(GetTimeNow()) + 1674);
+    pMgr->SetMarkRole(1000333, 40, 7, "Tamsin");
+    pMgr->SetScoreTotal(250);
+    pMgr->AddScore(900, 12, 10020001, "Orrel");
+    pMgr->AddScore(700, 9, 10020002, "Tamsin");
+    pMgr->AddScore(420, 4, 10020003, "Brannoc");
+    pMgr->SetFinishFlag(1);
+    pMgr->SetFinishCount(3);
+    for (auto cond : {CMissionManager::CCondition{1, 1, 400002, 12, 7, 0}, CMissionManager::CCondition{1, 5, 30, 18, 0, 0}}) {
+        auto* p = new CMissionManager::CCondition(cond);
+        if (!pMgr->AddCondition(p)) delete p;
+    }
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgInstanceStatus, "inside a running instance (command 3416 with 1), expanded") {
+    FillRunningMission();
+    // Each step of the hero shows the panels while the mission runs: the
+    // picture's frame without the panel needs a mission that has not started.
+    GetMissionManager()->SetState(1);
+    kit.Command(3416, 1);
+    kit.ClickCtrl(GetDlgInstanceStatus(), CDlgInstanceStatus::IDC_COLLAPSE);
+    kit.RunFrames(1);
+    kit.SetAnswerOnShow([] { GetMissionManager()->SetState(4); });
+    kit.AtEnd([] {
+        GetDlgInstanceStatus().ShowWindow(SW_HIDE);
+        GetDlgFastestRecord().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgInstanceStatus();
+}
+
+GALLERY_ROW(CDlgInstanceIcon, "the condition lines of a running instance, the cursor over them") {
+    FillRunningMission();
+    GetDlgInstanceIcon().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    kit.Shell().MoveGui(604, 210);
+    kit.AtEnd([] {
+        GetDlgInstanceIcon().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgInstanceIcon();
+}
+
+GALLERY_ROW(CDlgInstanceRecord, "the hero's instance records, page 1 of 2 from the server (2220 action 105)") {
+    testkit::PacketWriter w(2220);
+    w.U8(105).Zeros(3).U32(0).U32(0).U32(0).U32(0).U32(2);
+    kit.Receive(w.Strings({"3 5 9 1 2", "5 12 14 3 11", "3 1 1 0 0"}).Build());
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        GetDlgInstanceRecord().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgInstanceRecord();
+}
+
+GALLERY_ROW(CDlgFastestRecord, "a run of 95,123 ms against the stored bests, two of them new records") {
+    CMissionManager* pMgr = GetMissionManager();
+    pMgr->SetInfo(90000, 0, 95123, 100000);
+    pMgr->SetPhase(1);
+    pMgr->SetScoreValue(95123);
+    pMgr->SetState(1);
+    kit.Command(3416, 1);
+    kit.RunFrames(1);
+    kit.SetAnswerOnShow([] { GetMissionManager()->SetState(2); });
+    kit.AtEnd([] {
+        GetDlgInstanceStatus().ShowWindow(SW_HIDE);
+        GetDlgFastestRecord().ShowWindow(SW_HIDE);
+        ReleaseMissionManager();
+    });
+    return &GetDlgFastestRecord();
 }
