@@ -284,6 +284,7 @@ struct CClientDataStore {
     IClientDataTable88 t88;
     IClientDataTable55 t55;
     IClientDataTable80 t80;
+    IClientDataTable84 t84;
     CTaskTable task;
     CBeginnerTaskTable beginner;
     IClientDataTable12 t12;
@@ -743,6 +744,12 @@ struct CClientDataStore {
                                              .DATA_COL(nValue3).DATA_COL(nValue4).DATA_COL(nSelector));
         }
         {
+            using R = CMercLevelInfo;
+            t84.Load(File("84").c_str(), CTableSpec<R>().DATA_KEY(idLevel).DATA_COL(nLead).DATA_COL(nRequire1)
+                                             .DATA_COL(nRequire2).DATA_COL(nRequire3).DATA_COL(nRequire4)
+                                             .DATA_COL(nRequire5).DATA_COL(nRequire6));
+        }
+        {
             using R = CTaskInfo;
             task.Load(File("task").c_str(),
                       CTableSpec<R>()
@@ -861,6 +868,7 @@ public:
     IClientDataTable88* GetTable88() override { return &ClientDataStore().t88; }
     IClientDataTable55* GetTable55() override { return &ClientDataStore().t55; }
     IClientDataTable80* GetTable80() override { return &ClientDataStore().t80; }
+    IClientDataTable84* GetTable84() override { return &ClientDataStore().t84; }
 };
 
 }  // namespace

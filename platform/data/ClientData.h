@@ -191,6 +191,7 @@ using IClientDataTable83 = CDataTable<CAreaMarkInfo>;      // GetRecord(index)
 using IClientDataTable88 = CDataTable<CMissionSignInfo>;   // Find(role)
 using IClientDataTable55 = CDataTable<CMissionTypeInfo>;   // Find(type)
 using IClientDataTable80 = CDataTable<CInstanceInfo>;      // Find(instance)
+using IClientDataTable84 = CDataTable<CMercLevelInfo>;     // Find(level)
 
 // Find(item type); GetClass the creature class, 0 without a row.
 class IClientDataTable11 : public CDataTable<CCreatureClassInfo> {
@@ -341,6 +342,7 @@ public:
     virtual platform::data::IClientDataTable88* GetTable88() = 0;
     virtual platform::data::IClientDataTable55* GetTable55() = 0;
     virtual platform::data::IClientDataTable80* GetTable80() = 0;
+    virtual platform::data::IClientDataTable84* GetTable84() = 0;
     virtual platform::data::CMovieTable* GetMovieTable() = 0;
     virtual platform::data::CTaskTable* QueryTaskData() = 0;
     // Slot 15: the beginner tasks and their steps.

@@ -658,6 +658,19 @@ struct CInstanceInfo {
     int nSelector;
 };
 
+// Table 84: the mercenary levels: what reaching a level asks, the missions
+// completed of each of the six grades (S, E, D, C, B, A).
+struct CMercLevelInfo {
+    DWORD idLevel;
+    int nLead;  // read with the record, not used by the client
+    int nRequire1;
+    int nRequire2;
+    int nRequire3;
+    int nRequire4;
+    int nRequire5;
+    int nRequire6;
+};
+
 // Table 88: mission sign offsets by role id.
 struct CMissionSignInfo {
     DWORD idRole;

@@ -17,6 +17,7 @@
 #include "ui/activities/DlgInstanceExit.h"
 #include "ui/activities/DlgInstanceInvite.h"
 #include "ui/activities/DlgMarketRepair.h"
+#include "ui/activities/DlgMercenary.h"
 #include "ui/activities/DlgMissionAssess.h"
 #include "ui/activities/DlgMissionDepart.h"
 #include "ui/activities/DlgMissionLists.h"
@@ -45,27 +46,6 @@ public:
     // The member picked in the list ("" when none).
     const char* GetSelectedName() const { return m_strSelectedName.c_str(); }
     std::string m_strSelectedName;
-};
-
-// The merc level, dialog 1520 (mercenary guild windows and the mercenary mission file).
-class CDlgMercLevel : public CKvDialog {
-public:
-    enum { IDD = 1520 };
-    CDlgMercLevel() : CKvDialog(IDD) {}
-};
-
-// The merc task detail, dialog 404 (mercenary guild windows and the mercenary mission file).
-class CDlgMercTaskDetail : public CKvDialog {
-public:
-    enum { IDD = 404 };
-    CDlgMercTaskDetail() : CKvDialog(IDD) {}
-};
-
-// The merc task list, dialog 403 (mercenary guild windows and the mercenary mission file).
-class CDlgMercTaskList : public CKvDialog {
-public:
-    enum { IDD = 403 };
-    CDlgMercTaskList() : CKvDialog(IDD) {}
 };
 
 // The recommend items, dialog 622 (recommendation pages).
@@ -128,9 +108,6 @@ public:
 
 CDlgPagedInfo& GetDlgPagedInfo();
 CDlgTrainingMembers& GetDlgTrainingMembers();
-CDlgMercLevel& GetDlgMercLevel();
-CDlgMercTaskDetail& GetDlgMercTaskDetail();
-CDlgMercTaskList& GetDlgMercTaskList();
 CDlgRecommendItems& GetDlgRecommendItems();
 CDlgRecommendPage& GetDlgRecommendPage();
 CDlgScreenshotUpload& GetDlgScreenshotUpload();

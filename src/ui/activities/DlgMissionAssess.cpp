@@ -284,6 +284,7 @@ void CDlgMissionAssess::FillLines(bool bValues) {
 }
 
 BOOL CDlgMissionAssess::Show() {
+    if (!IsWindowVisible()) return FALSE;  // the manager asks hidden windows too
     if (m_bAnimating) {
         const DWORD dwNow = timeGetTime();
         if (m_dwStartTick == 0) m_dwStartTick = dwNow != 0 ? dwNow : 1;

@@ -163,6 +163,7 @@ void CDlgInstanceStatus::OnCommanderRightClick() {
 }
 
 BOOL CDlgInstanceStatus::Show() {
+    if (!IsWindowVisible()) return FALSE;  // the manager asks hidden windows too
     Refresh();
     const BOOL bShown = CKvDialog::Show();
     ShowHoverTips();
@@ -305,6 +306,7 @@ LRESULT CDlgInstanceIcon::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 }
 
 BOOL CDlgInstanceIcon::Show() {
+    if (!IsWindowVisible()) return FALSE;  // the manager asks hidden windows too
     const DWORD dwNow = timeGetTime();
     if (!m_bFilled || dwNow - m_dwLastRefill >= REFILL_MS) {
         m_bFilled = TRUE;
@@ -561,6 +563,7 @@ void CDlgFastestRecord::Refresh() {
 }
 
 BOOL CDlgFastestRecord::Show() {
+    if (!IsWindowVisible()) return FALSE;  // the manager asks hidden windows too
     const BOOL bShown = CKvDialog::Show();
     for (int i = 0; i < ROWS; ++i) {
         if (!m_bNewRecord[i]) continue;

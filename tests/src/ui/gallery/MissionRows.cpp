@@ -7,6 +7,7 @@
 #include "ui/activities/DlgInstanceExit.h"
 #include "ui/activities/DlgInstanceInvite.h"
 #include "ui/activities/DlgLeaveButton.h"
+#include "ui/activities/DlgMercenary.h"
 #include "ui/activities/DlgMissionAssess.h"
 #include "ui/activities/DlgMissionDepart.h"
 #include "ui/activities/DlgMissionLists.h"
@@ -15,6 +16,7 @@
 #include "ui/activities/DlgMissionSignUp.h"
 #include "ui/tasks/DlgInstancePanels.h"
 #include "views/DungeonInviteMgr.h"
+#include "views/MercenaryHelper.h"
 #include "views/MissionManager.h"
 
 namespace {
@@ -382,4 +384,36 @@ GALLERY_ROW(CDlgFastestRecord, "a run of 95,123 ms against the stored bests, two
         ReleaseMissionManager();
     });
     return &GetDlgFastestRecord();
+}
+
+GALLERY_ROW(CDlgMercLevel, "the mercenary level from the character panel (command 831), level 2 with counts") {
+    CMercenaryHelper* pMerc = GetMercenaryHelper();
+    pMerc->SetLevel(2);
+    const int kCount[6] = {0, 1, 6, 12, 3, 0};
+    for (int i = 0; i < 6; ++i) pMerc->SetValue(i + 1, kCount[i]);
+    kit.Command(831);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgMercLevel().ShowWindow(SW_HIDE);
+        GetMercenaryHelper()->Reset();
+    });
+    return &GetDlgMercLevel();
+}
+
+GALLERY_ROW(CDlgMercTaskDetail, "the first mission of the sample's \"ini/wen.ini\" (opened by its dialog id)") {
+    testkit::EnsureItemType(1050001, "Iron sword", 100);
+    testkit::EnsureItemType(1090001, "Bronze ring", 60);
+    GetDlgMercTaskDetail().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgMercTaskDetail().ShowWindow(SW_HIDE); });
+    return &GetDlgMercTaskDetail();
+}
+
+GALLERY_ROW(CDlgMercTaskList, "the mercenary mission list with its two sample rows (the name heading pressed)") {
+    GetDlgMercTaskList().ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgMercTaskList(), CDlgMercTaskList::IDC_HEAD_NAME);
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgMercTaskList().ShowWindow(SW_HIDE); });
+    return &GetDlgMercTaskList();
 }

@@ -167,6 +167,7 @@ TEST_F(InstancePanelsTest, TheIconRefillsItsLinesOnceASecond) {
         if (!pMgr->AddCondition(p)) delete p;
     };
     add(5, 3, 3);
+    EXPECT_FALSE(Icon().IsWindowVisible()) << "hidden until the mission shows it";
     Icon().ShowWindow(SW_SHOW);
     kit.RunFrames(1);
     std::vector<CMissionManager::CConditionText> expected;
