@@ -198,7 +198,7 @@ void OnStringAction33(CMyShellDlg&, DWORD dwValue) { GetChatLinkMgrEx()->SendAct
 // 697: a private chat with the member picked in the training ground list.
 void OnTrainingMemberChat(CMyShellDlg&, DWORD) {
     CDlgChatBar& bar = GetDlgChatBar();
-    bar.SetTargetText(GetDlgTrainingMembers().GetSelectedName());
+    bar.SetTargetText(GetDlgTrainingMembers().GetPickedName());
     bar.SetChannel(kChannelPrivate);
     GetDlgMain().FocusChatInput();
 }

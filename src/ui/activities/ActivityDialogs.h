@@ -25,28 +25,7 @@
 #include "ui/activities/DlgMissionRecordList.h"
 #include "ui/activities/DlgMissionSignUp.h"
 #include "ui/activities/DlgSlotMachine.h"
-
-// The paged info, dialog 664 (training-ground member list and condition list).
-class CDlgPagedInfo : public CKvDialog {
-public:
-    enum { IDD = 664 };
-    CDlgPagedInfo() : CKvDialog(IDD) {}
-};
-
-// The training members, dialog 680 (training-ground member list and condition list).
-class CDlgTrainingMembers : public CKvDialog {
-public:
-    enum { IDD = 680 };
-    CDlgTrainingMembers() : CKvDialog(IDD) {}
-    // Least form (refreshes counted): the training ground member list fills it.
-    void Refresh() { ++m_nRefreshes; }
-    void RefreshMarks() { ++m_nMarkRefreshes; }
-    int m_nRefreshes = 0;
-    int m_nMarkRefreshes = 0;
-    // The member picked in the list ("" when none).
-    const char* GetSelectedName() const { return m_strSelectedName.c_str(); }
-    std::string m_strSelectedName;
-};
+#include "ui/activities/DlgTrainingGround.h"
 
 // The recommend items, dialog 622 (recommendation pages).
 class CDlgRecommendItems : public CKvDialog {
@@ -106,8 +85,6 @@ public:
     int m_nAward = 0;
 };
 
-CDlgPagedInfo& GetDlgPagedInfo();
-CDlgTrainingMembers& GetDlgTrainingMembers();
 CDlgRecommendItems& GetDlgRecommendItems();
 CDlgRecommendPage& GetDlgRecommendPage();
 CDlgScreenshotUpload& GetDlgScreenshotUpload();

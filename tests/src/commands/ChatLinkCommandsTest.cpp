@@ -247,11 +247,11 @@ TEST_F(ChatLinkCommandsTest, ARecentTargetGoesToTheChatReportAndEndsThePickMode)
 }
 
 TEST_F(ChatLinkCommandsTest, ATrainingMemberBecomesThePrivateChatTarget) {
-    GetDlgTrainingMembers().m_strSelectedName = "Rowan";
+    GetDlgTrainingMembers().PickName("Rowan");
     Post(697);
     EXPECT_EQ(GetDlgChatBar().m_edtTarget.GetWindowTextString(), "Rowan");
     EXPECT_EQ(GetDlgChatBar().GetChannel(), 5002);
-    GetDlgTrainingMembers().m_strSelectedName.clear();
+    GetDlgTrainingMembers().PickName("");
 }
 
 TEST_F(ChatLinkCommandsTest, ACounsellorsStarRankingAsksOnlyWithTenThousandInHand) {

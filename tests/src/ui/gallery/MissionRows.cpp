@@ -14,10 +14,12 @@
 #include "ui/activities/DlgMissionRecord.h"
 #include "ui/activities/DlgMissionRecordList.h"
 #include "ui/activities/DlgMissionSignUp.h"
+#include "ui/activities/DlgTrainingGround.h"
 #include "ui/tasks/DlgInstancePanels.h"
 #include "views/DungeonInviteMgr.h"
 #include "views/MercenaryHelper.h"
 #include "views/MissionManager.h"
+#include "views/TrainingGroundMgr.h"
 
 namespace {
 
@@ -416,4 +418,50 @@ GALLERY_ROW(CDlgMercTaskList, "the mercenary mission list with its two sample ro
     kit.RunFrames(1);
     kit.AtEnd([] { GetDlgMercTaskList().ShowWindow(SW_HIDE); });
     return &GetDlgMercTaskList();
+}
+
+GALLERY_ROW(CDlgTrainingMembers, "the training ground's roster of 15 (string action 242, command 1485), a row picked") {
+    CTrainingGroundMgr* pGround = GetTrainingGroundMgr();
+    pGround->SetActive(1);
+    pGround->SetMode(15);
+    const char* const kName[] = {"Tamsin", "Orrel", "Brannoc", "Ysolde", "Perrin", "Maren", "Corin", "Wren", "Alder"};
+    for (int i = 0; i < 9; ++i)
+        pGround->AddMember(new CTrainingGroundMgr::CMember{static_cast<DWORD>(2000 + i), kName[i], 1200 - 90 * i, 1 + i % 3, 1002});
+    g_objHero.SetName("Varn");
+    kit.Command(1485);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgTrainingMembers(), CDlgTrainingMembers::CtrlId(2, CDlgTrainingMembers::COL_BACK));
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgTrainingMembers().ShowWindow(SW_HIDE);
+        g_objHero.SetName("");
+        GetTrainingGroundMgr()->ClearMembers();
+        GetTrainingGroundMgr()->Reset();
+    });
+    return &GetDlgTrainingMembers();
+}
+
+GALLERY_ROW(CDlgPagedInfo, "a training ground's conditions, met lines green and the unmet one red") {
+    testkit::EnsureItemType(1050001, "Iron sword", 100);
+    CDlgPagedInfo& info = GetDlgPagedInfo();
+    info.ClearLines();
+    auto add = [&info](int nKind, const char* pszParam, int nValue) {
+        std::string strLine;
+        BYTE ucMet = 0;
+        if (CDlgPagedInfo::FormatCondition(nKind, pszParam, nValue, strLine, ucMet)) info.AddLine(strLine.c_str(), ucMet);
+    };
+    add(2, "400002,5", 7);
+    add(6, "1050001,1,2", 1);
+    add(8, "1050001,0,3", 2);
+    kit.SetAnswerOnShow([&info, add] {
+        if (info.GetLines().empty()) {
+            add(2, "400002,5", 7);
+            add(6, "1050001,1,2", 1);
+            add(8, "1050001,0,3", 2);
+        }
+    });
+    info.ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    kit.AtEnd([] { GetDlgPagedInfo().ShowWindow(SW_HIDE); });
+    return &GetDlgPagedInfo();
 }
