@@ -21,7 +21,17 @@ namespace {
 
 class PickUpIconsTest : public ::testing::Test {
 protected:
-    PickUpIconsTest() { g_objHero.m_bItemSet = 1; }
+    // The amounts below are gains only from nothing: an amount an earlier test
+    // left would make them no gain at all.
+    PickUpIconsTest() {
+        g_objHero.m_bItemSet = 1;
+        g_objHero.m_dwMoney3 = 0;
+        g_objHero.m_dwMoney3Gain = 0;
+    }
+    ~PickUpIconsTest() override {
+        g_objHero.m_dwMoney3 = 0;
+        g_objHero.m_dwMoney3Gain = 0;
+    }
 
     // The server's new amount of the third money.
     void ReceiveMoney(DWORD dwAmount) {
