@@ -293,6 +293,7 @@ struct CClientDataStore {
     IClientDataTable71 t71;
     IVipAwardData vipAward;
     IClientDataTable39 t39;
+    IClientDataTable09 t09;
     IClientDataTable51 t51;
 
     void Load() {
@@ -311,6 +312,13 @@ struct CClientDataStore {
         {
             using R = CIdNameInfo;
             t36.Load(File("36").c_str(), CTableSpec<R>().DATA_KEY(idKey).DATA_COL(strName));
+        }
+        {
+            using R = CNumenInfo;
+            t09.Load(File("09").c_str(), CTableSpec<R>()
+                                            .DATA_COL(idModel).DATA_COL(nRing).DATA_COL(nAngle).DATA_COL(idNumen)
+                                            .DATA_COL(strName).DATA_COL(strEffect).DATA_COL(strTitle)
+                                            .DATA_COL(strEffect2).DATA_COL(strEffect3).DATA_COL(strEffect4));
         }
         {
             using R = CQuizAdvertInfo;
@@ -860,6 +868,7 @@ public:
     IClientDataTable71* GetTable71() override { return &ClientDataStore().t71; }
     IVipAwardData* QueryVipAwardData() override { return &ClientDataStore().vipAward; }
     IClientDataTable39* QueryQuizAdvertData() override { return &ClientDataStore().t39; }
+    IClientDataTable09* QueryNumenData() override { return &ClientDataStore().t09; }
     IClientDataTable51* QuerySearchSiteData() override { return &ClientDataStore().t51; }
     IClientDataTable85* GetTable85() override { return &ClientDataStore().t85; }
     IClientDataTable86* GetTable86() override { return &ClientDataStore().t86; }

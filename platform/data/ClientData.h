@@ -213,6 +213,7 @@ class IClientDataTable36 : public CDataTable<CIdNameInfo> {
 public:
     const char* GetName(DWORD id) const;
 };
+using IClientDataTable09 = CDataTable<CNumenInfo>;  // GetAmount, GetRecord(index)
 // The quiz advertisements in file order, sorted into their three lists.
 class IClientDataTable39 : public CDataTable<CQuizAdvertInfo> {
 public:
@@ -354,6 +355,7 @@ public:
     virtual platform::data::IClientDataTable71* GetTable71() = 0;
     virtual platform::data::IVipAwardData* QueryVipAwardData() = 0;
     virtual platform::data::IClientDataTable39* QueryQuizAdvertData() = 0;
+    virtual platform::data::IClientDataTable09* QueryNumenData() = 0;
     virtual platform::data::IClientDataTable51* QuerySearchSiteData() = 0;
 };
 

@@ -818,6 +818,22 @@ struct CIdNameInfo {
     std::string strName;
 };
 
+// Table 9: the deities of the deity selection screen, in file order: the
+// model, its ring (0 to 2) and start angle (degrees), the deity's id and name,
+// its effect, its title picture and the title anchor's effects of states 2 to 4.
+struct CNumenInfo {
+    DWORD idModel;
+    int nRing;
+    int nAngle;
+    DWORD idNumen;
+    std::string strName;
+    std::string strEffect;
+    std::string strTitle;
+    std::string strEffect2;
+    std::string strEffect3;
+    std::string strEffect4;
+};
+
 // Table 39: the quiz contest's advertisements: a movie scene and a picture
 // ("null" for none) and the list the record belongs to.
 struct CQuizAdvertInfo {

@@ -35,11 +35,13 @@ public:
         const gfx::Projection p =
             gfx::Project(static_cast<float>(m_x), static_cast<float>(m_y), static_cast<float>(m_height) + m_depth);
         if (!p.visible) return;
-        const float w = m_width * m_scale * p.scale, h = m_heightPx * m_scale * p.scale;
+        m_rcShown = RECT{0, 0, 0, 0};
+        const float w = m_width * m_scale * m_factor * p.scale, h = m_heightPx * m_scale * m_factor * p.scale;
         if (!(w >= 1.0f) || !(h >= 1.0f)) return;
         const uint32_t tint = gfx::Argb(static_cast<uint32_t>(m_alpha * 255 + 0.5f), static_cast<uint32_t>(m_red * 255 + 0.5f),
                                         static_cast<uint32_t>(m_green * 255 + 0.5f), static_cast<uint32_t>(m_blue * 255 + 0.5f));
         const int left = static_cast<int>(p.x - w / 2), top = static_cast<int>(p.y - h);
+        m_rcShown = RECT{left, top, left + static_cast<int>(w), top + static_cast<int>(h)};
         gfx::PixelView pixels;
         if (m_texture && m_texture->GetPicture() && m_texture->GetPicture()->GetPixels()) {
             pixels = gfx::PixelView{m_texture->GetPicture()->GetPixels(), m_texture->GetWidth(), m_texture->GetHeight()};
@@ -106,9 +108,19 @@ public:
         return TRUE;
     }
 
+    void SetFactor(float fFactor) override {
+        m_log.Record(106, {fFactor});
+        m_factor = std::isfinite(fFactor) ? std::clamp(fFactor, 0.0f, 100.0f) : 1.0f;
+    }
+    BOOL HitTest(int x, int y) const override {
+        return x >= m_rcShown.left && x < m_rcShown.right && y >= m_rcShown.top && y < m_rcShown.bottom;
+    }
+
     const SlotLog& Log() const { return m_log; }
 
 private:
+    float m_factor = 1.0f;
+    RECT m_rcShown{0, 0, 0, 0};
     int m_triangles = 0;
     DWORD m_colour;
     int m_x = 0, m_y = 0, m_height = 0, m_angle = 0;

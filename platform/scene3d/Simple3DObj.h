@@ -37,6 +37,11 @@ public:
     // each); kept as a count. FALSE without data.
     virtual BOOL AddProcPhy(int nTriangles, const float* pVertex, const float* pTexCoor) = 0;
 
+    // The model's size factor (times the scale of SetPos).
+    virtual void SetFactor(float fFactor) = 0;
+    // Whether a point of the screen lies on the model as last drawn.
+    virtual BOOL HitTest(int x, int y) const = 0;
+
     // The numbered names callers use for the operations above.
     void Slot02(int x, int y, int a, int b) { Show(x, y, a, b); }
     void Slot04(int x, int y, int nHeight, int nAngle, float fScale) { SetPos(x, y, nHeight, nAngle, fScale); }

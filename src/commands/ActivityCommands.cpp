@@ -21,6 +21,7 @@
 #include "social/SyndicateManager.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/activities/DlgCelebChallenge.h"
+#include "ui/activities/DlgNumenSelect.h"
 #include "ui/character/CharacterDialogs.h"
 #include "ui/chat/DlgChatReport.h"
 #include "ui/main/DlgMain.h"
@@ -354,6 +355,8 @@ void OnExpAmountQuestion(CMyShellDlg&, DWORD dwData) {
     ShowConfirmBox(3815, szText, 0);
 }
 void OnExpBallRefresh(CMyShellDlg&, DWORD) { GetDlgExpBallUse().Apply(); }
+// The deity screen's intro worker handed back.
+void OnNumenIntroDone(CMyShellDlg&, DWORD) { GetDlgNumenSelect().OnIntroDone(); }
 
 }  // namespace
 
@@ -386,7 +389,7 @@ void RegisterActivityCommandBodies(CCommandTable& table) {
         {3806, OnVipBar},             {3807, OnDepartSeats},          {3808, OnDepartCountdown},
         {3810, OnLevelUpFailed},      {3811, OnLevelUpDone},          {3814, OnExpAmountQuestion},
         {3815, OnExpBallRefresh},     {895, OnVipBarNextRow},         {896, OnVipBarHide},
-        {3965, OnVipBarBlink},
+        {3965, OnVipBarBlink},        {CDlgNumenSelect::CMD_INTRO_DONE, OnNumenIntroDone},
     };
     for (const Row& row : kRows) table.SetBody(CMD_STAGE_WINDOWPROC, row.dwId, row.pBody);
 }

@@ -36,7 +36,9 @@ GALLERY_ROW(CDlgBoothPrice, "an item of the bag priced in magic stones for the h
 }
 
 GALLERY_ROW(CDlgGoToAreaConfirm, "the deity selection screen asks before it takes the hero to the chosen area") {
+    // The screen shows once its intro is over.
     GetDlgNumenSelect().Open();
+    for (int i = 0; i < 200 && !GetDlgNumenSelect().IsWindowVisible(); ++i) kit.RunFrames(1);
     GetDlgNumenSelect().m_dlgGoToAreaConfirm.Open("Starfall Ridge");
     kit.RunFrames(1);
     kit.AtEnd([] { GetDlgNumenSelect().Close(); });

@@ -21,6 +21,7 @@
 #include "ui/activities/DlgSlotMachine.h"
 #include "network/MsgScramble.h"
 #include "ui/activities/DlgMindCompete.h"
+#include "ui/activities/DlgNumenSelect.h"
 #include "ui/activities/QuizRecord.h"
 #include "views/QuizManager.h"
 
@@ -257,4 +258,14 @@ GALLERY_ROW(CDlgMindCompete, "a quiz question from the server (1021 action 2), t
     return testkit::GalleryWindow(static_cast<CMyDialog*>(GetDlgMindCompete()), [](bool bShow) {
         GetDlgMindCompete()->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     });
+}
+
+GALLERY_ROW(CDlgNumenSelect, "the deity screen after its intro, the sixth deity's region button pressed and zoomed to") {
+    CDlgNumenSelect& screen = GetDlgNumenSelect();
+    screen.Open();
+    for (int i = 0; i < 200 && !screen.IsWindowVisible(); ++i) kit.RunFrames(1);
+    kit.ClickCtrl(screen, CDlgNumenSelect::IDC_REGION_FIRST + 5);
+    kit.RunFrames(10);
+    kit.AtEnd([] { GetDlgNumenSelect().Close(); });
+    return &screen;
 }

@@ -20,17 +20,17 @@ class GoToAreaConfirmTest : public ::testing::Test {
 protected:
     void SetUp() override {
         g_objHero.DelFlag(CDlgNumenSelect::ROLE_FLAG_CARRIED);
-        Screen().SelectDeity(7);
-        Screen().SetStage(1);
-        Screen().SetStage(4);
+        // The screen after its intro, zoomed to the deity of row 7.
         Screen().Open();
-        m_kit.RunFrames(1);
+        for (int i = 0; i < 200 && !Screen().IsOpen(); ++i) m_kit.RunFrames(1);
+        Screen().ChooseRegion(7);
+        for (int i = 0; i < 200 && Screen().GetState() != CDlgNumenSelect::STATE_CHOSEN; ++i) m_kit.RunFrames(1);
         m_kit.Sent();
     }
     void TearDown() override {
         Confirm().ShowWindow(SW_HIDE);
         Screen().Close();
-        Screen().SelectDeity(0);
+        m_kit.RunFrames(1);
         g_objHero.DelFlag(CDlgNumenSelect::ROLE_FLAG_CARRIED);
     }
     static CDlgNumenSelect& Screen() { return GetDlgNumenSelect(); }
@@ -49,6 +49,8 @@ protected:
 };
 
 TEST_F(GoToAreaConfirmTest, OkSendsTheChosenDeityOnceAndHidesBoth) {
+    EXPECT_TRUE(Confirm().IsWindowVisible()) << "the chosen deity asks";
+    Confirm().ShowWindow(SW_HIDE);
     Confirm().Open(nullptr);
     EXPECT_FALSE(Confirm().IsWindowVisible()) << "no name, no box";
     Confirm().Open("Cinder Vale");
@@ -67,9 +69,12 @@ TEST_F(GoToAreaConfirmTest, OkSendsTheChosenDeityOnceAndHidesBoth) {
     EXPECT_EQ(r.U32(), 1u);
     EXPECT_EQ(r.U32(), 1u);
     r.Seek(20);
-    EXPECT_EQ(r.U32(), 7u) << "the deity id";
+    EXPECT_EQ(r.U32(), 6008u) << "the deity id of row 7";
     // Once carried, a second OK sends nothing.
     Screen().Open();
+    for (int i = 0; i < 200 && !Screen().IsOpen(); ++i) m_kit.RunFrames(1);
+    Screen().ChooseRegion(7);
+    for (int i = 0; i < 200 && Screen().GetState() != CDlgNumenSelect::STATE_CHOSEN; ++i) m_kit.RunFrames(1);
     Confirm().Open("Starfall Ridge");
     m_kit.ClickCtrl(Confirm(), 1114);
     m_kit.RunFrames(1);
@@ -82,7 +87,8 @@ TEST_F(GoToAreaConfirmTest, CancelStepsTheScreenBackAndSendsNothing) {
     m_kit.RunFrames(1);
     EXPECT_FALSE(Confirm().IsWindowVisible());
     EXPECT_TRUE(Screen().IsOpen());
-    EXPECT_EQ(Screen().GetStage(), 1);
+    EXPECT_EQ(Screen().GetState(), CDlgNumenSelect::STATE_LEAVING) << "the screen returns to the carousel";
+    EXPECT_EQ(Screen().GetChosenId(), 0u);
     EXPECT_TRUE(CarryActions().empty());
 }
 
