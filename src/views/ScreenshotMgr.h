@@ -85,6 +85,9 @@ public:
     int GetServer() const { return m_nServer; }
     const std::string& GetAccountName() const { return m_strAccount; }
     int GetTakenCount() const { return m_nTaken; }
+    int GetCategory() const { return m_nCategory; }
+    const std::string& GetPhotoName() const { return m_strPhotoName; }
+    const std::string& GetDescription() const { return m_strDescription; }
 
 private:
     std::vector<HANDLE> m_vecThread;

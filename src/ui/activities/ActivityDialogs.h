@@ -8,7 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "gui/KvButton.h"
 #include "gui/KvDialog.h"
+#include "gui/KvEdit.h"
+#include "gui/KvList.h"
+#include "gui/KvStatic.h"
 #include "gui/MyDialog.h"
 #include "role/RoleId.h"
 #include "ui/activities/DlgAscendPrompt.h"
@@ -47,11 +51,40 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The screenshot upload, dialog 1232 (screenshot upload dialog).
+// The screenshot upload (dialog 1232): the player names the last screenshot,
+// picks its category and describes it; upload hands the three to the
+// screenshot uploader, which sends the picture on its worker.
 class CDlgScreenshotUpload : public CKvDialog {
 public:
-    enum { IDD = 1232 };
+    enum {
+        IDD = 1232,
+        NAME_CHARS = 32,
+        IDC_NAME = 1799,
+        IDC_DESCRIPTION = 1094,
+        IDC_CATEGORY = 5472,
+        IDC_UPLOAD = 5474,
+        IDC_CANCEL = 1258,
+        IDC_CLOSE = 1180,
+    };
     CDlgScreenshotUpload() : CKvDialog(IDD) {}
+    // The category id of a list row: the number in text 340320 + row.
+    static int CategoryOfRow(int nRow);
+    void OnUpload();
+    CKvEdit& GetNameEdit() { return m_edtName; }
+    CKvEdit& GetDescriptionEdit() { return m_edtDescription; }
+    CKvList& GetCategoryList() { return m_lstCategory; }
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void MessageMap() override;
+    BOOL OnInitDialog() override;
+    void OnShowWindow(BOOL bShow) override;
+
+private:
+    CKvEdit m_edtName, m_edtDescription;
+    CKvList m_lstCategory;
+    CKvStatic m_staCaption[3];
+    CKvButton m_btnUpload, m_btnCancel, m_btnClose;
 };
 
 // The bestion buy list, dialog 469 (creature purchase-request list).

@@ -20,6 +20,7 @@
 #include "views/HallOfFame.h"
 #include "ui/activities/DlgSlotMachine.h"
 #include "network/MsgScramble.h"
+#include "ui/activities/ActivityDialogs.h"
 #include "ui/activities/DlgMindCompete.h"
 #include "ui/activities/DlgNumenSelect.h"
 #include "ui/activities/QuizRecord.h"
@@ -268,4 +269,17 @@ GALLERY_ROW(CDlgNumenSelect, "the deity screen after its intro, the sixth deity'
     kit.RunFrames(10);
     kit.AtEnd([] { GetDlgNumenSelect().Close(); });
     return &screen;
+}
+
+GALLERY_ROW(CDlgScreenshotUpload, "the screenshot upload offered after a screenshot (5002), a description typed") {
+    g_objHero.SetName("Varn");
+    kit.Command(5002);
+    kit.RunFrames(1);
+    kit.TypeInto(GetDlgScreenshotUpload(), CDlgScreenshotUpload::IDC_DESCRIPTION, "Dusk over the meadow");
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgScreenshotUpload().ShowWindow(SW_HIDE);
+        g_objHero.SetName("");
+    });
+    return &GetDlgScreenshotUpload();
 }
