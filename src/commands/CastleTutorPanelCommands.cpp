@@ -135,7 +135,7 @@ void OnAccountLockedByRelay(CMyShellDlg& dlg, DWORD) { LockAfterCleanup(dlg, 1);
 void OpenDeathChoice(int nMode, DWORD idRole) {
     CDlgBestionDeathChoice& choice = GetDlgBestionDeathChoice();
     OpenAsPanel(choice, 1, 193);
-    choice.Setup(nMode, idRole);
+    choice.SetMode(nMode, idRole);
 }
 void OnDeathChoice(CMyShellDlg&, DWORD dwData) { OpenDeathChoice(0, dwData); }
 void OnDeathChoice1(CMyShellDlg&, DWORD dwData) { OpenDeathChoice(1, dwData); }

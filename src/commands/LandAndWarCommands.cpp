@@ -129,7 +129,8 @@ void OnRebornItemQuestion(CMyShellDlg&, DWORD dwData) {
     ShowConfirmBox(kCmdRebornItem, pszText, static_cast<int>(dwData));
 }
 
-// 575: the item bought by money revives; 0 answers the queue, 1 joins.
+// 575: the revival bought with magic stones: 0 the hero's at once, 1 the
+// death choice's creature after the war map's wait.
 void OnRebornItem(CMyShellDlg&, DWORD dwData) {
     std::vector<DWORD> vecType;
     IClientDataMgr* pClient = QueryClientDataMgr();
@@ -138,7 +139,7 @@ void OnRebornItem(CMyShellDlg&, DWORD dwData) {
     if (vecType.empty()) return;
     const ItemTypeInfo* pRecord = GetItemTypeData()->GetItemType(vecType.front());
     if (!pRecord) return;
-    if (g_objHero.GetMoney() < pRecord->dwPrice) {
+    if (g_objHero.GetMagicStone() < pRecord->dwPrice) {
         PostCmd(1197, 145903);
         return;
     }
@@ -146,7 +147,7 @@ void OnRebornItem(CMyShellDlg&, DWORD dwData) {
     if (dwData == 0)
         pWar->SendReviveEx(0, 0);
     else if (dwData == 1)
-        pWar->SetJoinFlag(GetDlgBestionDeathChoice().GetCreatureId(), 1, 0);
+        pWar->StartDelayedRevive(static_cast<int>(GetDlgBestionDeathChoice().GetCreatureId()), true, false);
 }
 
 void OnDeathChoiceQueue(CMyShellDlg&, DWORD) {

@@ -10,6 +10,7 @@
 #include "gui/KvDialog.h"
 #include "ui/creatures/DlgBatchHatch.h"
 #include "ui/creatures/DlgBestionEggExchange.h"
+#include "ui/creatures/DlgBestionDeathChoice.h"
 #include "ui/creatures/DlgBestionAffinityReshape.h"
 #include "ui/creatures/DlgBestionMarketMenu.h"
 #include "ui/creatures/DlgBestionSale.h"
@@ -179,21 +180,6 @@ class CDlgContentConfirm : public CKvDialog {
 public:
     enum { IDD = 1231 };
     CDlgContentConfirm() : CKvDialog(IDD) {}
-};
-
-// The bestion death choice, dialog 620 (creature death choice).
-class CDlgBestionDeathChoice : public CKvDialog {
-public:
-    enum { IDD = 620 };
-    CDlgBestionDeathChoice() : CKvDialog(IDD) {}
-    // Least form (the mode and creature kept): the death choice window fills it.
-    void Setup(int nMode, DWORD idCreature) {
-        m_nMode = nMode;
-        m_idCreature = idCreature;
-    }
-    DWORD GetCreatureId() const { return m_idCreature; }
-    int m_nMode = 0;
-    DWORD m_idCreature = 0;
 };
 
 // Held by the main window (ShellMemberDialogs.cpp).

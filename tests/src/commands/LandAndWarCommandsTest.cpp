@@ -7,6 +7,7 @@
 #include <string>
 
 #include "hero/Hero.h"
+#include "messages/MsgActivity.h"
 #include "messages/MsgCastle.h"
 #include "messages/MsgItem.h"
 #include "social/NobilityManager.h"
@@ -129,7 +130,7 @@ TEST_F(LandAndWarCommandsTest, TheRentQuestionGivesTheLandUpOnOk) {
     EXPECT_EQ(r.U16(), 6u);
 }
 
-TEST_F(LandAndWarCommandsTest, TheRebornItemQuestionsAndTheMoneyTest) {
+TEST_F(LandAndWarCommandsTest, TheRebornItemQuestionsAndTheUnpricedAnswer) {
     const struct {
         DWORD dwData;
         const char* pszText;
@@ -145,13 +146,13 @@ TEST_F(LandAndWarCommandsTest, TheRebornItemQuestionsAndTheMoneyTest) {
         kit.RunFrames(2);
         EXPECT_TRUE(kit.GotCommand(575, c.dwData));
     }
-    // The answer joins only with data 1, and only when the item's price is met.
-    GetCorpsWarManager()->m_aJoinFlag[1] = 0;
-    GetDlgBestionDeathChoice().Setup(0, 77);
-    g_objHero.SetMoneyForTest(0);
+    // Without a price list of the item in the sample, the answer asks for nothing.
+    GetCorpsWarManager()->CancelDelayedRevive();
+    kit.Sent();
     kit.Command(575, 1);
-    // Without a price list of the item in the sample, nothing is asked or joined.
-    EXPECT_EQ(GetCorpsWarManager()->m_aJoinFlag[1], 0);
+    EXPECT_FALSE(GetCorpsWarManager()->IsRevivePending());
+    kit.Command(575, 0);
+    EXPECT_TRUE(kit.Sent(CMsgActivity::MSG_TYPE).empty());
 }
 
 TEST_F(LandAndWarCommandsTest, AnEmptyDeathChoiceQueueHidesTheChoice) {

@@ -1,14 +1,18 @@
-// Gallery rows of the egg exchange window.
+// Gallery rows of the egg exchange window and the death choice.
 #include <string>
 
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "items/ShopData.h"
 #include "items/ShopList.h"
+#include "map/GameMap.h"
 #include "role/GameUI.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/ShopKit.h"
+#include "ui/creatures/BestionValues.h"
 #include "ui/creatures/CreatureDialogs.h"
 
 namespace {
@@ -62,4 +66,41 @@ GALLERY_ROW(CDlgBestionEggExchange, "two kinds of eggs on offer, the first chose
     kit.ClickAtPoint(Centre(dlg.GetTargetCell(0, 1)));
     kit.RunFrames(2);
     return &dlg;
+}
+
+GALLERY_ROW(CDlgBestionDeathChoice, "a creature fallen on a corps-war map with a substitute of the hero to send instead") {
+    CHero& hero = g_objHero;
+    const int nPetLimit = hero.m_nPetLimit;
+    const unsigned long long u64Flag = GetGameMap()->GetFlag();
+    kit.AtEnd([nPetLimit, u64Flag] {
+        CHero& h = g_objHero;
+        GetDlgBestionDeathChoice().ShowWindow(SW_HIDE);
+        h.ClearPets(0);
+        h.ClearPackages();
+        h.m_nPetLimit = nPetLimit;
+        GetGameMap()->SetFlag(static_cast<DWORD>(u64Flag), static_cast<DWORD>(u64Flag >> 32));
+    });
+    hero.m_nPetLimit = 3;
+    GetGameMap()->SetFlag(static_cast<DWORD>(u64Flag | 0x80), static_cast<DWORD>(u64Flag >> 32));
+    const struct {
+        DWORD id;
+        DWORD idType;
+        const char* pszName;
+    } kCreatures[] = {{6601, 10710601, "Ember Fox"}, {6602, 10710602, "Stone Bear"}};
+    for (const auto& c : kCreatures) {
+        CItem* pItem = testkit::PutBestion(c.id, c.idType, c.pszName, 1);
+        pItem->SetBstAttr(bestion::ATTR_INTIMACY, 80);
+        pItem->SetBstAttr(bestion::ATTR_LEVEL, 1);
+        pItem->SetBstAttr(bestion::ATTR_LIFE, 100);
+        CPet* pPet = new CPet;
+        pPet->SetID(2000000000u + c.id);
+        pPet->SetItemId(c.id);
+        hero.AddPetRole(pPet, 0);
+    }
+    CItem* pDead = hero.FindItem(6601, 1);
+    pDead->SetBstAttr(bestion::ATTR_LIFE, 0);
+    pDead->GetPetInfo()->dwDead = 1;
+    kit.Command(1844, 6601);
+    kit.RunFrames(2);
+    return &GetDlgBestionDeathChoice();
 }
