@@ -14,6 +14,13 @@ public:
     virtual BOOL IsShown() = 0;
     // The item of the hovered cell; null for an empty cell.
     virtual CItem* GetHoveredItem() = 0;
+    // The item type and amount of the hovered cell when it shows a type, not
+    // an item (rewards and prizes): the tip shows a temporary item of it.
+    virtual BOOL GetHoveredItemType(DWORD& idType, DWORD& dwAmount) {
+        (void)idType;
+        (void)dwAmount;
+        return FALSE;
+    }
     // The link record of the hovered cell (the redeem and claim windows).
     virtual const CItemLinkRecord* GetHoveredLink() { return nullptr; }
     // The creature item and the skill-record value of the hovered cell (the

@@ -179,6 +179,12 @@ void CMyShellDlg::ShowGridHoverTip(int nId) {
     const GridTipRow* row = FindGridTipRow(nId);
     CItem* item = source->GetHoveredItem();
     if (!row && nId != 206) return;
+    // A cell that shows an item type: a temporary item of it for this tip.
+    CItem temporary;
+    DWORD idType = 0, dwAmount = 0;
+    if (!item && source->GetHoveredItemType(idType, dwAmount) && idType != 0 &&
+        temporary.Create(dwAmount > 0 ? dwAmount : 1, idType))
+        item = &temporary;
     if (!item) return;
     if (nId == 206 || (row->bCreature && IsCreatureItem(item))) {
         if (!IsCreatureItem(item)) return;

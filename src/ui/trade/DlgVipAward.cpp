@@ -16,6 +16,7 @@
 #include "platform/data/ClientData.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/gui/GuiDraw.h"
+#include "shell/HoverTipSource.h"
 #include "shell/MyShellDlg.h"
 #include "social/GuideManager.h"
 #include "ui/main/DlgMain.h"
@@ -33,6 +34,25 @@ constexpr DWORD kAwardDefaultSpin = 2000;
 // The reel has stopped once its speed has turned past this.
 constexpr double kAwardStopped = 1e-6;
 const char* const kAwardItemIcons = "ani/ItemMinIcon.Ani";
+
+// What the main window's hover tip of the wheel's panel kind reads: the item
+// type of the reward slot under the mouse, shown as a temporary item.
+class CRewardTipSource : public IHoverTipSource {
+public:
+    CDlgVipAward* m_pDlg = nullptr;
+    BOOL IsShown() override { return m_pDlg && m_pDlg->IsWindowVisible(); }
+    CItem* GetHoveredItem() override { return nullptr; }
+    BOOL GetHoveredItemType(DWORD& idType, DWORD& dwAmount) override {
+        idType = m_pDlg ? m_pDlg->GetHoveredRewardItem() : 0;
+        dwAmount = 1;
+        return idType != 0;
+    }
+};
+
+CRewardTipSource& RewardTipSource() {
+    static CRewardTipSource s_source;
+    return s_source;
+}
 
 const char* const kAwardMovingPicture[CDlgVipAward::COLOURS] = {"VIPRedBtn", "VIPBrownBtn", "VIPGreenBtn",
                                                                  "VIPYellowBtn", "VIPPurpleBtn"};
@@ -103,6 +123,12 @@ void CDlgVipAward::PreSetParam() {
     for (CKvImage& slot : m_imgReward) slot.SetIconStyle(nullptr, 8, -1, nullptr);
 }
 
+CDlgVipAward::~CDlgVipAward() {
+    if (RewardTipSource().m_pDlg != this) return;
+    RewardTipSource().m_pDlg = nullptr;
+    SetHoverTipSource(PANEL_KIND, nullptr);
+}
+
 BOOL CDlgVipAward::OnInitDialog() {
     CKvDialog::OnInitDialog();
     for (CKvButton& button : m_btnWheel) AddCtrl(&button);
@@ -110,11 +136,14 @@ BOOL CDlgVipAward::OnInitDialog() {
              &m_staRemain, &m_imgMore, &m_staPrice, &m_imgTitle, &m_staRerollTip})
         AddCtrl(pCtrl, FALSE);
     for (int i = 0; i < REWARDS; ++i) {
-        AddCtrl(&m_imgReward[i], FALSE);
+        // The slots take the mouse: hovering one asks for its item's tooltip.
+        AddCtrl(&m_imgReward[i]);
         AddCtrl(&m_staRewardName[i], FALSE);
         SetWindowBgOffset(&m_imgReward[i], 0, 1);
         m_imgReward[i].SetKindValue(PANEL_KIND);
     }
+    RewardTipSource().m_pDlg = this;
+    SetHoverTipSource(PANEL_KIND, &RewardTipSource());
     for (CKvButton* pButton : {&m_btnClaim, &m_btnReroll, &m_btnReturn, &m_btnClose, &m_btnClose2, &m_btnHelp})
         AddCtrl(pButton);
     char szPrice[16];

@@ -45,6 +45,7 @@ public:
     };
 
     explicit CDlgVipAward(CJxBaseWindow* pParent = nullptr);
+    ~CDlgVipAward() override;
 
     void Refresh();
     void RefreshRemain();

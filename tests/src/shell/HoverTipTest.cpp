@@ -11,6 +11,7 @@
 
 #include "items/Item.h"
 #include "items/ItemLinkTable.h"
+#include "items/ItemTypeData.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/Screen.h"
 #include "shell/HoverTipSource.h"
@@ -34,7 +35,13 @@ public:
     BOOL IsShown() override { return shown; }
     CItem* GetHoveredItem() override { return item; }
     const CItemLinkRecord* GetHoveredLink() override { return link; }
+    BOOL GetHoveredItemType(DWORD& idHovered, DWORD& dwAmount) override {
+        idHovered = idType;
+        dwAmount = 1;
+        return idType != 0;
+    }
     BOOL shown = TRUE;
+    DWORD idType = 0;
     CItem* item = nullptr;
     const CItemLinkRecord* link = nullptr;
 };
@@ -48,7 +55,7 @@ protected:
         m_dlg.m_bShowInfoTip = TRUE;
     }
     void TearDown() override {
-        for (int id : {23, 25, 231}) SetHoverTipSource(id, nullptr);
+        for (int id : {23, 25, 231, 234}) SetHoverTipSource(id, nullptr);
         g_objHero.ClearMagic();
     }
     void Request(int kind, DWORD id) {
@@ -80,6 +87,22 @@ TEST_F(HoverTipTest, AHiddenWindowOrAnEmptyCellDrawsNothing) {
     EXPECT_EQ(1, m_dlg.m_nHoverTipsDrawn);
     EXPECT_GT(m_dlg.m_nTipWidth, 0);
     Request(11, 26);  // a window without a source is not shown
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(1, m_dlg.m_nHoverTipsDrawn);
+}
+
+TEST_F(HoverTipTest, ACellShowingAnItemTypeTipsATemporaryItemOfIt) {
+    ItemTypeInfo record{};
+    record.SetName("Reward");
+    GetItemTypeData()->SetItemType(1060099, record);
+    SetHoverTipSource(234, &m_source);
+    Request(11, 234);
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(0, m_dlg.m_nHoverTipsDrawn) << "no item and no type";
+    m_source.idType = 1060099;
+    m_dlg.ShowHoverTip();
+    EXPECT_EQ(1, m_dlg.m_nHoverTipsDrawn);
+    m_source.idType = 1060098;  // not in the type table
     m_dlg.ShowHoverTip();
     EXPECT_EQ(1, m_dlg.m_nHoverTipsDrawn);
 }

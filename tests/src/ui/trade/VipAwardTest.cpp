@@ -16,6 +16,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/RelationKit.h"
+#include "tests/support/TextTrace.h"
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgVipAward.h"
 
@@ -264,6 +265,40 @@ TEST_F(VipAwardTest, TheClaimSendsTheItemFlyingAndTheWheelReturnsToIdle) {
     // A new pick starts from the first roll again.
     EXPECT_EQ(Pick(0, 0), "");
     EXPECT_EQ(Award().GetRerolls(), 0);
+}
+
+TEST_F(VipAwardTest, TheRewardUnderTheMouseShowsItsItemTypesTooltip) {
+    Open();
+    DrawToResult();
+    CItem won;
+    ASSERT_TRUE(won.Create(1, kWon));
+    const std::string strName = won.GetName();
+    ASSERT_FALSE(strName.empty());
+    int& nDrawn = road.Kit().Shell().Dlg().m_nHoverTipsDrawn;
+    testkit::TextTrace trace;
+    // One frame away from the slots: the slot's name label alone names it.
+    road.MoveTo(Award(), CDlgVipAward::IDC_TIP);
+    road.Frames(3);
+    trace.Clear();
+    road.Frames(1);
+    const size_t nLabelOnly = trace.Find(strName).size();
+    const int nBefore = nDrawn;
+
+    road.MoveTo(Award(), CDlgVipAward::IDC_REWARD_FIRST);
+    road.Frames(3);
+    EXPECT_GT(nDrawn, nBefore) << "the main window's item tooltip";
+    trace.Clear();
+    road.Frames(1);
+    EXPECT_GT(trace.Find(strName).size(), nLabelOnly) << "the tooltip names the won item type";
+
+    // An empty reward slot shows no tip.
+    road.MoveTo(Award(), CDlgVipAward::IDC_REWARD_FIRST + 1);
+    road.Frames(3);
+    const int nOver = nDrawn;
+    trace.Clear();
+    road.Frames(2);
+    EXPECT_EQ(nDrawn, nOver);
+    EXPECT_EQ(trace.Find(strName).size(), 2 * nLabelOnly);
 }
 
 TEST_F(VipAwardTest, ClosingWithAnAwardShownAsksFirstElseItHidesAtOnce) {
