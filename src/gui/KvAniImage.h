@@ -33,6 +33,7 @@ public:
     void SetSlideIn(BOOL bSlideIn) { m_bSlideIn = bSlideIn; }
     // Both rebuild from the text's letters.
     void SetText(const char* pszText);
+    const std::string& GetText() const { return m_strText; }
     void SetLetterSet(int nSet);
     void RebuildFromText();
     // Draws the pieces at (x, y) plus their places and moves them on.

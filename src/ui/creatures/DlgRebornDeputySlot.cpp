@@ -1,8 +1,10 @@
 #include "ui/creatures/DlgRebornDeputySlot.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "creatures/RebornBestionItem.h"
+#include "platform/data/ClientDataRecords.h"
 #include "hero/BestionRebornSelect.h"
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -27,6 +29,10 @@ namespace rds = reborn_deputy_slot;
 void CDlgRebornDeputySlot::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_BASE, m_imgBase);
+    DDX_Control(pDX, IDC_FIRST_STARS, m_aniFirstStars);
+    DDX_Control(pDX, IDC_FIRST_CAPTION, m_imgFirstCaption);
+    DDX_Control(pDX, IDC_RULE_STARS, m_aniRuleStars);
+    DDX_Control(pDX, IDC_CAPTION, m_imgCaption);
     for (int i = SLOTS; i-- > 0;) DDX_Control(pDX, kRingIds[i], m_slot[i].imgRing);
     DDX_Control(pDX, IDC_FREE, m_aniFree);
     DDX_Control(pDX, IDC_GAIN, m_aniGain);
@@ -43,6 +49,10 @@ BOOL CDlgRebornDeputySlot::OnInitDialog() {
     }
     AddCtrl(&m_aniGain, 1);
     AddCtrl(&m_aniFree, 1);
+    // The star marks lie over the slots and leave the mouse to the figures.
+    for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_imgCaption, &m_aniRuleStars, &m_imgFirstCaption,
+                                                       &m_aniFirstStars})
+        AddCtrl(p, FALSE);
     return TRUE;
 }
 
@@ -113,9 +123,36 @@ void CDlgRebornDeputySlot::UpdateSlot(int nIndex) {
 
 void CDlgRebornDeputySlot::Refresh() {
     for (int i = 0; i < SLOTS; ++i) UpdateSlot(i);
+    UpdateStarMarks();
     UpdateGain();
     UpdateFreeCount();
     m_imgBase.SetFrame(FindFreeSlot() == -1 ? 1 : 0);
+}
+
+void CDlgRebornDeputySlot::UpdateStarMarks() {
+    CRebornBestionItem* pTable = GetRebornBestionItem();
+    char szText[32];
+    // The first slot's deputy: its star count and caption.
+    m_aniFirstStars.ClearAni();
+    const CRebornRecord* pFirst = m_slot[0].idItem ? pTable->GetRecord(m_slot[0].idItem) : nullptr;
+    if (pFirst) {
+        m_aniFirstStars.SetAniIndex(rds::kGainSet);
+        std::snprintf(szText, sizeof szText, "S%u*", static_cast<unsigned>(static_cast<WORD>(pFirst->GetStar())));
+        m_aniFirstStars.SetAniName(szText);
+    }
+    m_imgCaption.ShowWindow(SW_SHOW);
+    m_imgFirstCaption.ShowWindow(pFirst ? SW_SHOW : SW_HIDE);
+    m_aniFirstStars.ShowWindow(pFirst ? SW_SHOW : SW_HIDE);
+    // With every slot empty: the stars the main's rule row names.
+    m_aniRuleStars.ClearAni();
+    m_aniRuleStars.ShowWindow(SW_HIDE);
+    const DWORD idMain = GetDlgBestionRebornMain().m_dlgMainSlot.GetMainId();
+    const platform::data::CRebirthRuleInfo* pRow = idMain ? pTable->GetRow(idMain) : nullptr;
+    if (GetDeputyCount() != 0 || !pRow) return;
+    m_aniRuleStars.SetAniIndex(rds::kGainSet);
+    std::snprintf(szText, sizeof szText, "%d*", pRow->nScore1 / 1000);
+    m_aniRuleStars.SetAniName(szText);
+    m_aniRuleStars.ShowWindow(SW_SHOW);
 }
 
 void CDlgRebornDeputySlot::UpdateGain() {

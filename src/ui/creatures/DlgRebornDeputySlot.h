@@ -21,6 +21,12 @@ public:
         IDC_BASE = 4991,
         IDC_GAIN = 4992,
         IDC_FREE = 4993,
+        // The first slot's star mark and its caption, the stars the main's
+        // rule asks for while no slot is filled, and a fixed caption.
+        IDC_CAPTION = 5001,
+        IDC_RULE_STARS = 5002,
+        IDC_FIRST_CAPTION = 5003,
+        IDC_FIRST_STARS = 5004,
     };
     static constexpr int kFigureIds[SLOTS] = {4990, 4994, 4995, 4996};
     static constexpr int kRingIds[SLOTS] = {4997, 4998, 4999, 5000};
@@ -48,6 +54,9 @@ public:
     CKvImage& Base() { return m_imgBase; }
     CKvAniImage& Gain() { return m_aniGain; }
     CKvAniImage& Free() { return m_aniFree; }
+    CKvAniImage& RuleStars() { return m_aniRuleStars; }
+    CKvAniImage& FirstStars() { return m_aniFirstStars; }
+    CKvImage& FirstCaption() { return m_imgFirstCaption; }
     CKvImage& FigureCtrl(int n) { return m_slot[n].imgFigure; }
     CKvImage& Ring(int n) { return m_slot[n].imgRing; }
     DWORD GetFigureLook(int n) const { return m_slot[n].idLook; }
@@ -69,6 +78,7 @@ private:
     void UpdateSlot(int nIndex);
     void UpdateGain();
     void UpdateFreeCount();
+    void UpdateStarMarks();
     void DropOnSlot(int nIndex);
     void RemoveDeputy(int nIndex);
     int MaxDeputies() const;
@@ -76,7 +86,8 @@ private:
     DeputySlot m_slot[SLOTS];
     int m_nLogic = 0;
     CKvImage m_imgBase;
-    CKvAniImage m_aniGain, m_aniFree;
+    CKvAniImage m_aniGain, m_aniFree, m_aniRuleStars, m_aniFirstStars;
+    CKvImage m_imgCaption, m_imgFirstCaption;
     COnceEffects m_objEffects;
     CTipBox m_objTip;
     CPetTip m_objPetTip;

@@ -10,6 +10,7 @@
 #include "creatures/RebornBestionItem.h"
 #include "hero/BestionRebornSelect.h"
 #include "hero/Hero.h"
+#include "platform/data/ClientDataRecords.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
@@ -184,6 +185,45 @@ TEST_F(RebornMainTest, SlotsShowTheMainsRoomForDeputies) {
     Main().TryAddDeputy(1, 804);
     EXPECT_EQ(Deputies().FindFreeSlot(), 2);
     EXPECT_EQ(Deputies().GetFigureLook(0), 11u) << "the look of type 10700011";
+}
+
+TEST_F(RebornMainTest, TheFirstSlotShowsItsDeputysStarsAndEmptySlotsTheStarsTheRuleNames) {
+    RebornCreature main{821};
+    main.nGrade = 4500;
+    testkit::PutRebornCreature(main);
+    for (DWORD id : {822u, 823u}) {
+        RebornCreature c{id};
+        c.dwA0 = 40;
+        c.nGrade = 3200;
+        testkit::PutRebornCreature(c);
+    }
+    Open();
+    CDlgRebornDeputySlot& slots = Deputies();
+    EXPECT_FALSE(slots.RuleStars().IsWindowVisible()) << "no main, no rule";
+    EXPECT_FALSE(slots.FirstStars().IsWindowVisible());
+    EXPECT_TRUE(slots.GetCtrl(CDlgRebornDeputySlot::IDC_CAPTION)->IsWindowVisible());
+
+    Main().SelectMain(821);
+    const platform::data::CRebirthRuleInfo* pRow = GetRebornBestionItem()->GetRow(821);
+    ASSERT_NE(pRow, nullptr);
+    EXPECT_TRUE(slots.RuleStars().IsWindowVisible());
+    EXPECT_EQ(slots.RuleStars().GetPlayer().GetText(), std::to_string(pRow->nScore1 / 1000) + "*");
+
+    // A deputy in the second slot only: the rule's stars go, no first mark.
+    Main().TryAddDeputy(1, 822);
+    ASSERT_EQ(slots.GetDeputyId(1), 822u);
+    EXPECT_FALSE(slots.RuleStars().IsWindowVisible());
+    EXPECT_FALSE(slots.FirstStars().IsWindowVisible());
+    EXPECT_FALSE(slots.FirstCaption().IsWindowVisible());
+    EXPECT_TRUE(slots.FirstStars().GetPlayer().GetText().empty());
+
+    Main().TryAddDeputy(0, 823);
+    ASSERT_EQ(slots.GetDeputyId(0), 823u);
+    const CRebornRecord* pFirst = GetRebornBestionItem()->GetRecord(823);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_TRUE(slots.FirstStars().IsWindowVisible());
+    EXPECT_TRUE(slots.FirstCaption().IsWindowVisible());
+    EXPECT_EQ(slots.FirstStars().GetPlayer().GetText(), "S" + std::to_string(pFirst->GetStar()) + "*");
 }
 
 TEST_F(RebornMainTest, OnlyCreaturesCarriedFromTheRebirthPanelsDropOnTheSlots) {
