@@ -671,6 +671,9 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     case 1040:
         HandleCounsellor(conn, pPacket, nSize);
         return true;
+    case 2036:
+        HandleDataArray(conn, pPacket, nSize);
+        return true;
     case 1118:
         LogMagicSet(reader);
         return true;

@@ -127,6 +127,11 @@ private:
     bool HandleBestionItem(Connection& conn, const CMsgReader& reader, unsigned usAction);
     // The counsellor message: a candidate page (action 1), an appointment (2).
     void HandleCounsellor(Connection& conn, const char* pPacket, int nSize);
+    // The data-array message (2036): a transform of the rebirth window
+    // (action 242: the keeper, the main and its deputies, all the hero's own
+    // bestions) raises the main's stored score and is confirmed (242, 1);
+    // any other is refused (242, 0).
+    void HandleDataArray(Connection& conn, const char* pPacket, int nSize);
     // The whole list (1117 action 0) of a creature store's records.
     void SendCreatureList(Connection& conn, unsigned idStore, unsigned char ucKind, unsigned nSize,
                           const std::vector<StoredCreatureScript>& items);
@@ -206,6 +211,8 @@ private:
     unsigned m_nextItemId = 9000001;
     // The items the server put into the hero's bag: id and item type.
     std::map<unsigned, unsigned> m_heroItems;
+    // The stored scores the transforms gave the hero's bestions.
+    std::map<unsigned, unsigned> m_bestionScores;
 };
 
 }  // namespace testserver

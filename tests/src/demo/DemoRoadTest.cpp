@@ -64,6 +64,7 @@
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgViewEquip.h"
 #include "role/Dummy.h"
+#include "messages/MsgDataArray.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBar.h"
 #include "ui/creatures/DlgBestionMain.h"
@@ -1213,6 +1214,35 @@ TEST_F(DemoRoadTest, TheTeamSearchListsTheServersRecruitingTeamsAndAnApplication
     m_kit.ClickCtrl(search, 3035);
     ASSERT_TRUE(WaitForServer([&] { return ServerLog().find("game: team action 34 for 1000401") != std::string::npos; }))
         << ServerLog();
+}
+
+// A transform of two of the hero's bestions (data-array action 242, as the
+// rebirth window sends it) is answered with the main's new stored score and
+// the confirmation the rebirth window waits for; a transform of a bestion the
+// hero does not own is refused.
+TEST_F(DemoRoadTest, TheServerTakesATransformOfTheHerosBestionsAndRefusesAStrangersOne) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered") && g_objHero.GetPackageAmount(1) == 3; });
+    ASSERT_EQ(g_objHero.GetPackageAmount(1), 3) << ServerLog();
+    CDlgBestionRebornMain& reborn = GetDlgBestionRebornMain();
+    auto transform = [](std::vector<DWORD> values) {
+        CMsgDataArray msg;
+        return msg.Create(242, static_cast<int>(values.size()), values.data()) && msg.Send();
+    };
+    ASSERT_TRUE(transform({0, 3000021, 3000023}));
+    for (int i = 0; i < 300 && !reborn.IsResultArrived(); ++i) m_kit.RunAppFrame();
+    EXPECT_TRUE(reborn.IsResultArrived()) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: rebirth of 3000021 with 1 deputies, score 500")) << ServerLog();
+    CItem* pMain = g_objHero.FindItem(3000021, 1);
+    ASSERT_NE(pMain, nullptr);
+    EXPECT_EQ(pMain->GetBstAttr(25), 500u) << "the stored score the answer carried";
+
+    ASSERT_TRUE(transform({0, 3000021, 3999999}));
+    for (int i = 0; i < 300 && ServerLog().find("game: rebirth refused") == std::string::npos; ++i)
+        m_kit.RunAppFrame();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: rebirth refused")) << ServerLog();
+    EXPECT_EQ(pMain->GetBstAttr(25), 500u);
 }
 
 }  // namespace
