@@ -6,6 +6,7 @@
 #include "platform/gui/DiZarMgr.h"
 #include "platform/mfc/Resources.h"
 #include "platform/scene3d/Game3DEffect.h"
+#include "role/Dummy.h"
 #include "shell/ScreenMode.h"
 #include "ui/main/DlgMain.h"
 
@@ -38,6 +39,12 @@ CMyShellDlg::CMyShellDlg(CWnd* pParent) : CDialog(IDD, pParent) {
     m_hCursor1 = AfxLoadCursor(144);
     m_hCursor2 = AfxLoadCursor(353);
     if (!g_pScreenEffect) g_pScreenEffect = Game3DEffectCreate();
+    // A carried creature is drawn under the pointer as its figure.
+    m_pDragFigure = std::make_unique<CDummy>();
+    m_objDragMgr.SetPreviewDrawer([this](int x, int y, int nScale, int nView, int nAngle, int nNoLoop) {
+        m_pDragFigure->Process();
+        m_pDragFigure->Show(x, y, nScale, nView, nAngle, nNoLoop);
+    });
 }
 
 CMyShellDlg::~CMyShellDlg() {

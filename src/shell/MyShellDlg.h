@@ -33,6 +33,7 @@
 #include "shell/HeldThing.h"
 
 class CDlgMain;
+class CDummy;
 struct CRoleListInfo;
 class CGui3DEffect;
 class CItem;
@@ -624,6 +625,9 @@ public:
 
     IDiZarMgr* GetGuiMgr() const { return m_pGuiMgr; }
     CDragMgr& GetDragMgr() { return m_objDragMgr; }
+    // The figure the drag manager draws under the pointer while a creature
+    // is carried; the rebirth windows load the carried creature's look.
+    CDummy& GetDragFigure() { return *m_pDragFigure; }
     IDiZarHelper* GetGuiAssist() const { return m_pGuiAssist; }
     CScreenFader& GetScreenFader() { return m_objScreenFader; }
     const char* GetCursorName(int nIndex) const;
@@ -740,6 +744,7 @@ private:
     // The full-window static (control 1000).
     CWnd m_staticFull;
     CDragMgr m_objDragMgr;
+    std::unique_ptr<CDummy> m_pDragFigure;
     // Disables one of the controls above when it is enabled.
     void DisableShownButton(int nId);
     // The steps of the control pass.

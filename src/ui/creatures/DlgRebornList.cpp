@@ -9,6 +9,7 @@
 #include "creatures/RebornBestionItem.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/ui/Messages.h"
+#include "role/Dummy.h"
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/RebornTips.h"
@@ -76,6 +77,7 @@ void BeginRebornDrag(int nPanel, DWORD idPending) {
     if (idPending == 0 || !g_pShellDlg) return;
     CRebornRecord* pRecord = GetRebornBestionItem()->GetRecord(idPending);
     if (!pRecord) return;
+    g_pShellDlg->GetDragFigure().LoadSimpleRole(pRecord->GetKind());
     g_pShellDlg->GetDragMgr().StartDrag(
         1, DragInfo{nPanel, static_cast<int>(idPending), DRAG_KIND_CREATURE, 0, static_cast<int>(pRecord->GetTypeId()), 0});
 }

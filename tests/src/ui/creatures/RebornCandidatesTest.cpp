@@ -11,6 +11,8 @@
 #include "hero/BestionRebornSelect.h"
 #include "hero/Hero.h"
 #include "hero/MagicData.h"
+#include "platform/gfx/Screen.h"
+#include "platform/gfx/Surface.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/MagicTables.h"
@@ -123,6 +125,49 @@ TEST_F(RebornCandidatesTest, RefusedCreaturesShowTheirReasonAndMark) {
     }
     EXPECT_TRUE(bSawYoung);
     EXPECT_TRUE(bSawLocked);
+}
+
+// The pixels of the presented frame inside a rectangle.
+std::vector<uint32_t> ScreenPixels(const RECT& rc) {
+    const platform::gfx::Surface& screen = platform::gfx::ScreenImage();
+    std::vector<uint32_t> out;
+    for (int y = std::max(0L, static_cast<long>(rc.top)); y < std::min<long>(rc.bottom, screen.height); ++y)
+        for (int x = std::max(0L, static_cast<long>(rc.left)); x < std::min<long>(rc.right, screen.width); ++x)
+            out.push_back(screen.pixels[static_cast<size_t>(y) * screen.width + x]);
+    return out;
+}
+
+TEST_F(RebornCandidatesTest, ACarriedCreatureIsDrawnAsItsFigureUnderThePointer) {
+    PutCreatures(2251, 1);
+    Open();
+    kit.MoveToCtrl(Strip(), CDlgRebornEchelon::kCardIds[0].nBack);
+    kit.RunFrames(1);
+    kit.PressCtrl(Strip(), CDlgRebornEchelon::kCardIds[0].nBack);
+    ASSERT_TRUE(kit.Shell().Dlg().GetDragMgr().IsDragging());
+    // Held over the candidate area, the frame shows the figure above the pointer.
+    RECT rc{};
+    Main().GetWindowRect(&rc);
+    const POINT pt{(rc.left + rc.right) / 2, rc.bottom - 20};
+    kit.Shell().MoveAsApplication(pt.x, pt.y);
+    kit.RunFrames(2);
+    // The figure stands on the pointer's cell, a little right of it.
+    const RECT rcAround{pt.x, pt.y - 80, pt.x + 100, pt.y - 5};
+    const std::vector<uint32_t> carried = ScreenPixels(rcAround);
+    // The same frames without the figure: the place is otherwise still.
+    kit.Shell().Dlg().GetDragMgr().SetPreviewDrawer(nullptr);
+    kit.RunFrames(1);
+    const std::vector<uint32_t> bare = ScreenPixels(rcAround);
+    kit.RunFrames(1);
+    auto differing = [](const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+        size_t n = 0;
+        for (size_t i = 0; i < a.size() && i < b.size(); ++i) n += a[i] != b[i];
+        return n;
+    };
+    const size_t nStill = differing(ScreenPixels(rcAround), bare);
+    const size_t nFigure = differing(carried, bare);
+    EXPECT_EQ(nStill, 0u) << "nothing else moves there";
+    EXPECT_GT(nFigure, 200u) << "the figure is drawn by the pointer";
+    kit.Shell().Dlg().GetDragMgr().CancelDrag();
 }
 
 TEST_F(RebornCandidatesTest, APressOnAnAllowedCardPicksItUpAndADoubleClickTakesIt) {
