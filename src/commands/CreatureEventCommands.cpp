@@ -124,7 +124,7 @@ void OnCastleScreens(CMyShellDlg&, DWORD dwData) {
         return;
     }
     case 1:
-        if (GetDlgCorpsAlliance().IsWindowVisible()) GetDlgCorpsAlliance().Refresh();
+        GetDlgCorpsAlliance().RefreshSelection();
         return;
     case 2: {
         main.ClosePanel(0);

@@ -538,6 +538,8 @@ void OnBestionSelectRefresh(CMyShellDlg&, DWORD) {
 }
 void OnRankPage(CMyShellDlg&, DWORD) {
     if (GetDlgSyndicate().IsRankPageShown()) GetDlgSyndicate().RefreshRankPage(0);
+    // The alliance lists changed: the main panel's alliance window shows them again.
+    if (GetDlgCorpsAlliance().IsWindowVisible()) GetDlgCorpsAlliance().Fill(0);
 }
 void OnPointsOverview(CMyShellDlg&, DWORD) {
     if (GetDlgCastleScene().IsWindowVisible() && GetDlgPointsOverview().IsWindowVisible())

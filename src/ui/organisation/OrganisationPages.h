@@ -5,22 +5,11 @@
 #include <string>
 
 #include "gui/KvDialog.h"
+#include "ui/organisation/DlgCorpsAlliance.h"
 #include "ui/organisation/DlgCorpsPost.h"
 #include "ui/organisation/DlgCorpsRankList.h"
 #include "ui/organisation/DlgDropDownList.h"
 #include "ui/organisation/DlgPlayerCard.h"
-
-// The corps alliance, dialog 608 (syndicate main window).
-class CDlgCorpsAlliance : public CKvDialog {
-public:
-    enum { IDD = 608 };
-    CDlgCorpsAlliance() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    // Least form: filled for a corps kind (0 the own corps, 1 the visited).
-    void Fill(int nKind) { m_nFillKind = nKind, ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    int m_nFillKind = 0;
-};
 
 // The corps member info, dialog 489 (corps member information and contribution ranking).
 class CDlgCorpsMemberInfo : public CKvDialog {

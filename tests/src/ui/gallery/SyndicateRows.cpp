@@ -225,3 +225,33 @@ GALLERY_ROW(CDlgCorpsPost, "the leader's member tab: the first page of 148 membe
     kit.RunFrames(2);
     return &post;
 }
+
+GALLERY_ROW(CDlgCorpsAlliance, "the leader's diplomacy tab: three allies and two enemies, the first ally chosen") {
+    StageSyndicate(kit, 1000);
+    CSyndicateManager& syn = *g_objHero.GetSynMgr();
+    auto entry = [](DWORD idSyn, const char* pszName, DWORD dwMembers) {
+        CSyndicateManager::SynRelationInfo e{};
+        e.idSyn = idSyn;
+        std::snprintf(e.szName, sizeof e.szName, "%s", pszName);
+        e.dwValue = dwMembers;
+        return e;
+    };
+    syn.GetRelationList(0, 0) = {entry(910001, "Thorn", 42), entry(910003, "Lanterns", 118), entry(910004, "Oakwall", 9)};
+    syn.GetRelationList(0, 1) = {entry(910002, "Ravens", 77), entry(910005, "Ashfall", 136)};
+    kit.AtEnd([] {
+        CSyndicateManager& s = *g_objHero.GetSynMgr();
+        s.GetRelationList(0, 0).clear();
+        s.GetRelationList(0, 1).clear();
+    });
+    kit.Command(4205);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgSyndicate(), 1623);
+    kit.RunFrames(1);
+    CDlgCorpsAlliance& page = GetDlgSyndicate().m_dlgCorpsAlliance;
+    CJxList* pList = dynamic_cast<CJxList*>(page.GetCtrl(CDlgCorpsAlliance::IDC_ALLIES));
+    RECT rc{0, 0, 0, 0};
+    if (pList && pList->GetItemRect(0, &rc)) kit.ClickAtPoint(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    page.RefreshSelection();
+    kit.RunFrames(2);
+    return &page;
+}
