@@ -130,7 +130,7 @@ void OnDonation(CMyShellDlg&, DWORD dwData) {
         cmdreply::HideIfShown(input);
         if (!input.IsWindowVisible()) {
             input.ShowWindow(SW_SHOW);
-            input.Refresh();
+            input.Prepare();
         }
         return;
     }

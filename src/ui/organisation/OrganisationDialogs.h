@@ -13,21 +13,10 @@
 #include "ui/chat/ChatDialogs.h"
 #include "ui/organisation/DlgSynNoticeContent.h"
 #include "ui/organisation/DlgCorpsFamily.h"
+#include "ui/organisation/DlgCorpsMoneyInput.h"
 #include "ui/organisation/DlgFamilyNotice.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationPages.h"
-
-// The corps money input, dialog 615 (corps money input and pay choice).
-class CDlgCorpsMoneyInput : public CKvDialog {
-public:
-    enum { IDD = 615 };
-    CDlgCorpsMoneyInput() : CKvDialog(IDD) {}
-    // The money amount and the second amount typed in.
-    unsigned long long m_u64Money = 0;
-    unsigned long long m_u64Second = 0;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
 
 // The corps totem post, dialog 523 (corps totem posts window).
 class CDlgCorpsTotemPost : public CKvDialog {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/GameTextFormat.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "shell/MyShellDlg.h"
@@ -129,14 +130,17 @@ TEST_F(SyndicateCommandsTest, SecondAmountDonationsCheckTheMinimumFirstThenTheBa
     }
 }
 
-TEST_F(SyndicateCommandsTest, TheDonationWindowOpensRefreshedAndAShownOneIsShownAgain) {
+TEST_F(SyndicateCommandsTest, TheDonationWindowOpensPreparedAndAShownOneIsShownAgain) {
     CDlgCorpsMoneyInput& input = GetDlgCorpsMoneyInput();
-    const int nRefreshes = input.m_nRefreshes;
     kit.Command(391, 0);
     EXPECT_TRUE(input.IsWindowVisible());
+    input.GetCtrl(CDlgCorpsMoneyInput::IDC_TEXT)->SetWindowTextA("stale");
+    input.GetCtrl(CDlgCorpsMoneyInput::IDC_MONEY)->SetWindowTextA("12");
     kit.Command(391, 0);
     EXPECT_TRUE(input.IsWindowVisible());
-    EXPECT_EQ(input.m_nRefreshes, nRefreshes + 2);
+    // Shown again: the description written anew, the amounts back to 0.
+    EXPECT_EQ(input.GetCtrl(CDlgCorpsMoneyInput::IDC_TEXT)->GetWindowTextString(), GameText(160290));
+    EXPECT_EQ(input.GetCtrl(CDlgCorpsMoneyInput::IDC_MONEY)->GetWindowTextString(), "0");
 }
 
 TEST_F(SyndicateCommandsTest, TheRankQuestionsNameTheMemberAndTheTitleOrUnknow) {

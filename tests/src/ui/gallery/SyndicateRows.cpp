@@ -255,3 +255,23 @@ GALLERY_ROW(CDlgCorpsAlliance, "the leader's diplomacy tab: three allies and two
     kit.RunFrames(2);
     return &page;
 }
+
+GALLERY_ROW(CDlgCorpsMoneyInput, "the corps screen's donate button (command 391, 0): 12,500 gold and 300 emoney typed") {
+    StageSyndicate(kit, 200);
+    g_objHero.SetMoneyForTest(5000);
+    g_objHero.m_dwMoney3 = 250000;
+    kit.AtEnd([] {
+        g_objHero.SetMoneyForTest(0);
+        g_objHero.m_dwMoney3 = 0;
+        GetDlgCorpsMoneyInput().ShowWindow(SW_HIDE);
+    });
+    kit.Command(391, 0);
+    kit.RunFrames(1);
+    CDlgCorpsMoneyInput& input = GetDlgCorpsMoneyInput();
+    input.GetCtrl(CDlgCorpsMoneyInput::IDC_MONEY)->SetWindowTextA("");
+    kit.TypeInto(input, CDlgCorpsMoneyInput::IDC_MONEY, "12500");
+    input.GetCtrl(CDlgCorpsMoneyInput::IDC_EMONEY)->SetWindowTextA("");
+    kit.TypeInto(input, CDlgCorpsMoneyInput::IDC_EMONEY, "300");
+    kit.RunFrames(2);
+    return &input;
+}
