@@ -52,6 +52,7 @@
 #include "ui/chat/DlgRequestReply.h"
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
+#include "ui/organisation/OrganisationDialogs.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgVipBar.h"
 #include "ui/tasks/TravelPrompts.h"
@@ -340,6 +341,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgOkCancelPrompt::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgOkCancelPrompt(), 0, 0);
         GetDlgOkCancelPrompt().ShowWindow(SW_HIDE);
+        break;
+    case CDlgCorpsPayChoice::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgCorpsPayChoice(), 0, 0);
+        GetDlgCorpsPayChoice().ShowWindow(SW_HIDE);
         break;
     case CDlgEndAction::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgEndAction(), 0, 0);

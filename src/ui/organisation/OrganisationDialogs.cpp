@@ -30,9 +30,3 @@ void CDlgCorpsTotemRank::DoDeregister() {
     pSyn->QueryTotemList(static_cast<DWORD>(m_nPageIndex));
 }
 
-void CDlgCorpsPayChoice::Open(DWORD dwPetKey) {
-    CPetTotemManager* pTotem = GetPetTotemManager();
-    if (!pTotem || !pTotem->GetPetRecord(m_nTotem, dwPetKey)) return;
-    ShowWindow(SW_SHOW);
-    m_dwPetKey = dwPetKey;
-}

@@ -14,6 +14,7 @@
 #include "ui/organisation/DlgSynNoticeContent.h"
 #include "ui/organisation/DlgCorpsFamily.h"
 #include "ui/organisation/DlgCorpsMoneyInput.h"
+#include "ui/organisation/DlgCorpsPayChoice.h"
 #include "ui/organisation/DlgFamilyNotice.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationPages.h"
@@ -122,23 +123,6 @@ public:
     // Least form (the text kept): the small closable prompt fills it.
     void SetText(const char* pszText) { m_strText = pszText ? pszText : ""; }
     std::string m_strText;
-};
-
-// Held by the main window (ShellMemberDialogs.cpp).
-// The corps payment choice, dialog 496.
-class CDlgCorpsPayChoice : public CKvDialog {
-public:
-    enum { IDD = 496 };
-    enum { PAY_NONE = 0, PAY_GOLD = 1, PAY_STONES = 2 };
-    CDlgCorpsPayChoice() : CKvDialog(IDD) {}
-    // Shown for a creature registered to the totem it keeps; an unknown
-    // creature opens nothing. Least form: the corps payment choice window
-    // fills its count and prices.
-    void Open(DWORD dwPetKey);
-    int m_nTotem = 0;
-    DWORD m_dwPetKey = 0;
-    // How the count chosen is paid (PAY_*).
-    int m_nPayMode = PAY_NONE;
 };
 
 CDlgCorpsAlliance& GetDlgCorpsAlliance();

@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "creatures/PetTotemManager.h"
 #include "hero/Hero.h"
 #include "platform/gui/JxList.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/main/DlgMain.h"
 #include "role/GamePlayerSet.h"
 #include "social/CorpsManager.h"
@@ -274,4 +276,26 @@ GALLERY_ROW(CDlgCorpsMoneyInput, "the corps screen's donate button (command 391,
     kit.TypeInto(input, CDlgCorpsMoneyInput::IDC_EMONEY, "300");
     kit.RunFrames(2);
     return &input;
+}
+
+GALLERY_ROW(CDlgCorpsPayChoice, "the totem's bless answer (command 431) for a registered bear: three blessings priced") {
+    StageSyndicate(kit, 1000);
+    CTotemPetInfo bear;
+    bear.idType = 7101;
+    bear.dwValue[0] = 3;
+    std::snprintf(bear.szName, sizeof bear.szName, "%s", "Bear");
+    GetPetTotemManager()->AddPet(4, bear);
+    GetDlgTotemHall().SetData(4);
+    g_objHero.GetSynMgr()->SetFund1(500);
+    kit.AtEnd([] {
+        GetPetTotemManager()->ClearPets(4);
+        GetDlgTotemHall().SetData(0);
+        g_objHero.GetSynMgr()->SetFund1(0);
+        GetDlgCorpsPayChoice().ShowWindow(SW_HIDE);
+    });
+    kit.Command(431, 7101);
+    kit.RunFrames(1);
+    GetDlgCorpsPayChoice().GetCtrl(CDlgCorpsPayChoice::IDC_COUNT)->SetWindowTextA("3");
+    kit.RunFrames(2);
+    return &GetDlgCorpsPayChoice();
 }
