@@ -580,7 +580,7 @@ void OnTutorBoardMine(CMyShellDlg&, DWORD) {
 }
 void OnTutorBoard(CMyShellDlg&, DWORD) {
     GetDlgMain().OpenTutorBoard();
-    GetDlgTutorBoard().Refill();
+    GetDlgTutorBoard().FillList();
 }
 void OnBestionFace40(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionFace(InteractNpc(), 40); }
 void OnBestionRevive0(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionRevive(0); }

@@ -1,6 +1,7 @@
 #include "ui/relations/DlgTeamLootBar.h"
 
 #include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "platform/ui/Messages.h"
 

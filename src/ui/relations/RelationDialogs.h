@@ -17,6 +17,7 @@
 #include "ui/relations/DlgOnlineShowSetup.h"
 #include "ui/relations/DlgPlayerInfoCards.h"
 #include "ui/relations/DlgRelationListChild.h"
+#include "ui/relations/DlgTutorBoard.h"
 #include "ui/relations/DlgTeamInvite.h"
 #include "ui/relations/DlgTeamTroop.h"
 #include "ui/relations/DlgTopPositions.h"
@@ -63,15 +64,6 @@ public:
     CDlgDropDownList m_dlgDropDownList2;
 };
 
-// The tutor board, dialog 337 (tutor notice board and board card).
-class CDlgTutorBoard : public CKvDialog {
-public:
-    enum { IDD = 337 };
-    CDlgTutorBoard() : CKvDialog(IDD) {}
-    void Refill() { ++m_nRefills; }
-    int m_nRefills = 0;
-};
-
 // The tutor board card, dialog 1515 (tutor notice board and board card).
 class CDlgTutorBoardCard : public CKvDialog {
 public:
@@ -97,17 +89,8 @@ public:
     int m_nRefreshes = 0;
 };
 
-// The tutor board publish, dialog 335 (tutor notice board and board card).
-class CDlgTutorBoardPublish : public CKvDialog {
-public:
-    enum { IDD = 335 };
-    CDlgTutorBoardPublish() : CKvDialog(IDD) {}
-};
-
 CDlgStudentPanel& GetDlgStudentPanel();
 // Instance 1 to 2; any other number gives the first.
 CDlgTutorExp& GetDlgTutorExp(int nInstance);
-CDlgTutorBoard& GetDlgTutorBoard();
 CDlgTutorBoardCard& GetDlgTutorBoardCard();
 CDlgTutorBoardMine& GetDlgTutorBoardMine();
-CDlgTutorBoardPublish& GetDlgTutorBoardPublish();

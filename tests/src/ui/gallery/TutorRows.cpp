@@ -4,6 +4,7 @@
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "social/RoleListInfo.h"
+#include "social/Tutor.h"
 #include "views/ShowDataMgr.h"
 #include "views/ShowSetting.h"
 #include "tests/support/GalleryKit.h"
@@ -11,6 +12,7 @@
 #include "ui/relations/DlgOnlineShowSetup.h"
 #include "ui/relations/DlgPlayerInfoCards.h"
 #include "ui/relations/DlgRelationListChild.h"
+#include "ui/relations/DlgTutorBoard.h"
 
 namespace {
 
@@ -123,4 +125,25 @@ GALLERY_ROW(CDlgOnlineShowSetup, "a show button (command 3038) with both moments
     show.m_strFarewell = "Off to rest, see you soon.";
     PostTutor(kit, 3038, 0);
     return &GetDlgOnlineShowSetup();
+}
+
+GALLERY_ROW(CDlgTutorBoard, "the board answer (command 1109) with four notices, the second picked") {
+    ITutor* pTutor = GetTutor();
+    pTutor->ClearBoardTitles();
+    pTutor->AddBoardTitle(5001, "Students wanted");
+    pTutor->AddBoardTitle(5002, "Learn the blade");
+    pTutor->AddBoardTitle(5003, "Hunting lessons");
+    pTutor->AddBoardTitle(5004, "A patient tutor");
+    PostTutor(kit, 1109, 0);
+    GetDlgTutorBoard().m_lstNotices.SetCurSel(1);
+    return &GetDlgTutorBoard();
+}
+
+GALLERY_ROW(CDlgTutorBoardPublish, "the server's open request for the publish window (command 1105), a notice typed") {
+    PostTutor(kit, 1105, 0);
+    CDlgTutorBoardPublish& publish = GetDlgTutorBoardPublish();
+    publish.m_edtTitle.SetWindowTextA("Students wanted");
+    publish.m_edtContent.SetWindowTextA("A patient tutor of level 92 takes students of any profession. Whisper Varn.");
+    kit.RunFrames(1);
+    return &publish;
 }

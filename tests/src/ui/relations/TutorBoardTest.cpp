@@ -1,0 +1,103 @@
+// The tutor notice board and the publish window in the sample client: the
+// board lists the answer's notices and a picked one is asked for in full; a
+// notice is published only with a title and a text, its text sent whole.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "social/Tutor.h"
+#include "tests/support/RelationKit.h"
+#include "ui/relations/DlgTutorBoard.h"
+
+namespace {
+
+using testkit::RelationRoad;
+
+// The two strings of a published notice (message 2042 action 0).
+std::vector<std::string> NoticeStrings(const std::string& packet) {
+    std::vector<std::string> out;
+    size_t nAt = 28;
+    if (packet.size() <= nAt) return out;
+    const size_t nCount = static_cast<uint8_t>(packet[nAt++]);
+    for (size_t i = 0; i < nCount && nAt < packet.size(); ++i) {
+        const size_t nLen = static_cast<uint8_t>(packet[nAt++]);
+        out.push_back(packet.substr(nAt, nLen));
+        nAt += nLen;
+    }
+    return out;
+}
+
+TEST(TutorBoard, TheBoardListsTheNoticesAndAPickedOneIsAskedForInFull) {
+    RelationRoad road;
+    ITutor* pTutor = GetTutor();
+    pTutor->ClearBoardTitles();
+    pTutor->AddBoardTitle(5001, "Students wanted");
+    pTutor->AddBoardTitle(5002, "Learn the blade");
+    pTutor->AddBoardTitle(5003, "Hunting lessons");
+    road.Post(1109);
+    CDlgTutorBoard& board = GetDlgTutorBoard();
+    ASSERT_TRUE(board.IsWindowVisible());
+    EXPECT_EQ(board.m_staTitle.GetWindowTextString(), "Tutor notices");
+    ASSERT_EQ(board.m_lstNotices.GetCount(), 3);
+    EXPECT_STREQ(board.m_lstNotices.GetText(1), "Learn the blade");
+
+    road.Take();
+    RECT rc{};
+    ASSERT_TRUE(board.m_lstNotices.GetItemRect(1, &rc));
+    road.Kit().ClickAtPoint(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    road.Frames();
+    const std::vector<std::string> sent = road.TakeSent(2042);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(testkit::Dword(sent[0], 4), 1u);
+    EXPECT_EQ(testkit::Dword(sent[0], 8), 5002u);
+    EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 143), std::vector<DWORD>{0});
+
+    // A line past the notices asks for nothing.
+    board.OnPick(7);
+    board.OnPick(-1);
+    EXPECT_TRUE(road.TakeSent(2042).empty());
+    board.ShowWindow(SW_HIDE);
+    pTutor->ClearBoardTitles();
+}
+
+TEST(TutorBoard, APublishedNoticeNeedsATitleAndATextAndItsTextGoesWhole) {
+    RelationRoad road;
+    road.Post(1105);
+    CDlgTutorBoardPublish& publish = GetDlgTutorBoardPublish();
+    ASSERT_TRUE(publish.IsWindowVisible());
+    EXPECT_EQ(publish.m_staTitleLabel.GetWindowTextString(), "Title");
+
+    // Without a title: the chat says so and nothing goes out.
+    road.Take();
+    road.Kit().TypeInto(publish, CDlgTutorBoardPublish::IDC_CONTENT_EDIT, "Come and learn");
+    road.Click(publish, CDlgTutorBoardPublish::IDC_PUBLISH);
+    EXPECT_TRUE(road.TakeSent(2042).empty());
+    EXPECT_EQ(testkit::LastChatLine(), "Give the notice a title and a text first.");
+    EXPECT_TRUE(publish.IsWindowVisible());
+
+    // A text of the edit's whole 128 bytes ending in a double-byte character.
+    std::string strContent(126, 'a');
+    strContent += "\xb0\xa1";
+    publish.m_edtTitle.SetWindowTextA(std::string(16, 't').c_str());
+    publish.m_edtContent.SetWindowTextA(strContent.c_str());
+    road.Click(publish, CDlgTutorBoardPublish::IDC_PUBLISH);
+    const std::vector<std::string> sent = road.TakeSent(2042);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(testkit::Dword(sent[0], 4), 0u);
+    const std::vector<std::string> strings = NoticeStrings(sent[0]);
+    ASSERT_EQ(strings.size(), 2u);
+    EXPECT_EQ(strings[0], std::string(16, 't'));
+    EXPECT_EQ(strings[1], strContent);
+    EXPECT_FALSE(publish.IsWindowVisible());
+
+    // Shown again, both fields start empty.
+    road.Post(1105);
+    EXPECT_EQ(publish.m_edtTitle.GetText(), "");
+    EXPECT_EQ(publish.m_edtContent.GetText(), "");
+    EXPECT_EQ(publish.m_edtContent.GetLimitText(), 128);
+    EXPECT_EQ(publish.m_edtTitle.GetLimitText(), 16);
+    publish.ShowWindow(SW_HIDE);
+}
+
+}  // namespace
