@@ -572,11 +572,11 @@ void OnTutorQuery(CMyShellDlg&, DWORD) {
 }
 void OnTutorListQuery(CMyShellDlg&, DWORD) {
     if (ITutor* pTutor = GetTutor()) pTutor->SendBoardAction2();
-    GetDlgTutorBoardMine().MarkChanged();
+    GetDlgTutorBoardMine().SetOwnNotice(1);
 }
 void OnTutorBoardMine(CMyShellDlg&, DWORD) {
     GetDlgMain().OpenTutorBoardMine();
-    GetDlgTutorBoardMine().Refresh();
+    GetDlgTutorBoardMine().FillNotice();
 }
 void OnTutorBoard(CMyShellDlg&, DWORD) {
     GetDlgMain().OpenTutorBoard();

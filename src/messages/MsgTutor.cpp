@@ -247,6 +247,7 @@ void CMsgTutor2042::Process(void* /*pInfo*/) {
     ITutor* pTutor = GetTutor();
     if (!pTutor || r.U32(4) != TUTOR2042_INFO) return;
     CTutorInfo* pInfo = pTutor->GetTutorInfo();
+    for (int i = 0; i < CTutorInfo::WORDS; ++i) pInfo->dwWord[i] = r.U32(4 + 4 * static_cast<unsigned>(i));
     r.GetString(PACK_OFFSET, 0, pInfo->szName, sizeof pInfo->szName);
     r.GetString(PACK_OFFSET, 1, pInfo->szTitle, sizeof pInfo->szTitle);
     r.GetString(PACK_OFFSET, 2, pInfo->szText, sizeof pInfo->szText);

@@ -31,8 +31,13 @@ struct CTutorBoardTitle {
     char szTitle[32] = {};
 };
 
-// The hero's own notice on the tutor board (message 2042).
+// A notice of the tutor board in full (message 2042): its six words (the
+// message's action, the notice id, the owner's id, level, tutor level and
+// profession), the owner's name, the title and the text.
 struct CTutorInfo {
+    enum { WORD_ACTION = 0, WORD_NOTICE = 1, WORD_OWNER = 2, WORD_LEVEL = 3, WORD_TUTOR_LEVEL = 4, WORD_PROFESSION = 5,
+           WORDS = 6 };
+    DWORD dwWord[WORDS] = {};
     char szName[16] = {};
     char szTitle[32] = {};
     char szText[128] = {};

@@ -1,6 +1,11 @@
 #include "ui/relations/DlgTutorBoard.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "base/BaseFunc.h"
+#include "base/LevelData.h"
+#include "hero/Hero.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "platform/gfx/MyBitmap.h"
@@ -152,6 +157,101 @@ LRESULT CDlgTutorBoardPublish::WindowProc(UINT message, WPARAM wParam, LPARAM lP
     } else if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
         return 0;
     } else if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        ShowWindow(SW_HIDE);
+        return 0;
+    }
+    return CKvDialog::WindowProc(message, wParam, lParam);
+}
+
+// --- one notice in full ------------------------------------------------------------
+
+namespace {
+
+// The labels of the notice view: control and text.
+constexpr struct {
+    int nCtrlId;
+    DWORD idText;
+} kNoticeLabels[] = {{1697, 61154}, {1708, 61156}, {1699, 50151}, {1700, 61055}, {1701, 61155}};
+
+constexpr DWORD kTextTutorLevelFirst = 10649;
+constexpr DWORD kTextTooHighForStudent = 10640, kTextHasTutor = 10641;
+constexpr int kDefaultStudentMaxLevel = 40;
+constexpr DWORD kTextApplyCaption = 61240, kTextDeleteCaption = 61241;
+
+}  // namespace
+
+void CDlgTutorBoardMine::DoDataExchange(CDataExchange* pDX) {
+    CKvDialog::DoDataExchange(pDX);
+    DDX_Control(pDX, IDC_NAME, m_staName);
+    DDX_Control(pDX, IDC_LEVEL, m_staLevel);
+    DDX_Control(pDX, IDC_PROFESSION, m_staProfession);
+    DDX_Control(pDX, IDC_TUTOR_LEVEL, m_staTutorLevel);
+    DDX_Control(pDX, IDC_TITLE, m_staTitle);
+    DDX_Control(pDX, IDC_CONTENT, m_staContent);
+    DDX_Control(pDX, IDC_ACTION, m_btnAction);
+    DDX_Control(pDX, IDC_CLOSE, m_btnClose);
+    DDX_Control(pDX, IDC_CLOSE2, m_btnClose2);
+    DDX_Control(pDX, IDC_HELP, m_btnHelp);
+}
+
+void CDlgTutorBoardMine::MessageMap() {
+    CKvDialog::MessageMap();
+    PushMsgMap(WM_COMMAND, IDC_ACTION, &CDlgTutorBoardMine::OnAction);
+    PushMsgMap(WM_COMMAND, IDC_CLOSE, [this] { ShowWindow(SW_HIDE); });
+    PushMsgMap(WM_COMMAND, IDC_CLOSE2, [this] { ShowWindow(SW_HIDE); });
+}
+
+BOOL CDlgTutorBoardMine::OnInitDialog() {
+    CKvDialog::OnInitDialog();
+    for (const auto& label : kNoticeLabels) ShowTemplateLabel(*this, label.nCtrlId);
+    for (CKvStatic* pSta : {&m_staName, &m_staLevel, &m_staProfession, &m_staTutorLevel, &m_staTitle, &m_staContent})
+        AddTextCtrl(*this, *pSta);
+    for (CKvButton* pBtn : {&m_btnAction, &m_btnClose, &m_btnClose2, &m_btnHelp}) AddCtrl(pBtn);
+    return TRUE;
+}
+
+void CDlgTutorBoardMine::FillNotice() {
+    const CTutorInfo& info = *GetTutor()->GetTutorInfo();
+    m_staName.SetWindowTextA(info.szName);
+    m_staProfession.SetWindowTextA(ProfessionName(g_objHero.GetProfessionInfo(info.dwWord[CTutorInfo::WORD_PROFESSION])));
+    char szLevel[16];
+    std::snprintf(szLevel, sizeof szLevel, "%d", static_cast<int>(info.dwWord[CTutorInfo::WORD_LEVEL]));
+    m_staLevel.SetWindowTextA(szLevel);
+    m_staTutorLevel.SetWindowTextA(GameText(kTextTutorLevelFirst + info.dwWord[CTutorInfo::WORD_TUTOR_LEVEL]));
+    m_staTitle.SetWindowTextA(info.szTitle);
+    m_staContent.SetWindowTextA(info.szText);
+    const BOOL bOwn = std::strcmp(info.szName, g_objHero.GetName()) == 0;
+    m_btnAction.SetBackGroundAni(bOwn ? "DelEnemyBtn" : "TeacherReqBtn");
+    m_btnAction.SetWindowTextA(GameText(bOwn ? kTextDeleteCaption : kTextApplyCaption));
+    m_nOwnNotice = bOwn ? 1 : 0;
+}
+
+void CDlgTutorBoardMine::OnAction() {
+    ITutor* pTutor = GetTutor();
+    const CTutorInfo& info = *pTutor->GetTutorInfo();
+    if (m_nOwnNotice == 1) {
+        pTutor->SendTutorQueryB(info.dwWord[CTutorInfo::WORD_NOTICE]);
+    } else {
+        int nMaxLevel = kDefaultStudentMaxLevel;
+        GetLevelData().GetLevel("ROLE", "CanbeStudent_MaxLevel", &nMaxLevel);
+        if (g_objHero.GetLevel() >= nMaxLevel)
+            RelationRefusal(kTextTooHighForStudent);
+        else if (pTutor->HasKind4Member())
+            RelationRefusal(kTextHasTutor);
+        else
+            pTutor->SendAction9606(info.dwWord[CTutorInfo::WORD_OWNER]);
+    }
+    ShowWindow(SW_HIDE);
+}
+
+LRESULT CDlgTutorBoardMine::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SHOWWINDOW && wParam != 0) {
+        for (const auto& label : kNoticeLabels)
+            if (CJxCtrl* pLabel = GetCtrl(label.nCtrlId)) pLabel->SetWindowTextA(GameText(label.idText));
+    } else if (message == WM_COMMAND && LOWORD(wParam) == IDOK) {
+        return 0;
+    } else if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        // Cancel only closes: it never deletes the hero's notice or applies.
         ShowWindow(SW_HIDE);
         return 0;
     }

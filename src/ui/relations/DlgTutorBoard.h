@@ -60,3 +60,38 @@ protected:
 
 CDlgTutorBoard& GetDlgTutorBoard();
 CDlgTutorBoardPublish& GetDlgTutorBoardPublish();
+
+// One notice of the tutor board in full (dialog 338): the owner's name,
+// level, profession and tutor level, the title and the text; the hero's own
+// notice can be deleted, another tutor's applied to as a student.
+class CDlgTutorBoardMine : public CKvDialog {
+public:
+    enum {
+        IDD = 338, IDC_NAME = 1389, IDC_LEVEL = 1632, IDC_PROFESSION = 1494, IDC_TUTOR_LEVEL = 1694,
+        IDC_TITLE = 1457, IDC_CONTENT = 1695, IDC_ACTION = 1696, IDC_CLOSE = 1180, IDC_CLOSE2 = 1181, IDC_HELP = 1113
+    };
+    CDlgTutorBoardMine() : CKvDialog(IDD) {}
+
+    // The notice the server's answer brought.
+    void FillNotice();
+    // 1 while the notice shown is the hero's own.
+    void SetOwnNotice(int nOwn) { m_nOwnNotice = nOwn; }
+    int GetOwnNotice() const { return m_nOwnNotice; }
+    // Deletes the hero's own notice or applies to the owner; the view hides.
+    void OnAction();
+
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    CKvStatic m_staName, m_staLevel, m_staProfession, m_staTutorLevel, m_staTitle, m_staContent;
+    CKvButton m_btnAction, m_btnClose, m_btnClose2, m_btnHelp;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    void MessageMap() override;
+    BOOL OnInitDialog() override;
+
+private:
+    int m_nOwnNotice = 0;
+};
+
+CDlgTutorBoardMine& GetDlgTutorBoardMine();

@@ -74,23 +74,7 @@ public:
     DWORD m_dwCard = 0;
 };
 
-// The tutor board mine, dialog 338 (tutor notice board and board card).
-class CDlgTutorBoardMine : public CKvDialog {
-public:
-    enum { IDD = 338 };
-    CDlgTutorBoardMine() : CKvDialog(IDD) {}
-    void MarkChanged() { m_bChanged = TRUE; }
-    void Refresh() { ++m_nRefreshes; }
-    // 1 while the notice shown is the hero's own (the tutor board's issue draws it).
-    void SetOwnNotice(int nOwn) { m_nOwnNotice = nOwn; }
-    int GetOwnNotice() const { return m_nOwnNotice; }
-    int m_nOwnNotice = 0;
-    BOOL m_bChanged = FALSE;
-    int m_nRefreshes = 0;
-};
-
 CDlgStudentPanel& GetDlgStudentPanel();
 // Instance 1 to 2; any other number gives the first.
 CDlgTutorExp& GetDlgTutorExp(int nInstance);
 CDlgTutorBoardCard& GetDlgTutorBoardCard();
-CDlgTutorBoardMine& GetDlgTutorBoardMine();

@@ -157,8 +157,10 @@ TEST_F(MsgTutorCorpsWarTest, RankListsBoardTitlesAndTheInfoBlock) {
     sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].size(), 32u + 1 + 256 + 256);
-    // The information block: name, title and text from the pack.
+    // The information block: the six words, then name, title and text from the pack.
     Run(testkit::PacketWriter(2042).U32(3).U32(1).U32(2).U32(3).U32(4).U32(5).Strings({"Name", "Two", "Three"}).Build());
+    const DWORD kWords[CTutorInfo::WORDS] = {3, 1, 2, 3, 4, 5};
+    for (int i = 0; i < CTutorInfo::WORDS; ++i) EXPECT_EQ(pTutor->GetTutorInfo()->dwWord[i], kWords[i]) << i;
     EXPECT_STREQ(pTutor->GetTutorInfo()->szName, "Name");
     EXPECT_STREQ(pTutor->GetTutorInfo()->szTitle, "Two");
     EXPECT_STREQ(pTutor->GetTutorInfo()->szText, "Three");

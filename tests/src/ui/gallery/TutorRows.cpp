@@ -1,5 +1,6 @@
 // Gallery rows of the tutor relation cards, the students' sub-list and the
 // online show settings.
+#include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
@@ -146,4 +147,19 @@ GALLERY_ROW(CDlgTutorBoardPublish, "the server's open request for the publish wi
     publish.m_edtContent.SetWindowTextA("A patient tutor of level 92 takes students of any profession. Whisper Varn.");
     kit.RunFrames(1);
     return &publish;
+}
+
+GALLERY_ROW(CDlgTutorBoardMine, "a picked notice's answer (command 1108): another tutor's notice") {
+    CTutorInfo& info = *GetTutor()->GetTutorInfo();
+    info = CTutorInfo{};
+    info.dwWord[CTutorInfo::WORD_NOTICE] = 5002;
+    info.dwWord[CTutorInfo::WORD_OWNER] = 2000501;
+    info.dwWord[CTutorInfo::WORD_LEVEL] = 92;
+    info.dwWord[CTutorInfo::WORD_TUTOR_LEVEL] = 2;
+    info.dwWord[CTutorInfo::WORD_PROFESSION] = 10;
+    SafeStrCopy(info.szName, sizeof info.szName, "Master Ilex");
+    SafeStrCopy(info.szTitle, sizeof info.szTitle, "Learn the blade");
+    SafeStrCopy(info.szText, sizeof info.szText, "A patient tutor takes students of any profession. Whisper me.");
+    PostTutor(kit, 1108, 0);
+    return &GetDlgTutorBoardMine();
 }

@@ -6,6 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/BaseFunc.h"
+#include "base/GameTextFormat.h"
+#include "hero/Hero.h"
+#include "platform/ui/MessageBox.h"
+#include "social/RoleListInfo.h"
 #include "social/Tutor.h"
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgTutorBoard.h"
@@ -98,6 +103,87 @@ TEST(TutorBoard, APublishedNoticeNeedsATitleAndATextAndItsTextGoesWhole) {
     EXPECT_EQ(publish.m_edtContent.GetLimitText(), 128);
     EXPECT_EQ(publish.m_edtTitle.GetLimitText(), 16);
     publish.ShowWindow(SW_HIDE);
+}
+
+// The server's answer to a notice query: the notice in full, then command 1108.
+void AnswerNotice(RelationRoad& road, const char* pszOwner, DWORD idOwner) {
+    CTutorInfo& info = *GetTutor()->GetTutorInfo();
+    info = CTutorInfo{};
+    info.dwWord[CTutorInfo::WORD_NOTICE] = 5002;
+    info.dwWord[CTutorInfo::WORD_OWNER] = idOwner;
+    info.dwWord[CTutorInfo::WORD_LEVEL] = 92;
+    info.dwWord[CTutorInfo::WORD_TUTOR_LEVEL] = 2;
+    SafeStrCopy(info.szName, sizeof info.szName, pszOwner);
+    SafeStrCopy(info.szTitle, sizeof info.szTitle, "Learn the blade");
+    SafeStrCopy(info.szText, sizeof info.szText, "Patient and kind.");
+    road.Post(1108);
+}
+
+TEST(TutorBoard, AnotherTutorsNoticeIsAppliedToByTheRulesAndTheHerosOwnIsDeleted) {
+    const struct {
+        const char* pszCase;
+        int nLevel;
+        bool bHasTutor;
+        DWORD idChat;  // 0: the application is sent
+    } kCases[] = {
+        {"level 39 without a tutor", 39, false, 0},
+        {"level 40, the default limit", 40, false, 10640},
+        {"level 39 with a tutor", 39, true, 10641},
+    };
+    const int nHeroLevel = g_objHero.GetLevel();
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        RelationRoad road;
+        g_objHero.SetLevel(c.nLevel);
+        if (c.bHasTutor)
+            testkit::AddTutorMember(testkit::RelationPerson{1000801, "Master Ilex", TRUE, 92}, CRoleListInfo::KIND_TUTOR);
+        AnswerNotice(road, "Aldous", 1000777);
+        CDlgTutorBoardMine& view = GetDlgTutorBoardMine();
+        ASSERT_TRUE(view.IsWindowVisible());
+        EXPECT_EQ(view.m_staName.GetWindowTextString(), "Aldous");
+        EXPECT_EQ(view.m_staLevel.GetWindowTextString(), "92");
+        EXPECT_EQ(view.m_staTutorLevel.GetWindowTextString(), "Tutor II");
+        EXPECT_EQ(view.m_staContent.GetWindowTextString(), "Patient and kind.");
+        EXPECT_STREQ(view.m_btnAction.GetBackGroundAni(), "TeacherReqBtn");
+        EXPECT_EQ(view.GetOwnNotice(), 0);
+        road.Take();
+        road.Click(view, CDlgTutorBoardMine::IDC_ACTION);
+        EXPECT_FALSE(view.IsWindowVisible());
+        const std::vector<std::string> sent = road.TakeSent(1010);
+        if (c.idChat == 0) {
+            ASSERT_EQ(testkit::ActionCodes(sent), std::vector<uint16_t>{9606});
+            EXPECT_EQ(testkit::Dword(sent[0], 20), 1000777u);
+        } else {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(testkit::LastChatLine(), GameText(c.idChat));
+        }
+    }
+
+    g_objHero.SetLevel(nHeroLevel);
+
+    // The hero's own notice, however it was opened: the delete look, and the
+    // button deletes it (2042 action 4 with the notice id).
+    RelationRoad road;
+    road.Post(1107);
+    EXPECT_EQ(GetDlgTutorBoardMine().GetOwnNotice(), 1);
+    road.Post(143);
+    AnswerNotice(road, "Varn", g_objHero.GetID());
+    CDlgTutorBoardMine& view = GetDlgTutorBoardMine();
+    EXPECT_STREQ(view.m_btnAction.GetBackGroundAni(), "DelEnemyBtn");
+    EXPECT_EQ(view.GetOwnNotice(), 1);
+    road.Take();
+    // Cancel (the Esc key) only closes the view.
+    view.PostMessageA(WM_COMMAND, IDCANCEL, 0);
+    road.Frames();
+    EXPECT_FALSE(view.IsWindowVisible());
+    EXPECT_TRUE(road.TakeSent(2042).empty());
+    AnswerNotice(road, "Varn", g_objHero.GetID());
+    road.Click(view, CDlgTutorBoardMine::IDC_ACTION);
+    const std::vector<std::string> sent = road.TakeSent(2042);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(testkit::Dword(sent[0], 4), 4u);
+    EXPECT_EQ(testkit::Dword(sent[0], 8), 5002u);
+    EXPECT_FALSE(view.IsWindowVisible());
 }
 
 }  // namespace
