@@ -137,6 +137,14 @@ int IClientDataTable34::GetLines(int category, std::vector<const char*>& out) co
     return static_cast<int>(out.size());
 }
 
+BOOL IClientDataTable38::GetLines(int row, std::vector<std::string>& out, int flag) const {
+    std::vector<const CGuideLineInfo*> rows;
+    FindAll(rows, row, flag);
+    out.clear();
+    for (const CGuideLineInfo* line : rows) out.push_back(line->strText);
+    return out.empty() ? FALSE : TRUE;
+}
+
 const char* IClientDataTable36::GetName(DWORD id) const {
     const CIdNameInfo* row = Find(id);
     return row ? row->strName.c_str() : nullptr;
@@ -289,6 +297,7 @@ struct CClientDataStore {
     CBeginnerTaskTable beginner;
     IClientDataTable12 t12;
     IClientDataTable34 t34;
+    IClientDataTable38 t38;
     IClientDataTable36 t36;
     IClientDataTable71 t71;
     IVipAwardData vipAward;
@@ -308,6 +317,10 @@ struct CClientDataStore {
         {
             using R = CSecretBookLineInfo;
             t34.Load(File("34").c_str(), CTableSpec<R>().DATA_KEY(nCategory).DATA_COL(strText));
+        }
+        {
+            using R = CGuideLineInfo;
+            t38.Load(File("38").c_str(), CTableSpec<R>().DATA_KEY(nRow).DATA_KEY(nFlag).DATA_COL(strText));
         }
         {
             using R = CIdNameInfo;
@@ -864,6 +877,7 @@ public:
     IClientDataTable11* GetTable11() override { return &ClientDataStore().t11; }
     IClientDataTable12* GetTable12() override { return &ClientDataStore().t12; }
     IClientDataTable34* GetTable34() override { return &ClientDataStore().t34; }
+    IClientDataTable38* GetTable38() override { return &ClientDataStore().t38; }
     IClientDataTable36* GetTable36() override { return &ClientDataStore().t36; }
     IClientDataTable71* GetTable71() override { return &ClientDataStore().t71; }
     IVipAwardData* QueryVipAwardData() override { return &ClientDataStore().vipAward; }

@@ -208,6 +208,12 @@ class IClientDataTable34 : public CDataTable<CSecretBookLineInfo> {
 public:
     int GetLines(int category, std::vector<const char*>& out) const;
 };
+// GetLines(row, out, flag): the guide lines of a source row and flag in file
+// order; FALSE (and no lines) without one.
+class IClientDataTable38 : public CDataTable<CGuideLineInfo> {
+public:
+    BOOL GetLines(int row, std::vector<std::string>& out, int flag) const;
+};
 // Find(id); GetName the name, null without a row.
 class IClientDataTable36 : public CDataTable<CIdNameInfo> {
 public:
@@ -351,6 +357,7 @@ public:
     virtual platform::data::CCommandMenuTable* QueryCommandMenuData() = 0;
     virtual platform::data::IClientDataTable12* GetTable12() = 0;
     virtual platform::data::IClientDataTable34* GetTable34() = 0;
+    virtual platform::data::IClientDataTable38* GetTable38() = 0;
     virtual platform::data::IClientDataTable36* GetTable36() = 0;
     virtual platform::data::IClientDataTable71* GetTable71() = 0;
     virtual platform::data::IVipAwardData* QueryVipAwardData() = 0;

@@ -806,6 +806,14 @@ struct CBubbleTextInfo {
     std::string strText;
 };
 
+// Table 38: the battle-power guide's explanation lines of a source row
+// and flag, in file order.
+struct CGuideLineInfo {
+    int nRow;
+    int nFlag;
+    std::string strText;
+};
+
 // Table 34: the secret-book lines of a counsellor category, in file order.
 struct CSecretBookLineInfo {
     int nCategory;

@@ -34,6 +34,7 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterCastleTutorPanelCommandBodies(table);
     RegisterSlotPromptCommandBodies(table);
     RegisterBeginnerTaskCommandBodies(table);
+    RegisterGuideLessonCommandBodies(table);
     RegisterTutorBindQuizCommandBodies(table);
     RegisterScreenShowAltClientCommandBodies(table);
     RegisterTutorInviteModeCommandBodies(table);

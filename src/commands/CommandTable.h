@@ -63,6 +63,7 @@ void RegisterTeamCounsellorCommandBodies(CCommandTable& table);
 void RegisterCastleTutorPanelCommandBodies(CCommandTable& table);
 void RegisterSlotPromptCommandBodies(CCommandTable& table);
 void RegisterBeginnerTaskCommandBodies(CCommandTable& table);
+void RegisterGuideLessonCommandBodies(CCommandTable& table);
 void RegisterTutorBindQuizCommandBodies(CCommandTable& table);
 void RegisterScreenShowAltClientCommandBodies(CCommandTable& table);
 void RegisterTutorInviteModeCommandBodies(CCommandTable& table);

@@ -8,6 +8,7 @@
 
 #include "gui/KvDialog.h"
 #include "ui/tasks/BeginnerPrompts.h"
+#include "ui/tasks/DlgBattlePowerGuide.h"
 #include "ui/tasks/DlgBuyBlessing.h"
 #include "ui/tasks/DlgHelpTips.h"
 #include "ui/tasks/DlgInstancePanels.h"
@@ -17,11 +18,3 @@
 #include "ui/tasks/TravelPrompts.h"
 #include "platform/core/Clock.h"
 
-// The battle power guide, dialog 668 (battle-power guide).
-class CDlgBattlePowerGuide : public CKvDialog {
-public:
-    enum { IDD = 668 };
-    CDlgBattlePowerGuide() : CKvDialog(IDD) {}
-};
-
-CDlgBattlePowerGuide& GetDlgBattlePowerGuide();

@@ -12,6 +12,7 @@
 #include "tests/support/Packet.h"
 #include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/DlgBattlePowerGuide.h"
 #include "ui/tasks/DlgBuyBlessing.h"
 #include "ui/tasks/DlgHelpTips.h"
 #include "ui/tasks/DlgIntroPro.h"
@@ -316,6 +317,13 @@ GALLERY_ROW(CDlgRideFlightLesson, "a beginner step shows the flight lesson: thre
     CJxDialog* pDlg = ShownByStep(kit, GetDlgRideFlightLesson());
     kit.RunFrames(25);
     return pDlg;
+}
+
+GALLERY_ROW(CDlgBattlePowerGuide, "command 653 from the battle-power window: the overview of the ten sources") {
+    kit.Command(653, 0xFFFF0000);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgBattlePowerGuide().ShowWindow(SW_HIDE); });
+    return &GetDlgBattlePowerGuide();
 }
 
 GALLERY_ROW(CDlgBuyBlessing, "command 877: the three blessings with their pictures and prices") {
