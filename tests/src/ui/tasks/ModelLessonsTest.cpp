@@ -175,10 +175,10 @@ TEST_F(ModelLessonsTest, SpiritBeastNoteAndMarkFollowTheHerosFaction) {
         const char* pszNote;
         int nMark;  // -1: none
     };
-    const Case cases[] = {{10, "You are a Warrior: your first spirit beast is the Stone Guardian.", 0},
-                          {20, "You are a Mage: your first spirit beast is the Star Sprite.", 1},
-                          {30, "You are a Archer: your first spirit beast is the Wind Hawk.", 2},
-                          {40, "You are a Priest: your first spirit beast is the Moon Deer.", 3},
+    const Case cases[] = {{10, "Your faction: Warrior. Your first spirit beast is the Stone Guardian.", 0},
+                          {20, "Your faction: Mage. Your first spirit beast is the Star Sprite.", 1},
+                          {30, "Your faction: Archer. Your first spirit beast is the Wind Hawk.", 2},
+                          {40, "Your faction: Priest. Your first spirit beast is the Moon Deer.", 3},
                           {11, "", -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nProfession);
