@@ -299,5 +299,19 @@ TEST_F(ClientDataTest, TheCreatureWindowTablesAnswerClassesBubblesBookLinesNames
     EXPECT_EQ(0, mgr->GetTable71()->GetLevel(6));
 }
 
+TEST_F(ClientDataTest, TheGuideLinesOfARowAndFlagComeInFileOrder) {
+    folder.Write("data/clientdata/38.tsv", "Row\tFlag\tText\n6\t1\tfirst\n6\t2\tother flag\n0\t1\tother row\n"
+                                           "6\t1\tsecond\n");
+    folder.Reload();
+    std::vector<std::string> lines{"stale"};
+    ASSERT_TRUE(mgr->GetTable38()->GetLines(6, lines, 1));
+    EXPECT_EQ(lines, (std::vector<std::string>{"first", "second"}));
+    ASSERT_TRUE(mgr->GetTable38()->GetLines(6, lines, 2));
+    EXPECT_EQ(lines, (std::vector<std::string>{"other flag"}));
+    EXPECT_FALSE(mgr->GetTable38()->GetLines(6, lines, 0));
+    EXPECT_TRUE(lines.empty());
+    EXPECT_FALSE(mgr->GetTable38()->GetLines(-1, lines, 1));
+}
+
 }  // namespace
 }  // namespace platform::data
