@@ -274,9 +274,9 @@ void OnStarRankAnswer(CMyShellDlg&, DWORD) {
     const char *pszFirst = "", *pszSecond = "";
     query.GetPendingQuery(nCount, nValue, pszFirst, pszSecond);
     CDlgBestionStarRank& rank = GetDlgBestionStarRank();
-    if (*pszFirst) rank.SetQuery(nCount, nValue, pszFirst, pszSecond);
+    if (*pszFirst) rank.Open(nCount, nValue, pszFirst, pszSecond);
     hero.QueryBestionRank(pPet->GetID(), static_cast<DWORD>(nValue), nCount > 100 ? 10 : 0);
-    rank.m_idRankedCreature = pPet->GetID();
+    rank.m_idBestion = pPet->GetID();
 }
 
 // 363: the book's level-up offer; its buy button comes back as 364.

@@ -528,8 +528,8 @@ void OnStarRank(CMyShellDlg&, DWORD) {
         GetDlgMain().SetPanelKind(2, 147);
         GetDlgMain().SetPanelKind(0, 147);
         rank.ShowWindow(SW_SHOW);
-        rank.SetRankListValue(Syndicate().GetRankListValue());
     }
+    rank.m_nPageCount = static_cast<int>(Syndicate().GetRankListValue());
     rank.Refresh();
 }
 

@@ -107,9 +107,9 @@ void OnCounsellorStarRank(CMyShellDlg&, DWORD dwPos) {
     if (pLabel) strName = std::string(GameText(146047 + dwPos)).substr(0, std::min<size_t>(pLabel->strText.size(), 256));
     const int nCount = static_cast<int>(pRecord->dwTime) - 360000;
     constexpr int kRankValue = 60;
-    GetDlgBestionStarRank().SetQuery(nCount, kRankValue, strName.c_str(), GameText(160201));
+    GetDlgBestionStarRank().Open(nCount, kRankValue, strName.c_str(), GameText(160201));
     g_objHero.QueryBestionRank(pRecord->idItem, kRankValue, nCount > 100 ? 10 : 0);
-    GetDlgBestionStarRank().m_idRankedCreature = pRecord->idItem;
+    GetDlgBestionStarRank().m_idBestion = pRecord->idItem;
 }
 
 // 660: the reward taken; 20 and 2120 take the first kind, 21 the second.

@@ -3588,7 +3588,6 @@ public:
     int SendPigeon9780(DWORD dwKey, DWORD dwFirst, DWORD idValue);
     int SendPetAction9784(DWORD idItem);
     int SendAction9827(OBJID idUser);
-    int SendAction9835(OBJID idUser, int nDir, DWORD dwData);
     int SendAction9837(DWORD dwValue);
     // Item requests.
     int SendItem28(OBJID id, DWORD dwData);

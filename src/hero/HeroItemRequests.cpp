@@ -258,10 +258,6 @@ int CHero::SendStarQuery(OBJID idItem, BOOL bFlag, DWORD dwKind, DWORD dwStored)
     return bFlag ? SendKeyedAction(dwKind, GetID(), idItem, 9754, dwStored) : SendKeyedAction(1, GetID(), idItem, 9744, 0);
 }
 
-int CHero::QueryBestionRank(OBJID idCreature, DWORD dwKind, DWORD dwPage) {
-    return SendKeyedAction(dwKind, idCreature, dwPage, 9835, 0);
-}
-
 int CHero::SendBookLevelUp(DWORD dwFirst, DWORD dwValue) { return SendKeyedAction(dwFirst, GetID(), dwValue, 9838, 0); }
 
 int CHero::SendCounsellorQuery(OBJID idCreature) { return SendKeyedAction(0, GetID(), idCreature, 9789, 0); }

@@ -254,7 +254,9 @@ int CHero::SendAction9827(OBJID idUser) {
     return 1;
 }
 
-int CHero::SendAction9835(OBJID idUser, int nDir, DWORD dwData) { return SendActionA(idUser, 0, 0, nDir, 9835, dwData); }
+int CHero::QueryBestionRank(OBJID idCreature, DWORD dwKind, DWORD dwPage) {
+    return SendActionA(idCreature, 0, 0, static_cast<int>(dwKind), 9835, dwPage);
+}
 int CHero::SendAction9837(DWORD dwValue) { return SendActionD(0, 1, dwValue, 9837); }
 
 int CHero::SendItem28(OBJID id, DWORD dwData) { return SendItem(id, dwData, 28); }

@@ -287,3 +287,5 @@ void CGuideManager::ClearGuideLists() {
     m_vecAvailable.clear();
     m_vecCombined.clear();
 }
+
+const char* CGuideManager::GetTypeInfo(DWORD id) const { return GameText(id); }

@@ -123,6 +123,8 @@ public:
     int GetDigitOffset() const { return m_nDigitOffset; }
     // A decimal digit of the digit value (position 0 the lowest).
     int GetDigit(int nPosition) const;
+    // A text of the string table by id (the numbered game texts).
+    const char* GetTypeInfo(DWORD id) const;
     // The records 30400 to 30499 of the nibble-4 progress: what is left of
     // it, its record chosen again without a new value, and its removal.
     int GetSeries304Remain() const;

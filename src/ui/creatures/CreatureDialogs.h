@@ -51,6 +51,7 @@
 #include "ui/creatures/DlgBestionRebuild.h"
 #include "ui/creatures/DlgBestionCalcine.h"
 #include "ui/creatures/DlgBestionFusionSuccess.h"
+#include "ui/creatures/DlgBestionStarRank.h"
 
 // The totem battle power, dialog 611 (totem battle power).
 class CDlgTotemBattlePower : public CKvDialog {
@@ -94,29 +95,6 @@ public:
     // Filled for a value (the secret book's issue draws it).
     void Refresh(int nValue) { m_nValue = nValue; }
     int m_nValue = 0;
-};
-
-// The bestion star rank, dialog 484 (creature star ranking list).
-class CDlgBestionStarRank : public CKvDialog {
-public:
-    enum { IDD = 484 };
-    CDlgBestionStarRank() : CKvDialog(IDD) {}
-    void SetRankListValue(int nValue) { m_nRankListValue = nValue; }
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRankListValue = 0;
-    int m_nRefreshes = 0;
-    // The query the ranking shows (the star ranking window draws it) and the
-    // creature ranked.
-    void SetQuery(int nCount, int nValue, const char* pszFirst, const char* pszSecond) {
-        m_nQueryCount = nCount;
-        m_nQueryValue = nValue;
-        m_strQueryFirst = pszFirst ? pszFirst : "";
-        m_strQuerySecond = pszSecond ? pszSecond : "";
-    }
-    int m_nQueryCount = 0;
-    int m_nQueryValue = 0;
-    std::string m_strQueryFirst, m_strQuerySecond;
-    DWORD m_idRankedCreature = 0;
 };
 
 // The star progress reward, dialog 665 (sacrifice progress and reward window).

@@ -279,10 +279,11 @@ TEST_F(ChatLinkCommandsTest, ACounsellorsStarRankingAsksOnlyWithTenThousandInHan
         }
         ASSERT_EQ(sent.size(), 1u);
         const CDlgBestionStarRank& rank = GetDlgBestionStarRank();
-        EXPECT_EQ(rank.m_nQueryCount, 150);
-        EXPECT_EQ(rank.m_nQueryValue, 60);
-        EXPECT_EQ(rank.m_strQuerySecond, "Stars");
-        EXPECT_EQ(rank.m_idRankedCreature, 777u);
+        EXPECT_EQ(rank.GetRank(), 150);
+        EXPECT_EQ(rank.GetKind(), 60);
+        EXPECT_EQ(rank.GetColumn(), "Stars");
+        EXPECT_EQ(rank.GetPage(), 9) << "a place above 100 is on the tenth page";
+        EXPECT_EQ(rank.m_idBestion, 777u);
     }
     Post(644, 3);
     EXPECT_TRUE(kit.Sent(CMsgAction::MSG_TYPE).empty()) << "no counsellor in position 3";

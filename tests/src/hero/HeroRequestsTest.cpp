@@ -103,7 +103,7 @@ TEST_F(HeroRequestsTest, EveryRequestSendsItsOneMessage) {
         {"9774", [&] { hero.SendAction9774(12); }, 1010, Action(12, kHeroId, 0, 0, 0, 0, 9774)},
         {"pigeon 9778", [&] { hero.SendPigeon9778(0x10005, 33); }, 1010, Action(33, 1, 0, 0, 0, 5, 9778)},
         {"pigeon 9780", [&] { hero.SendPigeon9780(0, 33, 0); }, 1010, Action(33, 1, 0, 0, 0, 6006, 9780)},
-        {"9835", [&] { hero.SendAction9835(3003, 2, 9); }, 1010, Stamped(3003, 0, 0, 2, 9, 9835)},
+        {"9835", [&] { hero.QueryBestionRank(3003, 2, 9); }, 1010, Stamped(3003, 0, 0, 2, 9, 9835)},
         {"9837", [&] { hero.SendAction9837(9); }, 1010, Action(0, 1, 0, 0, 0, 9, 9837)},
         {"item 28", [&] { hero.SendItem28(901, 2); }, 1009, {{4, 4, 901}, {8, 4, 2}, {14, 2, 28}}},
         {"item 54", [&] { hero.SendItem54(2, 901, 7); }, 1009, {{4, 4, 901}, {8, 4, 1}, {14, 2, 54}, {16, 4, 7}}},
@@ -132,7 +132,7 @@ TEST_F(HeroRequestsTest, EveryRequestSendsItsOneMessage) {
 TEST_F(HeroRequestsTest, RefusedFormsSendNothing) {
     CHero& hero = g_objHero;
     const std::vector<std::pair<const char*, std::function<int()>>> rows = {
-        {"A, user 0", [&] { return hero.SendAction9835(0, 1, 1); }},
+        {"A, user 0", [&] { return hero.QueryBestionRank(0, 1, 1); }},
         {"B, user 0", [&] { return hero.SendAction9827(0) * 0; }},
         {"C, leading 0", [&] { return hero.SendPigeon9778(1, 0); }},
         {"D, user 0: no interacting role needed, user given 0", [&] { return hero.SendFusionAction(0, 1, 0); }},
