@@ -747,7 +747,7 @@ void OnTotemRegisterOpen(CMyShellDlg&, DWORD dwData) {
     GetDlgMain().OpenTotemRegister(static_cast<int>(dwData));
     if (GetDlgSynJobInfo().IsWindowVisible()) GetDlgSynJobInfo().ResetCheckInButton();
 }
-void OnTotemRegisterValue(CMyShellDlg&, DWORD dwData) { GetDlgTotemRegister().SetValue(static_cast<int>(dwData)); }
+void OnTotemRegisterValue(CMyShellDlg&, DWORD dwData) { GetDlgTotemRegister().SetState(static_cast<int>(dwData)); }
 
 void OnTotemQuestion(CMyShellDlg&, DWORD dwData) {
     CMyData data;

@@ -413,7 +413,7 @@ void OnUnbindCreature(CMyShellDlg&, DWORD idItem) {
 void OnTotemQuery(CMyShellDlg&, DWORD dwTotem) {
     GetPetTotemManager()->SendTotemQuery(dwTotem);
     CDlgTotemRegister& reg = GetDlgTotemRegister();
-    if (reg.GetSafeHwnd() && reg.IsWindowVisible()) reg.Refresh();
+    if (reg.GetSafeHwnd() && reg.IsWindowVisible()) reg.Reset();
 }
 
 void OnTotemRegisterToggle(CMyShellDlg&, DWORD) {

@@ -172,7 +172,7 @@ void OnCoatConfirm(CMyShellDlg&, DWORD dwData) {
     else
         ShowConfirmBox(453, coat.GetConfirmText(), 1, 453, 2);
 }
-void OnTotemAutoRegister(CMyShellDlg&, DWORD) { GetDlgTotemAutoRegister().Refresh(); }
+void OnTotemAutoRegister(CMyShellDlg&, DWORD) { GetDlgTotemAutoRegister().Open(); }
 
 void OnDonationRanks(CMyShellDlg& dlg, DWORD dwData) {
     CDlgNobleDonate& donate = GetDlgNobleDonate();

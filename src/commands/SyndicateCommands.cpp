@@ -543,7 +543,7 @@ void ToggleWithValue(DWORD dwValue, void (*fill)(T&, DWORD)) {
 
 void OnSecretBook(CMyShellDlg&, DWORD dwValue) {
     ToggleWithValue<CDlgTotemSecretBook, GetDlgTotemSecretBook, 184>(
-        dwValue, [](CDlgTotemSecretBook& book, DWORD dw) { book.Refresh(static_cast<int>(dw)); });
+        dwValue, [](CDlgTotemSecretBook& book, DWORD dw) { book.ShowPage(static_cast<int>(dw)); });
 }
 
 void OnCorpsRankList(CMyShellDlg&, DWORD dwValue) {

@@ -49,6 +49,7 @@ public:
     void Process();
     void AddChatLine(const std::string& strLine) { m_queueChat.push_back(strLine); }
     const CTotemOffer* GetTotemInfo() const { return &m_offerCurrent; }
+    void SetCurrentOfferForTest(const CTotemOffer& offer) { m_offerCurrent = offer; }
     // Queued unless its item was offered already.
     void AddOffer(const CTotemOffer& offer);
     // Page, enabled flag, offers, chat lines, offered items and the notice.

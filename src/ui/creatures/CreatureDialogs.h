@@ -52,6 +52,7 @@
 #include "ui/creatures/DlgBestionCalcine.h"
 #include "ui/creatures/DlgBestionFusionSuccess.h"
 #include "ui/creatures/DlgBestionStarRank.h"
+#include "ui/creatures/DlgTotemRegister.h"
 
 // The totem battle power, dialog 611 (totem battle power).
 class CDlgTotemBattlePower : public CKvDialog {
@@ -67,34 +68,6 @@ public:
     DWORD m_dwSecond = 0;
     int m_nTotem = 0;
     BOOL m_bPending = FALSE;
-};
-
-// The totem register, dialog 486 (totem registration and secret book).
-class CDlgTotemRegister : public CKvDialog {
-public:
-    enum { IDD = 486 };
-    CDlgTotemRegister() : CKvDialog(IDD) {}
-    void Open() {}
-    // Selects a totem; 1 when it is one of the list's.
-    int Select(int nId) {
-        m_nSelected = nId;
-        return 1;
-    }
-    int m_nSelected = 0;
-    void SetValue(int nValue) { m_nValue = nValue; }
-    int m_nValue = 0;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The totem secret book, dialog 605 (totem registration and secret book).
-class CDlgTotemSecretBook : public CKvDialog {
-public:
-    enum { IDD = 605 };
-    CDlgTotemSecretBook() : CKvDialog(IDD) {}
-    // Filled for a value (the secret book's issue draws it).
-    void Refresh(int nValue) { m_nValue = nValue; }
-    int m_nValue = 0;
 };
 
 // The star progress reward, dialog 665 (sacrifice progress and reward window).
@@ -160,15 +133,7 @@ public:
     CDlgContentConfirm() : CKvDialog(IDD) {}
 };
 
-// Held by the main window (ShellMemberDialogs.cpp).
-// The totem's automatic register, dialog 505.
-class CDlgTotemAutoRegister : public CKvDialog {
-public:
-    enum { IDD = 505 };
-    CDlgTotemAutoRegister() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
+// CDlgTotemAutoRegister is held by the main window (ShellMemberDialogs.cpp).
 
 CDlgBestionConvert& GetDlgBestionConvert();
 CDlgBestionAlbum& GetDlgBestionAlbum();
@@ -194,8 +159,6 @@ CDlgRebirthCountClaim& GetDlgRebirthCountClaim();
 CDlgCounsellor& GetDlgCounsellor();
 CDlgCandidate& GetDlgCandidate();
 CDlgTotemBattlePower& GetDlgTotemBattlePower();
-CDlgTotemRegister& GetDlgTotemRegister();
-CDlgTotemSecretBook& GetDlgTotemSecretBook();
 CDlgBestionRankQuery& GetDlgBestionRankQuery();
 CDlgBestionStarRank& GetDlgBestionStarRank();
 CDlgBatchHatch& GetDlgBatchHatch();
@@ -214,4 +177,3 @@ CDlgBestionObjectTip& GetDlgBestionObjectTip();
 CDlgContentConfirm& GetDlgContentConfirm();
 CDlgBestionDeathChoice& GetDlgBestionDeathChoice();
 CDlgBestionTalentTable& GetDlgBestionTalentTable();
-CDlgTotemAutoRegister& GetDlgTotemAutoRegister();

@@ -238,10 +238,11 @@ int CDlgMain::OpenTotemRegister(int nId) {
         if (!(m_aPanelKind[1] == 63 && m.m_dlgBestionMain.IsWindowVisible())) OnBtnPet();
         CloseSlots(*this, {2});
         m_aPanelKind[2] = 149;
-        dlg.ShowWindow(SW_SHOW);
         dlg.Open();
     }
-    return nId != 0 ? dlg.Select(nId) : 0;
+    if (nId == 0) return 0;
+    dlg.SetCreature(static_cast<DWORD>(nId));
+    return 1;
 }
 
 void CDlgMain::OpenBestionBuyKind() {
