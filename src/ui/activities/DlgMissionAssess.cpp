@@ -41,7 +41,7 @@ const CMissionManager::CRank* TaskRecord(int nTab, int nIndex) { return GetMissi
 DWORD U(int n) { return static_cast<DWORD>(n); }
 
 // x * t / 1000 without the 32-bit product wrapping.
-DWORD Part(DWORD x, DWORD t) { return static_cast<DWORD>(static_cast<UI64>(x) * t / 1000); }
+DWORD ShareOf(DWORD x, DWORD t) { return static_cast<DWORD>(static_cast<UI64>(x) * t / 1000); }
 
 std::string Thousands(UI64 u64Value) {
     char szText[64] = "";
@@ -323,7 +323,7 @@ void CDlgMissionAssess::CountValues(DWORD t) {
         const DWORD dw1 = ma::U(pRec->nValue[ma::REC_VALUE1]), dw2 = ma::U(pRec->nValue[ma::REC_VALUE2]);
         const DWORD dw3 = ma::U(pRec->nValue[ma::REC_VALUE3]);
         if (t <= VALUES_END)
-            ma::SetValues(m_staValue[i], ma::Part(dw1, t), ma::Part(dw2, t), dw3);
+            ma::SetValues(m_staValue[i], ma::ShareOf(dw1, t), ma::ShareOf(dw2, t), dw3);
         else
             ma::SetValues(m_staValue[i], dw1, dw2, dw3);
     }
