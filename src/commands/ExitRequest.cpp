@@ -24,7 +24,7 @@
 #include "ui/character/DlgSystemMenu.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
-#include "ui/trade/DlgNpcExchange.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 
 namespace {
 
@@ -230,7 +230,7 @@ void CMyShellDlg::OnExitRequest(int nMode) {
         return;
     }
     HideIfShown(GetDlgMessageRecord());
-    HideIfShown(GetDlgNpcExchange());
+    HideIfShown(GetDlgNpcScriptDialog());
     GetDlgBestionMain().ClearDragSlot();
     CDlgConfirm& box = GetDlgConfirm();
     if (box.IsWindowVisible()) {

@@ -802,7 +802,7 @@ void CDlgBestionMain::PointAtBestion(DWORD idItem) {
 BOOL CDlgBestionMain::FindButton(CKvButton* pButtons, const char* pszPicture, int& nHintRow, POINT* pt) {
     for (int n = 0; n < ROWS; ++n) {
         CKvButton& btn = pButtons[n];
-        if (!btn.IsWindowVisible() || btn.GetBackGroundAni() != pszPicture) continue;
+        if (!btn.IsWindowVisible() || std::strcmp(btn.GetBackGroundAni(), pszPicture) != 0) continue;
         nHintRow = n;
         RECT rc;
         btn.GetWindowRect(&rc);

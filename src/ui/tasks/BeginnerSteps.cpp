@@ -25,10 +25,12 @@
 #include "shell/MyShellDlg.h"
 #include "ui/character/DlgXpBar.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/creatures/DlgExpCrystal.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "ui/tasks/BeginnerPrompts.h"
+#include "ui/tasks/BeginnerStepKit.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/GuidePosProvider.h"
@@ -38,16 +40,7 @@
 #include "ui/tasks/TutorialItemMgr.h"
 #include "ui/trade/DlgItemBag.h"
 
-namespace {
-
-constexpr DWORD kCmdShowMsgText = 1197;
-constexpr DWORD kCmdRefreshBag = 1003;
-constexpr DWORD kMapHome = 1000;
-constexpr DWORD kSpecialItemType = 810010;
-constexpr DWORD kHintItemType = 2010000;
-constexpr int kMouseEffectType = 2;
-
-// --- what the steps look at ------------------------------------------------------------
+namespace beginner {
 
 CJxDialog* FindDialog(DWORD idDlg) {
     IDiZarMgr* pGui = QueryGuiMgr();
@@ -65,6 +58,27 @@ POINT CentreOf(const CJxBaseWindow& wnd) {
     return POINT{rc.left + (rc.right - rc.left) / 2, rc.top + (rc.bottom - rc.top) / 2};
 }
 
+BOOL GlideTo(CBeginnerTask& task, BOOL bFound, POINT pt) {
+    if (!bFound) return FALSE;
+    task.MoveCursorForNextStep(pt.x, pt.y);
+    return TRUE;
+}
+
+}  // namespace beginner
+
+namespace {
+
+using namespace beginner;
+
+constexpr DWORD kCmdShowMsgText = 1197;
+constexpr DWORD kCmdRefreshBag = 1003;
+constexpr DWORD kMapHome = 1000;
+constexpr DWORD kSpecialItemType = 810010;
+constexpr DWORD kHintItemType = 2010000;
+constexpr int kMouseEffectType = 2;
+
+// --- what the steps look at ------------------------------------------------------------
+
 DWORD MapId() {
     CGameMap* pMap = GetGameMap();
     return pMap ? static_cast<DWORD>(pMap->GetID()) : 0;
@@ -81,13 +95,15 @@ CMyPos HeroCell() {
     return pos;
 }
 
-bool MainBagHasStatus(DWORD dwBits) {
-    for (int i = 0; i < g_objHero.GetPackageAmount(0); ++i) {
-        CItem* pItem = g_objHero.GetPackageItem(i, 0);
-        if (pItem && pItem->TestStatus(dwBits)) return true;
+CItem* FirstStatusItem(int nPackage, DWORD dwBits) {
+    for (int i = 0; i < g_objHero.GetPackageAmount(nPackage); ++i) {
+        CItem* pItem = g_objHero.GetPackageItem(i, nPackage);
+        if (pItem && pItem->TestStatus(dwBits)) return pItem;
     }
-    return false;
+    return nullptr;
 }
+
+bool MainBagHasStatus(DWORD dwBits) { return FirstStatusItem(0, dwBits) != nullptr; }
 
 void ShowTextBox(DWORD idText) { PostCmd(kCmdShowMsgText, idText); }
 
@@ -103,16 +119,8 @@ void ShowFormattedBox(DWORD idText, int nValue) {
     ShowMsgBox(szText);
 }
 
-BOOL GlideTo(CBeginnerTask& task, BOOL bFound, POINT pt) {
-    if (!bFound) return FALSE;
-    task.MoveCursorForNextStep(pt.x, pt.y);
-    return TRUE;
-}
 
 // --- the step kinds ------------------------------------------------------------------
-
-// A step's outcome: go on to the common tail, hold (0 at once) or fail.
-enum Outcome { TAIL, HOLD, FAIL, DONE_HERE };
 
 Outcome EffectOnCtrl(const BeginnerStepInfo& step, bool bAdd) {
     CJxCtrl* pCtrl = FindCtrl(step.idDlg, step.idCtrl);
@@ -423,6 +431,7 @@ Outcome RunKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     default:
         break;
     }
+    if (const Outcome result = RunWindowKind(task, step); result != NOT_HANDLED) return result;
     if (step.nType >= 1 && step.nType <= 168) {
         // A kind whose window operation the client does not have yet.
         platform::Logf("Error: BeginnerTask %u step kind %u is not available", task.m_idTask, step.nType);
@@ -485,6 +494,8 @@ BOOL TestCondition(DWORD nCode, BOOL bMessage) {
     case 0:
     case 1200: return TRUE;
     case 1002: return MapId() == kMapHome;
+    case 1009: return FirstStatusItem(2, 4) != nullptr;
+    case 1010: return !hero.IsOwnStoreFull();
     case 1101: return hero.FindItem(1, false) != nullptr;
     case 1102:
         if (MapId() == kMapHome) return TRUE;
@@ -492,6 +503,7 @@ BOOL TestCondition(DWORD nCode, BOOL bMessage) {
         return FALSE;
     case 1103: return hero.GetMoney() > 9999;
     case 1201: return OwnsFreshProfessionMagic();
+    case 1213: return GetDlgItemBag().IsWindowVisible() && GetDlgExpCrystal().IsWindowVisible();
     case 1215: return hero.GetPackageAmount(2) > 0;
     case 1303:
         if (CDistil* pDistil = GetDistil())
@@ -518,6 +530,14 @@ BOOL RunAction(DWORD nCode, DWORD dwData) {
         if (hero.GetPackageAmount(2) < CHero::GetPackageCapacity(2)) return TRUE;
         ShowTextBox(240246);
         return FALSE;
+    case 2006:
+    case 4015:
+        if (!hero.IsOwnStoreFull()) return TRUE;
+        ShowTextBox(240247);
+        return FALSE;
+    case 2008:
+        if (CItem* pItem = FirstStatusItem(2, 4)) PostCmd(3752, pItem->GetID());
+        return TRUE;
     case 2009: hero.ExecTrigger(15000 + rand() % 10, 0, 0); return TRUE;
     case 3001: {
         CItem* pItem = new CItem;

@@ -1,7 +1,9 @@
 #include "ui/tasks/GuidePosProvider.h"
 
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/tasks/TutorialItemMgr.h"
 #include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 
 namespace {
 
@@ -27,9 +29,15 @@ BOOL CGuidePosProvider::GetBagItemPosEx(DWORD idItem, POINT* pOut, int nPage) {
     return nPage == 0 && GetBagItemPos(idItem, pOut);
 }
 
-// The exchange window, the bag's tip item and the creature window's anchors
-// have no places of their own yet: their windows answer none.
-BOOL CGuidePosProvider::GetExchangeSlotPos(POINT*, int) { return FALSE; }
-BOOL CGuidePosProvider::GetBagTipItemPos(POINT*) { return FALSE; }
-BOOL CGuidePosProvider::GetCreatureAnchor1(POINT*) { return FALSE; }
-BOOL CGuidePosProvider::GetCreatureAnchor2(POINT*) { return FALSE; }
+// The exchange slots are the answers of the character's script dialog.
+BOOL CGuidePosProvider::GetExchangeSlotPos(POINT* pOut, int nSlot) {
+    CDlgNpcScriptDialog& dlg = GetDlgNpcScriptDialog();
+    return pOut && dlg.IsWindowVisible() && dlg.GetAnswerCenter(nSlot, *pOut);
+}
+
+// The bag's tip item is the first cell of the items the guidance marked.
+BOOL CGuidePosProvider::GetBagTipItemPos(POINT* pOut) { return GetDlgItemBag().LocateMarkedCell(pOut); }
+
+// The creature window's anchors: the first join button, the first part button.
+BOOL CGuidePosProvider::GetCreatureAnchor1(POINT* pOut) { return pOut && GetDlgBestionMain().FindJoinButton(pOut); }
+BOOL CGuidePosProvider::GetCreatureAnchor2(POINT* pOut) { return pOut && GetDlgBestionMain().FindPartButton(pOut); }

@@ -364,6 +364,12 @@ int CDlgItemBag::FindMarkedCell() {
     return 0;
 }
 
+BOOL CDlgItemBag::LocateMarkedCell(POINT* pPoint) {
+    if (!IsWindowVisible()) return FALSE;
+    FindMarkedCell();
+    return m_nMarkedCell >= 0 && CellCentre(m_nMarkedCell, pPoint);
+}
+
 void CDlgItemBag::MarkCell(DWORD idType, BOOL bOn) { m_grid.SetRightLockById(idType, bOn ? 1 : 0); }
 
 void CDlgItemBag::MarkCell2(DWORD idType, BOOL bOn) { m_grid.SetLeftLockById(idType, bOn ? 1 : 0); }

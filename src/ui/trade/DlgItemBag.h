@@ -56,6 +56,9 @@ public:
     // Stores and returns the first cell whose type is marked (-1 when none, 0 returned).
     int FindMarkedCell();
     int GetMarkedCell() const { return m_nMarkedCell; }
+    // The centre of the first marked cell (the item the guidance tips the
+    // player to take); FALSE while hidden or without one.
+    BOOL LocateMarkedCell(POINT* pPoint);
     void MarkCell(DWORD idType, BOOL bOn);
     void MarkCell2(DWORD idType, BOOL bOn);
     // The two markers of one item key (A the first, B the second): the cell

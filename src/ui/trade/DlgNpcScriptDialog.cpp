@@ -227,15 +227,16 @@ BOOL CDlgNpcScriptDialog::GetAnswerCenter(int nIndex, POINT& pt) {
     return TRUE;
 }
 
-void CDlgNpcScriptDialog::PointAtAnswer(int nIndex, int dx, int dy, const char* pszPicture, const char* pszTip) {
+BOOL CDlgNpcScriptDialog::PointAtAnswer(int nIndex, int dx, int dy, const char* pszPicture, const char* pszTip) {
     const Answer* pAnswer = GetAnswer(nIndex);
-    if (!IsWindowVisible() || !pAnswer) return;
+    if (!IsWindowVisible() || !pAnswer) return FALSE;
     RECT rc{};
     m_staPointer.GetWindowRect(&rc);
     m_staPointer.MoveWindow(pAnswer->rc.left + dx, pAnswer->rc.top + dy, rc.right - rc.left, rc.bottom - rc.top);
     m_staPointer.SetBackGroundAni(pszPicture);
     m_staPointer.SetTipShow(pszTip ? pszTip : "");
     m_staPointer.ShowWindow(SW_SHOW);
+    return TRUE;
 }
 
 BOOL CDlgNpcScriptDialog::IsEditFocused() { return IsWindowVisible() && m_edtInput.IsFocus(); }

@@ -47,8 +47,9 @@ public:
     // The screen centre of an answer; FALSE for an index outside the answers.
     BOOL GetAnswerCenter(int nIndex, POINT& pt);
     // The tutorial pointer onto an answer's corner moved by (dx, dy), with a
-    // picture and a tip; only while shown and for a valid answer.
-    void PointAtAnswer(int nIndex, int dx, int dy, const char* pszPicture, const char* pszTip);
+    // picture and a tip; only while shown and for a valid answer (FALSE
+    // otherwise).
+    BOOL PointAtAnswer(int nIndex, int dx, int dy, const char* pszPicture, const char* pszTip);
     BOOL IsEditFocused() override;
 
     int GetAnswerAmount() const { return static_cast<int>(m_vecAnswer.size()); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/src/ui/creatures/BestionMainFixture.h"
+#include "ui/tasks/GuidePosProvider.h"
 
 namespace bestion_main_test {
 
@@ -256,6 +257,14 @@ TEST_F(BestionMain, JoinAndPartFollowWhereTheBestionIs) {
     ASSERT_TRUE(Main().JoinButton(0).IsWindowVisible());
     EXPECT_STREQ(Main().JoinButton(0).GetBackGroundAni(), "PetJoin");
     EXPECT_EQ(Main().JoinButton(0).GetWindowTextString(), "合体");
+    // The beginner guidance's anchors: the first join button, the first part button.
+    RECT rc{};
+    Main().JoinButton(0).GetWindowRect(&rc);
+    POINT pt{};
+    ASSERT_TRUE(g_objGuidePos.GetCreatureAnchor1(&pt));
+    EXPECT_EQ(pt.x, (rc.left + rc.right) / 2);
+    EXPECT_EQ(pt.y, (rc.top + rc.bottom) / 2);
+    EXPECT_FALSE(g_objGuidePos.GetCreatureAnchor2(&pt)) << "nothing to part yet";
     kit.Sent();
     kit.ClickCtrl(Main(), CDlgBestionMain::s_idJoin[0]);
     std::vector<goodskit::ItemRequest> sent = Requests();
@@ -268,6 +277,8 @@ TEST_F(BestionMain, JoinAndPartFollowWhereTheBestionIs) {
     EXPECT_STREQ(Main().JoinButton(0).GetBackGroundAni(), "PetDisjoint");
     EXPECT_EQ(Main().JoinButton(0).GetWindowTextString(), "解体");
     EXPECT_FALSE(Main().CallOutButton(0).IsWindowVisible());
+    EXPECT_TRUE(g_objGuidePos.GetCreatureAnchor2(&pt));
+    EXPECT_FALSE(g_objGuidePos.GetCreatureAnchor1(&pt));
     kit.ClickCtrl(Main(), CDlgBestionMain::s_idJoin[0]);
     sent = Requests();
     ASSERT_EQ(sent.size(), 1u);

@@ -18,11 +18,15 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/Packet.h"
+#include "tests/support/ScriptDialogLines.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerSteps.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/GuidePosProvider.h"
 #include "ui/tasks/TutorialItemMgr.h"
 #include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgNpcScriptDialog.h"
 
 namespace {
 
@@ -342,6 +346,138 @@ TEST_F(BeginnerStepsTest, ActionCodes) {
     EXPECT_FALSE(Tasks().GetCursorLock().IsKeyLocked());
     // A code of no action is refused.
     EXPECT_FALSE(RunAction(1, 0));
+}
+
+TEST_F(BeginnerStepsTest, TheSecondStoreAndTheCreaturePackageAnswerTheirCodes) {
+    const int nLimit = g_objHero.GetOwnStoreLimit();
+    g_objHero.ClearOwnStore();
+    g_objHero.SetOwnStoreLimit(1);
+    EXPECT_TRUE(TestCondition(1010, FALSE)) << "room in the second store";
+    EXPECT_TRUE(RunAction(2006, 0));
+    EXPECT_TRUE(RunAction(4015, 0));
+    g_objHero.AddOwnStoreItem(new CItem(880001, 1060011));
+    EXPECT_FALSE(TestCondition(1010, FALSE));
+    kit.ClearCommands();
+    EXPECT_FALSE(RunAction(2006, 0));
+    EXPECT_TRUE(Posted(1197, 240247));
+    kit.ClearCommands();
+    EXPECT_FALSE(RunAction(4015, 0));
+    EXPECT_TRUE(Posted(1197, 240247));
+    g_objHero.ClearOwnStore();
+    g_objHero.SetOwnStoreLimit(nLimit);
+    // The first item of package 2 with status bit 4.
+    EXPECT_FALSE(TestCondition(1009, FALSE));
+    testkit::PutInPackage(880002, 1060011, 2);
+    CItem* pMarked = testkit::PutInPackage(880003, 1060011, 2);
+    pMarked->m_dwFlags = 4;
+    EXPECT_TRUE(TestCondition(1009, FALSE));
+    kit.ClearCommands();
+    EXPECT_TRUE(RunAction(2008, 0));
+    EXPECT_TRUE(Posted(3752, 880003));
+    // The bag and the experience crystal shown together.
+    EXPECT_FALSE(TestCondition(1213, FALSE));
+}
+
+// The character's script dialog: its answers are the exchange slots the
+// steps glide to, point at and answer.
+TEST_F(BeginnerStepsTest, StepsPointAtAndAnswerTheCharactersScriptDialog) {
+    CDlgNpcScriptDialog& talk = GetDlgNpcScriptDialog();
+    talk.ShowWindow(SW_HIDE);
+    ASSERT_NE(Run({{{"Type", "57"}, {"Value", "1"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(2), 0) << "waits for the window";
+    ASSERT_NE(Run({{{"Type", "112"}, {"Value", "1"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1) << "nothing to point at while hidden";
+
+    for (const std::string& line : {testkit::ScriptDialogLine(2, "Yes", 1), testkit::ScriptDialogLine(2, "No", 2),
+                                    testkit::ScriptDialogLine(100, "", 9, 77)})
+        kit.Receive(line);
+    kit.RunFrames(1);
+    ASSERT_TRUE(talk.IsWindowVisible());
+    kit.Sent();
+    POINT ptAnswer{}, ptSlot{};
+    ASSERT_TRUE(talk.GetAnswerCenter(1, ptAnswer));
+    ASSERT_TRUE(g_objGuidePos.GetExchangeSlotPos(&ptSlot, 1));
+    EXPECT_EQ(ptSlot.x, ptAnswer.x);
+    EXPECT_EQ(ptSlot.y, ptAnswer.y);
+    EXPECT_FALSE(g_objGuidePos.GetExchangeSlotPos(&ptSlot, 2)) << "two answers: slots 0 and 1";
+
+    ASSERT_NE(Run({{{"Type", "57"}, {"Value", "1"}}, {{"Type", "18"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_NE(Tasks().FindTask(kStepTask)->GetStep(1)->nValue, 0u) << "the glide's token went to the waiting step";
+    ASSERT_NE(Run({{{"Type", "57"}, {"Value", "4"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "no such slot fails";
+
+    // The tutorial pointer onto an answer, with a text of the data set.
+    ASSERT_NE(Run({{{"Type", "165"}, {"TargetDlg", "0"}, {"Params", "4;6"}, {"Name", "NPC_DotPic"}, {"Value", "161853"}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_EQ(talk.GetCtrl(5685)->GetTipText(), GameText(161853));
+    ASSERT_NE(Run({{{"Type", "165"}, {"TargetDlg", "5"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "the window refuses a slot it lacks";
+
+    // Waiting for the character the hero talks with.
+    g_objHero.SetInteractRoleId(4321);
+    ASSERT_NE(Run({{{"Type", "166"}, {"TargetDlg", "1234"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(2), 0);
+    ASSERT_NE(Run({{{"Type", "166"}, {"TargetDlg", "4321"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    g_objHero.SetInteractRoleId(0);
+
+    // Answering: kind 68 also tells the server of the talk first.
+    ASSERT_NE(Run({{{"Type", "68"}, {"Value", "1"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_FALSE(talk.IsWindowVisible());
+    const std::vector<std::string> sent = kit.Sent();
+    ASSERT_EQ(sent.size(), 2u) << "the talk, then the answer";
+    testkit::PacketReader talkRead(sent[0]);
+    talkRead.Seek(2);
+    EXPECT_EQ(talkRead.U16(), 2031);
+    talkRead.Seek(4);
+    EXPECT_EQ(talkRead.U32(), kStepTask);
+    testkit::PacketReader answerRead(sent[1]);
+    answerRead.Seek(2);
+    EXPECT_EQ(answerRead.U16(), 2032);
+    answerRead.Seek(10);
+    EXPECT_EQ(answerRead.U8(), 1) << "the option";
+    EXPECT_EQ(answerRead.U8(), 101) << "a task-dialog answer";
+}
+
+// The bag's marked item: the guidance points at its cell and waits until
+// the player has taken it.
+TEST_F(BeginnerStepsTest, TheBagsMarkedItemIsPointedAtAndWaitedFor) {
+    CDlgItemBag& bag = GetDlgItemBag();
+    bag.ClearMarkedItems();
+    testkit::PutInPackage(880010, 1060011);
+    testkit::PutInPackage(880011, kDemoGem);
+    bag.ShowWindow(SW_SHOW);
+    bag.Refresh();
+    g_objChatMsgManager.ClearLines(1);
+    ASSERT_NE(Run({{{"Type", "109"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "nothing marked";
+    bool bSaid = false;
+    for (const std::string& line : testkit::ChatLineTexts()) bSaid = bSaid || line == GameText(230476);
+    EXPECT_TRUE(bSaid);
+
+    bag.AddMarkedItem(kDemoGem);
+    bag.SetGuidanceValue(0);
+    POINT ptTip{}, ptItem{};
+    ASSERT_TRUE(g_objGuidePos.GetBagTipItemPos(&ptTip));
+    ASSERT_TRUE(bag.LocateItem(880011, &ptItem));
+    EXPECT_EQ(ptTip.x, ptItem.x);
+    EXPECT_EQ(ptTip.y, ptItem.y);
+    ASSERT_NE(Run({{{"Type", "109"}}, {{"Type", "18"}}, {{"Type", "137"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    Tasks().FindTask(kStepTask)->NextStep();
+    EXPECT_EQ(StepAfter(2), 2) << "waits until the marked item is taken";
+    bag.SetGuidanceValue(1);
+    EXPECT_EQ(StepAfter(1), 3);
+    bag.ShowWindow(SW_HIDE);
+    EXPECT_FALSE(g_objGuidePos.GetBagTipItemPos(&ptTip));
+    ASSERT_NE(Run({{{"Type", "137"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "the bag hidden";
+    bag.ClearMarkedItems();
+    bag.SetGuidanceValue(0);
 }
 
 TEST_F(BeginnerStepsTest, TheAutoAdvancingKindsAreAllButTheWaitingOnes) {

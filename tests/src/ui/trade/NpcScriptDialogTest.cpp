@@ -12,6 +12,7 @@
 #include "tests/src/ui/trade/GoodsTestKit.h"
 #include "tests/support/BeginnerTasks.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/ScriptDialogLines.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/trade/ScriptTextLayout.h"
@@ -20,16 +21,10 @@ namespace {
 
 using namespace goodskit;
 
-constexpr uint16_t kMsgScriptDialog = 2070;
 constexpr uint16_t kMsgTaskDialog = 2032;
 
-// One script-dialog line as the server sends it.
 std::string ScriptLine(uint8_t action, const std::string& text, uint8_t index = 0, uint16_t value = 0) {
-    testkit::PacketWriter w(kMsgScriptDialog);
-    w.U16(0).U16(0).U16(value).U8(index).U8(action);
-    if (text.empty()) w.U8(0);
-    else w.Strings({text});
-    return w.Build();
+    return testkit::ScriptDialogLine(action, text, index, value);
 }
 
 // A task-dialog answer as the client sends it.
