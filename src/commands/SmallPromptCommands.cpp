@@ -13,6 +13,7 @@
 #include "ui/chat/DlgChatInsert.h"
 #include "ui/chat/DlgMessageRecord.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/main/DlgMain.h"
@@ -61,12 +62,12 @@ void OnEmoteChosen(CMyShellDlg&, DWORD dwEmote) {
     bar.ShowWindow(SW_HIDE);
 }
 
-// 1472: the server's sacrifice request, for the stars gathered.
+// 1472: the server's sacrifice request, for the 20-star progress with its gain under way.
 void OnSacrificeRequest(CMyShellDlg&, DWORD) {
     CDlgSacrificeRequest& request = GetDlgSacrificeRequest();
     if (request.IsWindowVisible()) return;
     request.ShowWindow(SW_SHOW);
-    request.Show(GetDlgStarProgressReward().GetTotal(TRUE));
+    request.Show(GetDlgStarProgressReward().GetProgress20(TRUE));
 }
 
 // 223: 1 shows the notice, 2 opens the system menu on its settings page.

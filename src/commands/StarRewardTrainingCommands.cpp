@@ -16,6 +16,7 @@
 #include "social/SyndicateManager.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -25,7 +26,6 @@
 namespace star_training_cmds {
 
 constexpr DWORD kCmdStarReward = 657, kCmdStarFee = 658, kCmdStarBar = 659, kCmdTrainingLeave = 701;
-constexpr int kStarRewardBar = 1;
 
 int AsInt(DWORD dwData) { return static_cast<int>(dwData); }
 
@@ -45,19 +45,20 @@ void OnStarRewardWindow(CMyShellDlg&, DWORD) {
     GetSacrificeMgr()->SendAction7(g_objHero.GetID(), 0);
 }
 
-// The bar's next step reaches at most 100.
+// The offer of the creature last dropped on the sacrifice window; the bar's
+// next value reaches at most 100.
 void OnStarReward(CMyShellDlg&, DWORD dwData) {
     CDlgStarProgressReward& reward = GetDlgStarProgressReward();
-    const int nShown = reward.GetTotal(FALSE);
-    const int nBar = reward.GetBarValue(kStarRewardBar);
+    const int nStars = reward.GetDropStars();
+    const int nBar = reward.GetProgress20(FALSE);
     const int nTop = nBar >= 80 ? 100 : nBar + 20;
     char szText[256] = "";
     switch (dwData) {
-    case 20: cmdreply::Format(szText, sizeof szText, 127535, {nShown, nBar, nTop}); break;
-    case 21: cmdreply::Format(szText, sizeof szText, 127538, {nShown, 0, 100}); break;
+    case 20: cmdreply::Format(szText, sizeof szText, 127535, {nStars, nBar, nTop}); break;
+    case 21: cmdreply::Format(szText, sizeof szText, 127538, {nStars, 0, 100}); break;
     case 2120: cmdreply::Format(szText, sizeof szText, 127569, {20, nBar, nTop}); break;
-    case 2021: cmdreply::Format(szText, sizeof szText, 127690, {nShown, 0, 100}); break;
-    default: break;
+    case 2021: cmdreply::Format(szText, sizeof szText, 127690, {nStars, 0, 100}); break;
+    default: return;
     }
     ConfirmRequest(dwData, szText, 100040);
 }
@@ -78,7 +79,7 @@ void OnStarFee(CMyShellDlg&, DWORD dwData) {
 void OnStarBar(CMyShellDlg&, DWORD dwData) {
     const int nData = AsInt(dwData);
     if (nData == -1) {
-        const int nBar = GetDlgStarProgressReward().GetBarValue(kStarRewardBar);
+        const int nBar = GetDlgStarProgressReward().GetProgress20(FALSE);
         if (nBar >= 85) PostCmd(kCmdStarBar, static_cast<DWORD>(nBar + 1000));
         else PostCmd(kCmdStarReward, 20);
         return;
@@ -112,13 +113,13 @@ void OnCounsellorStarRank(CMyShellDlg&, DWORD dwPos) {
     GetDlgBestionStarRank().m_idBestion = pRecord->idItem;
 }
 
-// 660: the reward taken; 20 and 2120 take the first kind, 21 the second.
+// 660: the sacrifice confirmed (20 for the 20-star bar, 21 for the 21-star
+// bar) or refused; the gains under way are taken in first.
 void OnStarRewardTaken(CMyShellDlg&, DWORD dwData) {
     CDlgStarProgressReward& reward = GetDlgStarProgressReward();
-    const DWORD dwReward = reward.GetRewardId();
-    if (reward.IsWindowVisible()) reward.AdvanceBars();
-    if (dwData == 20 || dwData == 2120) GetSacrificeMgr()->SendAction3(g_objHero.GetID(), dwReward);
-    else if (dwData == 21) GetSacrificeMgr()->SendAction2(g_objHero.GetID(), dwReward);
+    if (reward.IsWindowVisible()) reward.CommitGain();
+    if (dwData == 20) GetSacrificeMgr()->SendAction3(g_objHero.GetID(), reward.GetDropItemId());
+    else if (dwData == 21) GetSacrificeMgr()->SendAction2(g_objHero.GetID(), reward.GetDropItemId());
 }
 
 void OnTrainingMembers(CMyShellDlg&, DWORD) {

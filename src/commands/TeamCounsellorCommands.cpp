@@ -26,6 +26,7 @@
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/character/DlgSystemMenu.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -228,25 +229,26 @@ void OnStarReward(CMyShellDlg&, DWORD dwData) {
     GetDlgMain().SetPanelKind(0, 222);
     if (!reward.IsWindowVisible()) reward.ShowWindow(SW_SHOW);
     else reward.Refresh();
-    if (AsInt(dwData) == -1) reward.PlayTakeEffect();
+    if (AsInt(dwData) == -1) reward.PlayTakePet();
 }
 
-// Amounts above 1000 carry the overflow mark in their thousands.
+// A 20-star gain; from 1000 up the gain of a held or paid sacrifice, whose
+// fill ends with the offer effect.
 void OnStarProgress(CMyShellDlg&, DWORD dwData) {
     CDlgStarProgressReward& reward = GetDlgStarProgressReward();
     if (!reward.IsWindowVisible()) return;
     const int nAmount = AsInt(dwData);
-    if (nAmount > 1000) {
-        reward.AddProgress(1, nAmount - 1000);
-        reward.SetOverflowFlag(1);
+    if (nAmount >= 1000) {
+        reward.StartGain(CDlgStarProgressReward::BAR_20, nAmount - 1000);
+        reward.SetOfferPending(TRUE);
     } else {
-        reward.AddProgress(1, nAmount);
+        reward.StartGain(CDlgStarProgressReward::BAR_20, nAmount);
     }
 }
 
 void OnStarProgress2(CMyShellDlg&, DWORD dwData) {
     CDlgStarProgressReward& reward = GetDlgStarProgressReward();
-    if (reward.IsWindowVisible()) reward.AddProgress(2, AsInt(dwData));
+    if (reward.IsWindowVisible()) reward.StartGain(CDlgStarProgressReward::BAR_21, AsInt(dwData));
 }
 
 void OnSmallClosePrompt(CMyShellDlg&, DWORD) {

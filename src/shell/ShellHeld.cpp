@@ -46,6 +46,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/character/DlgExpBallUse.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/trade/DlgItemAmount.h"
 #include "ui/trade/DlgItemMall.h"
 #include "ui/trade/DlgSellItems.h"
@@ -927,11 +928,15 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
     case 96:
     case 98:
     case 222: {
-        // The fusion, star query, fusion result and star reward dialogs take a creature of the hero.
+        // The fusion, star query, fusion result and sacrifice dialogs take a creature of the hero.
         g_bHoldingIcon = 0;
         if (dwSource != 63) return;
+        if (dwTarget == 222) {
+            GetDlgStarProgressReward().OnDropBestion(dwKey);
+            return;
+        }
         CItem* pItem = hero.FindItem(dwKey, 0);
-        if (dwTarget != 222 && (!pItem || pItem->GetUseClass() != 1)) {
+        if (!pItem || pItem->GetUseClass() != 1) {
             HeldRefusal(140002);
             return;
         }

@@ -53,6 +53,7 @@
 #include "ui/creatures/DlgBestionFusionSuccess.h"
 #include "ui/creatures/DlgBestionStarRank.h"
 #include "ui/creatures/DlgTotemRegister.h"
+#include "ui/creatures/DlgStarProgressReward.h"
 
 // The totem battle power, dialog 611 (totem battle power).
 class CDlgTotemBattlePower : public CKvDialog {
@@ -68,40 +69,6 @@ public:
     DWORD m_dwSecond = 0;
     int m_nTotem = 0;
     BOOL m_bPending = FALSE;
-};
-
-// The star progress reward, dialog 665 (sacrifice progress and reward window).
-class CDlgStarProgressReward : public CKvDialog {
-public:
-    enum { IDD = 665 };
-    CDlgStarProgressReward() : CKvDialog(IDD) {}
-    // Least form (the star counts kept): the sacrifice progress window fills it.
-    void SetStars(int nStars, int nExtra) {
-        m_nStars = nStars;
-        m_nExtra = nExtra;
-    }
-    // The stars, with the extra ones when asked and there are some.
-    int GetTotal(BOOL bWithExtra) const { return m_nStars + (bWithExtra && m_nExtra != 0 ? m_nExtra : 0); }
-    int m_nStars = 0;
-    int m_nExtra = 0;
-    // The two progress bars, their overflow mark and the take effect.
-    enum { BARS = 2 };
-    int GetBarValue(int nBar) const { return nBar >= 1 && nBar <= BARS ? m_anBar[nBar - 1] : 0; }
-    void AddProgress(int nBar, int nAmount) {
-        if (nBar >= 1 && nBar <= BARS) m_anBar[nBar - 1] += nAmount;
-    }
-    void SetOverflowFlag(int nFlag) { m_nOverflow = nFlag; }
-    void Refresh() { ++m_nRefreshes; }
-    void PlayTakeEffect() { ++m_nTakeEffects; }
-    // The reward the window offers, and the bars' step once it is taken.
-    DWORD GetRewardId() const { return m_dwRewardId; }
-    void AdvanceBars() { ++m_nAdvances; }
-    DWORD m_dwRewardId = 0;
-    int m_nAdvances = 0;
-    int m_anBar[BARS] = {};
-    int m_nOverflow = 0;
-    int m_nRefreshes = 0;
-    int m_nTakeEffects = 0;
 };
 
 // The bestion feed, dialog 817 (demon pill feeding and refining strip).
@@ -169,7 +136,6 @@ CDlgBestionSale& GetDlgBestionSale();
 CDlgBestionAffinityReshape& GetDlgBestionAffinityReshape();
 CDlgBestionBuyPlatform& GetDlgBestionBuyPlatform();
 CDlgBestionSellConfirm& GetDlgBestionSellConfirm();
-CDlgStarProgressReward& GetDlgStarProgressReward();
 CDlgBestionFeed& GetDlgBestionFeed();
 CDlgBestionSelect& GetDlgBestionSelect();
 CDlgBestionSkillBook& GetDlgBestionSkillBook();

@@ -9,6 +9,7 @@
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "base/SharedHelpers.h"
 #include "chat/NormalMsgBox.h"
 #include "gui/PageMouse.h"
 #include "hero/Hero.h"

@@ -16,6 +16,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "role/GameUI.h"
+#include "shell/MyShellDlg.h"
 #include "ui/creatures/BatchHatchRules.h"
 
 namespace egg_exchange {

@@ -7,12 +7,14 @@
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "items/SacrificeRequester.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/DlgConfirm.h"
@@ -31,7 +33,19 @@ protected:
     StarRewardTrainingCommandsTest() : kit(StarTexts()) {}
     ~StarRewardTrainingCommandsTest() override {
         testkit::CloseBox();
-        GetDlgStarProgressReward().m_anBar[0] = 0;
+        GetDlgStarProgressReward().ShowWindow(SW_HIDE);
+        GetSacrificeMgr()->Clear();
+        g_objHero.SetLevel(1);
+    }
+    // The 20-star progress the server told, loaded by the shown sacrifice window.
+    static void SetBar(int nBar) {
+        g_objHero.SetLevel(100);
+        GetSacrificeMgr()->SetSecond(static_cast<DWORD>(nBar));
+        CDlgStarProgressReward& reward = GetDlgStarProgressReward();
+        if (reward.IsWindowVisible())
+            reward.Refresh();
+        else
+            reward.ShowWindow(SW_SHOW);
     }
     void Post(DWORD dwCmd, DWORD dwData = 0) {
         testkit::CloseBox();
@@ -67,7 +81,7 @@ TEST_F(StarRewardTrainingCommandsTest, TheRewardQuestionsTopReachesAtMostAHundre
     } kCases[] = {{80, "0 stars: 80 to 100."}, {79, "0 stars: 79 to 99."}, {0, "0 stars: 0 to 20."}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.nBar);
-        GetDlgStarProgressReward().m_anBar[0] = c.nBar;
+        SetBar(c.nBar);
         Post(657, 20);
         EXPECT_EQ(testkit::BoxMessage(), c.pszText);
         EXPECT_EQ(testkit::BoxInt("targetIDCFM"), 20);
@@ -81,7 +95,7 @@ TEST_F(StarRewardTrainingCommandsTest, TheBarStepPostsByItsValueAndAsksForCodesO
     } kSteps[] = {{85, 659, 1085}, {84, 657, 20}};
     for (const auto& c : kSteps) {
         SCOPED_TRACE(c.nBar);
-        GetDlgStarProgressReward().m_anBar[0] = c.nBar;
+        SetBar(c.nBar);
         Post(659, static_cast<DWORD>(-1));
         EXPECT_TRUE(kit.GotCommand(c.dwCmd, c.dwData));
     }

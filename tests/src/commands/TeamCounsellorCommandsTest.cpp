@@ -8,12 +8,14 @@
 #include "base/PostCmd.h"
 #include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
+#include "items/SacrificeRequester.h"
 #include "map/GameMap.h"
 #include "social/CastleManager.h"
 #include "social/NobilityManager.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgTeamSearch.h"
 #include "ui/system/SystemDialogs.h"
@@ -45,38 +47,46 @@ protected:
     OBJID m_idMap = GetGameMap()->GetID();
 };
 
-TEST_F(TeamCounsellorCommandsTest, StarProgressAboveAThousandCarriesTheOverflowMark) {
+// 1474 fills the 20-star bar of the shown sacrifice window, from 1000 up with
+// the offer effect at the end; 1475 the 21-star bar; 1473 opens the window.
+TEST_F(TeamCounsellorCommandsTest, SacrificeGainsFillTheirBarAndAThousandUpEndsWithTheOffer) {
     CDlgStarProgressReward& reward = GetDlgStarProgressReward();
+    g_objHero.SetLevel(100);
     const struct {
         DWORD dwData;
-        int nAdded;
-        int nOverflow;
-    } kCases[] = {{1000, 1000, 0}, {1001, 1, 1}, {0, 0, 0}, {2500, 1500, 1}};
+        int nGain;
+        bool bOffer;
+    } kCases[] = {{7, 7, false}, {1004, 4, true}, {1000, 0, true}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwData);
+        reward.ShowWindow(SW_HIDE);
+        GetSacrificeMgr()->SetSecond(5);
         reward.ShowWindow(SW_SHOW);
-        reward.m_anBar[0] = 5;
-        reward.m_nOverflow = 0;
+        reward.GetHead20(0).DeleteFgEffect(nullptr);
         Post(1474, c.dwData);
-        EXPECT_EQ(reward.GetBarValue(1), 5 + c.nAdded);
-        EXPECT_EQ(reward.m_nOverflow, c.nOverflow);
+        EXPECT_EQ(reward.GetProgress20(TRUE), 5 + c.nGain);
+        kit.RunFrames(30);
+        EXPECT_FALSE(reward.IsAnimating());
+        EXPECT_EQ(reward.GetProgress20(FALSE), 5 + c.nGain);
+        EXPECT_EQ(reward.GetHead20(0).TestFgEffect("offer") != FALSE, c.bOffer);
     }
-    // The second bar takes its amount as given; a hidden window takes nothing.
-    reward.m_anBar[1] = 0;
-    Post(1475, 1200);
-    EXPECT_EQ(reward.GetBarValue(2), 1200);
+    Post(1475, 30);
+    kit.RunFrames(90);
+    EXPECT_EQ(reward.GetProgress21(), 30);
+    // A hidden window takes no gain.
     reward.ShowWindow(SW_HIDE);
     Post(1474, 7);
     Post(1475, 7);
-    EXPECT_EQ(reward.GetBarValue(1), 5 + 1500);
-    EXPECT_EQ(reward.GetBarValue(2), 1200);
+    EXPECT_EQ(reward.GetProgress20(TRUE), 5);
+    EXPECT_EQ(reward.GetProgress21(), 30);
     // 1473 opens it as panel 222 of slot 0; -1 plays the take effect.
-    const int nEffects = reward.m_nTakeEffects;
     Post(1473, static_cast<DWORD>(-1));
     EXPECT_TRUE(reward.IsWindowVisible());
     EXPECT_EQ(GetDlgMain().GetPanelKind(0), 222);
-    EXPECT_EQ(reward.m_nTakeEffects, nEffects + 1);
+    EXPECT_TRUE(reward.GetCentre().TestFgEffect("takepet"));
     reward.ShowWindow(SW_HIDE);
+    GetSacrificeMgr()->Clear();
+    g_objHero.SetLevel(1);
 }
 
 TEST_F(TeamCounsellorCommandsTest, CandidatePagesStepBackButNeverBelowTheFirst) {

@@ -151,7 +151,9 @@ TEST_F(DeathChoiceTest, TheBestCreatureThatMayStillBeCalledOutIsOffered) {
         EXPECT_EQ(Dlg().GetMode(), CDlgBestionDeathChoice::MODE_BESTION);
         EXPECT_EQ(Dlg().GetSubstituteId(), c.idExpected);
         EXPECT_EQ(SubstituteShown(), c.idExpected != 0);
-        if (c.idExpected == 0) EXPECT_EQ(Message(), "Ember has fallen. Revive it?");
+        if (c.idExpected == 0) {
+            EXPECT_EQ(Message(), "Ember has fallen. Revive it?");
+        }
     }
     EXPECT_EQ(Message(), "Ember has fallen. Revive it?");
 }
@@ -188,7 +190,9 @@ TEST_F(DeathChoiceTest, TakingTheSubstituteRecallsTheDeadAndCallsItOutWithoutAtt
         for (const ItemRequest& q : sent) actions.push_back(q.nAction);
         const std::vector<int> expected = c.bAttached ? std::vector<int>{32, 31, 35} : std::vector<int>{32, 31};
         EXPECT_EQ(actions, expected);
-        if (!sent.empty()) EXPECT_EQ(sent[0].id, kDead);
+        if (!sent.empty()) {
+            EXPECT_EQ(sent[0].id, kDead);
+        }
         EXPECT_TRUE(kit.GotCommand(576, 0));
         EXPECT_FALSE(Dlg().IsWindowVisible());
     }
