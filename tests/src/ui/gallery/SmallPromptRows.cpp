@@ -2,17 +2,26 @@
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "creatures/PairActionManager.h"
+#include "items/SacrificeRequester.h"
 #include "role/Player.h"
 #include "role/RoleStatus.h"
 #include "ui/main/DlgMain.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/system/SystemDialogs.h"
 
 GALLERY_ROW(CDlgSacrificeRequest, "the server's sacrifice request (command 1472) for seven stars, silver short of the fee") {
-    GetDlgStarProgressReward().SetStars(5, 2);
-    kit.AtEnd([] { GetDlgStarProgressReward().SetStars(0, 0); });
+    // The sacrifice window last read seven stars' progress from the server.
+    auto progress = [](DWORD dwProgress) {
+        GetSacrificeMgr()->SetSecond(dwProgress);
+        CDlgStarProgressReward& reward = GetDlgStarProgressReward();
+        reward.ShowWindow(SW_SHOW);
+        reward.ShowWindow(SW_HIDE);
+    };
+    progress(7);
+    kit.AtEnd([progress] { progress(0); });
     kit.Command(1472);
     kit.RunFrames(2);
     return &GetDlgSacrificeRequest();

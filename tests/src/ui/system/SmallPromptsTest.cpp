@@ -9,12 +9,14 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "items/SacrificeRequester.h"
 #include "platform/data/RoleData.h"
 #include "ui/system/DlgConfirm.h"
 #include "platform/ui/Input.h"
 #include "tests/src/ui/main/MainPanelFixture.h"
 #include "ui/chat/DlgChatInsert.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgSystemMenu.h"
 #include "ui/system/SystemDialogs.h"
@@ -41,8 +43,16 @@ protected:
     }
     ~SmallPromptsTest() override {
         g_objHero.SetMoneyForTest(0);
-        GetDlgStarProgressReward().SetStars(0, 0);
+        SetSacrificeProgress(0);
         platform::ui::ResetInput();
+    }
+    // The 20-star progress the sacrifice window took from the server's last word.
+    static void SetSacrificeProgress(int nProgress) {
+        GetSacrificeMgr()->SetSecond(static_cast<DWORD>(nProgress));
+        CDlgStarProgressReward& reward = GetDlgStarProgressReward();
+        reward.ShowWindow(SW_HIDE);
+        reward.ShowWindow(SW_SHOW);
+        reward.ShowWindow(SW_HIDE);
     }
     static bool Has(const std::vector<std::pair<DWORD, DWORD>>& cmds, DWORD dwCmd, DWORD dwData) {
         return std::find(cmds.begin(), cmds.end(), std::make_pair(dwCmd, dwData)) != cmds.end();
@@ -56,7 +66,7 @@ protected:
 
 TEST_F(SmallPromptsTest, TheSacrificeWarnsAndRefusesShortOfTheFeeAndSendsItWithTheFee) {
     Connect();
-    GetDlgStarProgressReward().SetStars(5, 2);
+    SetSacrificeProgress(7);
     struct Case {
         DWORD dwMoney;
         DWORD dwColour;
@@ -74,11 +84,11 @@ TEST_F(SmallPromptsTest, TheSacrificeWarnsAndRefusesShortOfTheFeeAndSendsItWithT
         EXPECT_EQ(request.m_staText.GetWindowTextString(), szText);
         EXPECT_EQ(request.m_staText.GetFontColor(), c.dwColour);
         // A second request while it shows changes nothing.
-        GetDlgStarProgressReward().SetStars(9, 0);
+        SetSacrificeProgress(9);
         PostCmd(1472, 0);
         CommandsWithData();
         EXPECT_EQ(request.m_staText.GetWindowTextString(), szText);
-        GetDlgStarProgressReward().SetStars(5, 2);
+        SetSacrificeProgress(7);
         Sent().Clear();
         kit.ClickCtrl(request, CDlgSacrificeRequest::IDC_HOLD);
         EXPECT_FALSE(request.IsWindowVisible());
