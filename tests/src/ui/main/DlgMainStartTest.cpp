@@ -15,6 +15,7 @@
 
 #include "base/GameTextFormat.h"
 #include "gui/MyDialog.h"
+#include "hero/Hero.h"
 #include "platform/core/Profile.h"
 #include "platform/gui/DiZarMgr.h"
 #include "tests/src/ui/main/MainPanelLists.h"
@@ -295,7 +296,10 @@ TEST_F(MainPanelStartTest, HoldersReShowToggledPanelsThroughThePanelAndPlainOnes
     EXPECT_EQ(CKvDialog::FindHolder(131)->GetOwner(), &Panel());
     CKvDialog::FindHolder(131)->Show();
     EXPECT_FALSE(frame.IsWindowVisible());
-    // A plain holder shows and hides its dialog itself.
+    // A plain holder shows and hides its dialog itself (the sacrifice window,
+    // 665, stays shown only from hero level 100).
+    const int nLevel = g_objHero.GetLevel();
+    g_objHero.SetLevel(100);
     const int plain[] = {644, 137, 138, 665, 278, 607, 277, 363};
     for (int nId : plain) {
         SCOPED_TRACE(nId);
@@ -309,6 +313,7 @@ TEST_F(MainPanelStartTest, HoldersReShowToggledPanelsThroughThePanelAndPlainOnes
         EXPECT_TRUE(pDlg->IsWindowVisible());
         pHolder->Hide();
     }
+    g_objHero.SetLevel(nLevel);
 }
 
 // Before the panel's window is made, its slots do not close.
