@@ -22,8 +22,7 @@ POINT CentreOf(const CJxBaseWindow& wnd);
 // Glides the pointer to a found point for the next step; FALSE when not found.
 BOOL GlideTo(CBeginnerTask& task, BOOL bFound, POINT pt);
 
-// The kinds that point at, wait on or answer a particular window (the item
-// bag, the creature window, the character's script dialog, the route panel).
+// The kinds that act on windows and their controls; NOT_HANDLED for others.
 Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step);
 
 }  // namespace beginner

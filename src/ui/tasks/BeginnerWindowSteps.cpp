@@ -1,18 +1,27 @@
-// The step kinds that point at, wait on or answer one particular window: the
+// The step kinds that act on windows: pointing at, waiting on or answering the
 // item bag, the creature window, the character's script dialog, the route
-// panel, the weapon upgrade introduction and the PK-mode menu.
+// panel, the weapon upgrade introduction and the PK-mode menu; explanations
+// and effects on controls found by id or down a chain of child dialogs.
 #include "ui/tasks/BeginnerStepKit.h"
 
 #include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "gui/KvGrid.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
 #include "messages/MsgHeroTask2031.h"
+#include "platform/gui/JxCtrl.h"
+#include "platform/gui/JxDialog.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
+#include "shell/MyShellDlg.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/character/DlgPkMode.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgWeaponUpgradeIntro.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/DlgPathPanel.h"
 #include "ui/tasks/GuidePosProvider.h"
@@ -35,6 +44,65 @@ void ShowWeaponUpgradeIntro(int nMode) {
 void AnswerAndClose(DWORD dwOption) {
     g_objHero.AnswerTaskDialog(static_cast<int>(dwOption), nullptr);
     GetDlgNpcScriptDialog().ShowWindow(SW_HIDE);
+}
+
+// The control at the end of a window's chain of child dialogs.
+CJxCtrl* ChainCtrl(const BeginnerStepInfo& step) {
+    CJxDialog* pDlg = FindDialog(step.idDlg);
+    for (DWORD idChild : {step.idCtrl, step.idChild2, step.idChild3}) {
+        if (!pDlg || idChild == 0) break;
+        pDlg = pDlg->GetChildDlg(static_cast<int>(idChild));
+    }
+    return pDlg ? pDlg->GetCtrl(static_cast<int>(step.idChainCtrl)) : nullptr;
+}
+
+// A shown control of a shown window (and of its shown child when one is named).
+CJxCtrl* ShownCtrl(DWORD idDlg, DWORD idChild, DWORD idCtrl) {
+    CJxDialog* pDlg = FindDialog(idDlg);
+    if (!pDlg || !pDlg->IsWindowVisible()) return nullptr;
+    if (idChild != 0) {
+        pDlg = pDlg->GetChildDlg(static_cast<int>(idChild));
+        if (!pDlg || !pDlg->IsWindowVisible()) return nullptr;
+    }
+    return pDlg->GetCtrl(static_cast<int>(idCtrl));
+}
+
+// Kind 117: an explanation on a control; on a grid, placed by one of its
+// cells: 1 the first cell, 2 the first empty one, 3 the item's, 4 the
+// selected one.
+Outcome ExplainCtrl(const BeginnerStepInfo& step) {
+    CJxCtrl* pCtrl = ShownCtrl(step.idTargetDlg, static_cast<DWORD>(step.Param(1)), static_cast<DWORD>(step.Param(2)));
+    if (!pCtrl) return FAIL;
+    pCtrl->SetExplain(GameText(step.nValue), -1);
+    auto* pGrid = dynamic_cast<CKvGrid*>(pCtrl);
+    if (!pGrid || step.nMode < 1 || step.nMode > 4) return TAIL;
+    int nCell = -1;
+    for (int i = 0; i < pGrid->GetGridAmount() && nCell < 0; ++i) {
+        const bool bFits = step.nMode == 1 || (step.nMode == 2 && !pGrid->IsGridUsed(i)) ||
+                           (step.nMode == 3 && pGrid->IsGridUsed(i) && pGrid->GetCellKey(i) == step.nAmount) ||
+                           (step.nMode == 4 && pGrid->IsGridSelect(i));
+        if (bFits) nCell = i;
+    }
+    if (nCell < 0) return TAIL;
+    int nColumns = 0, nRows = 0;
+    pGrid->GetLineAndRow(&nColumns, &nRows);
+    if (nColumns <= 0) return TAIL;
+    const int nType = step.nMode <= 2 ? 1 : static_cast<int>(step.nMode) - 1;
+    pGrid->SetExplainOffsetByType(nType, nCell % nColumns, nCell / nColumns);
+    return TAIL;
+}
+
+// Kind 34: the run map's lesson for the two first towns.
+Outcome RunMapLesson(CBeginnerTask& task) {
+    CGameMap* pMap = GetGameMap();
+    const DWORD idDoc = pMap ? static_cast<DWORD>(pMap->GetDocID()) : 0;
+    const bool bLesson = (idDoc == 1001 && task.m_idTask == 20160) || (idDoc == 1004 && task.m_idTask == 20159);
+    if (bLesson && GetDlgAutoRunMap().GetTaskValue() != task.m_idTask) {
+        PostCmd(4103, task.m_idTask);
+        return TAIL;
+    }
+    GetBeginnerTaskManager().CloseOffer();
+    return FAIL;
 }
 
 }  // namespace
@@ -111,6 +179,50 @@ Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     case 166:
         if (talk.IsWindowVisible() && g_objHero.GetInteractRoleId() == step.idTargetDlg) task.NextStep();
         return TAIL;
+    case 34: return RunMapLesson(task);
+    case 117: return ExplainCtrl(step);
+    case 118:
+        if (CJxCtrl* pCtrl = ShownCtrl(step.idTargetDlg, static_cast<DWORD>(step.Param(1)), static_cast<DWORD>(step.Param(2)))) {
+            pCtrl->SetExplain("", -1);
+            return TAIL;
+        }
+        return FAIL;
+    case 127:
+        if (!bag.IsWindowVisible() || !GetDlgBestionMain().IsWindowVisible()) return FAIL;
+        if (g_pShellDlg && g_pShellDlg->IsCursorName("GemCursor") && g_pShellDlg->GetHeld().idHeld != 0 &&
+            g_pShellDlg->GetHeld().idHeld == step.nValue)
+            task.NextStep();
+        return TAIL;
+    case 138: return bag.GetSelectedCell() >= 0 ? TAIL : FAIL;
+    case 139: return GlideTo(task, bag.LocateSelectedCell(&pt), pt) ? TAIL : FAIL;
+    case 157:
+    case 158: {
+        CJxCtrl* pCtrl = ChainCtrl(step);
+        if (!pCtrl) return FAIL;
+        const BOOL bHas = pCtrl->TestFgEffect(step.szText);
+        if (step.nType == 158 && !bHas) pCtrl->AddFgEffect(step.szText, 0, 1);
+        if (step.nType == 157 && bHas) pCtrl->DeleteFgEffect(step.szText);
+        return TAIL;
+    }
+    case 159:
+    case 160: {
+        CJxCtrl* pCtrl = ChainCtrl(step);
+        if (!pCtrl) return FAIL;
+        if (step.nType == 159) {
+            pCtrl->SetExplain("", -1);
+        } else {
+            pCtrl->SetExplain(GameText(step.nValue), -1);
+            pCtrl->SetExplainOffset(step.nOffsetX, step.nOffsetY);
+        }
+        return TAIL;
+    }
+    case 161:
+    case 162: {
+        CJxCtrl* pCtrl = ShownCtrl(step.idTargetDlg, 0, step.nValue);
+        if (!pCtrl || !pCtrl->IsWindowVisible()) return FAIL;
+        pCtrl->SetExplain(step.nType == 161 ? GameText(static_cast<DWORD>(step.Param(1))) : "", -1);
+        return TAIL;
+    }
     default: return NOT_HANDLED;
     }
 }

@@ -370,6 +370,17 @@ BOOL CDlgItemBag::LocateMarkedCell(POINT* pPoint) {
     return m_nMarkedCell >= 0 && CellCentre(m_nMarkedCell, pPoint);
 }
 
+int CDlgItemBag::GetSelectedCell() const {
+    for (int i = 0; i < m_grid.GetGridAmount(); ++i)
+        if (m_grid.IsGridSelect(i)) return i;
+    return -1;
+}
+
+BOOL CDlgItemBag::LocateSelectedCell(POINT* pPoint) {
+    const int nCell = GetSelectedCell();
+    return IsWindowVisible() && nCell >= 0 && CellCentre(nCell, pPoint);
+}
+
 void CDlgItemBag::MarkCell(DWORD idType, BOOL bOn) { m_grid.SetRightLockById(idType, bOn ? 1 : 0); }
 
 void CDlgItemBag::MarkCell2(DWORD idType, BOOL bOn) { m_grid.SetLeftLockById(idType, bOn ? 1 : 0); }

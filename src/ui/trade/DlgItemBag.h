@@ -59,6 +59,9 @@ public:
     // The centre of the first marked cell (the item the guidance tips the
     // player to take); FALSE while hidden or without one.
     BOOL LocateMarkedCell(POINT* pPoint);
+    // The first selected cell, -1 without one; its centre (FALSE while hidden).
+    int GetSelectedCell() const;
+    BOOL LocateSelectedCell(POINT* pPoint);
     void MarkCell(DWORD idType, BOOL bOn);
     void MarkCell2(DWORD idType, BOOL bOn);
     // The two markers of one item key (A the first, B the second): the cell

@@ -20,7 +20,9 @@
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "tests/support/ScriptDialogLines.h"
+#include "gui/KvGrid.h"
 #include "ui/main/DlgMain.h"
+#include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/BeginnerSteps.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/GuidePosProvider.h"
@@ -57,18 +59,18 @@ protected:
     }
     CBeginnerTaskManager& Tasks() { return GetBeginnerTaskManager(); }
     // Starts the task made of these steps (and an abort text).
-    CBeginnerTask* Run(const std::vector<BeginnerCells>& steps) {
+    CBeginnerTask* Run(const std::vector<BeginnerCells>& steps, unsigned idTask = kStepTask) {
         std::vector<BeginnerStepRow> rows;
-        for (const BeginnerCells& cells : steps) rows.push_back({kStepTask, cells});
-        testkit::WriteBeginnerTasks({{{"Task", std::to_string(kStepTask)}, {"AbortText", "The lesson stops here."}}}, rows);
+        for (const BeginnerCells& cells : steps) rows.push_back({idTask, cells});
+        testkit::WriteBeginnerTasks({{{"Task", std::to_string(idTask)}, {"AbortText", "The lesson stops here."}}}, rows);
         Tasks().Reset();
         kit.ClearCommands();
-        return Tasks().StartTask(kStepTask, TRUE) ? Tasks().FindTask(kStepTask) : nullptr;
+        return Tasks().StartTask(idTask, TRUE) ? Tasks().FindTask(idTask) : nullptr;
     }
     // The current step after n frames; -1 once the task has ended.
-    int StepAfter(int nFrames) {
+    int StepAfter(int nFrames, unsigned idTask = kStepTask) {
         for (int i = 0; i < nFrames; ++i) Tasks().Process();
-        const CBeginnerTask* pTask = Tasks().FindTask(kStepTask);
+        const CBeginnerTask* pTask = Tasks().FindTask(idTask);
         return pTask ? pTask->m_nCurStep : -1;
     }
     bool Posted(DWORD dwCmd, DWORD dwData = static_cast<DWORD>(-1)) {
@@ -478,6 +480,81 @@ TEST_F(BeginnerStepsTest, TheBagsMarkedItemIsPointedAtAndWaitedFor) {
     EXPECT_EQ(StepAfter(1), -1) << "the bag hidden";
     bag.ClearMarkedItems();
     bag.SetGuidanceValue(0);
+}
+
+TEST_F(BeginnerStepsTest, ExplanationsAndEffectsGoOnControlsByIdAndByChain) {
+    CJxCtrl* pCtrl = MainCtrl();
+    ASSERT_NE(pCtrl, nullptr);
+    GetDlgMain().ShowWindow(SW_SHOW);
+    pCtrl->ShowWindow(SW_SHOW);
+    const std::string strMain = std::to_string(kMainPanelId), strCtrl = std::to_string(m_idCtrl);
+    ASSERT_NE(Run({{{"Type", "161"}, {"TargetDlg", strMain}, {"Value", strCtrl}, {"Params", "161853"}},
+                   {{"Type", "162"}, {"TargetDlg", strMain}, {"Value", strCtrl}},
+                   {{"Type", "160"}, {"Dlg", strMain}, {"ChainCtrl", strCtrl}, {"Value", "161853"}, {"OffsetX", "7"}, {"OffsetY", "-9"}},
+                   {{"Type", "158"}, {"Dlg", strMain}, {"ChainCtrl", strCtrl}, {"Text", "teach_arrow"}},
+                   {{"Type", "159"}, {"Dlg", strMain}, {"ChainCtrl", strCtrl}},
+                   {{"Type", "157"}, {"Dlg", strMain}, {"ChainCtrl", strCtrl}, {"Text", "teach_arrow"}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_EQ(pCtrl->GetExplain(), GameText(161853));
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_EQ(pCtrl->GetExplain(), "");
+    EXPECT_EQ(StepAfter(1), 3);
+    EXPECT_EQ(pCtrl->GetExplain(), GameText(161853));
+    EXPECT_EQ(pCtrl->GetExplainOffset().x, 7);
+    EXPECT_EQ(pCtrl->GetExplainOffset().y, -9);
+    EXPECT_EQ(StepAfter(1), 4);
+    EXPECT_TRUE(pCtrl->TestFgEffect("teach_arrow"));
+    EXPECT_EQ(StepAfter(1), 5);
+    EXPECT_EQ(pCtrl->GetExplain(), "");
+    EXPECT_EQ(StepAfter(1), 6);
+    EXPECT_FALSE(pCtrl->TestFgEffect("teach_arrow"));
+    // A chain through a child the window lacks, or a hidden control, fails.
+    ASSERT_NE(Run({{{"Type", "158"}, {"Dlg", strMain}, {"Ctrl", "8888"}, {"ChainCtrl", strCtrl}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1);
+    pCtrl->ShowWindow(SW_HIDE);
+    ASSERT_NE(Run({{{"Type", "161"}, {"TargetDlg", strMain}, {"Value", strCtrl}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1);
+    pCtrl->ShowWindow(SW_SHOW);
+
+    // On the bag's grid the explanation sits by the cell of the named item.
+    testkit::PutInPackage(880020, 1060011);
+    testkit::PutInPackage(880021, 1060011);
+    GetDlgItemBag().ShowWindow(SW_SHOW);
+    GetDlgItemBag().Refresh();
+    auto* pGrid = dynamic_cast<CKvGrid*>(GetDlgItemBag().GetCtrl(1131));
+    ASSERT_NE(pGrid, nullptr);
+    ASSERT_NE(Run({{{"Type", "117"}, {"TargetDlg", std::to_string(kBagDialogId)}, {"Params", "0;1131"}, {"Value", "161853"},
+                    {"Mode", "3"}, {"Amount", "880021"}},
+                   {{"Type", "118"}, {"TargetDlg", std::to_string(kBagDialogId)}, {"Params", "0;1131"}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_EQ(pGrid->GetExplain(), GameText(161853));
+    const POINT ptPlaced = pGrid->GetExplainOffset();
+    pGrid->SetExplainOffsetByType(2, 1, 0);
+    EXPECT_EQ(ptPlaced.x, pGrid->GetExplainOffset().x) << "beside the second cell";
+    EXPECT_EQ(ptPlaced.y, pGrid->GetExplainOffset().y);
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_EQ(pGrid->GetExplain(), "");
+}
+
+TEST_F(BeginnerStepsTest, TheRunMapLessonStartsOnlyInItsTownForItsTask) {
+    ASSERT_NE(GetGameMap(), nullptr);
+    GetDlgAutoRunMap().SetTaskValue(0);
+    GetGameMap()->SetDocID(1001);
+    ASSERT_NE(Run({{{"Type", "34"}}, {{"Type", "3"}}}, 20160), nullptr);
+    EXPECT_EQ(StepAfter(1, 20160), 1);
+    EXPECT_TRUE(Posted(4103, 20160));
+    GetDlgAutoRunMap().SetTaskValue(20160);
+    ASSERT_NE(Run({{{"Type", "34"}}, {{"Type", "3"}}}, 20160), nullptr);
+    EXPECT_EQ(StepAfter(1, 20160), -1) << "the lesson already runs";
+    GetDlgAutoRunMap().SetTaskValue(0);
+    GetGameMap()->SetDocID(1004);
+    ASSERT_NE(Run({{{"Type", "34"}}, {{"Type", "3"}}}, 20160), nullptr);
+    EXPECT_EQ(StepAfter(1, 20160), -1) << "the other town's task";
+    Tasks().Reset();
 }
 
 TEST_F(BeginnerStepsTest, TheAutoAdvancingKindsAreAllButTheWaitingOnes) {
