@@ -18,6 +18,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/character/DlgPkMode.h"
+#include "ui/character/DlgRoleFrame.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgWeaponUpgradeIntro.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -180,6 +181,11 @@ Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step) {
         if (talk.IsWindowVisible() && g_objHero.GetInteractRoleId() == step.idTargetDlg) task.NextStep();
         return TAIL;
     case 34: return RunMapLesson(task);
+    case 131: {
+        CDlgRoleFrame& frame = GetDlgRoleFrame();
+        if (!frame.IsWindowVisible() || !frame.m_dlgSkillTabs.IsWindowVisible()) GetDlgMain().OnBtnSkill();
+        return TAIL;
+    }
     case 117: return ExplainCtrl(step);
     case 118:
         if (CJxCtrl* pCtrl = ShownCtrl(step.idTargetDlg, static_cast<DWORD>(step.Param(1)), static_cast<DWORD>(step.Param(2)))) {

@@ -21,6 +21,7 @@
 #include "tests/support/Packet.h"
 #include "tests/support/ScriptDialogLines.h"
 #include "gui/KvGrid.h"
+#include "ui/character/DlgRoleFrame.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/BeginnerSteps.h"
@@ -555,6 +556,19 @@ TEST_F(BeginnerStepsTest, TheRunMapLessonStartsOnlyInItsTownForItsTask) {
     ASSERT_NE(Run({{{"Type", "34"}}, {{"Type", "3"}}}, 20160), nullptr);
     EXPECT_EQ(StepAfter(1, 20160), -1) << "the other town's task";
     Tasks().Reset();
+}
+
+TEST_F(BeginnerStepsTest, TheSkillPageOpensUnlessShownAndUnusedKindsMoveOn) {
+    CDlgRoleFrame& frame = GetDlgRoleFrame();
+    frame.ShowWindow(SW_HIDE);
+    ASSERT_NE(Run({{{"Type", "131"}}, {{"Type", "131"}}, {{"Type", "133"}}, {{"Type", "151"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_TRUE(frame.IsWindowVisible());
+    EXPECT_TRUE(frame.m_dlgSkillTabs.IsWindowVisible());
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_TRUE(frame.m_dlgSkillTabs.IsWindowVisible()) << "a second step leaves it open";
+    EXPECT_EQ(StepAfter(2), 4);
+    frame.ShowWindow(SW_HIDE);
 }
 
 TEST_F(BeginnerStepsTest, TheAutoAdvancingKindsAreAllButTheWaitingOnes) {
