@@ -34,15 +34,13 @@ unsigned long long PackRecord(const CellRecord& r) {
            static_cast<WORD>(r.sAltitude);
 }
 
-int ScreenWidth() { return CGameMap::GetScreenSize().iWidth; }
-int ScreenHeight() { return CGameMap::GetScreenSize().iHeight; }
-
 }  // namespace
 
+// Both sides in one read of the device: a role's overhead texts scale a few
+// points each frame.
 CMySize CGameMap::GetScreenSize() {
-    const int w = CMyBitmap::GetScreenWidth();
-    const int h = CMyBitmap::GetScreenHeight();
-    return w > 0 && h > 0 ? CMySize{w, h} : CMySize{1024, 768};
+    const CMySize size = CMyBitmap::GetScreenSize();
+    return size.iWidth > 0 && size.iHeight > 0 ? size : CMySize{1024, 768};
 }
 
 void CGameMap::SetMapSize(int nWidth, int nHeight) {
@@ -366,13 +364,15 @@ void CGameMap::ZoomPoint(int* pX, int* pY) const {
 }
 
 void CGameMap::ScaleScreenPos(int* pX, int* pY) {
-    const int w = ScreenWidth(), h = ScreenHeight(), s = GetScale();
+    const CMySize screen = GetScreenSize();
+    const int w = screen.iWidth, h = screen.iHeight, s = GetScale();
     *pX = w / 2 + s * (*pX - w / 2) / 128;
     *pY = h / 2 + s * (*pY - h / 2) / 128;
 }
 
 void CGameMap::UnscaleScreenPos(int* pX, int* pY) {
-    const int w = ScreenWidth(), h = ScreenHeight(), s = GetScale();
+    const CMySize screen = GetScreenSize();
+    const int w = screen.iWidth, h = screen.iHeight, s = GetScale();
     *pX = w / 2 + (*pX - w / 2) * 128 / s;
     *pY = h / 2 + (*pY - h / 2) * 128 / s;
 }
@@ -400,7 +400,8 @@ void CGameMap::ScaledScreen2World(int nX, int nY, int* pX, int* pY) {
 }
 
 void CGameMap::ClampViewPos(CMyPos* pPos) {
-    const int w = ScreenWidth(), h = ScreenHeight();
+    const CMySize screen = GetScreenSize();
+    const int w = screen.iWidth, h = screen.iHeight;
     const int mx = (w - m_sizeView.iWidth) / 2;
     const int my = (h - m_sizeView.iHeight) / 2;
     int bw = 0, bh = 0;
@@ -422,7 +423,8 @@ void CGameMap::ClampViewPos(CMyPos* pPos) {
 BOOL CGameMap::IsPosInView(CMyPos posCell, int nMargin) const {
     // The view is centred on the screen's centre, whatever the scale.
     int tx = 0, ty = 0;
-    Screen2World(ScreenWidth() / 2, ScreenHeight() / 2, &tx, &ty);
+    const CMySize screen = GetScreenSize();
+    Screen2World(screen.iWidth / 2, screen.iHeight / 2, &tx, &ty);
     tx -= m_sizeView.iWidth / 2;
     ty -= m_sizeView.iHeight / 2;
     const int nScale = GetScale();

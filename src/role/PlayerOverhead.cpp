@@ -338,8 +338,9 @@ void CPlayer::ShowName(int nMinX) {
         int nLineW = nNameW;
         if (CSyndicateManager* pSyn = GetSynMgr()) {
             char szLine[128];
-            if (pSyn->GetRankName()[0])
-                FormatString(szLine, sizeof szLine, "%s %s", pSyn->GetSynName(), pSyn->GetRankName());
+            const char* pszRank = pSyn->GetRankName();
+            if (pszRank[0])
+                FormatString(szLine, sizeof szLine, "%s %s", pSyn->GetSynName(), pszRank);
             else
                 SafeStrCopy(szLine, sizeof szLine, pSyn->GetSynName());
             nLineW = std::max(nLineW, TextWidth(szLine));

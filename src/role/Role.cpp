@@ -211,8 +211,6 @@ void CRole::OnActionDone(int /*nCmdType*/, int /*nParam*/) {}
 
 // Status set.
 
-BOOL CRole::TestStatus(const CStatusSet& mask) const { return (m_status & mask) == mask; }
-
 int CRole::CompareStatus(const CStatusSet& mask, const CStatusSet& setNew) const {
     const bool bOld = (m_status & mask) == mask;
     const bool bNew = (setNew & mask) == mask;

@@ -354,8 +354,12 @@ public:
     virtual void OnActionDone(int nCmdType, int nParam);                     // 55
 
     // Status set.
-    BOOL TestStatus(const CStatusSet& mask) const;
-    BOOL TestStatusBit(int nBit) const { return TestStatus(StatusMask(nBit)); }
+    BOOL TestStatus(const CStatusSet& mask) const { return (m_status & mask) == mask; }
+    // A bit outside the set asks for nothing, which every set holds.
+    BOOL TestStatusBit(int nBit) const {
+        if (nBit < 0 || nBit >= _MAX_STATUS_BIT) return TRUE;
+        return (m_status.dwData[nBit / 32] >> (nBit % 32)) & 1u ? TRUE : FALSE;
+    }
     BOOL TestStatusBit65() const { return TestStatusBit(65); }
     BOOL TestStatusBit66() const { return TestStatusBit(66); }
     // Two values of the role the status icons of keys 130 and 131 show.

@@ -82,13 +82,15 @@ int CSpeechBubble::Show(int x, int y, int nSide, int nPetStyle) {
         pAni->Show(nFrame, x - 10, y, 0, 0);
         return 1;
     }
-    const int nTop = DrawFrame(nPetStyle);
-    DrawText(nTop, nPetStyle);
+    // The plain balloon is looked up once when it is also the frame.
+    platform::data::IDataAni* pFrameAni = BubbleAni(nPetStyle);
+    platform::data::IDataAni* pTextAni = nPetStyle == 1 ? BubbleAni(0) : pFrameAni;
+    const int nTop = DrawFrame(pFrameAni, nPetStyle);
+    DrawText(nTop, nPetStyle, pTextAni);
     return 1;
 }
 
-int CSpeechBubble::DrawFrame(int nPetStyle) {
-    platform::data::IDataAni* pAni = BubbleAni(nPetStyle);
+int CSpeechBubble::DrawFrame(platform::data::IDataAni* pAni, int nPetStyle) {
     if (!pAni)
         return 0;
     IMyBitmap* pFrame = pAni->GetFrame(m_nOpensLeft ? 1 : 0);
@@ -104,14 +106,13 @@ int CSpeechBubble::DrawFrame(int nPetStyle) {
     return nTop;
 }
 
-void CSpeechBubble::DrawText(int nFrameTop, int nPetStyle) {
+void CSpeechBubble::DrawText(int nFrameTop, int nPetStyle, platform::data::IDataAni* pAni) {
     int nOriginX = m_nX + 12;
     if (m_nOpensLeft)
         nOriginX = m_nX - (nPetStyle == 1 ? 108 : 158);
     const int nOriginY = nFrameTop + 8;
     if (m_szText[0] == '\0')
         return;
-    platform::data::IDataAni* pAni = BubbleAni(0);
     if (!pAni || !pAni->GetFrame(0))
         return;
     const int nCellW = m_sizeFont.iWidth;

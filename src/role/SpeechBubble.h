@@ -6,6 +6,10 @@
 #include "platform/core/Types.h"
 #include "platform/gfx/MyPos.h"
 
+namespace platform::data {
+class IDataAni;
+}
+
 class CSpeechBubble {
 public:
     enum { TEXT_SIZE = 512, MAX_LINES = 8 };
@@ -35,8 +39,10 @@ public:
     static void LayOut(const char* pszText, int nCells, bool bEnglish, F&& draw);
 
 private:
-    int DrawFrame(int nPetStyle);
-    void DrawText(int nFrameTop, int nPetStyle);
+    // pFrameAni is the balloon of the style; pTextAni the plain balloon,
+    // whose presence the text needs.
+    int DrawFrame(platform::data::IDataAni* pFrameAni, int nPetStyle);
+    void DrawText(int nFrameTop, int nPetStyle, platform::data::IDataAni* pTextAni);
 
     char m_szText[TEXT_SIZE];
     int m_nX;

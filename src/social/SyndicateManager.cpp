@@ -90,8 +90,23 @@ const char* CSyndicateManager::GetRankName() const {
 const char* QueryRankName(int nRank, int nSynType) {
     IRoleDataEx* pData = RoleDataQueryEx();
     if (!pData) return nullptr;
-    char szSection[32];
-    std::snprintf(szSection, sizeof szSection, "%s%d", "type", nSynType);
+    // "type" and the number, written out by hand: the overhead lines ask
+    // for a rank name a few times per role each frame.
+    char szSection[32] = "type";
+    char* p = szSection + 4;
+    unsigned int uValue = static_cast<unsigned int>(nSynType);
+    if (nSynType < 0) {
+        *p++ = '-';
+        uValue = 0u - uValue;
+    }
+    char szDigits[12];
+    int nDigits = 0;
+    do {
+        szDigits[nDigits++] = static_cast<char>('0' + uValue % 10);
+        uValue /= 10;
+    } while (uValue != 0);
+    while (nDigits > 0) *p++ = szDigits[--nDigits];
+    *p = '\0';
     return pData->QueryInfo20(szSection, static_cast<WORD>(nRank));
 }
 
