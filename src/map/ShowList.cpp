@@ -19,7 +19,10 @@ constexpr int kShowSmall = 1 << 29;
 
 }  // namespace
 
-struct CShowList::Block {
+// On a cache line of its own: the searches load eight spans at a time, and
+// a load that straddles two lines costs twice (where a block lands in a heap
+// that other work has cut up would decide it otherwise).
+struct alignas(64) CShowList::Block {
     // What the drawing order keeps of an entry besides its spans.
     struct Entry {
         CMapObj* pObj;
@@ -29,7 +32,9 @@ struct CShowList::Block {
     int n = 0;
     long long nMaxDepth = LLONG_MIN;  // the deepest entry's x + y
     bool bSmall = true;               // every x and y within kShowSmall: depths add up in 32 bits
-    int x[kShowBlock] = {}, xLo[kShowBlock] = {}, y[kShowBlock] = {}, yLo[kShowBlock] = {};
+    // Each array a whole number of lines, the first on a line's start.
+    alignas(64) int x[kShowBlock] = {};
+    int xLo[kShowBlock] = {}, y[kShowBlock] = {}, yLo[kShowBlock] = {};
     Entry entry[kShowBlock] = {};
 
     template <typename T>

@@ -10,6 +10,7 @@
 #include "base/SharedHelpers.h"
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "role/GamePlayerSet.h"
@@ -348,6 +349,38 @@ TEST_F(PlayerShowTest, WithoutAHeroSyndicateLinesAreWhiteOrTheWarColour) {
     p->ShowSyndicate(-255);
     ASSERT_GE(Queued(), 2);
     EXPECT_EQ(QueuedText(1)->m_dwColor, 0xfc00ffu);
+}
+
+// The rank title after the syndicate name is read again every frame: a new
+// rank, or a syndicate of another type, shows at the next frame.
+TEST_F(PlayerShowTest, SyndicateLineFollowsTheRankAndTheTypeBetweenFrames) {
+    m_folder.Write("data/roledataex/20.tsv",
+                   "Section\tKey\tText\ntype3\t990\tSecond leader\ntype3\t890\tElder\n"
+                   "type14\t890\tWarden\n");
+    platform::data::ReloadDataLibraries();
+    rolekit::FakeRoleView view;
+    CPlayer* p = Make(1000019, 20, 20, &view);
+    p->GetSynMgr()->SetSynId(9);
+    GetPlayerSet().AddSynInfo(9, 0, "", "", 2);
+    GetPlayerSet().SetSynNames(9, "Oaks", "");
+    p->GetSynMgr()->SetSynType(3, FALSE);
+    const auto lineTexts = [&] {
+        g_objScreenView.GetInfoViewList().Clear();
+        p->ShowSyndicate(-255);
+        std::string strTexts;
+        for (int i = 0; i < Queued(); ++i)
+            if (const CStringInfoView* pText = QueuedText(i)) strTexts += std::string(pText->m_szText) + "|";
+        return strTexts;
+    };
+    p->GetSynMgr()->SetRank(990);
+    EXPECT_EQ(lineTexts(), "Oaks|Oaks|Second leader|Second leader|");
+    p->GetSynMgr()->SetRank(890);
+    EXPECT_EQ(lineTexts(), "Oaks|Oaks|Elder|Elder|");
+    p->GetSynMgr()->SetSynType(14, FALSE);
+    EXPECT_EQ(lineTexts(), "Oaks|Oaks|Warden|Warden|") << "a type of two digits names its own section";
+    p->GetSynMgr()->SetSynType(0, FALSE);
+    m_folder.Write("data/roledataex/20.tsv", "Section\tKey\tText\n");
+    platform::data::ReloadDataLibraries();
 }
 
 }  // namespace

@@ -162,8 +162,13 @@ TEST_F(SyndicateManagerTest, RankTitlesComeFromTheTypeSectionsOfTheRoleData) {
     m_folder.Write("data/roledataex/20.tsv",
                    "Section\tKey\tText\ntype3\t1\tLeaders\ntype3\t2\tElders\ntype3\t3\tGuards\n"
                    "type3\t4\tMembers\ntype3\t900\tSeconds\ntype3\t600\tAides\ntype3\t400\tJuniors\n"
-                   "type3\t990\tSecond leader\ntype3\t9999\tAll\ntype4\t990\tVice\n");
+                   "type3\t990\tSecond leader\ntype3\t9999\tAll\ntype4\t990\tVice\n"
+                   "type12\t990\tTwelfth\ntype-1\t990\tBelow\ntype2147483647\t990\tLast\n");
     platform::data::ReloadDataLibraries();
+    EXPECT_STREQ(QueryRankName(990, 12), "Twelfth") << "a type of two digits";
+    EXPECT_STREQ(QueryRankName(990, -1), "Below");
+    EXPECT_STREQ(QueryRankName(990, 2147483647), "Last");
+    EXPECT_EQ(QueryRankName(990, 1), nullptr) << "type1 is not type12";
     EXPECT_STREQ(QueryRankName(990, 3), "Second leader");
     EXPECT_STREQ(QueryRankName(990, 4), "Vice") << "the type picks the section";
     EXPECT_STREQ(QueryRankName(9999, 3), "All") << "labels that are no rank";
