@@ -468,7 +468,11 @@ void PlaceBeside(CKvDialog& popup, CKvDialog& parent) {
     parent.GetWindowRect(&rcParent);
     popup.GetWindowRect(&rcPopup);
     const int nWidth = rcPopup.right - rcPopup.left;
-    popup.MoveWindow(rcParent.left - nWidth, rcParent.top, nWidth, rcPopup.bottom - rcPopup.top);
+    // A pop-up that is a child window moves in its owner's coordinates.
+    RECT rcOwner{0, 0, 0, 0};
+    if (CJxBaseWindow* pOwner = popup.GetParentWnd()) pOwner->GetWindowRect(&rcOwner);
+    popup.MoveWindow(rcParent.left - nWidth - rcOwner.left, rcParent.top - rcOwner.top, nWidth,
+                     rcPopup.bottom - rcPopup.top);
 }
 
 void OnMemberPopups(CMyShellDlg&, DWORD) {
@@ -480,9 +484,9 @@ void OnMemberPopups(CMyShellDlg&, DWORD) {
             post.FillMemberCard();
         }
         CDlgCorpsMemberInfo& member = syndicate.m_dlgCorpsMemberInfo;
-        if (member.m_nMode == 0 || member.m_nMode == 1) {
-            PlaceBeside(member.m_dlgPopup, syndicate);
-            member.FillPopup();
+        if (member.IsWindowVisible() && (member.GetCorpsKind() == 0 || member.GetCorpsKind() == 1)) {
+            PlaceBeside(member.m_dlgPlayerCard, syndicate);
+            member.ShowMemberCard();
         }
         return;
     }
@@ -494,9 +498,9 @@ void OnMemberPopups(CMyShellDlg&, DWORD) {
         return;
     }
     CDlgCorpsMemberInfo& member = GetDlgCorpsMemberInfo();
-    if (member.IsWindowVisible() && (member.m_nMode == 0 || member.m_nMode == 1)) {
-        PlaceBeside(member.m_dlgPopup, member);
-        member.FillPopup();
+    if (member.IsWindowVisible() && (member.GetCorpsKind() == 0 || member.GetCorpsKind() == 1)) {
+        PlaceBeside(member.m_dlgPlayerCard, member);
+        member.ShowMemberCard();
     }
 }
 

@@ -8,6 +8,7 @@ void RegisterCorpsWarCommandBodies(CCommandTable& table);
 void RegisterTerritoryCommandBodies(CCommandTable& table);
 void RegisterCastleWindowCommandBodies(CCommandTable& table);
 void RegisterTotemCommandBodies(CCommandTable& table);
+void RegisterCorpsWindowCommandBodies(CCommandTable& table);
 
 void RegisterOrganisationCommandBodies(CCommandTable& table) {
     RegisterNoticeCommandBodies(table);
@@ -16,4 +17,5 @@ void RegisterOrganisationCommandBodies(CCommandTable& table) {
     RegisterTerritoryCommandBodies(table);
     RegisterCastleWindowCommandBodies(table);
     RegisterTotemCommandBodies(table);
+    RegisterCorpsWindowCommandBodies(table);
 }

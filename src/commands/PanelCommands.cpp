@@ -372,27 +372,32 @@ void OnCorpsPostRefresh(CMyShellDlg&, DWORD) {
 
 void OnRepostAs174(CMyShellDlg& dlg, DWORD dwData) { dlg.PostMessage(WM_MY_MESSAGE, 174, dwData); }
 
+// 1615: a ranking page of the own corps arrived; the shown member
+// information takes it, or the main panel's opens with the last kind.
 void OnMemberInfo(CMyShellDlg&, DWORD) {
-    const DWORD idMember = GetDlgMain().GetCorpsMemberId();
+    const int nLastKind = GetDlgPointsOverview().m_nValue;
     CDlgSyndicate& syndicate = GetDlgSyndicate();
     if (syndicate.IsWindowVisible()) {
-        if (!syndicate.m_dlgCorpsMemberInfo.IsWindowVisible()) {
+        CDlgCorpsMemberInfo& page = syndicate.m_dlgCorpsMemberInfo;
+        if (!page.IsWindowVisible()) {
             syndicate.SwitchTab(CDlgSyndicate::TAB_RANKING);
             syndicate.ShowTab(syndicate.m_dlgSynInfo.m_nRankKind);
         } else {
-            syndicate.m_dlgCorpsMemberInfo.ShowMember(idMember, 0);
+            page.Fill(page.GetKind(), 0);
         }
         return;
     }
     CDlgCorpsMemberInfo& info = GetDlgCorpsMemberInfo();
-    if (!info.IsWindowVisible()) {
-        GetDlgMain().ClosePanel(2);
-        GetDlgMain().ClosePanel(1);
-        GetDlgMain().SetPanelKind(1, 154);
-        GetDlgMain().SetPanelKind(2, 154);
-        info.ShowWindow(SW_SHOW);
+    if (info.IsWindowVisible()) {
+        info.Fill(info.GetKind(), 0);
+        return;
     }
-    info.ShowMember(idMember, 0);
+    GetDlgMain().ClosePanel(2);
+    GetDlgMain().ClosePanel(1);
+    GetDlgMain().SetPanelKind(1, 154);
+    GetDlgMain().SetPanelKind(2, 154);
+    info.ShowWindow(SW_SHOW);
+    info.Fill(nLastKind, 0);
 }
 
 void OnTotemRank(CMyShellDlg&, DWORD) { GetDlgCorpsTotemRank().Refresh(); }
@@ -632,10 +637,13 @@ void OnEvolveRefresh(CMyShellDlg&, DWORD) {
     if (GetDlgBestionMain().IsWindowEnabled()) GetDlgBestionMain().UpdateEvolveAllButton();
 }
 
+// 1820: a ranking page of the visited corps arrived. A shown window takes
+// the page (hiding it here would close the window on every page turn; 677
+// is the toggle).
 void OnMemberInfoToggle(CMyShellDlg&, DWORD) {
     CDlgCorpsMemberInfo& info = GetDlgCorpsMemberInfo();
     if (info.IsWindowVisible()) {
-        info.ShowWindow(SW_HIDE);
+        info.Fill(info.GetKind(), 1);
         return;
     }
     GetDlgMain().ClosePanel(2);
@@ -643,7 +651,7 @@ void OnMemberInfoToggle(CMyShellDlg&, DWORD) {
     GetDlgMain().SetPanelKind(1, 154);
     GetDlgMain().SetPanelKind(2, 154);
     info.ShowWindow(SW_SHOW);
-    info.ShowMember(GetDlgMain().GetCorpsMemberId(), 1);
+    info.Fill(GetDlgPointsOverview().m_nValue, 1);
 }
 
 void OnMessageBox160489(CMyShellDlg&, DWORD) { ShowMsgBox(GameText(160489)); }

@@ -312,7 +312,8 @@ void OnContribution(CMyShellDlg&, DWORD dwValue) {
     contribution.ShowKind(static_cast<int>(dwValue));
 }
 
-void OnMemberInfo(CMyShellDlg&, DWORD idMember) {
+// 461: the member information of the own corps for a contribution kind.
+void OnMemberInfo(CMyShellDlg&, DWORD dwKind) {
     CDlgCorpsMemberInfo& info = GetDlgCorpsMemberInfo();
     if (!info.IsWindowVisible()) {
         CDlgMain& main = GetDlgMain();
@@ -320,7 +321,7 @@ void OnMemberInfo(CMyShellDlg&, DWORD idMember) {
         for (int nSlot = 0; nSlot < 3; ++nSlot) main.SetPanelKind(nSlot, 154);
         info.ShowWindow(SW_SHOW);
     }
-    info.ShowMember(idMember, 0);
+    info.Fill(static_cast<int>(dwKind), 0);
 }
 
 
@@ -389,7 +390,7 @@ void OnChatWithChosenMember(CMyShellDlg&, DWORD) {
     CDlgCorpsPost& post = GetDlgCorpsPost();
     CDlgCorpsMemberInfo& info = GetDlgCorpsMemberInfo();
     if (post.IsWindowVisible()) strName = post.GetSelectedName();
-    else if (info.IsWindowVisible()) strName = info.m_strSelectedName;
+    else if (info.IsWindowVisible()) strName = info.GetSelectedName();
     CDlgSyndicate& syndicate = GetDlgSyndicate();
     if (syndicate.IsWindowVisible() && syndicate.GetCurTab() == 3) strName = MemberName(syndicate.GetKeptMemberId());
     else if (syndicate.IsWindowVisible() && syndicate.GetCurTab() == 4) strName = syndicate.m_strSecondListName;

@@ -233,6 +233,8 @@ public:
     // The visited corps' member count: its record of message 1114 holds it at
     // offset 24, as 1106 does for the own syndicate.
     int GetCorpsMemberCount() const { return static_cast<int>(m_synData[1].dwValue[3]); }
+    // The visited corps' level: the 16-bit value after the record's five values.
+    int GetCorpsLevel() const { return m_synData[1].ucValue[0] | m_synData[1].ucValue[1] << 8; }
     // How many ordinary members the corps has (the post window's rank filter 200).
     int m_nOrdinaryCount = 0;
     // The member holding a personal post under the hero, and the leader's

@@ -53,6 +53,10 @@ public:
     BOOL Show() override;
     int GetView() const { return m_nView; }
     int GetPage() const { return m_nPage; }
+    // On the base page, the family view with its weave tab.
+    void ShowWeavePage() { OnFamilyView(); }
+    // The current page shown again.
+    void RefreshPage() { ShowPage(true); }
 
     // Least form (counted) of the territory page a family command refills.
     BOOL IsTerritoryPageShown() const { return IsWindowVisible() && m_bTerritoryPage; }

@@ -18,7 +18,7 @@ namespace {
 constexpr int kMemberLeaderRank = 100;
 constexpr int kMemberUnexpelledRank = 50;
 constexpr DWORD kFmCmdHideConfirm = 406, kFmCmdMemberDetails = 282, kFmCmdTransfer = 283, kFmCmdExpel = 327;
-constexpr DWORD kFmCmdPromptBox = 1086, kFmCmdLocked = 3204, kFmCmdChatTarget = 335, kChatTargetData = 138;
+constexpr DWORD kFmCmdPromptBox = 1086, kFmCmdLocked = 3204, kFmCmdChatTarget = 335, kFmChatTargetData = 138;
 constexpr DWORD kFmTextPrevTip = 10852, kFmTextNextTip = 10853, kFmTextCount = 128099;
 constexpr DWORD kFmTextRowMarked = 241005, kFmTextRow = 241006, kFmTextNoExpelRank50 = 129200, kFmTextNoExpelLeader = 129201;
 constexpr DWORD kFmTextBlinkPeriod = 160157;
@@ -28,7 +28,7 @@ int HeroFamilyRank() { return g_objHero.GetSynInfo().nRank & 0xFFFF; }
 
 const CFamilyMemberInfo* MemberById(DWORD idMember) { return idMember ? g_objHero.FindFamilyMember(idMember) : nullptr; }
 
-bool AltHeld() { return (GetKeyState(VK_MENU) & 0x8000) != 0; }
+bool FmAltHeld() { return (GetKeyState(VK_MENU) & 0x8000) != 0; }
 
 }  // namespace
 
@@ -179,7 +179,7 @@ void CDlgFamilyMemberList::SelectRow(int nRow) {
 BOOL CDlgFamilyMemberList::Show() {
     if (!IsWindowVisible()) return FALSE;
     CKvDialog::Show();
-    if (!AltHeld()) return TRUE;
+    if (!FmAltHeld()) return TRUE;
     const int nPeriod = std::max(0, GameTextNumber(kFmTextBlinkPeriod));
     POINT ptCursor{-100000, -100000};
     if (GetGuiMgr()) GetGuiMgr()->GetCursorPos(&ptCursor);
@@ -229,10 +229,10 @@ LRESULT CDlgFamilyMemberList::WindowProc(UINT message, WPARAM wParam, LPARAM lPa
         break;
     }
     case WM_LBUTTONDOWN:
-        if (AltHeld()) {
+        if (FmAltHeld()) {
             const CFamilyMemberInfo* pMember = GetSelMember();
             m_strClicked = pMember ? pMember->szName : "";
-            PostCmd(kFmCmdChatTarget, kChatTargetData);
+            PostCmd(kFmCmdChatTarget, kFmChatTargetData);
         }
         break;
     default: break;

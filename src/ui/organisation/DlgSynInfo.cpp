@@ -301,6 +301,8 @@ void CDlgSynInfo::AskRanking(int nRow) {
     if (nRow < 0 || nRow >= ROWS) return;
     m_nRankKind = s_aRowKind[nRow];
     InfoSyn().ClearMemberList();
+    // The ranking of an earlier kind goes before the first page of this one.
+    InfoSyn().ClearInfoList();
     InfoSyn().SendSynAction(static_cast<WORD>(m_nRankKind), 0);
 }
 

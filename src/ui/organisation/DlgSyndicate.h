@@ -48,10 +48,7 @@ public:
     BOOL IsInfoPageShown() const { return IsWindowVisible() && m_dlgSynInfo.IsWindowVisible(); }
     void RefreshInfoPage(int nMode) { m_dlgSynInfo.Refresh(nMode); }
     BOOL IsRankPageShown() const { return IsWindowVisible() && m_dlgCorpsRankList.IsWindowVisible(); }
-    // Least form (counted) until the rank list page fills itself.
-    void RefreshRankPage(int nMode) { m_nRankRefresh = nMode, ++m_nRankRefreshes; }
-    int m_nRankRefresh = 0;
-    int m_nRankRefreshes = 0;
+    void RefreshRankPage(int nMode) { m_dlgCorpsRankList.Refresh(nMode); }
 
     // The member the member commands act on and the window's mode (3 and 4
     // for the rank date notices).

@@ -54,6 +54,12 @@ class CDlgCorpsAppointChild : public CKvDialog {
 public:
     enum { IDD = 674 };
     CDlgCorpsAppointChild() : CKvDialog(IDD) {}
+    // Index 0..5: the description text 161387 + index; any other leaves it empty.
+    void SetTextIndex(int nIndex);
+    const std::string& GetText() const { return m_strText; }
+
+private:
+    std::string m_strText;
 };
 
 // The assistants, dialog 521 (assistant and confidant window, and the post holders list).
@@ -82,6 +88,11 @@ public:
     // The holder the list's selected row names (0: none).
     DWORD GetSelectedId() const { return m_idSelected; }
     DWORD m_idSelected = 0;
+    // The request a holder's member query waits for (kind 4: a removal).
+    int GetPendingKind() const { return m_nPendingKind; }
+    DWORD GetPendingId() const { return m_idPending; }
+    int m_nPendingKind = -1;
+    DWORD m_idPending = 0;
 };
 
 // The corps totem rank, dialog 493 (corps creature-totem ranking window and two text popups).

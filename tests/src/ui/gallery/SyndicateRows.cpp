@@ -299,3 +299,31 @@ GALLERY_ROW(CDlgCorpsPayChoice, "the totem's bless answer (command 431) for a re
     kit.RunFrames(2);
     return &GetDlgCorpsPayChoice();
 }
+
+GALLERY_ROW(CDlgCorpsMemberInfo, "a guardian's total standing: posts, thresholds and the first page of a 23-member ranking") {
+    StageSyndicate(kit, 200);
+    CSyndicateManager& syn = *g_objHero.GetSynMgr();
+    syn.AddRankPost(0, 890, 250000);
+    syn.AddRankPost(0, 690, 120000);
+    for (const auto& k : {std::pair<DWORD, DWORD>{5, 4000}, {3, 6000}, {4, 8000}, {2, 90000}, {6, 300}})
+        syn.AddKindPost(0, k.first, k.second);
+    kit.AtEnd([] {
+        CSyndicateManager& s = *g_objHero.GetSynMgr();
+        s.ClearPostTables(0);
+        s.ClearInfoList();
+        s.m_ucRosterFlag[0] = 0;
+    });
+    kit.Command(461, 1);
+    kit.RunFrames(1);
+    const char* names[] = {"Alder", "Brand", "Cole", "Dara", "Elin", "Fenn", "Gale", "Hale", "Isla", "Joss"};
+    const int ranks[] = {1000, 890, 890, 850, 690, 200, 200, 100, 100, 100};
+    std::vector<std::string> records;
+    for (int i = 0; i < 10; ++i) {
+        char sz[96];
+        std::snprintf(sz, sizeof sz, "%s %d %d %d", names[i], ranks[i], 412000 - i * 37500, i == 2 ? 1 : 0);
+        records.emplace_back(sz);
+    }
+    kit.Receive(testkit::PacketWriter(1015).U32(3u << 24).U16(106).Strings(records).Build());
+    kit.RunFrames(2);
+    return &GetDlgCorpsMemberInfo();
+}

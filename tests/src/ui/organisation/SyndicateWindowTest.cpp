@@ -138,7 +138,7 @@ TEST_F(SyndicateWindowTest, TheWindowOpensOnTheInformationTabAndTheRankingTabWai
     EXPECT_TRUE(Dlg().IsTabChecked(CDlgSyndicate::TAB_RANKING));
     EXPECT_FALSE(Info().IsWindowVisible());
     EXPECT_TRUE(Dlg().m_dlgCorpsMemberInfo.IsWindowVisible());
-    EXPECT_EQ(1, Dlg().m_dlgCorpsMemberInfo.m_nFillKind);
+    EXPECT_EQ(1, Dlg().m_dlgCorpsMemberInfo.GetKind());
 
     // The totem tab leaves the client area empty.
     kit.ClickCtrl(Dlg(), 2456);
