@@ -80,7 +80,7 @@ void OnGuideChoiceDone(CMyShellDlg&, DWORD) {
     if (pRole && pRole->GetBodyEffect().Test("newintro_awdchoose")) pRole->GetBodyEffect().Del("newintro_awdchoose");
 }
 
-void OnTutorBoardCard(CMyShellDlg&, DWORD dwRole) { GetDlgTutorBoardCard().ShowCard(dwRole); }
+void OnTutorBoardCard(CMyShellDlg&, DWORD dwRole) { GetDlgTutorBoardCard().ShowMember(dwRole); }
 void OnMercLevel(CMyShellDlg&, DWORD) { cmdreply::ShowIfHidden(GetDlgMercLevel()); }
 void OnCardWeb(CMyShellDlg&, DWORD) { cmdreply::ShowIfHidden(GetDlgEmoneyCardWeb()); }
 

@@ -88,7 +88,7 @@ void OnMissionPanelsHide(CMyShellDlg&, DWORD) {
 
 void OnSpiritSkillIntro(CMyShellDlg&, DWORD) { GetDlgSpiritSkillIntro().ShowWindow(SW_SHOW); }
 void OnCloseLightEffect(CMyShellDlg&, DWORD) { GetDlgLightEffect().Close(); }
-void OnTutorBoardCard(CMyShellDlg&, DWORD dwData) { GetDlgTutorBoardCard().ShowCard(dwData); }
+void OnTutorBoardCard(CMyShellDlg&, DWORD dwData) { GetDlgTutorBoardCard().ShowMember(dwData); }
 void OnLessonTakeSkip(CMyShellDlg&, DWORD dwData) { GetDlgLessonTakeSkip().Open(dwData); }
 void OnConfirmValue(CMyShellDlg&, DWORD dwData) { GetDlgRoleHead().SetConfirmValue(dwData); }
 

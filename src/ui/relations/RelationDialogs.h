@@ -18,6 +18,7 @@
 #include "ui/relations/DlgPlayerInfoCards.h"
 #include "ui/relations/DlgRelationListChild.h"
 #include "ui/relations/DlgTutorBoard.h"
+#include "ui/relations/DlgTutorBoardCard.h"
 #include "ui/relations/DlgTeamInvite.h"
 #include "ui/relations/DlgTeamTroop.h"
 #include "ui/relations/DlgTopPositions.h"
@@ -64,17 +65,6 @@ public:
     CDlgDropDownList m_dlgDropDownList2;
 };
 
-// The tutor board card, dialog 1515 (tutor notice board and board card).
-class CDlgTutorBoardCard : public CKvDialog {
-public:
-    enum { IDD = 1515 };
-    CDlgTutorBoardCard() : CKvDialog(IDD) {}
-    // Least form (the card kept): the tutor board card fills it.
-    void ShowCard(DWORD dwCard) { m_dwCard = dwCard; }
-    DWORD m_dwCard = 0;
-};
-
 CDlgStudentPanel& GetDlgStudentPanel();
 // Instance 1 to 2; any other number gives the first.
 CDlgTutorExp& GetDlgTutorExp(int nInstance);
-CDlgTutorBoardCard& GetDlgTutorBoardCard();

@@ -14,6 +14,7 @@
 #include "ui/relations/DlgPlayerInfoCards.h"
 #include "ui/relations/DlgRelationListChild.h"
 #include "ui/relations/DlgTutorBoard.h"
+#include "ui/relations/DlgTutorBoardCard.h"
 
 namespace {
 
@@ -162,4 +163,16 @@ GALLERY_ROW(CDlgTutorBoardMine, "a picked notice's answer (command 1108): anothe
     SafeStrCopy(info.szText, sizeof info.szText, "A patient tutor takes students of any profession. Whisper me.");
     PostTutor(kit, 1108, 0);
     return &GetDlgTutorBoardMine();
+}
+
+GALLERY_ROW(CDlgTutorBoardCard, "command 826 for the hero's tutor") {
+    testkit::ClearRelations();
+    AddCardPeople();
+    CRoleListInfo* pTutor = GetTutor()->GetMember(2000501);
+    pTutor->ucProfession = 30;
+    pTutor->ucValueB = 4;
+    pTutor->nRelationLevel = 3;
+    SafeStrCopy(pTutor->szSecondName, sizeof pTutor->szSecondName, "Willow");
+    PostTutor(kit, 826, 2000501);
+    return &GetDlgTutorBoardCard();
 }

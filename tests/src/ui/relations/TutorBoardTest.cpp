@@ -14,6 +14,7 @@
 #include "social/Tutor.h"
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgTutorBoard.h"
+#include "ui/relations/DlgTutorBoardCard.h"
 
 namespace {
 
@@ -184,6 +185,62 @@ TEST(TutorBoard, AnotherTutorsNoticeIsAppliedToByTheRulesAndTheHerosOwnIsDeleted
     EXPECT_EQ(testkit::Dword(sent[0], 4), 4u);
     EXPECT_EQ(testkit::Dword(sent[0], 8), 5002u);
     EXPECT_FALSE(view.IsWindowVisible());
+}
+
+// Commands 826 and 3958 show the card of a tutor-relation member: the person
+// fields, the tutor grade and the insignia; private chat names the member with
+// its portrait code. Id 0 and a stranger leave the card hidden, and so does a
+// member who has gone when the card is shown again.
+TEST(TutorBoardCard, ShowsAMemberOfTheTutorRelationsAndStaysHiddenForAnyoneElse) {
+    RelationRoad road;
+    CRoleListInfo* pTutor = testkit::AddTutorMember(testkit::RelationPerson{2000501, "Master Ilex", TRUE, 92, 80006},
+                                                    CRoleListInfo::KIND_TUTOR, 4200);
+    pTutor->ucProfession = 10;
+    pTutor->ucValueB = 12;
+    pTutor->nRelationLevel = 3;
+    SafeStrCopy(pTutor->szSecondName, sizeof pTutor->szSecondName, "Willow");
+    CRoleListInfo* pStudent = testkit::AddTutorMember(testkit::RelationPerson{2000502, "Perrin", TRUE, 33, 40004},
+                                                      CRoleListInfo::KIND_APPRENTICE, 900);
+    pStudent->ucProfession = 99;
+    pStudent->nRelationLevel = 0;
+
+    CDlgTutorBoardCard& card = GetDlgTutorBoardCard();
+    road.Take();
+    road.Post(826, 2000501);
+    ASSERT_TRUE(card.IsWindowVisible());
+    EXPECT_EQ(card.GetPlayerId(), 2000501u);
+    EXPECT_EQ(card.m_fields.m_staName.GetWindowTextString(), "Master Ilex");
+    EXPECT_EQ(card.m_fields.m_staSpouse.GetWindowTextString(), "Willow");
+    EXPECT_EQ(card.m_fields.m_staProfession.GetWindowTextString(), "Warrior");
+    EXPECT_EQ(card.m_fields.m_staLevel.GetWindowTextString(), "Lv 92");
+    EXPECT_EQ(card.m_fields.m_staPk.GetWindowTextString(), "12");
+    EXPECT_EQ(card.m_staTutorLevel.GetWindowTextString(), GameText(230062));
+    EXPECT_EQ(card.m_fields.m_imgPortrait.GetIconData(), 8u);
+    EXPECT_STREQ(card.m_fields.m_imgInsignia.GetTitle(), "InsigniaNoble01");
+    EXPECT_EQ(card.m_fields.m_imgInsignia.GetTipText(), GameText(161022));
+    // Shown, the card asks the main window to close its panel.
+    EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 518), std::vector<DWORD>{0});
+
+    road.Click(card, CDlgPlayerCardBase::IDC_PRIVATE_CHAT);
+    EXPECT_EQ(road.TakeDataCommandIds(), std::vector<DWORD>{4007});
+
+    // A profession the table does not know, and no grade.
+    road.Post(3958, 2000502);
+    ASSERT_TRUE(card.IsWindowVisible());
+    EXPECT_EQ(card.m_fields.m_staProfession.GetWindowTextString(), GameText(100021));
+    EXPECT_EQ(card.m_staTutorLevel.GetWindowTextString(), GameText(230123));
+    EXPECT_EQ(card.GetPlayerId(), 2000502u);
+
+    for (DWORD dwRole : {0u, 2000999u}) {
+        SCOPED_TRACE(dwRole);
+        road.Post(826, 2000501);
+        road.Post(3958, dwRole);
+        EXPECT_FALSE(card.IsWindowVisible());
+    }
+    GetTutor()->ClearMembers();
+    road.Post(826, 2000501);
+    EXPECT_FALSE(card.IsWindowVisible());
+    EXPECT_EQ(card.GetPortraitCode(), 0u);
 }
 
 }  // namespace
