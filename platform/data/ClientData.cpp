@@ -616,7 +616,9 @@ struct CClientDataStore {
         }
         {
             using R = CTutorRuleInfo;
-            t29.Load(File("29").c_str(), CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nCountLimit).DATA_COL(nLevelFactor));
+            t29.Load(File("29").c_str(), CTableSpec<R>()
+                                             .DATA_KEY(idKey).DATA_COL(nCountLimit).DATA_COL(nLevelFactor)
+                                             .DATA_COL(nValue).DATA_COL(nRequiredExp).DATA_COL(nMinLevel));
         }
         {
             using R = CTitleBoardInfo;

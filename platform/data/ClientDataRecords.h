@@ -116,12 +116,17 @@ struct CRankRequirementInfo {
     DWORD dwRequirement;
 };
 
-// Table 29: the tutor rules of a nobility rank (keyed by rank + 1): how
-// many apprentices the hero may take and the factor of its level value.
+// Table 29: the tutor rules of a nobility rank, that is a tutor level (keyed
+// by level + 1): the value the tips show, the tutor experience the level asks
+// (in sixths of what is shown), how many apprentices the hero may take, the
+// experience factor of its level value and the hero level it asks (0 none).
 struct CTutorRuleInfo {
     DWORD idKey;
     int nCountLimit;
     int nLevelFactor;
+    int nValue;
+    int nRequiredExp;
+    int nMinLevel;
 };
 
 // Table 62: the layout of the title boards over roles.

@@ -401,7 +401,7 @@ void OnTipConfirm(CMyShellDlg&, DWORD) {
 
 void OnStudentRewards(CMyShellDlg&, DWORD) {
     CDlgStudentPanel& panel = GetDlgStudentPanel();
-    if (panel.IsWindowVisible()) panel.RefreshRewards();
+    if (panel.IsWindowVisible()) panel.UpdateTutorStats();
     CKvDialog::BroadcastEvent(3);
 }
 

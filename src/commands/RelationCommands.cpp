@@ -30,6 +30,7 @@
 #include "ui/relations/DlgFriendTab.h"
 #include "ui/relations/DlgPartnerTab.h"
 #include "ui/relations/DlgSectTab.h"
+#include "ui/relations/DlgStudentPanel.h"
 #include "ui/relations/DlgStudentTab.h"
 #include "ui/relations/DlgTutorBlessing.h"
 #include "ui/relations/DlgTutorCard.h"
@@ -232,6 +233,8 @@ void Cmd1093(CMyShellDlg&, DWORD) {
     RefreshInviteList();
     CDlgTutorPanel& panel = GetDlgTutorPanel();
     if (panel.IsWindowVisible()) panel.Refresh();
+    CDlgStudentPanel& students = GetDlgStudentPanel();
+    if (students.IsWindowVisible()) students.RefreshStudentView();
     PostCmd(CMD_GUI_EVENT, 3);
 }
 

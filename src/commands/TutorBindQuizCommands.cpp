@@ -163,7 +163,8 @@ void OnTutorExpOpen(CMyShellDlg&, DWORD) {
 
 void OnTutorPanels(CMyShellDlg&, DWORD) {
     RefreshIfShown(GetDlgTutorExp(1));
-    RefreshIfShown(GetDlgStudentPanel());
+    CDlgStudentPanel& panel = GetDlgStudentPanel();
+    if (panel.IsWindowVisible()) panel.UpdateBlessCount();
     CDlgRoleDetail& detail = GetDlgRoleFrame().m_dlgRoleDetail;
     if (detail.IsWindowVisible()) detail.RefreshTutorLine();
 }

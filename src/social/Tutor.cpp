@@ -19,11 +19,12 @@ namespace {
 
 constexpr float kRankEpsilon = 0.000001f;
 
-const platform::data::CTutorRuleInfo* TutorRule() {
+platform::data::IClientDataTable29* TutorLevelTable() {
     IClientDataMgr* pData = QueryClientDataMgr();
-    platform::data::IClientDataTable29* pTable = pData ? pData->GetTable29() : nullptr;
-    return pTable ? pTable->Find(static_cast<DWORD>(g_objHero.GetNobilityRank() + 1)) : nullptr;
+    return pData ? pData->GetTable29() : nullptr;
 }
+
+const platform::data::CTutorRuleInfo* TutorRule() { return ITutor::GetLevelRecord(g_objHero.GetNobilityRank()); }
 
 }  // namespace
 
@@ -164,6 +165,16 @@ void ITutor::SetRankOnline(OBJID idRole, int nOnline, int nState) {
 int ITutor::GetLevelValue() const {
     const platform::data::CTutorRuleInfo* pRule = TutorRule();
     return pRule ? pRule->nLevelFactor * g_objHero.GetNobilityValue() : 0;
+}
+
+const platform::data::CTutorRuleInfo* ITutor::GetLevelRecord(int nTutorLevel) {
+    platform::data::IClientDataTable29* pTable = TutorLevelTable();
+    return pTable && nTutorLevel >= 0 ? pTable->Find(static_cast<DWORD>(nTutorLevel + 1)) : nullptr;
+}
+
+int ITutor::GetLevelRecordAmount() {
+    platform::data::IClientDataTable29* pTable = TutorLevelTable();
+    return pTable ? pTable->GetAmount() : 0;
 }
 
 int ITutor::GetCountLimit() const {

@@ -13,6 +13,10 @@
 #include "role/RoleId.h"
 #include "social/RoleListInfo.h"
 
+namespace platform::data {
+struct CTutorRuleInfo;
+}
+
 // A player of a ranking list.
 struct CTutorRankRecord {
     OBJID idRole = 0;
@@ -207,6 +211,10 @@ public:
     const char* GetTutorName() const;
     BOOL IsCountReached() const { return CountMembersOfKind(CRoleListInfo::KIND_APPRENTICE) >= GetCountLimit(); }
     int GetCountLimit() const;
+    // The tutor-level table's record of a tutor level (client-data table 29,
+    // key level + 1), null without one; and the number of its records.
+    static const platform::data::CTutorRuleInfo* GetLevelRecord(int nTutorLevel);
+    static int GetLevelRecordAmount();
     void FormatCountText(char* pszBuf, int nSize) const;
     void BuildSectList(RecordView& out) const;
     void BuildKind8List(RecordView& out) const;

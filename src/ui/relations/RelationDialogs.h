@@ -17,23 +17,12 @@
 #include "ui/relations/DlgOnlineShowSetup.h"
 #include "ui/relations/DlgPlayerInfoCards.h"
 #include "ui/relations/DlgRelationListChild.h"
+#include "ui/relations/DlgStudentPanel.h"
 #include "ui/relations/DlgTutorBoard.h"
 #include "ui/relations/DlgTutorBoardCard.h"
 #include "ui/relations/DlgTeamInvite.h"
 #include "ui/relations/DlgTeamTroop.h"
 #include "ui/relations/DlgTopPositions.h"
-
-// The student panel, dialog 742 (student panel).
-class CDlgStudentPanel : public CKvDialog {
-public:
-    enum { IDD = 742 };
-    CDlgStudentPanel() : CKvDialog(IDD) {}
-    // Least form (counted): the student panel fills it.
-    void RefreshRewards() { ++m_nRewardRefreshes; }
-    int m_nRewardRefreshes = 0;
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
 
 // The tutor exp, dialog 652 (tutor experience window).
 class CDlgTutorExp : public CKvDialog {
@@ -65,6 +54,5 @@ public:
     CDlgDropDownList m_dlgDropDownList2;
 };
 
-CDlgStudentPanel& GetDlgStudentPanel();
 // Instance 1 to 2; any other number gives the first.
 CDlgTutorExp& GetDlgTutorExp(int nInstance);

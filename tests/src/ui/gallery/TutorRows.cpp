@@ -13,6 +13,7 @@
 #include "ui/relations/DlgOnlineShowSetup.h"
 #include "ui/relations/DlgPlayerInfoCards.h"
 #include "ui/relations/DlgRelationListChild.h"
+#include "ui/relations/DlgStudentPanel.h"
 #include "ui/relations/DlgTutorBoard.h"
 #include "ui/relations/DlgTutorBoardCard.h"
 
@@ -175,4 +176,35 @@ GALLERY_ROW(CDlgTutorBoardCard, "command 826 for the hero's tutor") {
     SafeStrCopy(pTutor->szSecondName, sizeof pTutor->szSecondName, "Willow");
     PostTutor(kit, 826, 2000501);
     return &GetDlgTutorBoardCard();
+}
+
+GALLERY_ROW(CDlgStudentPanel, "registered only; shown by its template id, a student picked") {
+    testkit::ClearRelations();
+    g_objHero.SetLevel(60);
+    g_objHero.SetNobilityRank(2);
+    kit.AtEnd([] { g_objHero.SetNobilityRank(0); });
+    testkit::AddTutorMember(RelationPerson{2000501, "Master Ilex", TRUE, 92, 80006}, CRoleListInfo::KIND_TUTOR, 4200);
+    const struct {
+        OBJID id;
+        const char* pszName;
+        BOOL bOnline;
+        int nGrade;
+    } kStudents[] = {{2000511, "Perrin", TRUE, 3}, {2000512, "Lark", TRUE, 1}, {2000513, "Tansy", FALSE, 0},
+                     {2000514, "Hollis", TRUE, 0}, {2000515, "Bramble", FALSE, 2}};
+    for (const auto& s : kStudents) {
+        CRoleListInfo* pInfo = testkit::AddTutorMember(RelationPerson{s.id, s.pszName, s.bOnline, 40, 40004},
+                                                       CRoleListInfo::KIND_APPRENTICE, 900);
+        pInfo->nRelationLevel = s.nGrade;
+    }
+    GetTutor()->SetTutorExpInfo(0, 2, 0);
+    CDlgStudentPanel& panel = GetDlgStudentPanel();
+    panel.ShowWindow(SW_SHOW);
+    kit.RunFrames(1);
+    PostTutor(kit, 1892, 0);
+    PostTutor(kit, 1897, 0);
+    kit.ClickCtrl(panel, CDlgStudentPanel::kNameIds[0]);
+    kit.RunFrames(2);
+    GetDlgPlayerInfo744().ShowWindow(SW_HIDE);
+    kit.RunFrames(1);
+    return &panel;
 }
