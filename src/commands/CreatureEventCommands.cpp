@@ -763,8 +763,8 @@ void OnTotemBattlePower(CMyShellDlg&, DWORD dwData) {
         GetDlgMain().SetPanelKind(1, 188);
         power.ShowWindow(SW_SHOW);
     }
-    power.SetValue(static_cast<int>(dwData));
-    power.Refresh();
+    power.m_nPage = static_cast<int>(dwData);
+    power.ShowPage();
 }
 
 }  // namespace

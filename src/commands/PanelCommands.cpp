@@ -749,7 +749,7 @@ void OnTotemHall(CMyShellDlg&, DWORD dwData) {
     GetDlgMain().ClosePanel(1);
     GetDlgMain().ClosePanel(2);
     GetDlgTotemHall().ShowWindow(SW_SHOW);
-    GetDlgTotemHall().SetData(static_cast<int>(dwData));
+    GetDlgTotemHall().Open(static_cast<int>(dwData));
 }
 
 void OnRoseRank(CMyShellDlg&, DWORD dwData) {

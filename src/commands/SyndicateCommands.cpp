@@ -224,10 +224,10 @@ void OnTotemFeePaid(CMyShellDlg&, DWORD dwTotem) {
     CPetTotemManager* pTotem = GetPetTotemManager();
     pTotem->SendAction9842(static_cast<int>(dwTotem));
     CDlgTotemHall& hall = GetDlgTotemHall();
-    pTotem->SendAction9839(hall.m_nData);
+    pTotem->SendAction9839(hall.GetType());
     if (!hall.IsWindowVisible()) return;
-    hall.PlayCreatureEffect(dwTotem);
-    hall.m_bRefresh = TRUE;
+    hall.MarkLevelUp(dwTotem);
+    hall.m_bLevelChanged = TRUE;
 }
 
 void OnTotemRankQuestion(CMyShellDlg&, DWORD) { ShowConfirmBox(421, GameText(129286), 0); }

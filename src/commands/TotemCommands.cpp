@@ -13,7 +13,7 @@
 
 namespace {
 
-int HallTotem() { return GetDlgTotemHall().m_nData; }
+int HallTotem() { return GetDlgTotemHall().GetType(); }
 
 void OnTotemDeregister(CMyShellDlg&, DWORD) { GetDlgCorpsTotemRank().DoDeregister(); }
 
@@ -50,24 +50,26 @@ void OnTotemPayment(CMyShellDlg&, DWORD dwCount) {
     CDlgTotemHall& hall = GetDlgTotemHall();
     CDlgTotemBattlePower& power = GetDlgTotemBattlePower();
     if (power.IsWindowVisible()) {
-        pTotem->SendAction9840(power.m_nValue, power.m_dwSecond);
-        hall.m_bRefresh = TRUE;
+        pTotem->SendAction9840(power.m_nPillarKey, static_cast<DWORD>(power.m_nPage));
+        hall.m_bLevelChanged = TRUE;
     }
     if (!hall.IsWindowVisible()) return;
-    hall.m_bRefresh = TRUE;
-    pTotem->SendAction9839(hall.m_nData);
+    hall.m_bLevelChanged = TRUE;
+    pTotem->SendAction9839(hall.GetType());
 }
 
-void OnBattlePowerQuery(CMyShellDlg&, DWORD dwValue) {
+// 546: a pillar clicked in the hall; its ranking page is on its way.
+void OnBattlePowerQuery(CMyShellDlg&, DWORD dwPillarKey) {
     CDlgTotemBattlePower& power = GetDlgTotemBattlePower();
-    power.m_nValue = static_cast<int>(dwValue);
-    power.m_nTotem = HallTotem();
-    power.m_bPending = TRUE;
+    power.m_nPillarKey = static_cast<int>(dwPillarKey);
+    power.m_nType = HallTotem();
+    power.m_nPageMode = CDlgTotemBattlePower::MODE_PILLAR;
 }
 
-void OnHallEffect(CMyShellDlg&, DWORD dwKey) {
+// 550: a pillar's level changed.
+void OnHallLevelUp(CMyShellDlg&, DWORD dwPillarKey) {
     CDlgTotemHall& hall = GetDlgTotemHall();
-    if (hall.IsWindowVisible()) hall.PlayCreatureEffect(dwKey);
+    if (hall.IsWindowVisible()) hall.MarkLevelUp(dwPillarKey);
 }
 
 }  // namespace
@@ -78,5 +80,5 @@ void RegisterTotemCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 431, OnPayChoice);
     table.SetBody(CMD_STAGE_MYMESSAGE, 432, OnTotemPayment);
     table.SetBody(CMD_STAGE_MYMESSAGE, 546, OnBattlePowerQuery);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 550, OnHallEffect);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 550, OnHallLevelUp);
 }

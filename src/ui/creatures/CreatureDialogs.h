@@ -54,22 +54,7 @@
 #include "ui/creatures/DlgBestionStarRank.h"
 #include "ui/creatures/DlgTotemRegister.h"
 #include "ui/creatures/DlgStarProgressReward.h"
-
-// The totem battle power, dialog 611 (totem battle power).
-class CDlgTotemBattlePower : public CKvDialog {
-public:
-    enum { IDD = 611 };
-    CDlgTotemBattlePower() : CKvDialog(IDD) {}
-    void SetValue(int nValue) { m_nValue = nValue; }
-    void Refresh() { ++m_nRefreshes; }
-    int m_nValue = 0;
-    int m_nRefreshes = 0;
-    // The second value the totem query takes, the totem viewed and whether
-    // a query waits for its answer.
-    DWORD m_dwSecond = 0;
-    int m_nTotem = 0;
-    BOOL m_bPending = FALSE;
-};
+#include "ui/creatures/DlgTotemBattlePower.h"
 
 // The bestion feed, dialog 817 (demon pill feeding and refining strip).
 class CDlgBestionFeed : public CKvDialog {
@@ -125,7 +110,6 @@ CDlgBestionTransform& GetDlgBestionTransform();
 CDlgRebirthCountClaim& GetDlgRebirthCountClaim();
 CDlgCounsellor& GetDlgCounsellor();
 CDlgCandidate& GetDlgCandidate();
-CDlgTotemBattlePower& GetDlgTotemBattlePower();
 CDlgBestionRankQuery& GetDlgBestionRankQuery();
 CDlgBestionStarRank& GetDlgBestionStarRank();
 CDlgBatchHatch& GetDlgBatchHatch();

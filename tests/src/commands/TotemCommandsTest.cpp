@@ -1,7 +1,7 @@
 // The corps totem's orders as the totem windows and the confirm box post
 // them: the contribution question for a registered creature, the payment
 // in gold or magic stones and the queries that follow it, the battle-power
-// query kept for its answer, a creature's effect over the hall and the
+// query kept for its answer, a pillar's level-up mark in the hall and the
 // removal of a ranked creature.
 #include <gtest/gtest.h>
 
@@ -31,15 +31,15 @@ protected:
         fox.idType = kFox;
         std::snprintf(fox.szName, sizeof fox.szName, "%s", "Fox");
         GetPetTotemManager()->AddPet(kTotem, fox);
-        GetDlgTotemHall().SetData(kTotem);
+        GetDlgTotemHall().SetType(kTotem);
         kit.Sent();
     }
     ~TotemCommandsTest() override {
         testkit::CloseBox();
         GetPetTotemManager()->ClearPets(kTotem);
-        GetDlgTotemHall().SetData(0);
+        GetDlgTotemHall().SetType(0);
         GetDlgTotemHall().ShowWindow(SW_HIDE);
-        GetDlgTotemHall().m_bRefresh = FALSE;
+        GetDlgTotemHall().m_bLevelChanged = FALSE;
         GetDlgTotemBattlePower().ShowWindow(SW_HIDE);
         CDlgCorpsPayChoice& choice = GetDlgCorpsPayChoice();
         choice.ShowWindow(SW_HIDE);
@@ -102,7 +102,7 @@ TEST_F(TotemCommandsTest, APaymentGoesInTheChosenCurrencyThenTheShownWindowsAskA
         choice.m_nPayMode = c.nMode;
         GetDlgTotemBattlePower().ShowWindow(c.bPowerShown ? SW_SHOW : SW_HIDE);
         GetDlgTotemHall().ShowWindow(c.bHallShown ? SW_SHOW : SW_HIDE);
-        GetDlgTotemHall().m_bRefresh = FALSE;
+        GetDlgTotemHall().m_bLevelChanged = FALSE;
         kit.Command(432, c.dwCount);
         const auto sent = kit.Sent(1010);
         ASSERT_EQ(sent.size(), c.actions.size());
@@ -118,32 +118,48 @@ TEST_F(TotemCommandsTest, APaymentGoesInTheChosenCurrencyThenTheShownWindowsAskA
         EXPECT_EQ(r.U32(), c.dwFlag) << "the id word tells the currency";
         r.Seek(20);
         EXPECT_EQ(r.U32(), c.dwCount);
-        EXPECT_EQ(GetDlgTotemHall().m_bRefresh, c.bHallShown || c.bPowerShown ? TRUE : FALSE);
+        EXPECT_EQ(GetDlgTotemHall().m_bLevelChanged, c.bHallShown || c.bPowerShown ? TRUE : FALSE);
     }
 }
 
 TEST_F(TotemCommandsTest, TheBattlePowerQueryKeepsTheHallsTotemForItsAnswer) {
+    CDlgTotemBattlePower& power = GetDlgTotemBattlePower();
+    power.m_nPageMode = CDlgTotemBattlePower::MODE_INTRO;
     kit.Command(546, 12);
-    const CDlgTotemBattlePower& power = GetDlgTotemBattlePower();
-    EXPECT_EQ(power.m_nValue, 12);
-    EXPECT_EQ(power.m_nTotem, kTotem);
-    EXPECT_TRUE(power.m_bPending);
+    EXPECT_EQ(power.m_nPillarKey, 12);
+    EXPECT_EQ(power.m_nType, kTotem);
+    EXPECT_EQ(power.m_nPageMode, CDlgTotemBattlePower::MODE_PILLAR);
 }
 
-TEST_F(TotemCommandsTest, ACreaturesEffectPlaysOnlyOverAShownHall) {
+TEST_F(TotemCommandsTest, ALevelChangeMarksThePillarOfTheKeyOnlyInAShownHall) {
+    CTotemPetInfo pup;
+    pup.idType = 7001;  // the sample's first warrior pillar
+    pup.ucValue = 1;
     CDlgTotemHall& hall = GetDlgTotemHall();
-    const int nEffects = hall.m_nEffects;
-    kit.Command(550, kFox);
-    EXPECT_EQ(hall.m_nEffects, nEffects) << "the hall is away";
-    hall.ShowWindow(SW_SHOW);
-    kit.Command(550, kFox + 1);
-    EXPECT_EQ(hall.m_nEffects, nEffects) << "no record for the key";
-    kit.Command(550, kFox);
-    EXPECT_EQ(hall.m_nEffects, nEffects + 1);
-    EXPECT_EQ(hall.m_strEffect, "foxglow");
-    kit.Command(415, kFox);
-    EXPECT_EQ(hall.m_nEffects, nEffects + 2) << "the fee paid plays the creature's effect too";
-    EXPECT_TRUE(hall.m_bRefresh);
+    kit.Command(550, 7001);
+    EXPECT_EQ(hall.GetRisingPillar(), 0) << "the hall is away";
+    kit.Command(1835, 0);
+    GetPetTotemManager()->AddPet(1, pup);
+    kit.Command(1424, 1);
+    ASSERT_EQ(hall.GetPillarAmount(), 1);
+    kit.Command(550, 7002);
+    EXPECT_EQ(hall.GetRisingPillar(), 0) << "no pillar of the key";
+    kit.Command(550, 7001);
+    EXPECT_EQ(hall.GetRisingPillar(), 10700010);
+    EXPECT_TRUE(hall.GetPillarEffects(0)->effLevel.Test("bstbook_uplev"));
+    EXPECT_FALSE(hall.m_bLevelChanged) << "550 marks, the next list is a whole refresh";
+    kit.Sent();
+    kit.Command(415, 7001);
+    EXPECT_TRUE(hall.m_bLevelChanged) << "the opened pillar rises with the next list";
+    std::vector<int> actions;
+    for (const std::string& p : kit.Sent(1010)) {
+        testkit::PacketReader r(p);
+        r.Seek(24);
+        actions.push_back(r.U16());
+    }
+    EXPECT_EQ(actions, (std::vector<int>{9842, 9839}));
+    hall.ShowWindow(SW_HIDE);
+    GetPetTotemManager()->ClearPets(1);
 }
 
 TEST_F(TotemCommandsTest, TheRemovalTakesTheAskedRowsCreatureOffAndAsksForThePageAgain) {

@@ -285,11 +285,11 @@ GALLERY_ROW(CDlgCorpsPayChoice, "the totem's bless answer (command 431) for a re
     bear.dwValue[0] = 3;
     std::snprintf(bear.szName, sizeof bear.szName, "%s", "Bear");
     GetPetTotemManager()->AddPet(4, bear);
-    GetDlgTotemHall().SetData(4);
+    GetDlgTotemHall().SetType(4);
     g_objHero.GetSynMgr()->SetFund1(500);
     kit.AtEnd([] {
         GetPetTotemManager()->ClearPets(4);
-        GetDlgTotemHall().SetData(0);
+        GetDlgTotemHall().SetType(0);
         g_objHero.GetSynMgr()->SetFund1(0);
         GetDlgCorpsPayChoice().ShowWindow(SW_HIDE);
     });

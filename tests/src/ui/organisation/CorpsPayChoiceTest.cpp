@@ -29,13 +29,13 @@ protected:
         bear.dwValue2[0] = 1;  // its blessings
         std::snprintf(bear.szName, sizeof bear.szName, "%s", "Bear");
         GetPetTotemManager()->AddPet(kTotem, bear);
-        GetDlgTotemHall().SetData(kTotem);
+        GetDlgTotemHall().SetType(kTotem);
     }
     void TearDown() override {
         Choice().ShowWindow(SW_HIDE);
         Choice().m_nPayMode = CDlgCorpsPayChoice::PAY_NONE;
         GetPetTotemManager()->ClearPets(kTotem);
-        GetDlgTotemHall().SetData(0);
+        GetDlgTotemHall().SetType(0);
         g_objHero.GetSynMgr()->SetFund(0);
         g_objHero.GetSynMgr()->SetFund1(0);
     }
