@@ -76,6 +76,11 @@ void CDlgTotemBattlePower::MessageMap() {
     PushMsgMap(WM_COMMAND, IDC_CLOSE, [this] { ShowWindow(SW_HIDE); });
 }
 
+LRESULT CDlgTotemBattlePower::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SHOWWINDOW && wParam != 0) BringWindowToTop();
+    return CKvDialog::WindowProc(message, wParam, lParam);
+}
+
 BOOL CDlgTotemBattlePower::OnInitDialog() {
     CKvDialog::OnInitDialog();
     for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_staTitle, &m_staPowerLabel, &m_staPower, &m_staSeparator,
@@ -112,7 +117,14 @@ void CDlgTotemBattlePower::ResetPage() {
 void CDlgTotemBattlePower::ShowPage() {
     ResetPage();
     char szText[512] = "";
-    if (m_nPageMode == MODE_INTRO) {
+    // The introduction and the pillar's page share the window's middle.
+    const bool bIntro = m_nPageMode == MODE_INTRO;
+    m_staIntro.ShowWindow(bIntro ? SW_SHOW : SW_HIDE);
+    for (CKvStatic* p : {&m_staPowerLabel, &m_staPower, &m_staBlessInfo, &m_staBlessEnd})
+        p->ShowWindow(bIntro ? SW_HIDE : SW_SHOW);
+    for (auto& row : m_staCell)
+        for (CKvStatic& cell : row) cell.ShowWindow(bIntro ? SW_HIDE : SW_SHOW);
+    if (bIntro) {
         m_staTitle.SetWindowTextA(GameText(129331));
         tpower::SetConverted(m_staIntro, GameText(129330));
         return;

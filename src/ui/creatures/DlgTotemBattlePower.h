@@ -48,6 +48,8 @@ public:
     int m_nType = 1;
 
 protected:
+    // Shown over the hall it belongs to.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL OnInitDialog() override;
     void DoDataExchange(CDataExchange* pDX) override;
     void MessageMap() override;

@@ -354,7 +354,9 @@ void CDlgTotemHall::UpdatePillarLevel() {
 }
 
 LRESULT CDlgTotemHall::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SHOWWINDOW && wParam == 0) {
+    if (message == WM_SHOWWINDOW && wParam != 0) {
+        BringWindowToTop();
+    } else if (message == WM_SHOWWINDOW) {
         if (CFunctionHideMgr* pHide = GetFunctionHideMgr())
             if (pHide->IsHideOthers() != 0) pHide->SetHideOthers(1);
         ClearScene();
@@ -641,7 +643,7 @@ void CDlgTotemHall::DrawPillars() {
             effects.objModel.SetPetLook(DSimpleRole{static_cast<int>(p.idPillar % 100000), x + p.anLayout[3],
                                                     nTop + p.anLayout[4], p.anLayout[0], 0, nScale, 1.0f});
         } else if (pRecord) {
-            DrawTypePicture(p, x - 8, nTop - 40);
+            DrawTypePicture(p, x + p.nWidth / 2 - 20, nTop - 44);
         }
         if (nHovered == -1) {
             const int nHoverLeft = x + p.nWidth / 2 - p.anLayout[1] / 2;
@@ -677,7 +679,11 @@ void CDlgTotemHall::DrawTypePicture(const CTotemPillar& pillar, int x, int y) {
     const int nAlpha = static_cast<int>(s.dwFadeEnd - dwNow) > 0
                            ? static_cast<int>((dwNow + thall::kFade - s.dwFadeEnd) * 255 / thall::kFade)
                            : 255;
-    pAni->Show(nFrame, x, y, std::clamp(nAlpha, 0, 255), 0);
+    // 40 pixels wide, whatever the picture's own size.
+    int nWidth = 0, nHeight = 0;
+    if (!pAni->GetSize(nFrame, nWidth, nHeight) || nWidth <= 0) return;
+    const RECT rcSource{0, 0, nWidth, nHeight};
+    pAni->ShowEx(nFrame, x, y, &rcSource, 40, nHeight * 40 / nWidth, std::clamp(nAlpha, 0, 255), 0);
 }
 
 void CDlgTotemHall::ShowPillarTip(const CTotemPillar& pillar, int x, int y) {

@@ -106,6 +106,8 @@ public:
 
     // 0 the hero's own syndicate, 1 the syndicate city; -1 until opened.
     int GetMode() const { return m_nMode; }
+    // The mode alone, without asking for a list (the hall's closing rules read it).
+    void SetMode(int nMode) { m_nMode = nMode; }
     // The type shown: 1 warrior, 2 mage, 3 special. The totem windows that
     // follow the hall (payment, battle power) read it.
     int GetType() const { return m_nType; }

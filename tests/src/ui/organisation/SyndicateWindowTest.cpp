@@ -18,6 +18,7 @@
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -425,6 +426,8 @@ TEST_F(SynJobInfoTest, ANoticeShowsItsKindsTextAndButtons) {
     kit.ClearCommands();
     kit.ClickCtrl(Job(), CDlgSynJobInfo::IDC_ACTION);
     EXPECT_TRUE(kit.GotCommand(1835));
+    // The totem hall it opened covers the screen; put it away before the next click.
+    GetDlgTotemHall().ShowWindow(SW_HIDE);
     Job().ShowWindow(SW_SHOW);
     Job().ShowJob(6, 0);
     kit.ClearCommands();
