@@ -488,7 +488,9 @@ struct CClientDataStore {
                                              .DATA_COL(usMaxSynRank).DATA_COL(usMinLegionRank)
                                              .DATA_COL(usMaxLegionRank).DATA_COL(ucMaxNobility)
                                              .DATA_COL(ucMinNobility).DATA_COL(ucTarget).DATA_COL(ucBody)
-                                             .DATA_COL(ucProfession).DATA_COL(strName).DATA_COL(strText)
+                                             .DATA_COL(ucProfession).DATA_COL(ucClick).DATA_COL(usLink)
+                                             .DATA_COL(strUrl).DATA_COL(strIcon).DATA_COL(strName)
+                                             .DATA_COL(strName2).DATA_COL(strText).DATA_COL(dwFlags)
                                              .DATA_COL(dwStartCode).DATA_COL(dwEndCode));
         }
         {

@@ -245,8 +245,17 @@ struct CGuideInfo {
     BYTE ucTarget;
     BYTE ucBody;
     BYTE ucProfession;
+    // What the recommendation pages show and do: click kind 1 hands the
+    // link id to the game UI, 2 asks to go to the place named by the
+    // address; "null" marks an icon, name or tooltip that is not there.
+    BYTE ucClick;
+    WORD usLink;
+    std::string strUrl;
+    std::string strIcon;
     std::string strName;
-    std::string strText;
+    std::string strName2;
+    std::string strText;  // the tooltip
+    DWORD dwFlags;        // 0x02/0x04/0x08 highlight and colours, 0x10/0x20/0x40 the name shown
     DWORD dwStartCode;
     DWORD dwEndCode;
     mutable DWORD dwStatus;

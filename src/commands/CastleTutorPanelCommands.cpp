@@ -513,4 +513,6 @@ void RegisterCastleTutorPanelCommandBodies(CCommandTable& table) {
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 618, OnRebirthCountClaimOpen);
+    // The small recommendation panel's more button opens the large page.
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 595, OnRecommendPage);
 }

@@ -28,28 +28,9 @@
 #include "ui/activities/DlgMissionRecord.h"
 #include "ui/activities/DlgMissionRecordList.h"
 #include "ui/activities/DlgMissionSignUp.h"
+#include "ui/activities/DlgRecommend.h"
 #include "ui/activities/DlgSlotMachine.h"
 #include "ui/activities/DlgTrainingGround.h"
-
-// The recommend items, dialog 622 (recommendation pages).
-class CDlgRecommendItems : public CKvDialog {
-public:
-    enum { IDD = 622 };
-    CDlgRecommendItems() : CKvDialog(IDD) {}
-    // Least form: the recommended items window fills it.
-    void Load() { ++m_nLoads; }
-    int m_nLoads = 0;
-};
-
-// The recommend page, dialog 623 (recommendation pages).
-class CDlgRecommendPage : public CKvDialog {
-public:
-    enum { IDD = 623 };
-    CDlgRecommendPage() : CKvDialog(IDD) {}
-    // Least form: the recommendation page fills it.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
 
 // The screenshot upload (dialog 1232): the player names the last screenshot,
 // picks its category and describes it; upload hands the three to the

@@ -158,11 +158,10 @@ TEST_F(CastleTutorPanelCommandsTest, TheRecommendationPageTakesAllThreeSlots) {
     Post(1861);
     EXPECT_TRUE(page.IsWindowVisible());
     for (int nSlot = 0; nSlot < 3; ++nSlot) EXPECT_EQ(main.GetPanelKind(nSlot), 203) << nSlot;
-    // Shown, it is left as it is.
-    const int nRefreshes = page.m_nRefreshes;
+    // Shown, it is left as it is: its slots and its page.
     main.SetPanelKind(1, 5);
     Post(1861);
-    EXPECT_EQ(page.m_nRefreshes, nRefreshes);
+    EXPECT_TRUE(page.IsWindowVisible());
     EXPECT_EQ(main.GetPanelKind(1), 5);
     page.ShowWindow(SW_HIDE);
 }

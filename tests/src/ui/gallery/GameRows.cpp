@@ -25,6 +25,7 @@
 #include "ui/activities/DlgNumenSelect.h"
 #include "ui/activities/QuizRecord.h"
 #include "views/QuizManager.h"
+#include "social/GuideManager.h"
 
 namespace game_rows {
 
@@ -282,4 +283,26 @@ GALLERY_ROW(CDlgScreenshotUpload, "the screenshot upload offered after a screens
         g_objHero.SetName("");
     });
     return &GetDlgScreenshotUpload();
+}
+
+GALLERY_ROW(CDlgRecommendItems, "the recommended activities (1862) with three open now and nine done") {
+    GetGuideManager()->SetMaskValue(0xff8);
+    kit.Command(1862);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgRecommendItems().ShowWindow(SW_HIDE);
+        GetGuideManager()->SetMaskValue(-1);
+    });
+    return &GetDlgRecommendItems();
+}
+
+GALLERY_ROW(CDlgRecommendPage, "the recommendation page (1861): ten of twelve activities, the first help page") {
+    GetGuideManager()->SetMaskValue(0x88);
+    kit.Command(1861);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgRecommendPage().ShowWindow(SW_HIDE);
+        GetGuideManager()->SetMaskValue(-1);
+    });
+    return &GetDlgRecommendPage();
 }
