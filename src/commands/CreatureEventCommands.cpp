@@ -729,7 +729,7 @@ void OnBetOdds(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenBetOdds(static_cas
 void OnBuyPublish(CMyShellDlg&, DWORD dwData) {
     if (dwData == 0 && GetDlgBestionBuyPublish().IsWindowVisible()) GetDlgBestionBuyPublish().ShowOwnCreature();
 }
-void OnBetOddsValue(CMyShellDlg&, DWORD dwData) { GetDlgBestionBuyList().SetValue(static_cast<int>(dwData)); }
+void OnBetOddsValue(CMyShellDlg&, DWORD dwData) { GetDlgBestionBuyList().SetPage(static_cast<int>(dwData)); }
 void OnVipButtonShown(CMyShellDlg&, DWORD dwData) { GetDlgVipBar().SetVipButtonVisible(dwData != 0); }
 void OnBestionFace80(CMyShellDlg&, DWORD) { GetDlgMain().OpenBestionFace(static_cast<int>(Partner()), 80); }
 void OnBatchHatch(CMyShellDlg&, DWORD dwData) { GetDlgMain().OpenBatchHatch(static_cast<int>(dwData)); }

@@ -16,6 +16,7 @@
 #include "gui/MyDialog.h"
 #include "role/RoleId.h"
 #include "ui/activities/DlgAscendPrompt.h"
+#include "ui/activities/DlgBestionBuyList.h"
 #include "ui/activities/DlgCelebChallenge.h"
 #include "ui/activities/DlgDiceBet.h"
 #include "ui/activities/DlgInstanceExit.h"
@@ -66,19 +67,6 @@ private:
     CKvList m_lstCategory;
     CKvStatic m_staCaption[3];
     CKvButton m_btnUpload, m_btnCancel, m_btnClose;
-};
-
-// The bestion buy list, dialog 469 (creature purchase-request list).
-class CDlgBestionBuyList : public CKvDialog {
-public:
-    enum { IDD = 469 };
-    CDlgBestionBuyList() : CKvDialog(IDD) {}
-    void SetParam(int nParam) { m_nParam = nParam; }
-    // The odds value the request editor starts from.
-    int GetValue() const { return m_nValue; }
-    int m_nParam = 0;
-    void SetValue(int nValue) { m_nValue = nValue; }
-    int m_nValue = 0;
 };
 
 // Held by the main window (ShellMemberDialogs.cpp).

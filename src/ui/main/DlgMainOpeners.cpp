@@ -275,11 +275,13 @@ int CDlgMain::OpenBatchHatch(int nCapacity) {
 
 void CDlgMain::OpenBetOdds(int nArg) {
     CDlgBestionBuyList& dlg = m_pMembers->m_dlgBestionBuyList;
-    if (dlg.IsWindowVisible()) return;
-    CloseSlots(*this, {1, 2});
-    m_aPanelKind[2] = 131;
-    dlg.ShowWindow(SW_SHOW);
-    dlg.SetParam(nArg);
+    if (!dlg.IsWindowVisible()) {
+        CloseSlots(*this, {1, 2});
+        m_aPanelKind[2] = 131;
+        dlg.ShowWindow(SW_SHOW);
+    }
+    // Every new page of the list comes this way: it shows in the open window too.
+    dlg.ReInit(nArg);
 }
 
 void CDlgMain::OpenBuyRequestEdit(int nArg) {
@@ -290,7 +292,7 @@ void CDlgMain::OpenBuyRequestEdit(int nArg) {
     m_aPanelKind[2] = 132;
     dlg.ShowWindow(SW_SHOW);
     dlg.ReInit(nArg);
-    dlg.SetListValue(m.m_dlgBestionBuyList.GetValue());
+    dlg.SetListValue(m.m_dlgBestionBuyList.GetMode());
 }
 
 void CDlgMain::OpenBestionBuyPlatform() {

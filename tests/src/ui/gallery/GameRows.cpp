@@ -306,3 +306,17 @@ GALLERY_ROW(CDlgRecommendPage, "the recommendation page (1861): ten of twelve ac
     });
     return &GetDlgRecommendPage();
 }
+
+GALLERY_ROW(CDlgBestionBuyList, "the purchase-request list from the server (1133) in its priced layout, three requests") {
+    testkit::PacketWriter w(1133);
+    w.U16(20).Zeros(2).U32(1).Zeros(4).U16(3).Zeros(6);
+    const uint32_t kRequests[3][3] = {{501, 1, 1500}, {502, 9, 2250}, {503, 5, 40000}};
+    for (const auto& r : kRequests) w.U32(7).Zeros(4).U32(r[0] * 100 + r[1]).U32(r[2]).U32(0).U32(0).Zeros(4);
+    kit.Receive(w.Build());
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgBestionBuyList().ShowWindow(SW_HIDE);
+        g_objHero.ClearPurchaseRequests();
+    });
+    return &GetDlgBestionBuyList();
+}
