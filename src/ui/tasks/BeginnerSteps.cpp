@@ -23,6 +23,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/ScreenEffectManager.h"
 #include "shell/MyShellDlg.h"
+#include "ui/character/DlgRoleFrame.h"
 #include "ui/character/DlgXpBar.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/creatures/DlgExpCrystal.h"
@@ -513,7 +514,12 @@ BOOL TestCondition(DWORD nCode, BOOL bMessage) {
             if (pDistil->HasDistillate()) return TRUE;
         if (bMessage) ShowTextBox(300461);
         return FALSE;
+    case 1403: return GetDlgRoleFrame().m_dlgSkillTabs.m_dlgTreeNormal.IsWindowVisible();
     case 1404: return GetDlgItemBag().GetGuidanceValue() != 0;
+    case 1407: {
+        const CDlgSkillTreeNormal& tree = GetDlgRoleFrame().m_dlgSkillTabs.m_dlgTreeNormal;
+        return !tree.HasUpgradeTarget() || tree.IsTargetUpgradeClicked();
+    }
     default: return FALSE;
     }
 }

@@ -93,6 +93,16 @@ Outcome ExplainCtrl(const BeginnerStepInfo& step) {
     return TAIL;
 }
 
+CDlgSkillTreeNormal& SkillTree() { return GetDlgRoleFrame().m_dlgSkillTabs.m_dlgTreeNormal; }
+
+// Kind 94: by the skill tree page's visibility, fail or skip.
+Outcome BySkillTreeShown(CBeginnerTask& task, const BeginnerStepInfo& step) {
+    const bool bShown = SkillTree().IsWindowVisible() != FALSE;
+    if (step.nValue == 1 && !bShown) return FAIL;
+    if (bShown) task.m_nCurStep += step.nSkip;
+    return TAIL;
+}
+
 // Kind 34: the run map's lesson for the two first towns.
 Outcome RunMapLesson(CBeginnerTask& task) {
     CGameMap* pMap = GetGameMap();
@@ -181,6 +191,30 @@ Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step) {
         if (talk.IsWindowVisible() && g_objHero.GetInteractRoleId() == step.idTargetDlg) task.NextStep();
         return TAIL;
     case 34: return RunMapLesson(task);
+    case 94: return BySkillTreeShown(task, step);
+    case 95: {
+        const int idCtrl = SkillTree().GetLearnedSkillCtrlId(step.nValue);
+        if (idCtrl == 0) return FAIL;
+        task.m_idItem = step.nValue;
+        task.m_idCtrl = static_cast<DWORD>(idCtrl);
+        return TAIL;
+    }
+    case 96:
+    case 97: {
+        CJxCtrl* pCtrl = SkillTree().GetCtrl(static_cast<int>(task.m_idCtrl));
+        if (!pCtrl) return FAIL;
+        const BOOL bHas = pCtrl->TestFgEffect(step.szText);
+        if (step.nType == 97 && !bHas) pCtrl->AddFgEffect(step.szText, 0, 1);
+        if (step.nType == 96 && bHas) pCtrl->DeleteFgEffect(step.szText);
+        return TAIL;
+    }
+    case 146:
+        if (!SkillTree().HasUpgradeTarget()) return FAIL;
+        SkillTree().GetUpgradeTargetCenter(pt);
+        return GlideTo(task, TRUE, pt) ? TAIL : FAIL;
+    case 147: SkillTree().FindUpgradeTarget(); return TAIL;
+    case 152: SkillTree().RemoveUpgradeTargetEffect(step.szText); return TAIL;
+    case 153: SkillTree().AddUpgradeTargetEffect(step.szText); return TAIL;
     case 131: {
         CDlgRoleFrame& frame = GetDlgRoleFrame();
         if (!frame.IsWindowVisible() || !frame.m_dlgSkillTabs.IsWindowVisible()) GetDlgMain().OnBtnSkill();

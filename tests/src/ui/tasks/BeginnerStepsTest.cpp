@@ -20,8 +20,10 @@
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "tests/support/ScriptDialogLines.h"
+#include "tests/support/SkillTreeTables.h"
 #include "gui/KvGrid.h"
 #include "ui/character/DlgRoleFrame.h"
+#include "ui/character/DlgSkillTabs.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/BeginnerSteps.h"
@@ -569,6 +571,58 @@ TEST_F(BeginnerStepsTest, TheSkillPageOpensUnlessShownAndUnusedKindsMoveOn) {
     EXPECT_TRUE(frame.m_dlgSkillTabs.IsWindowVisible()) << "a second step leaves it open";
     EXPECT_EQ(StepAfter(2), 4);
     frame.ShowWindow(SW_HIDE);
+}
+
+// The normal skill tree: the control of a learned skill, the skill to
+// upgrade next and its effect, and the page's conditions.
+TEST_F(BeginnerStepsTest, StepsFindAndMarkSkillsOnTheSkillTree) {
+    const int nProfession = g_objHero.GetProfession(), nLevel = g_objHero.GetLevel();
+    g_objHero.SetProfession(10);
+    g_objHero.SetLevel(20);
+    g_objHero.SetUserAttrib(87, 4);
+    g_objHero.ClearMagic();
+    testkit::WriteSkillTreeLayout(kit.Shell().Folder());
+    testkit::WriteSkillTree(kit.Shell().Folder(), {{1, 1102, 1, 0, 0}, {2, 1102, 2, 0, 0, 0, 4}});
+    testkit::GiveHeroMagic(1102, 0);
+    CDlgSkillTreeNormal& tree = GetDlgRoleFrame().m_dlgSkillTabs.m_dlgTreeNormal;
+    GetDlgRoleFrame().ShowWindow(SW_HIDE);
+    EXPECT_FALSE(TestCondition(1403, FALSE));
+    ASSERT_NE(Run({{{"Type", "94"}, {"Value", "1"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "the tree must be shown";
+
+    ASSERT_NE(Run({{{"Type", "131"}},
+                   {{"Type", "94"}, {"Value", "0"}, {"Skip", "1"}},
+                   {{"Type", "3"}},
+                   {{"Type", "95"}, {"Value", "1102"}},
+                   {{"Type", "97"}, {"Text", "teach_arrow"}},
+                   {{"Type", "147"}},
+                   {{"Type", "153"}, {"Text", "teach_up"}},
+                   {{"Type", "146"}},
+                   {{"Type", "18"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    ASSERT_TRUE(tree.IsWindowVisible());
+    EXPECT_TRUE(TestCondition(1403, FALSE));
+    EXPECT_EQ(StepAfter(1), 3) << "shown: skips one";
+    EXPECT_EQ(StepAfter(1), 4);
+    const CBeginnerTask* pTask = Tasks().FindTask(kStepTask);
+    EXPECT_EQ(pTask->m_idItem, 1102u);
+    EXPECT_EQ(pTask->m_idCtrl, 1767u) << "the first cell's image";
+    EXPECT_EQ(StepAfter(1), 5);
+    EXPECT_TRUE(tree.GetCtrl(1767)->TestFgEffect("teach_arrow"));
+    EXPECT_EQ(StepAfter(2), 7);
+    ASSERT_TRUE(tree.HasUpgradeTarget());
+    EXPECT_TRUE(tree.GetCtrl(5526)->TestFgEffect("teach_up")) << "on the target's upgrade button";
+    EXPECT_FALSE(TestCondition(1407, FALSE)) << "a target not yet clicked";
+    EXPECT_EQ(StepAfter(1), 8);
+    EXPECT_NE(Tasks().FindTask(kStepTask)->GetStep(8)->nValue, 0u) << "a glide to the target";
+    ASSERT_NE(Run({{{"Type", "95"}, {"Value", "9999"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "a skill the tree lacks";
+
+    GetDlgRoleFrame().ShowWindow(SW_HIDE);
+    g_objHero.ClearMagic();
+    g_objHero.SetProfession(nProfession);
+    g_objHero.SetLevel(nLevel);
 }
 
 TEST_F(BeginnerStepsTest, TheAutoAdvancingKindsAreAllButTheWaitingOnes) {
