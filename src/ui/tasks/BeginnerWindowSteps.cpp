@@ -17,6 +17,7 @@
 #include "role/Player.h"
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/creatures/DlgBestionMenu.h"
 #include "ui/character/DlgPkMode.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/main/DlgMain.h"
@@ -215,6 +216,19 @@ Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     case 147: SkillTree().FindUpgradeTarget(); return TAIL;
     case 152: SkillTree().RemoveUpgradeTargetEffect(step.szText); return TAIL;
     case 153: SkillTree().AddUpgradeTargetEffect(step.szText); return TAIL;
+    case 143:
+    case 144: {
+        CDlgBestionAttrib& attrib = GetDlgBestionMain().m_dlgMenu.m_dlgAttrib;
+        if (!attrib.IsWindowVisible()) return FAIL;
+        if (step.nType == 143) {
+            attrib.ShowTypeHint();
+            attrib.ShowTypeEffect(step.szText);
+        } else {
+            attrib.ClearTypeHint();
+            attrib.HideTypeEffect(step.szText);
+        }
+        return TAIL;
+    }
     case 131: {
         CDlgRoleFrame& frame = GetDlgRoleFrame();
         if (!frame.IsWindowVisible() || !frame.m_dlgSkillTabs.IsWindowVisible()) GetDlgMain().OnBtnSkill();

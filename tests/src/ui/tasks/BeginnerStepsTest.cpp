@@ -24,6 +24,7 @@
 #include "gui/KvGrid.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/character/DlgSkillTabs.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/BeginnerSteps.h"
@@ -623,6 +624,24 @@ TEST_F(BeginnerStepsTest, StepsFindAndMarkSkillsOnTheSkillTree) {
     g_objHero.ClearMagic();
     g_objHero.SetProfession(nProfession);
     g_objHero.SetLevel(nLevel);
+}
+
+TEST_F(BeginnerStepsTest, TheCreatureAttributesExplainTheirTypeWithAnEffect) {
+    CDlgBestionAttrib* pAttrib = &GetDlgBestionMain().m_dlgMenu.m_dlgAttrib;
+    pAttrib->ShowWindow(SW_HIDE);
+    ASSERT_NE(Run({{{"Type", "143"}, {"Text", "teach_arrow"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "the window must be shown";
+    pAttrib->ShowWindow(SW_SHOW);
+    CJxCtrl* pDescribe = pAttrib->GetCtrl(CDlgBestionAttrib::IDC_DESCRIBE);
+    ASSERT_NE(pDescribe, nullptr);
+    ASSERT_NE(Run({{{"Type", "143"}, {"Text", "teach_arrow"}}, {{"Type", "144"}, {"Text", "teach_arrow"}}, {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_TRUE(pDescribe->TestFgEffect("teach_arrow"));
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_FALSE(pDescribe->TestFgEffect("teach_arrow"));
+    EXPECT_EQ(pDescribe->GetExplain(), "");
+    pAttrib->ShowWindow(SW_HIDE);
 }
 
 TEST_F(BeginnerStepsTest, TheAutoAdvancingKindsAreAllButTheWaitingOnes) {
