@@ -27,7 +27,12 @@ bool CTextTable::LoadFile(const char* name) {
             LogDataLine(name, line.number, "the id is not a number");
             continue;
         }
-        m_offsets[static_cast<DWORD>(id)] = m_arena.size();
+        // A later line of an id replaces the earlier one, which is said.
+        auto [it, bNew] = m_offsets.try_emplace(static_cast<DWORD>(id), m_arena.size());
+        if (!bNew) {
+            LogDataLine(name, line.number, "the id is defined again; this text replaces the earlier one");
+            it->second = m_arena.size();
+        }
         m_arena += Unescape(line.text.substr(tab + 1));
         m_arena += '\0';
     }

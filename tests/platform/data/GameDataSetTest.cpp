@@ -55,6 +55,8 @@ TEST_F(GameDataSetTest, TextFilesLoadInNameOrderLaterOnesWin) {
     EXPECT_STREQ("from b", data->GetStr(1));
     EXPECT_STREQ("only a", data->GetStr(2));
     EXPECT_STREQ("", data->GetStr(3));
+    EXPECT_EQ(1, log.Count("b.txt:1:")) << "the replaced text is said, where it is replaced";
+    EXPECT_EQ(0, log.Count("a.txt:"));
 }
 
 TEST_F(GameDataSetTest, LanguageComesFromTheIniWithADefault) {
