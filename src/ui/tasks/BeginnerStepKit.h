@@ -19,6 +19,9 @@ enum Outcome { TAIL, HOLD, FAIL, NOT_HANDLED };
 CJxDialog* FindDialog(DWORD idDlg);
 CJxCtrl* FindCtrl(DWORD idDlg, DWORD idCtrl);
 POINT CentreOf(const CJxBaseWindow& wnd);
+// Adds the foreground effect to the control unless it has it, or removes it
+// when it has it.
+void SetFgEffect(CJxCtrl& ctrl, const char* pszName, bool bOn);
 // Glides the pointer to a found point for the next step; FALSE when not found.
 BOOL GlideTo(CBeginnerTask& task, BOOL bFound, POINT pt);
 

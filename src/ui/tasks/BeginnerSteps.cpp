@@ -59,6 +59,12 @@ POINT CentreOf(const CJxBaseWindow& wnd) {
     return POINT{rc.left + (rc.right - rc.left) / 2, rc.top + (rc.bottom - rc.top) / 2};
 }
 
+void SetFgEffect(CJxCtrl& ctrl, const char* pszName, bool bOn) {
+    const BOOL bHas = ctrl.TestFgEffect(pszName);
+    if (bOn && !bHas) ctrl.AddFgEffect(pszName, 0, 1);
+    if (!bOn && bHas) ctrl.DeleteFgEffect(pszName);
+}
+
 BOOL GlideTo(CBeginnerTask& task, BOOL bFound, POINT pt) {
     if (!bFound) return FALSE;
     task.MoveCursorForNextStep(pt.x, pt.y);
@@ -126,9 +132,7 @@ void ShowFormattedBox(DWORD idText, int nValue) {
 Outcome EffectOnCtrl(const BeginnerStepInfo& step, bool bAdd) {
     CJxCtrl* pCtrl = FindCtrl(step.idDlg, step.idCtrl);
     if (!pCtrl) return FAIL;
-    const BOOL bHas = pCtrl->TestFgEffect(step.szText);
-    if (bAdd && !bHas) pCtrl->AddFgEffect(step.szText, 0, 1);
-    if (!bAdd && bHas) pCtrl->DeleteFgEffect(step.szText);
+    SetFgEffect(*pCtrl, step.szText, bAdd);
     return TAIL;
 }
 

@@ -204,9 +204,7 @@ Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     case 97: {
         CJxCtrl* pCtrl = SkillTree().GetCtrl(static_cast<int>(task.m_idCtrl));
         if (!pCtrl) return FAIL;
-        const BOOL bHas = pCtrl->TestFgEffect(step.szText);
-        if (step.nType == 97 && !bHas) pCtrl->AddFgEffect(step.szText, 0, 1);
-        if (step.nType == 96 && bHas) pCtrl->DeleteFgEffect(step.szText);
+        SetFgEffect(*pCtrl, step.szText, step.nType == 97);
         return TAIL;
     }
     case 146:
@@ -253,9 +251,7 @@ Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     case 158: {
         CJxCtrl* pCtrl = ChainCtrl(step);
         if (!pCtrl) return FAIL;
-        const BOOL bHas = pCtrl->TestFgEffect(step.szText);
-        if (step.nType == 158 && !bHas) pCtrl->AddFgEffect(step.szText, 0, 1);
-        if (step.nType == 157 && bHas) pCtrl->DeleteFgEffect(step.szText);
+        SetFgEffect(*pCtrl, step.szText, step.nType == 158);
         return TAIL;
     }
     case 159:
