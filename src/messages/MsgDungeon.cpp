@@ -163,8 +163,9 @@ void CMsgDungeon::Process(void* /*pInfo*/) {
             int* n = info.nValue;
             char sz[4][256] = {};
             const std::string text = strings.Get(0);
-            if (std::sscanf(text.c_str(), "%d %d %d %d %d %d %d %d %d %d %d %d %d %d %255s %255s %255s %255s", &n[0],
-                            &n[1], &n[2], &n[3], &n[4], &n[5], &n[6], &n[7], &n[8], &n[9], &n[10], &n[11], &n[12],
+            DWORD* d = info.dwDate;
+            if (std::sscanf(text.c_str(), "%d %d %d %d %d %u %d %d %d %d %d %u %d %d %255s %255s %255s %255s", &n[0],
+                            &n[1], &n[2], &n[3], &n[4], &d[0], &n[6], &n[7], &n[8], &n[9], &n[10], &d[1], &n[12],
                             &n[13], sz[0], sz[1], sz[2], sz[3]) == 18) {
                 for (int k = 0; k < 4; ++k) info.strText[k] = sz[k];
                 pMgr->SetMissionInfo(info);

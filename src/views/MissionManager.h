@@ -64,8 +64,12 @@ public:
     struct CStageRecord {
         int nValue[5];
     };
+    // A mission's detail record, its numbers in wire order. The record dates
+    // (fields 5 and 11, yymmddhhmm) pass 2^31 from 2022 on: they are kept
+    // unsigned in dwDate and their places in nValue stay 0.
     struct CMissionInfo {
         int nValue[14];
+        DWORD dwDate[2];
         std::string strText[4];
     };
     struct CScore {

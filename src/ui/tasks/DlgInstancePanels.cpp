@@ -335,8 +335,7 @@ std::string RankText(int nRank) {
 }
 
 // A record date yymmddhhmm.
-std::string DateText(int nDate) {
-    const unsigned u = static_cast<unsigned>(nDate);
+std::string DateText(DWORD u) {
     char szText[64] = "";
     FormatGameText(szText, sizeof szText, "20%d.%d.%d %d:%d",
                    {u / 100000000, u / 1000000 % 100, u / 10000 % 100, u / 100 % 100, u % 100});
@@ -480,17 +479,17 @@ void CDlgInstanceRecord::FillDetails() {
     SafeStrCopy(szText, sizeof szText, GameText(260344));
     put(2);
     const std::string strBest = ip::DurationText(n[4]);
-    if (n[5] != 0)
+    if (info.dwDate[0] != 0)
         FormatGameText(szText, sizeof szText, GameText(260345),
-                       {strBest.c_str(), ip::DateText(n[5]).c_str(), n[6], n[7], n[8], n[9]});
+                       {strBest.c_str(), ip::DateText(info.dwDate[0]).c_str(), n[6], n[7], n[8], n[9]});
     else
         SafeStrCopy(szText, sizeof szText, GameText(260352));
     put(3);
     SafeStrCopy(szText, sizeof szText, GameText(260346));
     put(4);
-    if (n[11] != 0)
+    if (info.dwDate[1] != 0)
         FormatGameText(szText, sizeof szText, GameText(260347),
-                       {ip::DurationText(n[10]).c_str(), ip::DateText(n[11]).c_str()});
+                       {ip::DurationText(n[10]).c_str(), ip::DateText(info.dwDate[1]).c_str()});
     else
         SafeStrCopy(szText, sizeof szText, GameText(260352));
     put(5);

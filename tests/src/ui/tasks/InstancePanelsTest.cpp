@@ -230,6 +230,12 @@ TEST_F(InstancePanelsTest, TheRecordsPageTheTableAndShowARowsDetails) {
     EXPECT_EQ(Text(Records(), CDlgInstanceRecord::IDC_DETAIL0 + 5), "no record") << "no date";
     EXPECT_EQ(Text(Records(), CDlgInstanceRecord::IDC_DETAIL0 + 7), "ever perfect 0分59秒 by Orrel");
     EXPECT_FALSE(Visible(Records(), CDlgInstanceRecord::IDC_DETAILS));
+
+    // Dates from 2022 on pass the signed 32-bit range and still read whole.
+    kit.Receive(Dungeon(106, {}, {"7 4 6 1 95 2603141205 1 2 3 4 80 2612312359 61 59 a b c Orrel"}));
+    kit.RunFrames(1);
+    EXPECT_EQ(Text(Records(), CDlgInstanceRecord::IDC_DETAIL0 + 3), "1分35秒 at 2026.3.14 12:5 (1 2 3 4)");
+    EXPECT_EQ(Text(Records(), CDlgInstanceRecord::IDC_DETAIL0 + 5), "1分20秒 at 2026.12.31 23:59");
     kit.ClickCtrl(Records(), CDlgInstanceRecord::IDC_BACK);
     EXPECT_EQ(Records().GetMode(), CDlgInstanceRecord::MODE_TABLE);
 }
