@@ -121,21 +121,7 @@ const int CDlgMissionAssess::kStatusId[SLOTS] = {3441, 3442, 3443, 3444, 3445, 3
 void CDlgMissionAssess::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TITLE, m_staTitle);
-    DDX_Control(pDX, IDC_START, m_staStart);
-    DDX_Control(pDX, IDC_END, m_staEnd);
-    DDX_Control(pDX, IDC_TAB_MAIN, m_chkMain);
-    DDX_Control(pDX, IDC_TAB_SIDE, m_chkSide);
-    for (int i = 0; i < LINES; ++i) {
-        DDX_Control(pDX, IDC_DESC0 + i, m_staDesc[i]);
-        DDX_Control(pDX, IDC_VALUE0 + i, m_staValue[i]);
-        DDX_Control(pDX, IDC_SCORE0 + i, m_staScore[i]);
-    }
-    DDX_Control(pDX, IDC_TASK_BAR, m_prgTask);
-    DDX_Control(pDX, IDC_TASK_TEXT, m_staTaskText);
-    DDX_Control(pDX, IDC_TASK_PERCENT, m_staTaskPercent);
-    DDX_Control(pDX, IDC_CONTRIB_BAR, m_prgContrib);
-    DDX_Control(pDX, IDC_CONTRIB_TEXT, m_staContribText);
-    DDX_Control(pDX, IDC_CONTRIB_PERCENT, m_staContribPercent);
+    BindTaskLines(pDX);
     DDX_Control(pDX, IDC_MONEY_ICON, m_imgMoney);
     DDX_Control(pDX, IDC_MONEY, m_staMoney);
     DDX_Control(pDX, IDC_EXP_ICON, m_imgExp);
@@ -170,13 +156,13 @@ void CDlgMissionAssess::MessageMap() {
 
 BOOL CDlgMissionAssess::OnInitDialog() {
     CKvDialog::OnInitDialog();
-    for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{
-             &m_imgSeparator, &m_staTitle, &m_staStart, &m_staEnd, &m_chkMain, &m_chkSide, &m_prgTask, &m_prgContrib,
-             &m_staTaskText, &m_staTaskPercent, &m_staContribText, &m_staContribPercent, &m_imgMoney, &m_staMoney,
-             &m_imgExp, &m_staExp, &m_btnPrev, &m_btnNext, &m_staPage, &m_btnTeamLight, &m_btnHelp, &m_btnClose})
+    AddCtrl(&m_imgSeparator, 1);
+    AddCtrl(&m_staTitle, 1);
+    AddTaskLines(*this);
+    for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_imgMoney, &m_staMoney, &m_imgExp, &m_staExp, &m_btnPrev,
+                                                       &m_btnNext, &m_staPage, &m_btnTeamLight, &m_btnHelp,
+                                                       &m_btnClose})
         AddCtrl(p, 1);
-    for (int i = 0; i < LINES; ++i)
-        for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_staDesc[i], &m_staValue[i], &m_staScore[i]}) AddCtrl(p, 1);
     for (int i = 0; i < AWARDS; ++i) {
         AddCtrl(&m_imgAward[i], 1);
         AddCtrl(&m_staAwardCount[i], 1);
@@ -187,14 +173,11 @@ BOOL CDlgMissionAssess::OnInitDialog() {
     m_imgMoney.SetIconStyle("DNDassess_MoneyPic", 0, -1, nullptr);
     m_imgExp.SetIconStyle("DNDassess_ExballPic", 0, -1, nullptr);
     m_imgSeparator.SetIconStyle("DNDassess_CutLinePic", 2, -1, nullptr);
-    m_prgTask.ResetValue(0, 100);
-    m_prgContrib.ResetValue(0, 100);
     for (int i = 0; i < LINES; ++i) m_staValue[i].SetTipShow(GameText(ma::kTextValueTip));
     for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_imgMoney, &m_staMoney, &m_imgExp, &m_staExp, &m_staPage,
                                                        &m_btnPrev, &m_btnNext})
         p->ShowWindow(SW_HIDE);
-    m_chkMain.SetCheck(TRUE);
-    m_chkSide.SetCheck(FALSE);
+    CheckTab(TAB_MAIN);
     return TRUE;
 }
 
@@ -217,8 +200,7 @@ void CDlgMissionAssess::Reset() {
     m_nPage = 1;
     m_nPageCount = 1;
     m_nTab = TAB_MAIN;
-    m_chkMain.SetCheck(TRUE);
-    m_chkSide.SetCheck(FALSE);
+    CheckTab(TAB_MAIN);
     m_dTaskPercent = m_dContribPercent = 0.0;
     m_prgTask.m_nValue = m_prgContrib.m_nValue = 0;
     for (DWORD& id : m_idAwardItem) id = 0;
@@ -462,8 +444,7 @@ void CDlgMissionAssess::ShowMemberPage() {
 }
 
 void CDlgMissionAssess::SetTab(int nTab) {
-    m_chkMain.SetCheck(nTab == TAB_MAIN);
-    m_chkSide.SetCheck(nTab == TAB_SIDE);
+    CheckTab(nTab);
     if (m_bAnimating) return;
     m_nTab = nTab;
     FillLines(true);

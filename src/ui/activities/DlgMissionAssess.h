@@ -10,28 +10,15 @@
 #include "gui/KvImage.h"
 #include "gui/KvProgress.h"
 #include "gui/KvStatic.h"
+#include "ui/activities/MissionTaskLines.h"
 
-class CDlgMissionAssess : public CKvDialog {
+class CDlgMissionAssess : public CKvDialog, public CMissionTaskLines {
 public:
     enum {
         IDD = 723,
-        LINES = 6,
         SLOTS = 9,
         AWARDS = 3,
         IDC_TITLE = 1457,
-        IDC_START = 3410,
-        IDC_END = 3411,
-        IDC_TAB_MAIN = 3412,
-        IDC_TAB_SIDE = 3413,
-        IDC_DESC0 = 3429,
-        IDC_VALUE0 = 3435,
-        IDC_SCORE0 = 2418,
-        IDC_TASK_BAR = 1523,
-        IDC_TASK_TEXT = 3416,
-        IDC_TASK_PERCENT = 3449,
-        IDC_CONTRIB_BAR = 1524,
-        IDC_CONTRIB_TEXT = 3417,
-        IDC_CONTRIB_PERCENT = 3451,
         IDC_MONEY_ICON = 1116,
         IDC_MONEY = 1474,
         IDC_EXP_ICON = 3419,
@@ -46,7 +33,6 @@ public:
         IDC_HELP = 3409,
         IDC_CLOSE = 1180,
     };
-    enum { TAB_MAIN = 1, TAB_SIDE = 2 };
     // The reveal's stages, in ms after the first frame of a showing.
     enum { VALUES_END = 1000, CONTRIB_START = 300, REWARD_START = 1500, REWARD_END = 2500, MEMBERS_END = 3000 };
     static const int kPortraitId[SLOTS];
@@ -96,11 +82,7 @@ private:
     void WritePageText();
     void TrackAwardHover();
 
-    CKvStatic m_staTitle, m_staStart, m_staEnd;
-    CKvCheck m_chkMain, m_chkSide;
-    CKvStatic m_staDesc[LINES], m_staValue[LINES], m_staScore[LINES];
-    CKvProgress m_prgTask, m_prgContrib;
-    CKvStatic m_staTaskText, m_staTaskPercent, m_staContribText, m_staContribPercent;
+    CKvStatic m_staTitle;
     CKvImage m_imgMoney, m_imgExp;
     CKvStatic m_staMoney, m_staExp;
     CKvImage m_imgAward[AWARDS];

@@ -52,21 +52,7 @@ void SetClockText(CKvStatic& sta, DWORD idText, int nSeconds) {
 void CDlgMissionRecord::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TITLE, m_staTitle);
-    DDX_Control(pDX, IDC_START, m_staStart);
-    DDX_Control(pDX, IDC_END, m_staEnd);
-    DDX_Control(pDX, IDC_TAB_MAIN, m_chkMain);
-    DDX_Control(pDX, IDC_TAB_SIDE, m_chkSide);
-    for (int i = 0; i < LINES; ++i) {
-        DDX_Control(pDX, IDC_DESC0 + i, m_staDesc[i]);
-        DDX_Control(pDX, IDC_VALUE0 + i, m_staValue[i]);
-        DDX_Control(pDX, IDC_SCORE0 + i, m_staScore[i]);
-    }
-    DDX_Control(pDX, IDC_TASK_BAR, m_prgTask);
-    DDX_Control(pDX, IDC_TASK_TEXT, m_staTaskText);
-    DDX_Control(pDX, IDC_TASK_PERCENT, m_staTaskPercent);
-    DDX_Control(pDX, IDC_CONTRIB_BAR, m_prgContrib);
-    DDX_Control(pDX, IDC_CONTRIB_TEXT, m_staContribText);
-    DDX_Control(pDX, IDC_CONTRIB_PERCENT, m_staContribPercent);
+    BindTaskLines(pDX);
     DDX_Control(pDX, IDC_PREV, m_btnPrev);
     DDX_Control(pDX, IDC_NEXT, m_btnNext);
     DDX_Control(pDX, IDC_PAGE, m_staPage);
@@ -90,23 +76,18 @@ void CDlgMissionRecord::MessageMap() {
 
 BOOL CDlgMissionRecord::OnInitDialog() {
     CKvDialog::OnInitDialog();
-    for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_staSeparator, &m_staTitle, &m_staStart, &m_staEnd, &m_chkMain,
-                                                       &m_chkSide, &m_prgTask, &m_prgContrib, &m_staTaskText,
-                                                       &m_staTaskPercent, &m_staContribText, &m_staContribPercent,
-                                                       &m_btnPrev, &m_btnNext, &m_staPage, &m_btnClose, &m_btnHelp})
+    AddCtrl(&m_staSeparator, 1);
+    AddCtrl(&m_staTitle, 1);
+    AddTaskLines(*this);
+    for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_btnPrev, &m_btnNext, &m_staPage, &m_btnClose, &m_btnHelp})
         AddCtrl(p, 1);
-    for (int i = 0; i < LINES; ++i)
-        for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_staDesc[i], &m_staValue[i], &m_staScore[i]}) AddCtrl(p, 1);
-    m_prgTask.ResetValue(0, 100);
-    m_prgContrib.ResetValue(0, 100);
     SetTab(TAB_MAIN);
     return TRUE;
 }
 
 void CDlgMissionRecord::SetTab(int nTab) {
     m_nTab = nTab;
-    m_chkMain.SetCheck(nTab == TAB_MAIN);
-    m_chkSide.SetCheck(nTab == TAB_SIDE);
+    CheckTab(nTab);
 }
 
 BOOL CDlgMissionRecord::Show() {
@@ -116,11 +97,7 @@ BOOL CDlgMissionRecord::Show() {
 }
 
 void CDlgMissionRecord::Refresh() {
-    for (int i = 0; i < LINES; ++i) {
-        m_staDesc[i].SetWindowTextA("");
-        m_staValue[i].SetWindowTextA("");
-        m_staScore[i].SetWindowTextA("");
-    }
+    ClearTaskLines();
     m_staTitle.SetWindowTextA("");
     m_staStart.SetWindowTextA("");
     m_staEnd.SetWindowTextA("");

@@ -8,26 +8,13 @@
 #include "gui/KvDialog.h"
 #include "gui/KvProgress.h"
 #include "gui/KvStatic.h"
+#include "ui/activities/MissionTaskLines.h"
 
-class CDlgMissionRecord : public CKvDialog {
+class CDlgMissionRecord : public CKvDialog, public CMissionTaskLines {
 public:
     enum {
         IDD = 731,
-        LINES = 6,
         IDC_TITLE = 3418,
-        IDC_START = 3410,
-        IDC_END = 3411,
-        IDC_TAB_MAIN = 3412,
-        IDC_TAB_SIDE = 3413,
-        IDC_DESC0 = 3429,
-        IDC_VALUE0 = 3435,
-        IDC_SCORE0 = 2418,
-        IDC_TASK_BAR = 1523,
-        IDC_TASK_TEXT = 3416,
-        IDC_TASK_PERCENT = 3449,
-        IDC_CONTRIB_BAR = 1524,
-        IDC_CONTRIB_TEXT = 3417,
-        IDC_CONTRIB_PERCENT = 3451,
         IDC_PREV = 1463,
         IDC_NEXT = 1115,
         IDC_PAGE = 1621,
@@ -35,8 +22,6 @@ public:
         IDC_CLOSE = 1180,
         IDC_HELP = 3409,
     };
-    // Tab 1 the main tasks, 2 the side tasks.
-    enum { TAB_MAIN = 1, TAB_SIDE = 2 };
     CDlgMissionRecord() : CKvDialog(IDD) {}
 
     BOOL Show() override;
@@ -57,11 +42,7 @@ protected:
 private:
     void SetTab(int nTab);
 
-    CKvStatic m_staTitle, m_staStart, m_staEnd;
-    CKvCheck m_chkMain, m_chkSide;
-    CKvStatic m_staDesc[LINES], m_staValue[LINES], m_staScore[LINES];
-    CKvProgress m_prgTask, m_prgContrib;
-    CKvStatic m_staTaskText, m_staTaskPercent, m_staContribText, m_staContribPercent;
+    CKvStatic m_staTitle;
     CKvButton m_btnPrev, m_btnNext;
     CKvStatic m_staPage;
     CKvStatic m_staSeparator;
