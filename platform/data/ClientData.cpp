@@ -769,6 +769,12 @@ struct CClientDataStore {
                                              .DATA_COL(nValue3).DATA_COL(nValue4).DATA_COL(nSelector));
         }
         {
+            using R = CPortalConditionInfo;
+            t37.Load(File("37").c_str(), CTableSpec<R>().DATA_KEY(idKey).DATA_COL(nKind1).DATA_COL(strParam1)
+                                             .DATA_COL(nKind2).DATA_COL(strParam2).DATA_COL(nKind3)
+                                             .DATA_COL(strParam3));
+        }
+        {
             using R = CMercLevelInfo;
             t84.Load(File("84").c_str(), CTableSpec<R>().DATA_KEY(idLevel).DATA_COL(nLead).DATA_COL(nRequire1)
                                              .DATA_COL(nRequire2).DATA_COL(nRequire3).DATA_COL(nRequire4)

@@ -52,12 +52,14 @@ public:
     // The row of (position, key); its value goes to `value` when given.
     const CCounsellorInfo* Query(int position, int key, int* value = nullptr) const;
 };
-// The portal control record the server last gave: a key and three values.
+// The portal control record the server last gave: a key and the hero's
+// current values of the key's three conditions.
 struct CPortalControlInfo {
     DWORD idKey;
     DWORD dwValue[3];
 };
-class IClientDataTable37 {
+// Find(key) is the key's conditions; GetCurrent the server's last record.
+class IClientDataTable37 : public CDataTable<CPortalConditionInfo> {
 public:
     void SetPortalControl(DWORD idKey, DWORD dw1, DWORD dw2, DWORD dw3) {
         m_current = CPortalControlInfo{idKey, {dw1, dw2, dw3}};

@@ -672,6 +672,18 @@ struct CInstanceInfo {
     int nSelector;
 };
 
+// Table 37: the conditions of a portal control key: up to three, each a kind
+// (1 to 8; 0 none) and its parameter text ("%d,%d" or "%d,%d,%d").
+struct CPortalConditionInfo {
+    DWORD idKey;
+    int nKind1;
+    std::string strParam1;
+    int nKind2;
+    std::string strParam2;
+    int nKind3;
+    std::string strParam3;
+};
+
 // Table 84: the mercenary levels: what reaching a level asks, the missions
 // completed of each of the six grades (S, E, D, C, B, A).
 struct CMercLevelInfo {

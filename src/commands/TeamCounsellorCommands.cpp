@@ -1,6 +1,6 @@
 // Commands of the second dispatcher for the nobility land, teams, counsellors,
-// the star progress reward, the letter quiz, the training ground, the VIP shop
-// and the answers to a companion's paired action.
+// the star progress reward, the letter quiz, the training ground, a portal's
+// conditions, the VIP shop and the answers to a companion's paired action.
 #include <string>
 
 #include "base/MyData.h"
@@ -10,6 +10,7 @@
 #include "gui/KvDialog.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
+#include "platform/data/ClientData.h"
 #include "role/GameEffectSet.h"
 #include "role/GamePlayerSet.h"
 #include "role/GameUI.h"
@@ -21,6 +22,7 @@
 #include "social/NobilityManager.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/activities/DlgMindCompete.h"
+#include "ui/activities/DlgTrainingGround.h"
 #include "ui/character/CharacterDialogs.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgRoleFrame.h"
@@ -341,6 +343,36 @@ void OnTrainingMembers(CMyShellDlg&, DWORD) {
     }
 }
 
+// The conditions of the portal the server last named (table 37): one line a
+// condition the key defines, met or not by the hero's current value.
+void OnPortalConditions(CMyShellDlg&, DWORD) {
+    IClientDataMgr* pData = QueryClientDataMgr();
+    platform::data::IClientDataTable37* pTable = pData ? pData->GetTable37() : nullptr;
+    const platform::data::CPortalControlInfo* pCurrent = pTable ? pTable->GetCurrent() : nullptr;
+    if (!pCurrent) return;
+    const platform::data::CPortalConditionInfo* pEntry = pTable->Find(pCurrent->idKey);
+    if (!pEntry) return;
+    CDlgPagedInfo& info = GetDlgPagedInfo();
+    info.ClearLines();
+    const int anKind[3] = {pEntry->nKind1, pEntry->nKind2, pEntry->nKind3};
+    const std::string* apParam[3] = {&pEntry->strParam1, &pEntry->strParam2, &pEntry->strParam3};
+    bool bAdded = false;
+    for (int i = 0; i < 3; ++i) {
+        if (anKind[i] == 0) continue;
+        std::string strLine;
+        BYTE ucMet = 0;
+        if (!CDlgPagedInfo::FormatCondition(anKind[i], apParam[i]->c_str(), AsInt(pCurrent->dwValue[i]), strLine, ucMet))
+            continue;
+        info.AddLine(strLine.c_str(), ucMet);
+        bAdded = true;
+    }
+    if (!bAdded) return;
+    if (info.IsWindowVisible())
+        info.ResetPages();
+    else
+        info.ShowWindow(SW_SHOW);
+}
+
 void OnTrainingSkillBar(CMyShellDlg&, DWORD dwData) {
     CTrainingGroundMgr* pGround = GetTrainingGroundMgr();
     CDlgSkillBar& bar = GetDlgSkillBar();
@@ -455,6 +487,7 @@ void RegisterTeamCounsellorCommandBodies(CCommandTable& table) {
         {1454, OnContactListFull},   {1455, OnTeamBenefitPrompt},   {1456, OnTeamSearch},
         {1457, OnTeamInviteList},    {1464, OnTeamValue},           {1467, OnCounsellorPanel},
         {1468, OnCandidates},        {1469, OnCounsellorAppointed}, {1470, OnCounsellorDismissed},
+        {1471, OnPortalConditions},
         {1473, OnStarReward},          {1474, OnStarProgress},
         {1475, OnStarProgress2},     {1476, OnSmallClosePrompt},    {1478, OnChatBarChannel108},
         {1479, OnOpenItemBag},       {1481, OnLetterQuizItem},      {1482, OnMapCount},

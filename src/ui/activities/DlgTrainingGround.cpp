@@ -375,15 +375,19 @@ std::vector<CDlgPagedInfo::Line> CDlgPagedInfo::BuildDrawnLines() const {
 LRESULT CDlgPagedInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SHOWWINDOW) {
         if (wParam) {
-            m_nPage = 0;
-            const int nLines = static_cast<int>(BuildDrawnLines().size());
-            m_nLastPage = nLines > 0 ? (nLines - 1) / m_nPerPage : 0;
-            ShowPageControls();
+            ResetPages();
         } else {
             ClearLines();
         }
     }
     return CKvDialog::WindowProc(message, wParam, lParam);
+}
+
+void CDlgPagedInfo::ResetPages() {
+    m_nPage = 0;
+    const int nLines = static_cast<int>(BuildDrawnLines().size());
+    m_nLastPage = nLines > 0 ? (nLines - 1) / m_nPerPage : 0;
+    ShowPageControls();
 }
 
 void CDlgPagedInfo::ShowPageControls() {

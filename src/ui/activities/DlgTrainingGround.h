@@ -88,6 +88,9 @@ public:
     int GetPage() const { return m_nPage; }
     int GetLastPage() const { return m_nLastPage; }
     int GetLinesPerPage() const { return m_nPerPage; }
+    // Back to the first page, the page count taken from the lines held; each
+    // showing does it, and a new list on a shown window needs it too.
+    void ResetPages();
     BOOL Show() override;
 
 protected:

@@ -23,8 +23,22 @@ using testkit::PacketWriter;
 
 constexpr char kGroundTexts[] =
     "127712\tpower %d\n127713\ttotal %d\n127490\tjoined %s%s: %d\n127491\tdefeat %s %s: %d\n127493\t%d of %d: %d\n"
+    "127494\t%d in %d: %d\n"
     "127495\t%s (%d) x%d: %d\n127497\t%s [%s|%s] %d\n127500\tmin %d\n127501\tmax %d\n127508\t2\n127506\t\n"
     "127507\tasks\n";
+
+// Portal keys: 51 two conditions (the middle one empty), 52 one of no known
+// kind, 53 one condition.
+constexpr char kPortalConditions[] =
+    "Key\tKind1\tParam1\tKind2\tParam2\tKind3\tParam3\n"
+    "51\t4\t3,10\t0\t\t2\t400002,5\n"
+    "52\t9\t1,1\t0\t\t0\t\n"
+    "53\t0\t\t5\t1,2\t0\t\n";
+
+// The server's portal control record: a key and the hero's three values.
+std::string PortalControl(DWORD idKey, DWORD dw1, DWORD dw2, DWORD dw3) {
+    return PacketWriter(2036).U8(226).U8(4).U16(0).U32(idKey).U32(dw1).U32(dw2).U32(dw3).Build();
+}
 
 std::string StringAction(uint16_t usAction, uint32_t dwData, const std::vector<std::string>& strings = {}) {
     return PacketWriter(1015).U32(dwData).U16(usAction).Strings(strings).Build();
@@ -47,6 +61,9 @@ protected:
     static testkit::GalleryKitSetup GroundSetup() {
         testkit::GalleryKitSetup setup;
         setup.strTexts = kGroundTexts;
+        setup.prepare = [](testkit::ClientFolder& folder) {
+            folder.Write("data/clientdata/37.tsv", kPortalConditions);
+        };
         return setup;
     }
     static CDlgTrainingMembers& Members() { return GetDlgTrainingMembers(); }
@@ -203,6 +220,38 @@ TEST_F(TrainingGroundTest, TheConditionWindowPagesItsLines) {
     kit.ClickCtrl(Info(), CDlgPagedInfo::IDC_OK);
     EXPECT_FALSE(Info().IsWindowVisible());
     EXPECT_TRUE(Info().GetLines().empty()) << "hiding clears the lines";
+}
+
+TEST_F(TrainingGroundTest, APortalRecordListsTheKeysConditions) {
+    kit.Receive(PortalControl(51, 9, 0, 7));
+    kit.RunFrames(1);
+    ASSERT_TRUE(Info().IsWindowVisible());
+    const std::vector<CDlgPagedInfo::Line>& lines = Info().GetLines();
+    ASSERT_EQ(lines.size(), 2u) << "a condition of kind 0 makes no line";
+    EXPECT_EQ(lines[0].strText, "3 of 10: 9");
+    EXPECT_EQ(lines[0].ucMet, 0);
+    EXPECT_EQ(lines[1].strText, "defeat Forest Wolf min 5: 7");
+    EXPECT_EQ(lines[1].ucMet, 1);
+    EXPECT_EQ(Text(Info(), CDlgPagedInfo::IDC_PAGE), "1/2");
+    kit.ClickCtrl(Info(), CDlgPagedInfo::IDC_NEXT);
+    EXPECT_EQ(Text(Info(), CDlgPagedInfo::IDC_PAGE), "2/2");
+
+    // A new record while the window is open starts its pages again.
+    kit.Receive(PortalControl(53, 0, 4, 0));
+    kit.RunFrames(1);
+    ASSERT_EQ(Info().GetLines().size(), 1u);
+    EXPECT_EQ(Info().GetLines()[0].strText, "1 in 2: 4");
+    EXPECT_EQ(Info().GetPage(), 0);
+    EXPECT_EQ(Text(Info(), CDlgPagedInfo::IDC_PAGE), "1/1");
+    EXPECT_FALSE(Visible(Info(), CDlgPagedInfo::IDC_NEXT));
+
+    // Keys that make no line, or are not in the table, open nothing.
+    kit.ClickCtrl(Info(), CDlgPagedInfo::IDC_OK);
+    for (DWORD idKey : {52u, 99u}) {
+        kit.Receive(PortalControl(idKey, 1, 1, 1));
+        kit.RunFrames(1);
+        EXPECT_FALSE(Info().IsWindowVisible()) << idKey;
+    }
 }
 
 }  // namespace
