@@ -121,6 +121,22 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
                  monster.id >= 400001 && monster.id <= 599999 && monster.name.size() < 16 && monster.life > 0 &&
                  monster.hit > 0 && monster.drop != 0;
             if (ok) script.monsters.push_back(monster);
+        } else if (verb == "mission") {
+            // mission <key> <type> <instance> <seconds> <signed up> <fastest ms>
+            MissionScript mission;
+            ok = static_cast<bool>(words >> mission.key >> mission.type >> mission.instance >> mission.seconds >>
+                                   mission.signedUp >> mission.fastest) &&
+                 mission.key != 0 && mission.key <= 0xffff && mission.type != 0 && mission.seconds >= 1 &&
+                 mission.seconds <= 3600 && mission.signedUp <= 40;
+            if (ok) script.missions.push_back(mission);
+        } else if (verb == "seat") {
+            // seat <mission key> <player id> <seat 1-40> <VIP level> <level> <battle power> <legion> <family>
+            MissionSeatScript seat;
+            ok = static_cast<bool>(words >> seat.key >> seat.player >> seat.seat >> seat.vip >> seat.level >>
+                                   seat.power >> seat.legion >> seat.family) &&
+                 seat.player != 0 && seat.seat >= 1 && seat.seat <= 40 && seat.vip <= 255 && seat.level <= 255 &&
+                 seat.legion.size() < 16 && seat.family.size() < 16;
+            if (ok) script.missionSeats.push_back(seat);
         } else if (verb == "ware") {
             // ware <booth id> <item type> <price in gold>
             WareScript ware;

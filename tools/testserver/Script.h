@@ -212,6 +212,30 @@ struct MonsterScript {
     unsigned drop = 0;
 };
 
+// A team mission open for sign-up: its key, mission type (client table 55),
+// instance (table 80), the seconds between its departures, the players
+// already signed up and its fastest completion in milliseconds.
+struct MissionScript {
+    unsigned key = 0;
+    unsigned type = 0;
+    unsigned instance = 0;
+    unsigned seconds = 0;
+    unsigned signedUp = 0;
+    unsigned fastest = 0;
+};
+
+// A scripted player's seat in a mission and what its seat detail shows.
+struct MissionSeatScript {
+    unsigned key = 0;
+    unsigned player = 0;
+    unsigned seat = 0;
+    unsigned vip = 0;
+    unsigned level = 1;
+    unsigned power = 0;
+    std::string legion;
+    std::string family;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -266,6 +290,8 @@ struct Script {
     std::vector<WornScript> worn;
     std::vector<unsigned> carried;  // item types in the hero's bag on entering
     std::vector<MonsterScript> monsters;
+    std::vector<MissionScript> missions;
+    std::vector<MissionSeatScript> missionSeats;
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

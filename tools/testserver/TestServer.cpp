@@ -674,6 +674,15 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     case 2036:
         HandleDataArray(conn, pPacket, nSize);
         return true;
+    case 2221:
+        HandleMissionList(conn, pPacket, nSize);
+        return true;
+    case 2222:
+        HandleMissionSeats(conn, pPacket, nSize);
+        return true;
+    case 2223:
+        HandleMissionSignUp(conn, pPacket, nSize);
+        return true;
     case 1118:
         LogMagicSet(reader);
         return true;

@@ -163,6 +163,16 @@ private:
     // The combat requests as the server reads them, unscrambled, into the log.
     void LogInteract(const CMsgReader& reader);
     void LogMagicSet(const CMsgReader& reader);
+    // The team missions (tools/testserver/Missions.cpp): the list open for
+    // sign-up (2221 kind 2), the hero's sign-up and its cancellation (2223),
+    // and the seats of the hero's mission (2222 actions 1 and 2).
+    void HandleMissionList(Connection& conn, const char* pPacket, int nSize);
+    void HandleMissionSignUp(Connection& conn, const char* pPacket, int nSize);
+    void HandleMissionSeats(Connection& conn, const char* pPacket, int nSize);
+    const MissionScript* FindMission(unsigned idKey) const;
+    // The seconds to the mission's next departure.
+    unsigned MissionSecondsLeft(const MissionScript& mission);
+    unsigned MissionSignedUp(const MissionScript& mission) const;
     void SendPacket(Connection& conn, const std::string& plain);
     // The scripted break at a point of the login: FALSE closes the connection.
     bool BreakAt(Connection& conn, const char* pszPoint);
@@ -213,6 +223,11 @@ private:
     std::map<unsigned, unsigned> m_heroItems;
     // The stored scores the transforms gave the hero's bestions.
     std::map<unsigned, unsigned> m_bestionScores;
+    // The first mission list query (the missions' clock), and the mission
+    // and seat the hero holds (0: none).
+    long m_missionClock = 0;
+    unsigned m_heroMission = 0;
+    unsigned m_heroSeat = 0;
 };
 
 }  // namespace testserver

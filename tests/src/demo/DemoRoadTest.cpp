@@ -44,7 +44,11 @@
 #include "tests/support/ChatLines.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/RelationKit.h"
+#include "ui/activities/DlgMissionDepart.h"
+#include "ui/activities/DlgMissionLists.h"
+#include "ui/activities/DlgMissionSignUp.h"
 #include "ui/character/DlgSystemMenu.h"
+#include "views/MissionManager.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgFameHall.h"
 #include "ui/relations/DlgFriendAmityPanel.h"
@@ -1243,6 +1247,62 @@ TEST_F(DemoRoadTest, TheServerTakesATransformOfTheHerosBestionsAndRefusesAStrang
         m_kit.RunAppFrame();
     EXPECT_NE(std::string::npos, ServerLog().find("game: rebirth refused")) << ServerLog();
     EXPECT_EQ(pMain->GetBstAttr(25), 500u);
+}
+
+// The mission list (command 3804) shows the demo world's two missions open
+// for sign-up; the sign-up window's button takes a seat, so the departure
+// window shows the seats the server answers and the countdown bar runs; a
+// seat's click brings its player's detail.
+TEST_F(DemoRoadTest, TheHeroListsMissionsSignsUpAndSeesTheSeatsAndTheCountdown) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    CMissionManager* pMgr = GetMissionManager();
+    PostCmd(3804, 0);
+    ASSERT_TRUE(WaitForServer([&] { return pMgr->GetListCount(false) == 2; })) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: mission list 2 with 2 missions")) << ServerLog();
+    ASSERT_TRUE(GetDlgVipMission().IsWindowVisible());
+    CDlgMissionSignUp& signUp = GetDlgMissionSignUp();
+    ASSERT_TRUE(WaitForServer([&] { return signUp.IsWindowVisible() && signUp.GetKey() == 21; }))
+        << "the first suitable mission is chosen";
+    CJxCtrl* pSignUp = signUp.GetCtrl(CDlgMissionSignUp::IDC_SIGN_UP);
+    ASSERT_TRUE(pSignUp && pSignUp->IsWindowVisible()) << "one of two seats is taken";
+
+    m_kit.ClickCtrl(signUp, CDlgMissionSignUp::IDC_SIGN_UP);
+    CDlgMissionDepart& depart = GetDlgMissionDepart();
+    ASSERT_TRUE(WaitForServer([&] { return depart.IsWindowVisible() && pMgr->FindStage(2) != nullptr; }))
+        << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: mission 21 signed up, seat 2")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: mission 21 seat list with 2 seats")) << ServerLog();
+    const std::vector<std::string> lines = testkit::ChatLineTexts();
+    EXPECT_NE(std::find(lines.begin(), lines.end(), "Varn has a seat in Sunken Keep"), lines.end());
+    EXPECT_FALSE(signUp.IsWindowVisible());
+    ASSERT_NE(pMgr->FindStage(1), nullptr);
+    EXPECT_EQ(pMgr->FindStage(1)->dwA, 1000200u) << "the seats are kept as stages";
+    EXPECT_EQ(depart.GetCtrl(CDlgMissionDepart::IDC_NAME)->GetWindowTextString(), "Sunken Keep");
+
+    // The countdown bar counts down to the departure, under ten minutes.
+    CDlgMissionCountdown& bar = GetDlgMissionCountdown();
+    ASSERT_TRUE(bar.IsWindowVisible());
+    m_kit.RunAppFrame();
+    const std::string strLeft = bar.GetCtrl(CDlgMissionCountdown::IDC_TIME)->GetWindowTextString();
+    int nMinutes = -1, nSeconds = -1;
+    ASSERT_EQ(std::sscanf(strLeft.c_str(), "%d:%d", &nMinutes, &nSeconds), 2) << strLeft;
+    EXPECT_GE(nMinutes * 60 + nSeconds, 500) << strLeft;
+    EXPECT_LE(nMinutes * 60 + nSeconds, 600) << strLeft;
+
+    // Tamsin's seat asks for her detail.
+    m_kit.ClickCtrl(depart, CDlgMissionDepart::SeatCtrl(1));
+    ASSERT_TRUE(WaitForServer([&] { return depart.m_dlgSeat.IsWindowVisible() != FALSE; })) << ServerLog();
+    EXPECT_EQ(depart.m_dlgSeat.GetCtrl(CDlgMissionSeat::IDC_NAME)->GetWindowTextString(), "Tamsin");
+    EXPECT_EQ(depart.m_dlgSeat.GetCtrl(CDlgMissionSeat::IDC_SEAT)->GetWindowTextString(), "A1");
+    EXPECT_EQ(depart.m_dlgSeat.GetCtrl(CDlgMissionSeat::IDC_LEGION)->GetWindowTextString(), "Greywater");
+    depart.m_dlgSeat.ShowWindow(SW_HIDE);
+    depart.ShowWindow(SW_HIDE);
+    bar.ShowWindow(SW_HIDE);
+    GetDlgVipMission().ShowWindow(SW_HIDE);
+    ReleaseMissionManager();
 }
 
 }  // namespace
