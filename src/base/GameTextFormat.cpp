@@ -1,5 +1,6 @@
 #include "base/GameTextFormat.h"
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,24 @@ void AppendGameTextConversion(std::string& out, const std::string& conversion, T
     out.resize(nOld + static_cast<size_t>(nLen) + 1);
     std::snprintf(&out[nOld], static_cast<size_t>(nLen) + 1, conversion.c_str(), value);
     out.resize(nOld + std::strlen(out.c_str() + nOld));
+}
+
+// The plain conversions "%d", "%i", "%u" and "%s" (no flags, width or
+// precision), the most common by far, appended without a formatting pass;
+// false when the conversion is another or the argument does not fit it.
+bool AppendPlainGameTextArg(std::string& out, char conv, const GameTextArg& arg) {
+    if (conv == 's') {
+        if (arg.kind != GameTextArg::TEXT) return false;
+        out.append(arg.pszValue);
+        return true;
+    }
+    if ((conv != 'd' && conv != 'i' && conv != 'u') || arg.kind != GameTextArg::NUMBER) return false;
+    char szDigits[16];
+    const std::to_chars_result r =
+        conv == 'u' ? std::to_chars(szDigits, szDigits + sizeof szDigits, static_cast<unsigned>(arg.nValue))
+                    : std::to_chars(szDigits, szDigits + sizeof szDigits, static_cast<int>(arg.nValue));
+    out.append(szDigits, r.ptr);
+    return true;
 }
 
 // Appends one checked conversion (`conversion` is "%...c"); false when the argument does not fit it.
@@ -83,6 +102,11 @@ BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initial
             while (IsGameTextDigit(*p) && nDigits < 3) ++p, ++nDigits;
         }
         const char conv = *p;
+        if (p == pStart + 1 && pArg != args.end() && AppendPlainGameTextArg(out, conv, *pArg)) {
+            ++pArg;
+            ++p;
+            continue;
+        }
         const bool known = conv && std::strchr("diuxXocsfFeEgG", conv) != nullptr;
         if (!known || pArg == args.end() ||
             !AppendGameTextArg(out, std::string(pStart, p + 1), conv, *pArg)) {

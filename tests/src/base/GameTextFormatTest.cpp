@@ -53,3 +53,26 @@ TEST(GameTextFormat, RealNumbersTakeFlagsWidthAndPrecision) {
     EXPECT_TRUE(FormatGameText(buf, sizeof buf, "%999.999f", {1e300}));
     EXPECT_EQ(std::string(buf).size(), sizeof buf - 1);
 }
+
+TEST(GameTextFormat, PlainNumbersAndTextsReadAsTheFullConversionsDo) {
+    struct Case {
+        const char* pszFormat;
+        GameTextArg arg;
+        bool bOk;
+        const char* pszWant;
+    };
+    const Case cases[] = {
+        {"%d", GameTextArg(-2147483647 - 1), true, "-2147483648"}, {"%i", GameTextArg(0), true, "0"},
+        {"%d", GameTextArg(3000000000u), true, "-1294967296"},     {"%u", GameTextArg(-1), true, "4294967295"},
+        {"%u", GameTextArg(4000000000u), true, "4000000000"},     {"<%s>", GameTextArg(""), true, "<>"},
+        {"%s%d", GameTextArg("x"), false, ""},                     {"%s", GameTextArg(7), false, ""},
+        {"%d", GameTextArg("7"), false, ""},
+    };
+    char buf[32];
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatGameText(buf, sizeof buf, c.pszFormat, {c.arg}) != FALSE, c.bOk) << c.pszFormat;
+        EXPECT_STREQ(buf, c.pszWant) << c.pszFormat;
+    }
+    EXPECT_TRUE(FormatGameText(buf, sizeof buf, "%s:%u/%d", {"a", 12u, -3}));
+    EXPECT_STREQ(buf, "a:12/-3");
+}
