@@ -569,7 +569,9 @@ BOOL CDlgTaskJournal::Show() {
     JournalShowIf(m_btnTaskDown, m_sldTask.IsWindowVisible());
     JournalShowIf(m_btnSideUp, m_sldSide.IsWindowVisible());
     JournalShowIf(m_btnSideDown, m_sldSide.IsWindowVisible());
-    LayoutSideList();
+    // The manager draws hidden windows too: a hidden journal fills no side
+    // list, or the first opening would keep one filled before any refresh.
+    if (IsWindowVisible()) LayoutSideList();
     return CKvDialog::Show();
 }
 

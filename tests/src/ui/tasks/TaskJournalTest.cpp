@@ -220,6 +220,22 @@ TEST_F(TaskJournalTest, TheSideListShowsBesideShortAcceptedListsAndIsFilledOnce)
     EXPECT_FALSE(Visible(CDlgTaskJournal::IDC_SIDE_LIST)) << "twelve accepted tasks";
 }
 
+// Frames drawn while the journal is hidden fill no side list: the opening
+// fills it from the acceptable tasks of its own refresh, not from an older
+// list (at a lower level "Later" was no offer yet).
+TEST_F(TaskJournalTest, TheSideListWaitsForTheOpeningWhileTheJournalIsHidden) {
+    g_objHero.SetLevel(1);
+    GetHeroTask()->RefreshAcceptable();
+    kit.RunFrames(2);
+    ASSERT_FALSE(Journal().IsWindowVisible());
+    g_objHero.SetLevel(kHeroLevel);
+    for (DWORD id = 600; id < 610; ++id) taskkit::GiveTask(id);
+    OpenFromMainBar();
+    const std::vector<std::string> side = Rows(Journal().GetSideList());
+    EXPECT_NE(std::find(side.begin(), side.end(), "Later[UnAccept]"), side.end());
+    EXPECT_NE(std::find(side.begin(), side.end(), "Take me"), side.end());
+}
+
 TEST_F(TaskJournalTest, GivingUpFromTheSideListIsIgnored) {
     taskkit::GiveTask(501);
     OpenFromMainBar();
