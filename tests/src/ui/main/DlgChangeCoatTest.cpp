@@ -80,7 +80,11 @@ protected:
         EXPECT_TRUE(pItem->Create(idItem, idType));
         return testkit::PutInPackage(pItem);
     }
-    CItem* GiveOldCoat(DWORD idItem = kOldCoatId) { return Give(idItem, kOldCoatType); }
+    // Its type first: the bag item takes its values from it.
+    CItem* GiveOldCoat(DWORD idItem = kOldCoatId) {
+        testkit::EnsureItemType(kOldCoatType, "Worn coat", 1000);
+        return Give(idItem, kOldCoatType);
+    }
     // The coat taken up from the first cell of the bag and put down on the
     // old coat's frame.
     void DropFromBag() {
