@@ -337,13 +337,22 @@ void CPlayer::ShowName(int nMinX) {
         // The line width: the wider of the name and the syndicate line.
         int nLineW = nNameW;
         if (CSyndicateManager* pSyn = GetSynMgr()) {
-            char szLine[128];
+            // Only the line's length counts: a line that fits is measured
+            // without being written out.
             const char* pszRank = pSyn->GetRankName();
-            if (pszRank[0])
-                FormatString(szLine, sizeof szLine, "%s %s", pSyn->GetSynName(), pszRank);
-            else
-                SafeStrCopy(szLine, sizeof szLine, pSyn->GetSynName());
-            nLineW = std::max(nLineW, TextWidth(szLine));
+            const char* pszSyn = pSyn->GetSynName();
+            const size_t nSyn = std::strlen(pszSyn), nRank = std::strlen(pszRank);
+            const size_t nLen = nRank ? nSyn + 1 + nRank : nSyn;
+            char szLine[128];
+            if (nLen < sizeof szLine) {
+                nLineW = std::max(nLineW, static_cast<int>(nLen) * (CMyBitmap::GetFontSize() / 2));
+            } else {
+                if (nRank)
+                    FormatString(szLine, sizeof szLine, "%s %s", pszSyn, pszRank);
+                else
+                    SafeStrCopy(szLine, sizeof szLine, pszSyn);
+                nLineW = std::max(nLineW, TextWidth(szLine));
+            }
         }
         if (m_Info.nLinkKind == _LINK_CARRIER && m_Info.nLinkPose >= 1) {
             const char* pszEffect = GameText(static_cast<DWORD>(GetPairActionManager()->GetKindTextId(220130, m_Info.nLinkPose)));
