@@ -63,7 +63,7 @@
 #include "ui/main/DlgLightEffect.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMiniMap.h"
-#include "ui/main/DlgPillRefine.h"
+#include "ui/creatures/DlgPillRefine.h"
 #include "ui/main/MainPanelDialogs.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/organisation/OrganisationDialogs.h"

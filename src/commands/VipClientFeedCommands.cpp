@@ -12,10 +12,12 @@
 #include "hero/ItemUseConfirm.h"
 #include "hero/KeyedDataMgr.h"
 #include "items/Distil.h"
+#include "platform/gfx/MyBitmap.h"
 #include "shell/DlgMultiClientBar.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionFeed.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgCorpsWarDonate.h"
@@ -121,12 +123,26 @@ void OnOfflineTrainingOver(CMyShellDlg&, DWORD) {
     if (game.IsWindowVisible()) game.ShowWindow(SW_HIDE);
 }
 
+// The feeding window stands to the right of the creature window, or to its
+// left; where neither side has room, at the screen's right edge.
+void PlaceBesideCreatureWindow(CDlgBestionFeed& feed) {
+    RECT rcMain, rcFeed;
+    GetDlgBestionMain().GetWindowRect(&rcMain);
+    feed.GetWindowRect(&rcFeed);
+    const int w = rcFeed.right - rcFeed.left, h = rcFeed.bottom - rcFeed.top;
+    const int nScreen = CMyBitmap::GetScreenWidth();
+    int x = rcMain.right;
+    if (x + w > nScreen) x = rcMain.left - w >= 0 ? rcMain.left - w : nScreen - w;
+    feed.MoveWindow(x, rcMain.top, w, h);
+}
+
 void OnFeedBestion(CMyShellDlg&, DWORD dwItem) {
     GetDlgMain().ClosePanel(kCloseSlot1);
     GetDlgBestionMain().ShowWindow(SW_SHOW);
     CDlgBestionFeed& feed = GetDlgBestionFeed();
     feed.ShowWindow(SW_SHOW);
-    feed.SetItem(dwItem);
+    PlaceBesideCreatureWindow(feed);
+    feed.SetPill(dwItem);
     GetBeginnerTaskManager().OnEvent(kStepFeedOpened, 0);
 }
 

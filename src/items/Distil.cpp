@@ -101,7 +101,8 @@ int CDistil::Distill(OBJID idItem) {
 int CDistil::DistillWith(OBJID idItem, OBJID idDistillate) {
     CItem* pItem = PackageItem(idItem);
     if (!pItem) return 0;
-    if (!PackageItem(idDistillate)) {
+    // As Distill: the pill given, and one of the main package refining.
+    if (!PackageItem(idDistillate) || !HasDistillate()) {
         PostCmd(1197, 240259);
         return 0;
     }

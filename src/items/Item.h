@@ -562,6 +562,8 @@ public:
     BOOL m_bGuideFlag = FALSE;   // a press on it in the bag is a beginner event
     BOOL m_bClientItem = FALSE;  // made by the client itself (a tutorial item)
     int m_nSecondsLeft = 0;      // remaining time in seconds (negative: over)
+    // A demon pill's points, added to the transform points of the creature fed.
+    int m_nDistilPoints = 0;
     DWORD m_dwLeftTick = 0;      // the tick a positive remaining time arrived
     // The list a detained item is in (1 to 4).
     int m_nDetainedList = 0;

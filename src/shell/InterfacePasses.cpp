@@ -39,7 +39,7 @@
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/main/DlgEmoteSelect.h"
 #include "ui/main/DlgMain.h"
-#include "ui/main/DlgPillRefine.h"
+#include "ui/creatures/DlgPillRefine.h"
 #include "ui/main/StatusIconBar.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/relations/DlgGroup.h"

@@ -47,6 +47,7 @@
 #include "ui/character/DlgExpBallUse.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgStarProgressReward.h"
+#include "ui/creatures/DlgBestionFeed.h"
 #include "ui/trade/DlgItemAmount.h"
 #include "ui/trade/DlgItemMall.h"
 #include "ui/trade/DlgSellItems.h"
@@ -280,6 +281,7 @@ void CMyShellDlg::PickUpToCursor(DWORD dwGridCode) {
         }
         m_objHeld.dwKey = pCreature->GetID();
         GetDlgShopOwnership().SetHeldItem(1, m_objHeld.dwKey);
+        GetDlgBestionFeed().SetHeldBestion(m_objHeld.dwKey);
         GetDlgBestionEvolve().SetCandidate(m_objHeld.dwKey);
         GetDlgBestionRevive().SetCandidate(m_objHeld.dwKey);
         GetDlgBestionConvert().SetCandidate(m_objHeld.dwKey);

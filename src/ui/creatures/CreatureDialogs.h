@@ -55,16 +55,8 @@
 #include "ui/creatures/DlgTotemRegister.h"
 #include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/creatures/DlgTotemBattlePower.h"
-
-// The bestion feed, dialog 817 (demon pill feeding and refining strip).
-class CDlgBestionFeed : public CKvDialog {
-public:
-    enum { IDD = 817 };
-    CDlgBestionFeed() : CKvDialog(IDD) {}
-    // The item to feed. Least form: the bestion feed window's issue shows it.
-    void SetItem(DWORD idItem) { m_idItem = idItem; }
-    DWORD m_idItem = 0;
-};
+#include "ui/creatures/DlgBestionFeed.h"
+#include "ui/creatures/DlgPillRefine.h"
 
 // The bestion object tip, dialog 446 (creature placing prompt and screenshot confirmation).
 class CDlgBestionObjectTip : public CKvDialog {
@@ -120,7 +112,6 @@ CDlgBestionSale& GetDlgBestionSale();
 CDlgBestionAffinityReshape& GetDlgBestionAffinityReshape();
 CDlgBestionBuyPlatform& GetDlgBestionBuyPlatform();
 CDlgBestionSellConfirm& GetDlgBestionSellConfirm();
-CDlgBestionFeed& GetDlgBestionFeed();
 CDlgBestionSelect& GetDlgBestionSelect();
 CDlgBestionSkillBook& GetDlgBestionSkillBook();
 CDlgBestionObjectTip& GetDlgBestionObjectTip();

@@ -34,7 +34,7 @@
 #include "ui/main/DlgMiniMap.h"
 #include "ui/main/DlgNewsList.h"
 #include "ui/main/DlgOptions.h"
-#include "ui/main/DlgPillRefine.h"
+#include "ui/creatures/DlgPillRefine.h"
 #include "ui/main/DlgPinnedInfo.h"
 #include "ui/main/DlgTimedNotice.h"
 #include "ui/system/DlgTwoLinePrompt.h"

@@ -25,6 +25,7 @@
 #include "tests/support/RelationKit.h"
 #include "ui/chat/DlgChatReport.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionFeed.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgGroup.h"
@@ -241,7 +242,14 @@ TEST_F(ChatAdminVipClientCommandsTest, FeedingOpensTheFeedWindowAndTheEffectGoes
     Post(3744, 4321);
     EXPECT_TRUE(GetDlgBestionMain().IsWindowVisible());
     EXPECT_TRUE(GetDlgBestionFeed().IsWindowVisible());
-    EXPECT_EQ(GetDlgBestionFeed().m_idItem, 4321u);
+    EXPECT_EQ(GetDlgBestionFeed().GetPill(), 4321u);
+    // It stands beside the creature window, on the screen.
+    RECT rcMain, rcFeed;
+    GetDlgBestionMain().GetWindowRect(&rcMain);
+    GetDlgBestionFeed().GetWindowRect(&rcFeed);
+    EXPECT_GE(rcFeed.left, 0);
+    EXPECT_LE(rcFeed.right, 1024);
+    EXPECT_EQ(rcFeed.top, rcMain.top);
     EXPECT_EQ(task.Advanced(), 1) << "event 1305 reached the running task";
     GetBeginnerTaskManager().Reset();
 

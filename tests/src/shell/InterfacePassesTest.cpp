@@ -23,7 +23,7 @@
 #include "shell/ShellUtilities.h"
 #include "social/SocialManagers.h"
 #include "ui/main/DlgMain.h"
-#include "ui/main/DlgPillRefine.h"
+#include "ui/creatures/DlgPillRefine.h"
 #include "effects/SysMsgDisplay.h"
 #include "hero/Magic.h"
 #include "ui/creatures/DlgBestionBook.h"
