@@ -33,6 +33,7 @@
 #include "ui/chat/ChatDialogs.h"
 #include "ui/chat/DlgPigeonQueue.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionObjectTip.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/creatures/DlgTotemHall.h"
@@ -539,7 +540,7 @@ void OnObjectTip(CMyShellDlg&, DWORD dwData, int nMode) {
         GetDlgMain().OpenBestionObjectTip();
         GetDlgBestionObjectTip().SetMode(nMode);
     } else if (dwData == 1) {
-        GetDlgBestionObjectTip().Fill();
+        GetDlgBestionObjectTip().ShowChecks();
     }
 }
 void OnObjectTip0(CMyShellDlg& dlg, DWORD dwData) { OnObjectTip(dlg, dwData, 0); }

@@ -18,6 +18,7 @@
 #include "ui/character/DlgNameDelList.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgContentConfirm.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgLuckAreaControl.h"
 #include "ui/relations/DlgFriendList.h"

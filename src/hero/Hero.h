@@ -3620,6 +3620,10 @@ public:
     int RequestEggIdentify(DWORD idItem, DWORD dwSub, DWORD idOwner);
     int SendIdentifyCount(DWORD dwCount);
     int RequestEggExchange(OBJID idItem, BOOL bPackage);
+    // The placing prompt's requests: item action 60 (the server checks the
+    // creature) and 61 (confirmed), with the source and the interacting role.
+    int SendPlaceBestion(OBJID idItem, int nSource);
+    int SendConfirmPlaceBestion(OBJID idItem, int nSource, DWORD dwUnused);
     // Egg store places of the hero's VIP and store-limit values (table 82).
     int GetEggStoreCapacity() const { return GetStoreLimitSum(); }
     int RequestCombat(OBJID id);

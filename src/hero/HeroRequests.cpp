@@ -277,6 +277,16 @@ int CHero::SendPackageItem61(OBJID id, DWORD dwData, BOOL bPackage) {
     return SendItem(id, dwData, 61, m_idInteractRole);
 }
 
+// A creature put into the placing prompt: checked by the server (60) or
+// confirmed (61), with where it came from and the role the hero talks to.
+int CHero::SendPlaceBestion(OBJID id, int nSource) {
+    return SendItem(id, static_cast<DWORD>(nSource), 60, m_idInteractRole);
+}
+
+int CHero::SendConfirmPlaceBestion(OBJID id, int nSource, DWORD /*dwUnused*/) {
+    return SendItem(id, static_cast<DWORD>(nSource), 61, m_idInteractRole);
+}
+
 int CHero::RequestEggExchange(OBJID id, BOOL bPackage) {
     if (bPackage) return SendBstPackage(6, m_idInteractRole, id, 0);
     return SendItem(id, 0, 100);

@@ -48,6 +48,7 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/creatures/DlgBestionFeed.h"
+#include "ui/creatures/DlgBestionObjectTip.h"
 #include "ui/trade/DlgItemAmount.h"
 #include "ui/trade/DlgItemMall.h"
 #include "ui/trade/DlgSellItems.h"
@@ -919,11 +920,21 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
         g_bHoldingIcon = 0;
         GetDlgAwardClaim().SetItem(dwKey);
         return;
-    case 110:
+    case 110: {
+        // The placing prompt takes a called-out creature from anywhere, a
+        // creature of the package only outside its conversion mode.
+        g_bHoldingIcon = 0;
+        CDlgBestionObjectTip& tip = GetDlgBestionObjectTip();
+        if (hero.FindPetRoleByItemId(dwKey, 0))
+            tip.SetBestion(dwKey, CDlgBestionObjectTip::SOURCE_CALLED);
+        else if (tip.GetMode() != 1 && hero.FindItem(dwKey, true))
+            tip.SetBestion(dwKey, CDlgBestionObjectTip::SOURCE_PACKAGE);
+        return;
+    }
     case 236:
     case 237:
-        // The second fusion slot, the creature object tip and the rebirth
-        // panels take the key while they are open; none of them is built yet.
+        // The second fusion slot and the rebirth panels take the key while
+        // they are open; none of them is built yet.
         g_bHoldingIcon = 0;
         return;
     case 94:

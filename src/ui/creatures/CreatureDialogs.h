@@ -57,25 +57,8 @@
 #include "ui/creatures/DlgTotemBattlePower.h"
 #include "ui/creatures/DlgBestionFeed.h"
 #include "ui/creatures/DlgPillRefine.h"
-
-// The bestion object tip, dialog 446 (creature placing prompt and screenshot confirmation).
-class CDlgBestionObjectTip : public CKvDialog {
-public:
-    enum { IDD = 446 };
-    CDlgBestionObjectTip() : CKvDialog(IDD) {}
-    void Open() { ShowWindow(SW_SHOW); }
-    void SetMode(int nMode) { m_nMode = nMode; }
-    void Fill() { ++m_nFills; }
-    int m_nMode = 0;
-    int m_nFills = 0;
-};
-
-// The content confirm, dialog 1231 (creature placing prompt and screenshot confirmation).
-class CDlgContentConfirm : public CKvDialog {
-public:
-    enum { IDD = 1231 };
-    CDlgContentConfirm() : CKvDialog(IDD) {}
-};
+#include "ui/creatures/DlgBestionObjectTip.h"
+#include "ui/creatures/DlgContentConfirm.h"
 
 // CDlgTotemAutoRegister is held by the main window (ShellMemberDialogs.cpp).
 
@@ -114,7 +97,5 @@ CDlgBestionBuyPlatform& GetDlgBestionBuyPlatform();
 CDlgBestionSellConfirm& GetDlgBestionSellConfirm();
 CDlgBestionSelect& GetDlgBestionSelect();
 CDlgBestionSkillBook& GetDlgBestionSkillBook();
-CDlgBestionObjectTip& GetDlgBestionObjectTip();
-CDlgContentConfirm& GetDlgContentConfirm();
 CDlgBestionDeathChoice& GetDlgBestionDeathChoice();
 CDlgBestionTalentTable& GetDlgBestionTalentTable();
