@@ -54,9 +54,9 @@ void OnPartnerPrompt(CMyShellDlg&, DWORD dwData) {
     if (dwData == 7) depot.SetPartner(0, "", FALSE, TRUE);
 }
 
-void OnTutorExpNotify(CMyShellDlg&, DWORD) { GetDlgTutorExp(1).Notify(); }
+void OnTutorExpNotify(CMyShellDlg&, DWORD) { GetDlgTutorExp(1).UpdatePracticeExp(); }
 void OnTutorExpNotifyShown(CMyShellDlg&, DWORD) {
-    if (GetDlgTutorExp(1).IsWindowVisible()) GetDlgTutorExp(1).Notify();
+    if (GetDlgTutorExp(1).IsWindowVisible()) GetDlgTutorExp(1).UpdatePracticeExp();
 }
 
 }  // namespace depot_partner_cmds

@@ -27,6 +27,7 @@
 #include "ui/organisation/DlgCastleUpgrade.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgRelationTeleport.h"
+#include "ui/relations/DlgTutorExp.h"
 #include "ui/relations/RelationDialogs.h"
 #include "ui/system/DlgQuiz.h"
 #include "ui/system/SystemDialogs.h"
@@ -118,7 +119,7 @@ void OnPlayerInfoTutor(CMyShellDlg& dlg, DWORD) {
 }
 
 // The second tutor experience window opens 20 points right of the first's
-// top-right corner and takes its mode; name, value and refresh always follow.
+// top-right corner; shown or not, it shows the kind stored for it (623).
 void OnDetachedTutorExp(CMyShellDlg& dlg, DWORD) {
     CDlgTutorExp& first = GetDlgTutorExp(1);
     CDlgTutorExp& second = GetDlgTutorExp(2);
@@ -133,11 +134,30 @@ void OnDetachedTutorExp(CMyShellDlg& dlg, DWORD) {
         second.GetWindowRect(&rcSecond);
         second.ShowWindow(SW_SHOW);
         second.MoveWindow(pt.x + 20, pt.y, rcSecond.right - rcSecond.left, rcSecond.bottom - rcSecond.top, TRUE);
-        second.SetMode(first.GetMode());
     }
-    second.SetName(first.GetName());
-    second.SetPage(first.GetValue());
+    second.SetKind(second.GetStoredKind());
+    second.SetPage(0);
     second.Refresh();
+}
+
+// 622: the contribution view asks for the tutor's lists, then the first
+// window opens on its main page in panel slot 0, or is filled again.
+void OnTutorExpView(CMyShellDlg&, DWORD) {
+    g_objHero.RequestArray240();
+    g_objHero.RequestArray241();
+    CDlgTutorExp& first = GetDlgTutorExp(1);
+    if (!first.IsWindowVisible()) {
+        GetDlgMain().ClosePanel(0);
+        GetDlgMain().SetPanelKind(0, kTutorExpKind);
+        first.ShowWindow(SW_SHOW);
+    }
+    first.Refresh();
+}
+
+// 623: the kind the second window shows when it opens beside the first.
+void OnTutorExpStoredKind(CMyShellDlg&, DWORD dwData) {
+    const int nKind = static_cast<int>(dwData);
+    if (nKind >= CDlgTutorExp::KIND_MAIN && nKind <= CDlgTutorExp::KIND_TIPS) GetDlgTutorExp(2).SetStoredKind(nKind);
 }
 
 void OnTutorExpKindB(CMyShellDlg&, DWORD) {
@@ -148,7 +168,7 @@ void OnTutorExpKindB(CMyShellDlg&, DWORD) {
 
 void OnTutorExpFirstPage(CMyShellDlg&, DWORD) {
     CDlgTutorExp& first = GetDlgTutorExp(1);
-    if (first.IsWindowVisible() && first.GetPage() == 0) first.Refresh();
+    if (first.IsWindowVisible() && first.GetKind() == CDlgTutorExp::KIND_MAIN) first.Refresh();
 }
 
 void OnTutorExpOpen(CMyShellDlg&, DWORD) {
@@ -259,4 +279,6 @@ void RegisterTutorBindQuizCommandBodies(CCommandTable& table) {
         {1967, OnQuizAnswerState},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 622, OnTutorExpView);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 623, OnTutorExpStoredKind);
 }

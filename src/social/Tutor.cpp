@@ -177,6 +177,11 @@ int ITutor::GetLevelRecordAmount() {
     return pTable ? pTable->GetAmount() : 0;
 }
 
+int ITutor::GetLevelInfo() const {
+    const platform::data::CTutorRuleInfo* pRule = TutorRule();
+    return pRule ? pRule->nLevelFactor * g_objHero.GetTutorExp() : 0;
+}
+
 int ITutor::GetCountLimit() const {
     const platform::data::CTutorRuleInfo* pRule = TutorRule();
     return pRule ? pRule->nCountLimit : 0;

@@ -86,6 +86,9 @@ public:
     void SetTutorExpSeen(int nValue) { m_nExpSeen = nValue; }
     int GetTutorExpSeen() const { return m_nExpSeen; }
     int GetLevelValue() const;
+    // The hero's tutor experience times the experience factor of its tutor
+    // level; 0 without the level's record.
+    int GetLevelInfo() const;
     void ClearRankList2() { m_rank[1].clear(); }
     void AddRankRecord2(CTutorRankRecord* pRecord) { AppendRank(m_rank[1], pRecord); }
     int GetRankList2Amount(int nType) const { return RankAmount(m_rank[1], nType); }

@@ -163,7 +163,6 @@ public:
         m_sounds.clear();
     }
 
-private:
     // The main window's messages of a kind since they were last taken; the
     // others wait for their take.
     std::vector<WindowMessage> TakeMessages(UINT message) {
@@ -174,6 +173,8 @@ private:
         m_messages = kept;
         return out;
     }
+
+private:
 
     GalleryKit m_kit;
     std::vector<WindowMessage> m_messages;

@@ -23,38 +23,38 @@
 
 namespace {
 
-constexpr int kRowButtonIds[] = {1181, 1182, 1183, 1184, 1185, 1186, 1953, 1967, 1968};
-constexpr int kRowMarkerIds[] = {1187, 1188, 1189, 1190, 1191, 1192, 1955, 1970, 1971};
+constexpr int kStudentRowButtonIds[] = {1181, 1182, 1183, 1184, 1185, 1186, 1953, 1967, 1968};
+constexpr int kStudentRowMarkerIds[] = {1187, 1188, 1189, 1190, 1191, 1192, 1955, 1970, 1971};
 
-constexpr DWORD kOnlineColor = 0xffffff;
-constexpr DWORD kOfflineColor = 0xff0000;
+constexpr DWORD kStudentOnlineColor = 0xffffff;
+constexpr DWORD kStudentOfflineColor = 0xff0000;
 // The students' grade titles (text 230079 + grade).
 constexpr int kStudentGradeClass = 2;
-constexpr int kStatusDead = 65;
+constexpr int kStudentStatusDead = 65;
 // The level of the collect-contribution button and of the free places text.
-constexpr int kCollectLevel = 49;
-constexpr int kDefaultAcceptLevel = 50;
-constexpr int kTutorLevels = 10;
+constexpr int kStudentCollectLevel = 49;
+constexpr int kStudentDefaultAcceptLevel = 50;
+constexpr int kStudentTutorLevels = 10;
 
-constexpr DWORD kTextTitle = 61042;
-constexpr DWORD kTextLevelTitle = 161075;
-constexpr DWORD kTextPowerTitle = 161076;
-constexpr DWORD kTextOfflineStudent = 161078;
-constexpr DWORD kTextOfflineTutor = 161079;
-constexpr DWORD kTextAcceptTip = 161088;
-constexpr DWORD kTextCollectTip = 161234;
-constexpr DWORD kTextCollectExpTip = 145919;
-constexpr DWORD kTextSectTip = 230177;
-constexpr DWORD kTextSeniorsTip = 161230;
-constexpr DWORD kTextOffline = 230149;
-constexpr DWORD kTextBlessings = 110041;
-constexpr DWORD kTextAcceptLevel = 161244;
-constexpr DWORD kTextTooLow = 10771;
-constexpr DWORD kTextAccepting = 10773;
-constexpr DWORD kTextLevelFull = 110120;
-constexpr DWORD kTextBlinkPeriod = 160156;
+constexpr DWORD kStudentTextTitle = 61042;
+constexpr DWORD kStudentTextLevelTitle = 161075;
+constexpr DWORD kStudentTextPowerTitle = 161076;
+constexpr DWORD kStudentTextOfflineStudent = 161078;
+constexpr DWORD kStudentTextOfflineTutor = 161079;
+constexpr DWORD kStudentTextAcceptTip = 161088;
+constexpr DWORD kStudentTextCollectTip = 161234;
+constexpr DWORD kStudentTextCollectExpTip = 145919;
+constexpr DWORD kStudentTextSectTip = 230177;
+constexpr DWORD kStudentTextSeniorsTip = 161230;
+constexpr DWORD kStudentTextOffline = 230149;
+constexpr DWORD kStudentTextBlessings = 110041;
+constexpr DWORD kStudentTextAcceptLevel = 161244;
+constexpr DWORD kStudentTextTooLow = 10771;
+constexpr DWORD kStudentTextAccepting = 10773;
+constexpr DWORD kStudentTextLevelFull = 110120;
+constexpr DWORD kStudentTextBlinkPeriod = 160156;
 
-BOOL AltHeld() { return (GetKeyState(VK_MENU) & 0x8000) != 0; }
+BOOL StudentAltHeld() { return (GetKeyState(VK_MENU) & 0x8000) != 0; }
 
 }  // namespace
 
@@ -66,8 +66,8 @@ void CDlgStudentPanel::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
     for (int i = 0; i < ROWS; ++i) {
         DDX_Control(pDX, kNameIds[i], m_staName[i]);
-        DDX_Control(pDX, kRowButtonIds[i], m_btnRow[i]);
-        DDX_Control(pDX, kRowMarkerIds[i], m_imgMarker[i]);
+        DDX_Control(pDX, kStudentRowButtonIds[i], m_btnRow[i]);
+        DDX_Control(pDX, kStudentRowMarkerIds[i], m_imgMarker[i]);
         DDX_Control(pDX, IDC_ROW_VIEW + i, m_btnView[i]);
         DDX_Control(pDX, IDC_ROW_STUDENT + i, m_btnStudent[i]);
         DDX_Control(pDX, IDC_ROW_FRAME + i, m_staFrame[i]);
@@ -168,13 +168,13 @@ BOOL CDlgStudentPanel::OnInitDialog() {
     m_btnAccept.ShowWindow(SW_HIDE);
     m_btnAction.ShowWindow(SW_HIDE);
     m_chkFriends.SetChecked(1);
-    m_btnCollect.SetTipShow(GameText(kTextCollectTip));
-    m_btnCollectExp.SetTipShow(GameText(kTextCollectExpTip));
-    m_btnAccept.SetTipShow(GameText(kTextAcceptTip));
-    m_chkSect.SetTipShow(GameText(kTextSectTip));
-    m_chkSeniors.SetTipShow(GameText(kTextSeniorsTip));
-    m_staLevelTitle.SetWindowTextA(GameText(kTextLevelTitle));
-    m_staPowerTitle.SetWindowTextA(GameText(kTextPowerTitle));
+    m_btnCollect.SetTipShow(GameText(kStudentTextCollectTip));
+    m_btnCollectExp.SetTipShow(GameText(kStudentTextCollectExpTip));
+    m_btnAccept.SetTipShow(GameText(kStudentTextAcceptTip));
+    m_chkSect.SetTipShow(GameText(kStudentTextSectTip));
+    m_chkSeniors.SetTipShow(GameText(kStudentTextSeniorsTip));
+    m_staLevelTitle.SetWindowTextA(GameText(kStudentTextLevelTitle));
+    m_staPowerTitle.SetWindowTextA(GameText(kStudentTextPowerTitle));
     SetWindowBackGround(&m_imgDataBack, "Teacher_PrenticeDataBG");
     return TRUE;
 }
@@ -217,14 +217,14 @@ void CDlgStudentPanel::ShowStudentView() {
     for (CKvButton* pBtn : {&m_btnClose, &m_btnHelp, &m_btnPrev, &m_btnNext, &m_btnAddAsFriend})
         pBtn->ShowWindow(SW_HIDE);
     for (CKvButton* pBtn : {&m_btnClose2, &m_btnHelp2, &m_btnNext2, &m_btnPrev2}) pBtn->ShowWindow(SW_SHOW);
-    m_btnCollect.ShowWindow(g_objHero.GetLevel() > kCollectLevel ? SW_SHOW : SW_HIDE);
+    m_btnCollect.ShowWindow(g_objHero.GetLevel() > kStudentCollectLevel ? SW_SHOW : SW_HIDE);
     m_btnAddFriend.SetBackGroundAni("AddFriendBtn");
     for (CJxCtrl* pCtrl : std::initializer_list<CJxCtrl*>{&m_btnAction, &m_btnAccept, &m_chkPartners, &m_btnAddFriend})
         pCtrl->SetTipShow(nullptr);
 
     PostCmd(443, 0);
     m_staVip.SetWindowTextA(nullptr);
-    m_staTitle.SetWindowTextA(GameText(kTextTitle));
+    m_staTitle.SetWindowTextA(GameText(kStudentTextTitle));
     if (m_nMode == MODE_STUDENTS) {
         m_chkSect.SetChecked(0);
         for (CKvButton* pBtn : {&m_btnAccept, &m_btnAction, &m_btnCollectExp}) pBtn->ShowWindow(SW_HIDE);
@@ -280,11 +280,11 @@ void CDlgStudentPanel::ShowPage() {
         m_staName[i].SetWindowTextA(row.strName.c_str());
         if (row.nState == 1 && row.pRecord) {
             m_staGrade[i].SetWindowTextA(CRoleListInfo::GetTutorLevelText(kStudentGradeClass, row.pRecord->nRelationLevel));
-            m_staGrade[i].SetFontColor(kOnlineColor);
+            m_staGrade[i].SetFontColor(kStudentOnlineColor);
             ShowPortrait(m_imgPortrait[i], row.pRecord->dwFace, row.pRecord->dwLook);
         } else {
-            m_staGrade[i].SetWindowTextA(GameText(kTextOffline));
-            m_staGrade[i].SetFontColor(kOfflineColor);
+            m_staGrade[i].SetWindowTextA(GameText(kStudentTextOffline));
+            m_staGrade[i].SetFontColor(kStudentOfflineColor);
         }
     }
 }
@@ -321,7 +321,7 @@ void CDlgStudentPanel::UpdateBlessCount() {
     m_staBless.ShowWindow(SW_SHOW);
     m_btnBlessing.ShowWindow(SW_SHOW);
     char szText[256];
-    FormatGameText(szText, sizeof szText, GameText(kTextBlessings), {b});
+    FormatGameText(szText, sizeof szText, GameText(kStudentTextBlessings), {b});
     m_staBless.SetWindowTextA(szText);
 }
 
@@ -354,7 +354,7 @@ void CDlgStudentPanel::UpdateActionButtons() {
     case STATE_TUTOR_PENDING:
         m_btnAccept.ShowWindow(SW_SHOW);
         m_btnAccept.SetBackGroundAni("Teac_shoutu");
-        m_btnAccept.SetTipShow(GameText(kTextAcceptTip));
+        m_btnAccept.SetTipShow(GameText(kStudentTextAcceptTip));
         break;
     case STATE_ONLINE_STUDENT:
     case STATE_OFFLINE_STUDENT:
@@ -377,19 +377,19 @@ BOOL CDlgStudentPanel::Show() {
     char szText[64];
     FormatGameText(szText, sizeof szText, "%d/%d", {m_nPage + 1, m_nLastPage + 1});
     m_staPage.SetWindowTextA(szText);
-    for (int i = 0; i < ROWS; ++i) m_staName[i].SetFontColor(m_aRow[i].nState == 1 ? kOnlineColor : kOfflineColor);
+    for (int i = 0; i < ROWS; ++i) m_staName[i].SetFontColor(m_aRow[i].nState == 1 ? kStudentOnlineColor : kStudentOfflineColor);
     for (int i = 0; i < ROWS; ++i) {
         m_btnRow[i].ShowWindow(SW_HIDE);
         m_imgMarker[i].ShowWindow(SW_HIDE);
     }
     m_staVip.ShowWindow(SW_HIDE);
     m_btnAddFriend.ShowWindow(SW_HIDE);
-    const BOOL bNoRoom = g_objHero.TestStatusBit(kStatusDead) || GetTutor()->IsCountReached();
+    const BOOL bNoRoom = g_objHero.TestStatusBit(kStudentStatusDead) || GetTutor()->IsCountReached();
     m_btnAccept.ShowWindow(bNoRoom ? SW_HIDE : SW_SHOW);
     CKvDialog::Show();
 
-    const BOOL bAlt = AltHeld();
-    const int nPeriod = GameTextNumber(kTextBlinkPeriod);
+    const BOOL bAlt = StudentAltHeld();
+    const int nPeriod = GameTextNumber(kStudentTextBlinkPeriod);
     for (int i = 0; i < ROWS; ++i) {
         ++m_nBlinkCounter;
         if (!bAlt || !m_staName[i].IsMouseIntersect() || m_staName[i].GetWindowTextLengthA() == 0) continue;
@@ -443,7 +443,7 @@ void CDlgStudentPanel::OnLeftPress() {
             HideChild();
             g_objHero.SendNumber(pTutorInfo->idRole, 0);
         } else {
-            RelationRefusal(kTextOfflineTutor);
+            RelationRefusal(kStudentTextOfflineTutor);
         }
         m_nActionState = pTutorInfo->GetValue8() != 0 ? STATE_TUTOR_PENDING : STATE_TUTOR_CLICKED;
         bHandled = TRUE;
@@ -475,7 +475,7 @@ void CDlgStudentPanel::OnLeftPress() {
             }
             if (pInfo) {
                 m_nActionState = pInfo->GetValue8() != 0 ? STATE_STUDENT_PENDING : STATE_OFFLINE_STUDENT;
-                RelationRefusal(kTextOfflineStudent);
+                RelationRefusal(kStudentTextOfflineStudent);
             }
         }
     }
@@ -508,7 +508,7 @@ void CDlgStudentPanel::OnRowDoubleClick(int nRow) {
 
 void CDlgStudentPanel::OnLButtonDown(UINT nFlags, POINT pt) {
     CKvDialog::OnLButtonDown(nFlags, pt);
-    if (!AltHeld()) return;
+    if (!StudentAltHeld()) return;
     for (int i = 0; i < ROWS; ++i) {
         if (!m_staName[i].IsMouseIntersect() || m_staName[i].GetWindowTextLengthA() == 0) continue;
         m_strName = m_staName[i].GetWindowTextString();
@@ -559,25 +559,25 @@ void CDlgStudentPanel::OnCollectExp() {
 
 void CDlgStudentPanel::OnAccept() {
     if (m_nActionState == STATE_TUTOR_CLICKED) return;
-    int nMinLevel = GameTextNumber(kTextAcceptLevel);
-    if (nMinLevel == 0) nMinLevel = kDefaultAcceptLevel;
+    int nMinLevel = GameTextNumber(kStudentTextAcceptLevel);
+    if (nMinLevel == 0) nMinLevel = kStudentDefaultAcceptLevel;
     if (g_objHero.GetLevel() < nMinLevel) {
-        RelationRefusal(kTextTooLow);
+        RelationRefusal(kStudentTextTooLow);
         return;
     }
     ITutor* pTutor = GetTutor();
     const int nTutorLevel = g_objHero.GetNobilityRank();
-    if (nTutorLevel >= 0 && nTutorLevel < kTutorLevels) {
+    if (nTutorLevel >= 0 && nTutorLevel < kStudentTutorLevels) {
         if (const platform::data::CTutorRuleInfo* pRule = ITutor::GetLevelRecord(nTutorLevel)) {
             int nStudents = pTutor->GetMemberAmount();
             if (pTutor->HasKind4Member()) --nStudents;
             if (nStudents >= pRule->nCountLimit) {
-                RelationRefusal(kTextLevelFull + static_cast<DWORD>(nTutorLevel));
+                RelationRefusal(kStudentTextLevelFull + static_cast<DWORD>(nTutorLevel));
                 return;
             }
         }
     }
-    RelationRefusal(kTextAccepting);
+    RelationRefusal(kStudentTextAccepting);
     PostCmd(147, 0);
 }
 

@@ -9,6 +9,7 @@
 
 #include "gui/KvButton.h"
 #include "gui/KvDialog.h"
+#include "role/RoleId.h"
 
 class CDlgTeamMemberMenu : public CKvDialog {
 public:

@@ -4,9 +4,12 @@
 // window as the game posts them.
 #include <gtest/gtest.h>
 
+#include "base/GameTextFormat.h"
+
 #include <utility>
 #include <vector>
 
+#include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "gui/MyButton.h"
 #include "hero/Hero.h"
@@ -93,9 +96,8 @@ TEST_F(TutorBindQuizCommandsTest, TheDetachedTutorExperienceOpensBesideTheFirstO
     ASSERT_TRUE(first.IsWindowVisible());
     EXPECT_EQ(GetDlgMain().GetPanelKind(0), 208);
     first.MoveWindow(100, 120, 200, 150, TRUE);
-    first.SetMode(3);
-    first.SetName("Mentor");
-    first.m_nValue = 2;
+    EXPECT_EQ(second.GetStoredKind(), 8);
+    Send(623, 9);
     Send(1883, 0);
     ASSERT_TRUE(second.IsWindowVisible());
     EXPECT_EQ(GetDlgMain().GetPanelKind(2), 207);
@@ -104,43 +106,42 @@ TEST_F(TutorBindQuizCommandsTest, TheDetachedTutorExperienceOpensBesideTheFirstO
     second.GetWindowRect(&rcSecond);
     EXPECT_EQ(rcSecond.left, rcFirst.right + 20);
     EXPECT_EQ(rcSecond.top, rcFirst.top);
-    EXPECT_EQ(second.GetMode(), 3);
-    EXPECT_EQ(second.GetName(), "Mentor");
-    EXPECT_EQ(second.GetPage(), 2);
+    EXPECT_EQ(second.GetKind(), 9);
+    EXPECT_EQ(second.m_staRankTitle.GetWindowTextString(), GameText(161146));
 
-    // Shown already: the name and page follow, the mode and place stay.
+    // Shown already: the stored kind is shown again in place.
     second.MoveWindow(10, 10, rcSecond.right - rcSecond.left, rcSecond.bottom - rcSecond.top, TRUE);
-    first.SetMode(5);
-    first.SetName("Elder");
-    const int nRefreshes = second.m_nRefreshes;
+    Send(623, 10);
     Send(1883, 0);
     second.GetWindowRect(&rcSecond);
     EXPECT_EQ(rcSecond.left, 10);
-    EXPECT_EQ(second.GetMode(), 3);
-    EXPECT_EQ(second.GetName(), "Elder");
-    EXPECT_EQ(second.m_nRefreshes, nRefreshes + 1);
+    EXPECT_EQ(second.GetKind(), 10);
+    EXPECT_EQ(second.m_staRankTitle.GetWindowTextString(), GameText(161147));
+    Send(623, 8);
+    second.ShowWindow(SW_HIDE);
+    first.ShowWindow(SW_HIDE);
 }
 
-TEST_F(TutorBindQuizCommandsTest, TutorRefreshesFollowTheFirstWindowsKindAndPage) {
+// A refresh fills the page again: a page tip left from before is cleared.
+TEST_F(TutorBindQuizCommandsTest, TutorRefreshesFollowTheFirstWindowsKind) {
     CDlgTutorExp& first = GetDlgTutorExp(1);
     first.ShowWindow(SW_SHOW);
     const struct {
         DWORD dwCmd;
         int nKind;
-        int nPage;
         bool bRefresh;
     } kCases[] = {
-        {1888, 5, 0, true}, {1888, 7, 0, true},  {1888, 4, 0, false}, {1894, 2, 0, true},
-        {1894, 10, 0, true}, {1894, 1, 0, false}, {1890, 1, 0, true},  {1890, 1, 1, false},
+        {1888, 5, true}, {1888, 7, true},  {1888, 4, false}, {1894, 2, true},
+        {1894, 10, true}, {1894, 1, false}, {1890, 0, true},  {1890, 1, false},
     };
     for (const auto& c : kCases) {
-        SCOPED_TRACE(testing::Message() << c.dwCmd << " kind " << c.nKind << " page " << c.nPage);
-        first.m_nKind = c.nKind;
-        first.SetPage(c.nPage);
-        first.m_nRefreshes = 0;
+        SCOPED_TRACE(testing::Message() << c.dwCmd << " kind " << c.nKind);
+        first.SetKind(c.nKind);
+        first.m_staPageTip.SetWindowTextA("stale");
         Send(c.dwCmd, 0);
-        EXPECT_EQ(first.m_nRefreshes, c.bRefresh ? 1 : 0);
+        EXPECT_EQ(first.m_staPageTip.GetWindowTextString() != "stale", c.bRefresh);
     }
+    first.ShowWindow(SW_HIDE);
 }
 
 // A binding list shown is the main panel's modal panel. A list refreshed

@@ -16,6 +16,7 @@
 #include "ui/relations/DlgStudentPanel.h"
 #include "ui/relations/DlgTutorBoard.h"
 #include "ui/relations/DlgTutorBoardCard.h"
+#include "ui/relations/DlgTutorExp.h"
 
 namespace {
 
@@ -207,4 +208,23 @@ GALLERY_ROW(CDlgStudentPanel, "registered only; shown by its template id, a stud
     GetDlgPlayerInfo744().ShowWindow(SW_HIDE);
     kit.RunFrames(1);
     return &panel;
+}
+
+GALLERY_ROW(CDlgTutorExp, "the contribution view (command 622) of a tutor of level 2 with practice experience") {
+    testkit::ClearRelations();
+    g_objHero.SetLevel(60);
+    g_objHero.SetNobilityRank(1);
+    g_objHero.SetTutorExp(1500);
+    g_objHero.m_nToggleState = 1;
+    g_objHero.SetMentorAmountA(1800);
+    g_objHero.SetMentorAmountB(0);
+    kit.AtEnd([] {
+        g_objHero.SetNobilityRank(0);
+        g_objHero.SetTutorExp(0);
+        g_objHero.m_nToggleState = 0;
+        g_objHero.SetMentorAmountA(0);
+    });
+    GetTutor()->SetTutorExpInfo(123000, 2, 150);
+    PostTutor(kit, 622, 0);
+    return &GetDlgTutorExp(1);
 }
