@@ -12,6 +12,7 @@
 #include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
+#include "shell/MyShellDlg.h"
 #include "social/LeaveMsgManager.h"
 #include "social/RoleListInfo.h"
 #include "social/Tutor.h"
@@ -411,7 +412,7 @@ int CDlgStudentPanel::HitTestName() const {
     return -1;
 }
 
-void CDlgStudentPanel::OnMouseMove() {
+void CDlgStudentPanel::OnHover() {
     int nHover = -1;
     for (int i = 0; i < ROWS && nHover < 0; ++i)
         if (m_staFrame[i].IsMouseIntersect() && m_aRow[i].nState == 1) nHover = i;
@@ -519,7 +520,7 @@ void CDlgStudentPanel::OnLButtonDown(UINT nFlags, POINT pt) {
 BOOL CDlgStudentPanel::PreTranslateMessage(MSG* pMsg) {
     if (pMsg && IsWindowVisible()) {
         if (pMsg->message == WM_MOUSEMOVE) {
-            OnMouseMove();
+            OnHover();
         } else if (pMsg->message == WM_LBUTTONDOWN) {
             OnLeftPress();
         } else if (pMsg->message == WM_LBUTTONDBLCLK) {

@@ -102,7 +102,7 @@ private:
     // The row whose name is under the cursor and not empty; -1 for none.
     int HitTestName() const;
     void ShowRowButtons(int nRow, BOOL bShow);
-    void OnMouseMove();
+    void OnHover();
     void OnLeftPress();
     void OnRowDoubleClick(int nRow);
     void OnClose();

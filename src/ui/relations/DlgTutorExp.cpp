@@ -565,10 +565,10 @@ void CDlgTutorExp::OnTipsPrev() {
 BOOL CDlgTutorExp::Show() {
     if (!IsWindowVisible()) return FALSE;
     const BOOL bShown = CKvDialog::Show();
-    std::initializer_list<CJxCtrl*> main = {&m_imgBall[3], &m_imgPracticeIcon, &m_staPractice, &m_imgBall[2]};
-    std::initializer_list<CJxCtrl*> tips = {&m_imgTipsBall[1], &m_imgTipsBall[3], &m_imgTipsBall[5], &m_imgTipsBall[7],
+    std::initializer_list<CJxCtrl*> mainIcons = {&m_imgBall[3], &m_imgPracticeIcon, &m_staPractice, &m_imgBall[2]};
+    std::initializer_list<CJxCtrl*> tipsIcons = {&m_imgTipsBall[1], &m_imgTipsBall[3], &m_imgTipsBall[5], &m_imgTipsBall[7],
                                             &m_imgTipsBall[9]};
-    for (CJxCtrl* pCtrl : m_nKind == KIND_TIPS ? tips : main) {
+    for (CJxCtrl* pCtrl : m_nKind == KIND_TIPS ? tipsIcons : mainIcons) {
         if (!pCtrl->IsWindowVisible() || !pCtrl->IsMouseIntersect()) continue;
         RECT rc{};
         pCtrl->GetWindowRect(&rc);

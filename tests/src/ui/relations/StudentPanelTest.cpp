@@ -278,7 +278,7 @@ TEST_F(StudentPanelTest, ExpellingAsksForTheAccountLockWhileItIsOn) {
         road.Click(panel, CDlgStudentPanel::kNameIds[RowOf(panel, "Lark")]);
         road.Take();
         road.Click(panel, CDlgStudentPanel::IDC_EXPEL);
-        const std::vector<WindowMessage> commands = road.TakeCommands();
+        const std::vector<testkit::WindowMessage> commands = road.TakeCommands();
         if (nLock) {
             EXPECT_EQ(testkit::CommandData(commands, 3204), std::vector<DWORD>{1});
             EXPECT_TRUE(testkit::CommandData(commands, 150).empty());
@@ -331,7 +331,7 @@ TEST_F(StudentPanelTest, TheTabsCloseAndTheOtherButtonsPostTheirCommands) {
         CDlgStudentPanel& panel = Open();
         road.Take();
         road.Click(panel, c.nCtrl);
-        const std::vector<WindowMessage> commands = road.TakeCommands();
+        const std::vector<testkit::WindowMessage> commands = road.TakeCommands();
         EXPECT_EQ(testkit::CommandData(commands, c.dwCmd), std::vector<DWORD>{c.dwData});
         EXPECT_EQ(panel.IsWindowVisible() != FALSE, c.bStays);
         if (c.nCtrl == CDlgStudentPanel::IDC_CLOSE2) {

@@ -170,7 +170,7 @@ TEST_F(TutorExpTest, CollectingDuringAPkGameNoticesItOnceEveryElevenSeconds) {
     road.Click(dlg, CDlgTutorExp::IDC_COLLECT_UPGRADE);
     road.Kit().Shell().Clock().Advance(5000);
     road.Click(dlg, CDlgTutorExp::IDC_COLLECT_REBIRTH);
-    std::vector<WindowMessage> notices = road.TakeMessages(1126);
+    std::vector<testkit::WindowMessage> notices = road.TakeMessages(1126);
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].wParam, 6u);
     EXPECT_TRUE(road.TakeSent(1032).empty());
