@@ -50,6 +50,7 @@
 #include "ui/chat/DlgInputBox.h"
 #include "ui/chat/DlgMessageRecord.h"
 #include "ui/chat/DlgRequestReply.h"
+#include "ui/creatures/DlgTotemRegister.h"
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -345,6 +346,10 @@ void CMyShellDlg::SetupMemberDialog(int nId) {
     case CDlgCorpsPayChoice::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgCorpsPayChoice(), 0, 0);
         GetDlgCorpsPayChoice().ShowWindow(SW_HIDE);
+        break;
+    case CDlgTotemAutoRegister::IDD:
+        if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgTotemAutoRegister(), 0, 0);
+        GetDlgTotemAutoRegister().ShowWindow(SW_HIDE);
         break;
     case CDlgEndAction::IDD:
         if (m_pGuiMgr) m_pGuiMgr->AddWindow(&GetDlgEndAction(), 0, 0);

@@ -118,7 +118,7 @@ void CDlgBestionRankQuery::Fill(int nIndex, int nPackage) {
     IRoleData* pRole = RoleDataQuery();
     const platform::data::CLabelInfo* pKind = pRole ? pRole->QueryInfo60(dwBase + 40) : nullptr;
     if (pKind)
-        FormatGameText(szText, sizeof szText, GameText(120176), {pKind->strText.c_str()});
+        FormatGameText(szText, sizeof szText, GameText(120176), {pKind->strKind.c_str()});
     else
         SafeStrCopy(szText, sizeof szText, GameText(120177));
     m_staTitle.SetWindowTextA(szText);

@@ -181,4 +181,58 @@ TEST_F(TotemRegisterTest, TheSecretBookShowsItsThreePagesAndTogglesOnCommand540)
     }
 }
 
+TEST_F(TotemRegisterTest, ThePromptNamesTheCreatureAndTheRequesterUnlessTheHeroLeadsOrSharesItsRank) {
+    Creature(6200);
+    CDlgTotemAutoRegister& prompt = GetDlgTotemAutoRegister();
+    CSyndicateManager& syn = *g_objHero.GetSynMgr();
+    const struct {
+        int nHeroRank, nRequester;
+        std::string strText;
+    } kCases[] = {
+        {1000, 890, "Register Ember Fox (star value 6200) in the totem?"},
+        {990, 890, "Register Ember Fox (star value 6200) in the totem?"},
+        {610, 610, "Register Ember Fox (star value 6200) in the totem?"},
+        {610, 890, "Ember Fox (star value 6200) is asked for the totem by the Elder of the hall. Register it?"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.strText + " " + std::to_string(c.nHeroRank));
+        syn.SetRank(c.nHeroRank);
+        CTotemOffer offer;
+        offer.idItem = kItem;
+        offer.dwValue = 6200;
+        offer.dwPercent = static_cast<DWORD>(c.nRequester) | 0x00050000;  // the rank is the low 16 bits
+        GetPetTotemManager()->SetCurrentOfferForTest(offer);
+        kit.Command(1433, 0);
+        ASSERT_TRUE(prompt.IsWindowVisible());
+        EXPECT_EQ(Text(prompt, CDlgTotemAutoRegister::IDC_TEXT), c.strText);
+        EXPECT_EQ(prompt.GetCreature(), kItem);
+        prompt.ShowWindow(SW_HIDE);
+        EXPECT_EQ(prompt.GetCreature(), 0u) << "hiding forgets the creature";
+    }
+
+    // Agreeing opens the registration with the creature; cancelling clears the page word.
+    kit.Command(1433, 0);
+    commands();
+    kit.ClickCtrl(prompt, CDlgTotemAutoRegister::IDC_AGREE);
+    EXPECT_TRUE(Posted(1421, kItem));
+    EXPECT_FALSE(prompt.IsWindowVisible());
+    Dlg().ShowWindow(SW_HIDE);
+    GetPetTotemManager()->SetPage(1);
+    kit.Command(1433, 0);
+    kit.ClickCtrl(prompt, CDlgTotemAutoRegister::IDC_CANCEL);
+    EXPECT_EQ(GetPetTotemManager()->GetPage(), 0);
+    EXPECT_FALSE(prompt.IsWindowVisible());
+
+    // A creature the hero no longer holds: an empty prompt whose agreement only hides it.
+    if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+    kit.Command(1433, 0);
+    EXPECT_EQ(Text(prompt, CDlgTotemAutoRegister::IDC_TEXT), "");
+    commands();
+    kit.ClickCtrl(prompt, CDlgTotemAutoRegister::IDC_AGREE);
+    for (const auto& got : commands()) EXPECT_NE(got.first, 1421u);
+    EXPECT_FALSE(prompt.IsWindowVisible());
+    syn.SetRank(0);
+    GetPetTotemManager()->SetCurrentOfferForTest(CTotemOffer());
+}
+
 }  // namespace totem_register_test

@@ -104,6 +104,24 @@ GALLERY_ROW(CDlgTotemRegister, "command 1421 with a called-out creature of star 
     return &GetDlgTotemRegister();
 }
 
+GALLERY_ROW(CDlgTotemAutoRegister, "the totem manager's offer (command 1433) of a five-star creature asked for by an elder") {
+    totem_rows::FiveStarCreature(kit);
+    g_objHero.GetSynMgr()->SetRank(610);
+    CTotemOffer offer;
+    offer.idItem = totem_rows::kItem;
+    offer.dwValue = 6200;
+    offer.dwPercent = 890;
+    GetPetTotemManager()->SetCurrentOfferForTest(offer);
+    kit.AtEnd([] {
+        GetDlgTotemAutoRegister().ShowWindow(SW_HIDE);
+        g_objHero.GetSynMgr()->SetRank(0);
+        GetPetTotemManager()->SetCurrentOfferForTest(CTotemOffer());
+    });
+    kit.Command(1433, 0);
+    kit.RunFrames(2);
+    return &GetDlgTotemAutoRegister();
+}
+
 GALLERY_ROW(CDlgTotemSecretBook, "the totem hall's secret-book button (command 540, page 0)") {
     kit.AtEnd([] { GetDlgTotemSecretBook().ShowWindow(SW_HIDE); });
     kit.Command(540, 0);
