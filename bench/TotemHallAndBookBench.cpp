@@ -1,6 +1,5 @@
-// The creature book with a type of 100 kinds (the handbook shows at most 64
-// of a type, so the frame holds 64) and the totem hall with 30 pillars in the
-// sample client, every pillar grown: one frame of each
+// The creature book with a type of 100 kinds and the totem hall with 30
+// pillars in the sample client, every pillar grown: one frame of each
 // (background, pillars with their pictures, marks, models and buttons, the
 // hovered entry's tip), goal 2 ms each. Baseline in the same run: the 1024 x
 // 550 background band both windows draw first, alone.
@@ -24,7 +23,6 @@
 namespace {
 
 constexpr int kKinds = 100;
-constexpr int kShownKinds = 64;
 constexpr int kPillars = 30;
 constexpr DWORD kSyn = 61;
 
@@ -87,7 +85,7 @@ public:
             m_kit.Shell().MoveScreen(rc.left + pEntry->nX + 20, rc.top + 500 - pEntry->nHeight - 40);
             m_kit.RunFrames(2);
         }
-        return book.IsWindowVisible() && book.GetEntryAmount() == kShownKinds;
+        return book.IsWindowVisible() && book.GetEntryAmount() == kKinds;
     }
     // The hall opened and the warrior list arrived; every pillar grown, the
     // cursor over the first pillar's creature.
@@ -115,7 +113,7 @@ private:
 
 void BM_CreatureBookFrame100Kinds(benchmark::State& state) {
     BookAndHallScene scene;
-    if (!scene.OpenBook()) return state.SkipWithError("the book did not open with 64 of its 100 kinds");
+    if (!scene.OpenBook()) return state.SkipWithError("the book did not open with 100 kinds");
     CDlgBestionBook& book = GetDlgBestionBook();
     for (auto _ : state) {
         book.Show();

@@ -137,6 +137,21 @@ DWORD CPetHandbook::GetClassEntry(int nList, int k) const {
     return static_cast<DWORD>(GetRecordValueAt(nList, k));
 }
 
+int CPetHandbook::GetKindCount(const char* pszKey) const {
+    const int nList = FindType(pszKey);
+    if (nList < 0) return 0;
+    const int nAmount = GetRecordValue(nList);
+    int nCount = 0;
+    while (nCount < nAmount && GetRecordValueAt(nList, nCount) != 0) ++nCount;
+    return nCount;
+}
+
+DWORD CPetHandbook::GetKindId(const char* pszKey, int nIndex) const {
+    const int nList = FindType(pszKey);
+    if (nList < 0 || nIndex < 0 || nIndex >= GetRecordValue(nList)) return 0;
+    return static_cast<DWORD>(GetRecordValueAt(nList, nIndex));
+}
+
 const char* CPetHandbook::GetTypeKey(int nIndex) const {
     if (nIndex < 0 || nIndex >= GetTypeCount()) return nullptr;
     return GetBookText(nIndex);

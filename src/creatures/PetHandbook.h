@@ -51,7 +51,7 @@ public:
     int GetPairValue(int nFirst, int nSecond) const;
 
     // The creature book's types: type i's key is book text i and its kinds
-    // the list of book record i (at most 64); a kind's name is the pair text
+    // the list of book record i; a kind's name is the pair text
     // (type, kind index). Null or "" for what the data lacks.
     int GetTypeCount() const { return GetBookAmount(); }
     const char* GetTypeKey(int nIndex) const;
@@ -59,8 +59,9 @@ public:
     int FindType(const char* pszKey) const;
     // The tab skin of a type: its book record's text.
     const char* GetTypeSkin(const char* pszKey) const;
-    int GetKindCount(const char* pszKey) const { return GetClassAmount(FindType(pszKey)); }
-    DWORD GetKindId(const char* pszKey, int nIndex) const { return GetClassEntry(FindType(pszKey), nIndex); }
+    // The record's count, cut where its list ends (a kind id of 0).
+    int GetKindCount(const char* pszKey) const;
+    DWORD GetKindId(const char* pszKey, int nIndex) const;
     const char* GetKindName(const char* pszKey, int nIndex) const;
     // The experience that fills book level n (book number n + 1), 0 unknown.
     DWORD GetNeededExp(int nLevel) const;

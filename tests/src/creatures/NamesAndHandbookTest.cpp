@@ -127,4 +127,21 @@ TEST_F(PetBookTest, TheBookTablesForwardToTheRoleData) {
     EXPECT_EQ(pBook->GetPairValue(2, 1), 0);
 }
 
+TEST_F(PetBookTest, ATypesKindsAreItsRecordsCountCutWhereTheListEnds) {
+    std::string strList;
+    for (int i = 0; i < 100; ++i) strList += (i ? ";" : "") + std::to_string(10700010 + 10 * i);
+    m_folder.Write("data/roledataex/42.tsv", "Index\tText\n0\tWarrior\n1\tMage\n2\tSpecial\n");
+    m_folder.Write("data/roledataex/44.tsv", "Key\tText\tValue\tList\n0\tTab0\t100\t" + strList +
+                                                  "\n1\tTab1\t5\t10700110;10700120\n2\tTab2\t-3\t10700210\n");
+    platform::data::ReloadDataLibraries();
+    const CPetHandbook* pBook = GetPetHandbook();
+    EXPECT_EQ(pBook->GetKindCount("Warrior"), 100) << "a type holds more than a handbook page";
+    EXPECT_EQ(pBook->GetKindId("Warrior", 99), 10700000u + 1000);
+    EXPECT_EQ(pBook->GetKindCount("Mage"), 2) << "the record says 5, its list holds 2";
+    EXPECT_EQ(pBook->GetKindId("Mage", 2), 0u);
+    EXPECT_EQ(pBook->GetKindCount("Special"), 0) << "a negative count";
+    EXPECT_EQ(pBook->GetKindCount("Nothing"), 0);
+    EXPECT_EQ(pBook->GetKindId("Warrior", -1), 0u);
+}
+
 }  // namespace
