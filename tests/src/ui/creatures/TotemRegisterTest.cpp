@@ -192,7 +192,9 @@ TEST_F(TotemRegisterTest, ThePromptNamesTheCreatureAndTheRequesterUnlessTheHeroL
         {1000, 890, "Register Ember Fox (star value 6200) in the totem?"},
         {990, 890, "Register Ember Fox (star value 6200) in the totem?"},
         {610, 610, "Register Ember Fox (star value 6200) in the totem?"},
-        {610, 890, "Ember Fox (star value 6200) is asked for the totem by the Elder of the hall. Register it?"},
+        {610, 890,
+         std::string("Ember Fox (star value 6200) is asked for the totem by the ") + QueryRankName(890, 0) +
+             ". Register it?"},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.strText + " " + std::to_string(c.nHeroRank));
