@@ -122,6 +122,8 @@ void CDlgMissionRows::Refresh() {
     RefreshHolderMarks();
     m_staPage.SetWindowTextA(mission_lists::Formatted("%d/%d", {m_nPage + 1, (nCount - 1) / ROWS + 1}).c_str());
     const int nLevel = g_objHero.GetLevel();
+    // The hero's battle power sums every source: taken once for the page.
+    int nPower = -1;
     for (int i = 0; i < ROWS; ++i) {
         const CMissionManager::CListEntry* pEntry = pMgr->GetListEntry(m_nPage * ROWS + i, m_bRunning != FALSE);
         if (!pEntry) break;
@@ -141,7 +143,7 @@ void CDlgMissionRows::Refresh() {
         else if (pType->nBattlePower != 0)
             row.strLimit = mission_lists::Formatted("%s%d%s", {GameText(280222), pType->nBattlePower, GameText(280221)});
         if (pType->nMinLevel != 0 && nLevel < pType->nMinLevel && pType->nBattlePower != 0 &&
-            mission_lists::HeroPower() < pType->nBattlePower) {
+            (nPower < 0 ? (nPower = mission_lists::HeroPower()) : nPower) < pType->nBattlePower) {
             row.dwLimitColour = mission_lists::kRed;
             row.bGrey = !m_bRunning;
         } else if (pType->nMaxLevel != 0 && nLevel > pType->nMaxLevel) {
