@@ -301,6 +301,21 @@ public:
     virtual DWORD QueryInfo68(const char* pszTypeKey, int nIndex) = 0;
     virtual BOOL QueryInfo69(DWORD idPillar, int anValue[6]) = 0;
     virtual int QueryInfo70(DWORD idPillar) = 0;
+    // The corps scene's five figure tables (level, member, totem, extra and
+    // effect figures), in file order: a count and an entry by index (null
+    // outside). The records live as long as the library.
+    virtual int GetSceneLevelAmount() = 0;
+    virtual const platform::data::CSceneFigureInfo* GetSceneLevelItem(int nIndex) = 0;
+    virtual int GetSceneMemberAmount() = 0;
+    virtual const platform::data::CSceneFigureInfo* GetSceneMemberItem(int nIndex) = 0;
+    virtual int GetSceneTotemAmount() = 0;
+    virtual const platform::data::CSceneFigureInfo* GetSceneTotemItem(int nIndex) = 0;
+    virtual int GetSceneExtraAmount() = 0;
+    virtual const platform::data::CSceneFigureInfo* GetSceneExtraItem(int nIndex) = 0;
+    virtual int GetSceneEffectAmount() = 0;
+    virtual const platform::data::CSceneFigureInfo* GetSceneEffectItem(int nIndex) = 0;
+    // The badge picture title of a corps rank; null when there is none.
+    virtual const char* GetRankBadge(int nRank) = 0;
 };
 
 IRoleData* RoleDataQuery();

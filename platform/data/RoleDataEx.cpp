@@ -59,8 +59,31 @@ struct CRoleDataExStore {
     CDataTable<CLevelSpeechInfo> levelSpeeches;
     CDataTable<CTotemPillarRow> pillarsByKey;
     CDataTable<CTotemPillarRow> pillarsById;
+    CDataTable<CSceneFigureInfo> sceneFigures;
+    // The scene figures of tables 1 to 5, in file order.
+    std::vector<const CSceneFigureInfo*> sceneTables[5];
+    CDataTable<CRankBadgeInfo> rankBadges;
 
     void Load() {
+        {
+            using R = CSceneFigureInfo;
+            sceneFigures.Load("data/roledataex/scene.tsv",
+                              CTableSpec<R>()
+                                  .DATA_COL(nTable).DATA_COL(strName).DATA_COL(nX).DATA_COL(nY)
+                                  .DATA_COL(nValidLeft).DATA_COL(nValidTop).DATA_COL(nValidRight)
+                                  .DATA_COL(nValidBottom).DATA_COL(nMinValue).DATA_COL(nMaxValue)
+                                  .DATA_COL(nClickAction).DATA_COL(nListKind).DATA_COL(strPicture)
+                                  .DATA_COL(strHoverPicture).DATA_COL(vecHoverEffects).DATA_COL(strEffectName)
+                                  .DATA_COL(strClickSound));
+            for (int i = 0; i < sceneFigures.GetAmount(); ++i) {
+                const R* r = sceneFigures.GetRecord(i);
+                if (r->nTable >= 1 && r->nTable <= 5) sceneTables[r->nTable - 1].push_back(r);
+            }
+        }
+        {
+            using R = CRankBadgeInfo;
+            rankBadges.Load("data/roledataex/rankbadge.tsv", CTableSpec<R>().DATA_KEY(nRank).DATA_COL(strPicture));
+        }
         {
             using R = CIdCardRow;
             idCards.Load("data/roledataex/idcards.tsv", CTableSpec<R>().DATA_COL(dwNumber));
@@ -506,6 +529,25 @@ public:
     int QueryInfo70(DWORD idPillar) override {
         const CTotemPillarRow* r = RoleDataExStore().pillarsById.Find(idPillar);
         return r ? r->nKey : 0;
+    }
+    static int SceneAmount(int nTable) { return static_cast<int>(RoleDataExStore().sceneTables[nTable].size()); }
+    static const CSceneFigureInfo* SceneItem(int nTable, int nIndex) {
+        const std::vector<const CSceneFigureInfo*>& table = RoleDataExStore().sceneTables[nTable];
+        return nIndex >= 0 && nIndex < static_cast<int>(table.size()) ? table[static_cast<size_t>(nIndex)] : nullptr;
+    }
+    int GetSceneLevelAmount() override { return SceneAmount(0); }
+    const CSceneFigureInfo* GetSceneLevelItem(int nIndex) override { return SceneItem(0, nIndex); }
+    int GetSceneMemberAmount() override { return SceneAmount(1); }
+    const CSceneFigureInfo* GetSceneMemberItem(int nIndex) override { return SceneItem(1, nIndex); }
+    int GetSceneTotemAmount() override { return SceneAmount(2); }
+    const CSceneFigureInfo* GetSceneTotemItem(int nIndex) override { return SceneItem(2, nIndex); }
+    int GetSceneExtraAmount() override { return SceneAmount(3); }
+    const CSceneFigureInfo* GetSceneExtraItem(int nIndex) override { return SceneItem(3, nIndex); }
+    int GetSceneEffectAmount() override { return SceneAmount(4); }
+    const CSceneFigureInfo* GetSceneEffectItem(int nIndex) override { return SceneItem(4, nIndex); }
+    const char* GetRankBadge(int nRank) override {
+        const CRankBadgeInfo* r = RoleDataExStore().rankBadges.Find(nRank);
+        return r && !r->strPicture.empty() ? r->strPicture.c_str() : nullptr;
     }
     void SetOemId(int id) override { m_nOemId = id; }
     int GetOemId() override { return m_nOemId; }

@@ -552,6 +552,38 @@ struct CCompareProfileInfo {
     }
 };
 
+// IRoleDataEx's corps scene tables: a figure of the corps hall screen, drawn
+// at (X, Y) from the dialog's origin while the growth value its table (or,
+// for the extra and effect tables, its ListKind: 1 level, 2 members, 3 totem)
+// names lies in [MinValue, MaxValue]. ListKind 0 of the growth tables draws
+// it in front of the panels, any other behind them; ClickAction 1 enters the
+// hall, 2 opens the totem altar. "null" names no picture, effect or sound.
+struct CSceneFigureInfo {
+    int nTable;  // 1 level, 2 members, 3 totem, 4 extra, 5 effect
+    std::string strName;
+    int nX;
+    int nY;
+    int nValidLeft;
+    int nValidTop;
+    int nValidRight;
+    int nValidBottom;
+    int nMinValue;
+    int nMaxValue;
+    int nClickAction;
+    int nListKind;
+    std::string strPicture;
+    std::string strHoverPicture;
+    std::vector<std::string> vecHoverEffects;
+    std::string strEffectName;
+    std::string strClickSound;
+};
+
+// IRoleDataEx::GetRankBadge: the badge picture of a corps rank.
+struct CRankBadgeInfo {
+    int nRank;
+    std::string strPicture;
+};
+
 // IRoleDataEx::QueryInfo30: a speech line of a level (flag 1 falling, 0 rising).
 struct CLevelSpeechInfo {
     int nFlag;

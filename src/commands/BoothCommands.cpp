@@ -135,7 +135,7 @@ void OnSynAnnouncementHide(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgSy
 // 563: the announcement closed; the castle scene may open it again.
 void OnSynAnnouncementClosed(CMyShellDlg&, DWORD) {
     CDlgCastleScene& scene = GetDlgCastleScene();
-    if (scene.IsWindowVisible()) scene.SetAnnouncementOpen(FALSE);
+    if (scene.IsWindowVisible()) scene.SetNoticeHidden(FALSE);
 }
 
 // 93: the own booth's panel closes.

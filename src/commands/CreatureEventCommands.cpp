@@ -135,7 +135,7 @@ void OnCastleScreens(CMyShellDlg&, DWORD dwData) {
         if (GameTextNumber(160679) == 1 && pszEffect[0]) {
             CGameEffectSet& effects = g_objHero.GetBodyEffect();
             if (!effects.Test(pszEffect)) effects.Add(pszEffect, 0, 0, 0, 0);
-            GetDlgCastleScene().SetEffectFlag(TRUE);
+            GetDlgCastleScene().SetTransitionPending(TRUE);
         }
         GetDlgCastleScene().ShowWindow(SW_SHOW);
         GetDlgCastleScene().Open(0, 1);

@@ -737,7 +737,7 @@ void OnCastleScene(CMyShellDlg&, DWORD dwData) {
         const char* pszEffect = GameText(160680);
         CGameEffectSet& effects = g_objHero.GetBodyEffect();
         if (!effects.Test(pszEffect)) effects.Add(pszEffect, 0, 0, 0, 0);
-        GetDlgCastleScene().SetEffectFlag(TRUE);
+        GetDlgCastleScene().SetTransitionPending(TRUE);
     }
     GetDlgCastleScene().ShowWindow(SW_SHOW);
     GetDlgCastleScene().Open(0, static_cast<int>(dwData));
@@ -764,7 +764,7 @@ void OnRoseRank(CMyShellDlg&, DWORD dwData) {
 }
 
 void OnCastleTexts(CMyShellDlg&, DWORD) {
-    if (GetDlgCastleScene().IsWindowVisible()) GetDlgCastleScene().RefreshText();
+    if (GetDlgCastleScene().IsWindowVisible()) GetDlgCastleScene().RefreshBillboard();
     if (GetDlgSynAnnouncement().IsWindowVisible()) GetDlgSynAnnouncement().Refresh();
     if (GetDlgSyndicate().IsInfoPageShown()) GetDlgSyndicate().RefreshInfoPage(0);
 }

@@ -99,7 +99,7 @@ void OnGuideGauge(CMyShellDlg& dlg, DWORD) {
 }
 
 void OnCastleSceneGuide(CMyShellDlg&, DWORD) {
-    if (GetDlgCastleScene().IsWindowVisible()) GetDlgCastleScene().RefreshCastle();
+    if (GetDlgCastleScene().IsWindowVisible()) GetDlgCastleScene().RefreshGuideChance();
     CDlgSynInfo& info = GetDlgSyndicate().m_dlgSynInfo;
     if (info.IsWindowVisible()) info.RefreshGuideValue();
 }

@@ -162,10 +162,19 @@ int ModeOf() {
     return Get().GetMode();
 }
 
+// The corps hall screen's Esc follows its corps kind: its own corps hides it,
+// a visited one asks before leaving.
+template <class Dlg, Dlg& (*Get)()>
+int KindOf() {
+    return Get().GetKind();
+}
+
 #define CLOSE_ROW(name, rule) {#name, rule, nullptr, nullptr, nullptr}
 #define CLOSE_DLG(name, get, rule) {#name, rule, &IsShownOf<name, &get>, &HideOf<name, &get>, nullptr}
 #define CLOSE_MODE(name, get) \
     {#name, CLOSE_BY_MODE, &IsShownOf<name, &get>, &HideOf<name, &get>, &ModeOf<name, &get>}
+#define CLOSE_KIND(name, get) \
+    {#name, CLOSE_BY_MODE, &IsShownOf<name, &get>, &HideOf<name, &get>, &KindOf<name, &get>}
 
 // The broadcast queues in the order the list names them.
 CDlgPigeonQueue& GetPigeonQueue1() { return GetDlgPigeonQueue(1); }
@@ -332,7 +341,7 @@ const CloseRow kCloseRows[] = {
     CLOSE_DLG(CDlgCorpsRankList, GetDlgCorpsRankList, CLOSE_COUNTED),
     CLOSE_DLG(CDlgRoseRank, GetDlgRoseRank, CLOSE_COUNTED),
     CLOSE_DLG(CDlgSynAnnouncement, GetDlgSynAnnouncement, CLOSE_COUNTED),
-    CLOSE_MODE(CDlgCastleScene, GetDlgCastleScene),
+    CLOSE_KIND(CDlgCastleScene, GetDlgCastleScene),
     CLOSE_DLG(CDlgBestionDeathChoice, GetDlgBestionDeathChoice, CLOSE_COUNTED),
     CLOSE_DLG(CDlgCreateCastle, GetDlgCreateCastle, CLOSE_COUNTED),
     CLOSE_DLG(CDlgCastleOverview, GetDlgCastleOverview, CLOSE_COUNTED),
@@ -404,6 +413,7 @@ const CloseRow kCloseRows[] = {
 #undef CLOSE_ROW
 #undef CLOSE_DLG
 #undef CLOSE_MODE
+#undef CLOSE_KIND
 
 constexpr DWORD kHotKeyChannel = 2005;
 constexpr DWORD kHotKeyRed = 0xff0000;

@@ -248,7 +248,7 @@ TEST_F(ShellHotKeysTest, IncomingRequestWaitsForAMission) {
     EXPECT_EQ(GetDlgRequestReply().GetKind(), 3);
 }
 
-TEST_F(ShellHotKeysTest, TheTotemHallAndCastleSceneCloseByTheirModeAndTheWebPageIsClearedLast) {
+TEST_F(ShellHotKeysTest, TheTotemHallAndCastleSceneCloseByTheirModeOrKindAndTheWebPageIsClearedLast) {
     const struct {
         int nMode;
         int nNotify;
@@ -262,14 +262,15 @@ TEST_F(ShellHotKeysTest, TheTotemHallAndCastleSceneCloseByTheirModeAndTheWebPage
         for (int nWindow = 0; nWindow < 2; ++nWindow) {
             SCOPED_TRACE(testing::Message() << "mode " << c.nMode << " notify " << c.nNotify << " window " << nWindow);
             const size_t nBefore = CountCommands(469);
-            auto show = [&](auto& dlg) {
-                dlg.SetMode(c.nMode);
-                dlg.ShowWindow(1);
-            };
-            if (nWindow == 0)
-                show(GetDlgTotemHall());
-            else
-                show(GetDlgCastleScene());
+            // The castle scene reads its corps kind, 0 or 1.
+            if (nWindow == 1 && c.nMode > 1) continue;
+            if (nWindow == 0) {
+                GetDlgTotemHall().SetMode(c.nMode);
+                GetDlgTotemHall().ShowWindow(1);
+            } else {
+                GetDlgCastleScene().ShowWindow(1);
+                GetDlgCastleScene().Open(0, c.nMode);
+            }
             EXPECT_EQ(m_dlg.CloseTopWindow(0, c.nNotify), c.bResult);
             const BOOL bVisible = nWindow == 0 ? GetDlgTotemHall().IsWindowVisible() : GetDlgCastleScene().IsWindowVisible();
             EXPECT_EQ(bVisible == FALSE, c.bHidden);
@@ -279,7 +280,6 @@ TEST_F(ShellHotKeysTest, TheTotemHallAndCastleSceneCloseByTheirModeAndTheWebPage
         }
     }
     GetDlgTotemHall().SetMode(0);
-    GetDlgCastleScene().SetMode(0);
 
     // The main window's web page: cleared and hidden, the result FALSE.
     CDlgEmoneyCardWeb& page = GetDlgEmoneyCardWeb();

@@ -15,6 +15,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "base/PostCmd.h"
+#include "ui/organisation/DlgCastleScene.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -326,4 +327,15 @@ GALLERY_ROW(CDlgCorpsMemberInfo, "a guardian's total standing: posts, thresholds
     kit.Receive(testkit::PacketWriter(1015).U32(3u << 24).U16(106).Strings(records).Build());
     kit.RunFrames(2);
     return &GetDlgCorpsMemberInfo();
+}
+
+GALLERY_ROW(CDlgCastleScene, "the leader before the corps hall of a level 6 corps of 148 members, its notice of five lines") {
+    StageSyndicate(kit, 1000);
+    g_objHero.GetSynMgr()->SetSynNotice(
+        "Gather at the east gate at eight.\r\nBring potions and arrows.\r\nThe tower war begins at nine.\r\nGuards "
+        "hold the bridge.\r\nEveryone else follows the banner.");
+    kit.AtEnd([] { g_objHero.GetSynMgr()->SetSynNotice(""); });
+    kit.Command(1834, 0);
+    kit.RunFrames(2);
+    return &GetDlgCastleScene();
 }

@@ -99,14 +99,14 @@ TEST_F(SynAnnouncementTest, EveryClosePosts563AndLeavesTheModeClosed) {
         SCOPED_TRACE(c.pszName);
         m_kit.Command(562, 0);
         ASSERT_TRUE(Board().IsWindowVisible());
-        scene.SetAnnouncementOpen(TRUE);
+        scene.SetNoticeHidden(TRUE);
         m_kit.ClearCommands();
         c.close(m_kit);
         m_kit.RunFrames(1);
         EXPECT_FALSE(Board().IsWindowVisible());
         EXPECT_TRUE(m_kit.GotCommand(CDlgSynAnnouncement::CMD_CLOSED, 0));
         EXPECT_EQ(Board().GetMode(), -1);
-        EXPECT_FALSE(scene.IsAnnouncementOpen());
+        EXPECT_FALSE(scene.IsNoticeHidden());
     }
     scene.ShowWindow(SW_HIDE);
 }
