@@ -159,6 +159,14 @@ void CDiZarMgr::BringToTop(CJxBaseWindow* pWnd) {
     }
 }
 
+void CDiZarMgr::SendToBottom(CJxBaseWindow* pWnd) {
+    auto it = std::find_if(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; });
+    if (it == m_vecWindow.end() || it->nTopMost) return;
+    Slot slot = *it;
+    m_vecWindow.erase(it);
+    m_vecWindow.insert(m_vecWindow.begin(), slot);
+}
+
 CJxBaseWindow* CDiZarMgr::HitWindow(POINT pt) const {
     for (size_t i = m_vecWindow.size(); i-- > 0;) {
         CJxBaseWindow* w = m_vecWindow[i].pWnd;

@@ -122,6 +122,8 @@ public:
     void ReleaseCaptureWnd(CJxBaseWindow* pWnd);
     // Moves a registered top-level window to the top of its layer.
     void BringToTop(CJxBaseWindow* pWnd);
+    // Beneath every other window (a screen-wide window under the ones it opens).
+    void SendToBottom(CJxBaseWindow* pWnd);
     // Registered top-level windows, bottom first.
     std::vector<CJxBaseWindow*> GetWindows() const;
     void PlaySound(const char* file);

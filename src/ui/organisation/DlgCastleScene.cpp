@@ -693,6 +693,10 @@ BOOL CDlgCastleScene::Show() {
     return TRUE;
 }
 
+void CDlgCastleScene::BringWindowToTop() {
+    if (GetGuiMgr()) GetGuiMgr()->SendToBottom(this);
+}
+
 void CDlgCastleScene::OnTimer(UINT_PTR id) {
     if (id == TIMER_OPEN) {
         const DWORD dwDelay = static_cast<DWORD>(std::max(0, GameTextNumber(kSceneTextDelay)));
@@ -726,6 +730,7 @@ BOOL CDlgCastleScene::PreTranslateMessage(MSG* pMsg) {
 }
 
 LRESULT CDlgCastleScene::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_SHOWWINDOW && wParam && GetGuiMgr()) GetGuiMgr()->SendToBottom(this);
     if (message == WM_SHOWWINDOW && !wParam) {
         KillTimer(TIMER_OPEN);
         CFunctionHideMgr* pHide = GetFunctionHideMgr();

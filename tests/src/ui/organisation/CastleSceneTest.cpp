@@ -19,6 +19,7 @@
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/organisation/DlgCastleScene.h"
+#include "ui/organisation/OrganisationDialogs.h"
 
 namespace castlescenetest {
 
@@ -254,6 +255,23 @@ TEST_F(CastleSceneTest, OnlyTheLeaderEditsAndPublishesTheNotice) {
     bool bSent = false;
     for (const std::string& p : kit.Sent(1004)) bSent = bSent || p.find("and a new line") != std::string::npos;
     EXPECT_TRUE(bSent);
+}
+
+TEST_F(CastleSceneTest, TheWindowsItOpensLieAboveTheScreenEvenAfterAPressOnIt) {
+    OpenOwn();
+    // A press on the scene itself, then the donate button.
+    MoveTo(700, 100);
+    Press(700, 100);
+    kit.Shell().Dlg().PostMessage(WM_LBUTTONUP, 0, static_cast<LPARAM>((100 << 16) | 700));
+    kit.RunFrames(1);
+    kit.ClickCtrl(Scene(), CDlgCastleScene::IDC_DONATE);
+    kit.RunFrames(1);
+    CDlgCorpsMoneyInput& input = GetDlgCorpsMoneyInput();
+    ASSERT_TRUE(input.IsWindowVisible());
+    kit.ClickCtrl(input, CDlgCorpsMoneyInput::IDC_CANCEL);
+    kit.RunFrames(1);
+    EXPECT_FALSE(input.IsWindowVisible());
+    EXPECT_TRUE(Scene().IsWindowVisible());
 }
 
 TEST_F(CastleSceneTest, RecruitingIsRefusedOnAMapThatForbidsIt) {
