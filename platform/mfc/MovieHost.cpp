@@ -360,30 +360,40 @@ void CMovieHost::Invalidate() {
 void CMovieHost::OnPaint() {
     PAINTSTRUCT ps;
     if (!BeginPaint(GetSafeHwnd(), &ps)) return;
-    const RECT& r = ps.rcPaint;
-    CMyBitmap::ShowBlock(r.left, r.top, r.right, r.bottom, m_dwBack);
+    DrawScene(0, 0, ps.rcPaint);
+    EndPaint(GetSafeHwnd(), &ps);
+}
+
+void CMovieHost::ShowAt(int x, int y) {
+    RECT rc{0, 0, 0, 0};
+    ::GetClientRect(GetSafeHwnd(), &rc);
+    DrawScene(x, y, RECT{x, y, x + rc.right - rc.left, y + rc.bottom - rc.top});
+}
+
+void CMovieHost::DrawScene(int dx, int dy, const RECT& rcClip) {
+    CMyBitmap::ShowBlock(rcClip.left, rcClip.top, rcClip.right, rcClip.bottom, m_dwBack);
     const std::string strFocus = GetVariable(m_strFocusVar.c_str());
     for (const Item& it : m_vecItems) {
         switch (it.kind) {
         case Item::BOX:
-            CMyBitmap::ShowBlock(it.x, it.y, it.x + it.w, it.y + it.h, it.color);
+            CMyBitmap::ShowBlock(dx + it.x, dy + it.y, dx + it.x + it.w, dy + it.y + it.h, it.color);
             break;
         case Item::LABEL:
-            platform::gui::DrawTextLine(it.x, it.y, it.text, it.color, 0);
+            platform::gui::DrawTextLine(dx + it.x, dy + it.y, it.text, it.color, 0);
             break;
         case Item::TEXT:
-            platform::gui::DrawTextLine(it.x, it.y, GetVariable(it.var.c_str()), it.color, 0);
+            platform::gui::DrawTextLine(dx + it.x, dy + it.y, GetVariable(it.var.c_str()), it.color, 0);
             break;
         case Item::FIELD: {
             const bool bFocused = strFocus == std::to_string(it.field);
-            platform::gui::DrawFramedBlock(RECT{it.x, it.y, it.x + it.w, it.y + it.h}, 0xff101820,
+            platform::gui::DrawFramedBlock(RECT{dx + it.x, dy + it.y, dx + it.x + it.w, dy + it.y + it.h}, 0xff101820,
                                            bFocused ? 0xffffd040 : 0xff8090a0);
-            platform::gui::DrawTextLine(it.x + 4, it.y + (it.h - 12) / 2, GetVariable(it.var.c_str()), 0xffffff, 0);
+            platform::gui::DrawTextLine(dx + it.x + 4, dy + it.y + (it.h - 12) / 2, GetVariable(it.var.c_str()), 0xffffff, 0);
             break;
         }
         case Item::BUTTON:
-            platform::gui::DrawFramedBlock(RECT{it.x, it.y, it.x + it.w, it.y + it.h}, 0xff30506a, 0xffa8c0d8);
-            platform::gui::DrawTextLine(it.x + 6, it.y + (it.h - 12) / 2, it.text, 0xffffff, 0);
+            platform::gui::DrawFramedBlock(RECT{dx + it.x, dy + it.y, dx + it.x + it.w, dy + it.y + it.h}, 0xff30506a, 0xffa8c0d8);
+            platform::gui::DrawTextLine(dx + it.x + 6, dy + it.y + (it.h - 12) / 2, it.text, 0xffffff, 0);
             break;
         case Item::LIST: {
             // The entry last chosen through the list's command stands out.
@@ -399,7 +409,8 @@ void CMovieHost::OnPaint() {
             }
             const std::vector<std::string> entries = ListEntries(it);
             for (size_t i = 0; i < entries.size(); ++i) {
-                const RECT r = EntryRect(it, i);
+                RECT r = EntryRect(it, i);
+                r.left += dx, r.right += dx, r.top += dy, r.bottom += dy;
                 const bool bChosen = static_cast<int>(i) + 1 == nChosen;
                 const bool bMarked = static_cast<int>(i) + 1 == nMarked;
                 platform::gui::DrawFramedBlock(r, bChosen ? 0xff3c6a8c : 0xff30506a,
@@ -410,5 +421,4 @@ void CMovieHost::OnPaint() {
         }
         }
     }
-    EndPaint(GetSafeHwnd(), &ps);
 }

@@ -62,6 +62,9 @@ public:
     // Where a button of the command (with the arguments, when given) or the
     // field of the variable lies, in client pixels. FALSE when the scene has none.
     BOOL FindItemRect(const char* pszCommandOrVar, const char* pszArgs, RECT* pRect) const;
+    // Draws the scene into the frame with its corner at a screen point, for a
+    // host whose window the engine draws over (a popup drawn every frame).
+    void ShowAt(int x, int y);
 
 protected:
     void OnPaint() override;
@@ -91,6 +94,8 @@ private:
     };
 
     bool ParseScene(const std::string& strText);
+    // The items shifted by (dx, dy), the background over the clip rectangle.
+    void DrawScene(int dx, int dy, const RECT& rcClip);
     void Invalidate();
     // The names of a list item's entries, as its variable now holds them.
     std::vector<std::string> ListEntries(const Item& item) const;

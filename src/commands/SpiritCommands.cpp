@@ -483,13 +483,13 @@ void OnOnlineRankToggle(CMyShellDlg&, DWORD) {
 void OnLuckyTurnStart(CMyShellDlg&, DWORD dwData) {
     CDlgLuckyTurn& wheel = GetDlgLuckyTurn();
     wheel.EnableWindow(TRUE);
-    wheel.Start(static_cast<int>(dwData));
+    wheel.StartWheel(static_cast<int>(dwData));
     g_objHero.GetBodyEffect().Add("lucky_turntable", 0, 0, 0, 0);
 }
 
 void OnLuckyTurnAward(CMyShellDlg&, DWORD dwData) {
     CDlgLuckyTurn& wheel = GetDlgLuckyTurn();
-    if (wheel.IsOpen()) wheel.SetAward(static_cast<int>(dwData));
+    if (wheel.IsOpen()) wheel.SetNowAward(static_cast<int>(dwData));
 }
 
 void OnLuckyTurnEnd(CMyShellDlg&, DWORD) {

@@ -21,6 +21,7 @@
 #include "ui/activities/DlgDiceBet.h"
 #include "ui/activities/DlgInstanceExit.h"
 #include "ui/activities/DlgInstanceInvite.h"
+#include "ui/activities/DlgLuckyTurn.h"
 #include "ui/activities/DlgMarketRepair.h"
 #include "ui/activities/DlgMercenary.h"
 #include "ui/activities/DlgMissionAssess.h"
@@ -69,26 +70,9 @@ private:
     CKvButton m_btnUpload, m_btnCancel, m_btnClose;
 };
 
-// Held by the main window (ShellMemberDialogs.cpp).
-// The lucky wheel, dialog 880: a movie window.
-class CDlgLuckyTurn : public CMyDialog {
-public:
-    enum { IDD = 880 };
-    CDlgLuckyTurn() : CMyDialog(IDD) {}
-    // Sends "CMD_START|<data>" to its movie through "VCTOFLASH" and starts its timer.
-    void Start(int nData) {
-        m_nStart = nData;
-        m_bTurning = TRUE;
-    }
-    // Sends "CMD_SET_NOW_AWARD|<data>" to the movie.
-    void SetAward(int nAward) { m_nAward = nAward; }
-    BOOL m_bTurning = FALSE;
-    int m_nStart = 0;
-    int m_nAward = 0;
-};
-
 CDlgRecommendItems& GetDlgRecommendItems();
 CDlgRecommendPage& GetDlgRecommendPage();
 CDlgScreenshotUpload& GetDlgScreenshotUpload();
 CDlgBestionBuyList& GetDlgBestionBuyList();
+// Held by the main window (ShellMemberDialogs.cpp).
 CDlgLuckyTurn& GetDlgLuckyTurn();

@@ -320,3 +320,23 @@ GALLERY_ROW(CDlgBestionBuyList, "the purchase-request list from the server (1133
     });
     return &GetDlgBestionBuyList();
 }
+
+GALLERY_ROW(CDlgLuckyTurn, "the lucky-turn wheel opened by the server (action 9923 for wheel 1), its movie fed the two prizes") {
+    kit.Receive(testkit::PacketWriter(1010)
+                    .U32(0)
+                    .U32(testkit::GalleryKit::HERO_ID)
+                    .U16(1)
+                    .U16(0)
+                    .U16(0)
+                    .U16(0)
+                    .U32(3)
+                    .U16(9923)
+                    .U16(0)
+                    .Build());
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        if (GetDlgLuckyTurn().IsOpen()) GetDlgLuckyTurn().EnableWindow(FALSE);
+        g_objHero.m_server.dwLuckyTurn = 0;
+    });
+    return &GetDlgLuckyTurn();
+}
