@@ -1,14 +1,18 @@
-// Frames of two activity windows that draw every frame while shown: the quiz
-// contest strip on a question with its leaders (goal: at most 2 ms a frame)
-// and the deity selection screen with its fourteen deities turning (goal: at
-// most 3 ms a frame).
+// Frames of activity windows that draw every frame while shown: the quiz
+// contest strip on a question with its leaders (goal: at most 2 ms a frame),
+// the deity selection screen with its fourteen deities turning (goal: at
+// most 3 ms a frame) and the dice table with chips on all fifty spots and a
+// hundred chips in flight (goal: at most 1 ms a frame).
 #include <benchmark/benchmark.h>
 
 #include <string>
+#include <vector>
 
 #include "network/MsgScramble.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "hero/Hero.h"
+#include "ui/activities/DlgDiceBet.h"
 #include "ui/activities/DlgMindCompete.h"
 #include "ui/activities/DlgNumenSelect.h"
 #include "ui/activities/QuizRecord.h"
@@ -98,5 +102,79 @@ void BM_NumenSelectFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_NumenSelectFrame)->Unit(benchmark::kMicrosecond);
+
+constexpr uint32_t kDiceTable = 4100;
+
+// The table's message (1113): an action with one entry of a bet kind and chip.
+std::string DiceMsg(uint8_t ucAction, int nKind = 0, int nChip = 0, uint32_t dwValue = 0) {
+    testkit::PacketWriter w(1113);
+    w.U8(ucAction).Zeros(3).U32(kDiceTable).Zeros(4).U32(dwValue);
+    w.U8(nChip != 0 ? 1 : 0).Zeros(1);
+    if (nChip != 0) w.U8(static_cast<uint8_t>(nKind)).U8(static_cast<uint8_t>(nChip)).U16(1);
+    while (w.Length() < 28) w.Zeros(1);
+    return w.Build();
+}
+
+// The hero seated at the table in a round: a chip landed on every spot,
+// then a hundred accepted bets whose chips are still flying (the virtual
+// clock stands still while the frames are measured).
+class DiceScene {
+public:
+    DiceScene() {
+        m_kit.DeclineStartOffer();
+        g_objHero.SetMoneyForTest(5000000);
+        g_objHero.m_dwMoney2 = 50000;
+        g_objHero.SetName("Varn");
+        m_kit.AddPlayer(kDiceTable, "Dice table");
+        m_kit.Receive(testkit::PacketWriter(1015).U32(kDiceTable).U16(17).Strings({"Varn"}).Build());
+        m_kit.RunFrames(2);
+        m_kit.Receive(DiceMsg(4, 0, 0, 60));
+        m_kit.RunFrames(2);
+        CDlgDiceBet& table = GetDlgDiceBet();
+        for (int nKind = 0; nKind < CDlgDiceBet::BET_KINDS; ++nKind) m_kit.Receive(DiceMsg(1, nKind, 1));
+        for (int i = 0; i < 200 && table.GetMovingChipCount() > 0; ++i) m_kit.RunFrames(1);
+        // The hundred answers read in one frame: their chips are all in the air.
+        std::string strBets;
+        for (int i = 0; i < 100; ++i) strBets += DiceMsg(1, (i * 7) % CDlgDiceBet::BET_KINDS, 1);
+        m_kit.Receive(strBets);
+        int nCovered = 0;
+        for (int nKind = 0; nKind < CDlgDiceBet::BET_KINDS; ++nKind) nCovered += table.Spot(nKind).HasChips() ? 1 : 0;
+        m_nFlying = table.GetMovingChipCount();
+        m_bReady = table.IsWindowVisible() && nCovered == CDlgDiceBet::BET_KINDS && m_nFlying >= 100;
+    }
+    ~DiceScene() {
+        GetDlgDiceBet().ShowWindow(SW_HIDE);
+        GetDlgDiceChips().ShowWindow(SW_HIDE);
+        g_objHero.GetCasino().Reset();
+        g_objHero.SetMoneyForTest(0);
+        g_objHero.m_dwMoney2 = 0;
+        g_objHero.SetName("");
+    }
+    DiceScene(const DiceScene&) = delete;
+    DiceScene& operator=(const DiceScene&) = delete;
+    bool IsReady() const { return m_bReady; }
+    int Flying() const { return m_nFlying; }
+
+private:
+    testkit::GalleryKit m_kit;
+    bool m_bReady = false;
+    int m_nFlying = 0;
+};
+
+void BM_DiceTableFrame(benchmark::State& state) {
+    DiceScene scene;
+    if (!scene.IsReady()) {
+        state.SkipWithError("the dice table did not fill its fifty spots and a hundred flying chips");
+        return;
+    }
+    CDlgDiceBet& table = GetDlgDiceBet();
+    for (int i = 0; i < 10; ++i) table.Show();
+    for (auto _ : state) {
+        table.Show();
+        benchmark::ClobberMemory();
+    }
+    state.counters["flying"] = scene.Flying();
+}
+BENCHMARK(BM_DiceTableFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace activity_windows_bench
