@@ -74,9 +74,9 @@ BOOL CMsgQuiz::Create(int nAction, int nValue, DWORD idQuestion, int nFlag) {
     return TRUE;
 }
 
-BOOL CMsgQuiz::CreateQuestion(DWORD idQuestion, const char* pszNumbers, const char* pszText) {
-    if (!pszNumbers || !pszText) return FALSE;
-    const size_t nLen1 = std::strlen(pszNumbers), nLen2 = std::strlen(pszText);
+BOOL CMsgQuiz::CreateQuestion(DWORD idQuestion, const char* pszNumbers, const std::string& strTextBlock) {
+    if (!pszNumbers) return FALSE;
+    const size_t nLen1 = std::strlen(pszNumbers), nLen2 = strTextBlock.size();
     if (nLen1 == 0 || nLen2 == 0 || kBlockAt + nLen1 + nLen2 > MSG_BUF_SIZE) return FALSE;
     std::memset(m_bufMsg, 0, MSG_BUF_SIZE);
     msgbuild::PutDword(m_bufMsg + 4, idQuestion);
@@ -85,7 +85,7 @@ BOOL CMsgQuiz::CreateQuestion(DWORD idQuestion, const char* pszNumbers, const ch
     m_bufMsg[14] = 2;
     std::memcpy(m_bufMsg + kBlockAt, pszNumbers, nLen1);
     ScrambleQuizBlock(m_bufMsg + kBlockAt, static_cast<unsigned>(nLen1));
-    std::memcpy(m_bufMsg + kBlockAt + nLen1, pszText, nLen2);
+    std::memcpy(m_bufMsg + kBlockAt + nLen1, strTextBlock.data(), nLen2);
     msgbuild::PutHeader(m_bufMsg, static_cast<unsigned>(kBlockAt + nLen1 + nLen2), MSG_TYPE);
     return TRUE;
 }

@@ -3,6 +3,8 @@
 // as raw bytes after the head.
 #pragma once
 
+#include <string>
+
 #include "network/NetMsg.h"
 
 class CMsgQuiz : public CNetMsg {
@@ -16,6 +18,6 @@ public:
     // The server's timed question (action 2): the numbers block scrambled
     // with the shared quiz table, then the text block. FALSE when they do
     // not fit.
-    BOOL CreateQuestion(DWORD idQuestion, const char* pszNumbers, const char* pszText);
+    BOOL CreateQuestion(DWORD idQuestion, const char* pszNumbers, const std::string& strTextBlock);
     void Process(void* pInfo) override;
 };

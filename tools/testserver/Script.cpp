@@ -201,10 +201,23 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = ok && !say.words.empty();
             if (ok) script.says.push_back(say);
         } else if (verb == "quiz") {
+            // quiz <id> <seconds> <question> | <answers>: the answers (four,
+            // separated by blanks) after the bar, none without it.
             QuizScript quiz;
+            std::string text;
             ok = static_cast<bool>(words >> quiz.id >> quiz.seconds);
-            std::getline(words >> std::ws, quiz.text);
-            ok = ok && !quiz.text.empty();
+            std::getline(words >> std::ws, text);
+            const size_t bar = text.find('|');
+            quiz.question = text.substr(0, bar);
+            if (bar != std::string::npos) quiz.answers = text.substr(bar + 1);
+            const auto trim = [](std::string& s) {
+                const size_t first = s.find_first_not_of(' ');
+                const size_t last = s.find_last_not_of(' ');
+                s = first == std::string::npos ? std::string() : s.substr(first, last - first + 1);
+            };
+            trim(quiz.question);
+            trim(quiz.answers);
+            ok = ok && !quiz.question.empty() && quiz.question.size() <= 255 && quiz.answers.size() <= 255;
             if (ok) script.quizzes.push_back(quiz);
         } else if (verb == "depot") {
             // depot <item id> <type> <name>: a creature (type class 107) or an

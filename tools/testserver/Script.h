@@ -80,7 +80,8 @@ struct SayScript {
 struct QuizScript {
     unsigned id = 0;
     unsigned seconds = 0;
-    std::string text;
+    std::string question;
+    std::string answers;  // the four answers, separated by blanks
 };
 
 // A ranked player of the fame hall: rank 1 to 1000.

@@ -28,6 +28,7 @@
 #include "messages/MsgUserAttrib.h"
 #include "messages/MsgWalkEx.h"
 #include "messages/MsgQuiz.h"
+#include "ui/activities/QuizRecord.h"
 #include "network/MsgScramble.h"
 #include "network/NetSettings.h"
 #include "network/PacketCipher.h"
@@ -887,7 +888,9 @@ void TestServer::SendWorldRoles(Connection& conn) {
     for (const QuizScript& quiz : m_script.quizzes) {
         CMsgQuiz question;
         const std::string numbers = std::to_string(quiz.id) + " " + std::to_string(quiz.seconds) + " 0";
-        if (question.CreateQuestion(quiz.id, numbers.c_str(), quiz.text.c_str())) SendPacket(conn, Packet(question.GetBuf()));
+        // The texts in the question coding: kind 1, the question, then the answers.
+        const std::string block = MakeQuizTextBlock(1, quiz.question, quiz.answers);
+        if (question.CreateQuestion(quiz.id, numbers.c_str(), block)) SendPacket(conn, Packet(question.GetBuf()));
         Log("game: quiz question %u of %u seconds", quiz.id, quiz.seconds);
     }
     StepRoles(conn);

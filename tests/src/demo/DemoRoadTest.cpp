@@ -83,6 +83,8 @@
 #include "ui/trade/DlgTrade.h"
 #include "ui/system/DlgCreateRole.h"
 #include "ui/system/DlgRoleRegist.h"
+#include "ui/activities/DlgMindCompete.h"
+#include "ui/activities/QuizRecord.h"
 
 namespace {
 
@@ -1303,6 +1305,28 @@ TEST_F(DemoRoadTest, TheHeroListsMissionsSignsUpAndSeesTheSeatsAndTheCountdown) 
     bar.ShowWindow(SW_HIDE);
     GetDlgVipMission().ShowWindow(SW_HIDE);
     ReleaseMissionManager();
+}
+
+// A scripted quiz question reaches the strip with its question and its four
+// answers in the question coding the client reads.
+TEST_F(DemoRoadTest, AScriptedQuizQuestionShowsItsQuestionAndAnswersOnTheStrip) {
+    StartServer("quiz 4 30 Which river runs through the meadow? | Harl Mirn Wend Tarn\n");
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered") && GetDlgMindCompete() != nullptr; });
+    ASSERT_NE(GetDlgMindCompete(), nullptr) << ServerLog();
+    for (int i = 0; i < 300 && GetDlgMindCompete()->GetQuestion().nQuestionLength == 0; ++i) m_kit.RunAppFrame();
+    // The strip draws the record's bytes unscrambled.
+    const QuizRecord& record = GetDlgMindCompete()->GetQuestion();
+    std::string strQuestion, strAnswers;
+    for (int i = 0; i < record.nQuestionLength; ++i)
+        strQuestion += static_cast<char>(UnscrambleQuizQuestionByte(static_cast<BYTE>(record.szQuestion[i]), i));
+    for (int i = 0; i < record.nAnswersLength; ++i)
+        strAnswers += static_cast<char>(UnscrambleQuizAnswerByte(static_cast<BYTE>(record.szAnswers[i]), i));
+    EXPECT_EQ(record.nQuestion, 4);
+    EXPECT_EQ(strQuestion, "Which river runs through the meadow?");
+    EXPECT_EQ(strAnswers, "Harl Mirn Wend Tarn");
+    EXPECT_NE(std::string::npos, ServerLog().find("game: quiz question 4 of 30 seconds")) << ServerLog();
+    DeleteDlgMindCompete();
 }
 
 }  // namespace
