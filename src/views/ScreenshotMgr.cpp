@@ -26,7 +26,7 @@
 namespace {
 
 constexpr DWORD kCmdAskUpload = 5001;
-constexpr DWORD kCmdUploadRefused = 5002;
+constexpr DWORD kCmdOpenUpload = 5002;
 constexpr DWORD kUploadTextChannel = 2005;
 constexpr DWORD kUploadTextColour = 0xff0000;
 constexpr const char* kScreenshotFolder = "ScreenShot";
@@ -178,7 +178,7 @@ void CScreenshotMgr::TakeScreenshot() {
     PostCmd(kCmdAskUpload, 0);
 }
 
-void CScreenshotMgr::OnScreenshotRefused() { PostCmd(kCmdUploadRefused, 0); }
+void CScreenshotMgr::OnScreenshotRefused() { PostCmd(kCmdOpenUpload, 0); }
 
 void CScreenshotMgr::StartUpload() {
     ScreenshotUploadData data;

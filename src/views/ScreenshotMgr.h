@@ -66,7 +66,8 @@ public:
 
     // Writes the picture and asks the main window to offer the upload (5001).
     void TakeScreenshot();
-    // The player declined the upload (5002).
+    // The confirmation's answer: posts 5002, on which the main window opens
+    // the upload window (dialog 1232) for the picture just taken.
     void OnScreenshotRefused();
     void SetCategory(int nCategory) { m_nCategory = nCategory; }
     void SetPhotoName(const std::string& str) { m_strPhotoName = str; }

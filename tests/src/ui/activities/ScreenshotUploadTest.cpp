@@ -33,7 +33,8 @@ protected:
 };
 
 TEST_F(ScreenshotUploadTest, UploadHandsTheCategoryNameAndDescriptionToTheUploader) {
-    kit.Command(5002);
+    // The confirmation's answer reaches the uploader, whose 5002 opens the window.
+    Mgr().OnScreenshotRefused();
     kit.RunFrames(1);
     ASSERT_TRUE(Dlg().IsWindowVisible());
     EXPECT_EQ(Dlg().GetNameEdit().GetWindowTextString(), "Varn's screenshot");
