@@ -1,5 +1,6 @@
 #include "messages/MsgChallengeInfo.h"
 
+#include <cstring>
 #include <memory>
 #include <new>
 
@@ -56,5 +57,25 @@ void CMsgChallengeInfo::Process(void* /*pInfo*/) {
         reader.Bytes(EXTRA_AT + static_cast<unsigned>(i) * CFamilyRankManager::CHALLENGE_EXTRA_SIZE,
                      CFamilyRankManager::CHALLENGE_EXTRA_SIZE, record.ucExtra[i]);
     GetFamilyRankManager()->SetChallengeInfo(record);
+    // The same words are the celebrity the challenge window shows: level,
+    // rank, battle power, profession, the nine values, a creature a record.
+    CFamilyRankManager::CShownRecord shown;
+    shown.dwFirst = record.dwFirst;
+    shown.idRole = record.idRole;
+    std::memcpy(shown.szName, record.szName, sizeof shown.szName);
+    shown.nLevel = record.usLevel;
+    shown.nRank = record.sValue86;
+    shown.nBattlePower = static_cast<int>(record.dwValue82);
+    shown.nProfession = record.usValue34;
+    int* const apnValue[9] = {&shown.nLife,           &shown.nMaxLife,         &shown.nMana,
+                              &shown.nMaxMana,        &shown.nPhysicalAttack,  &shown.nPhysicalDefence,
+                              &shown.nMagicAttack,    &shown.nMagicDefence,    &shown.nDodge};
+    for (int i = 0; i < 9; ++i) *apnValue[i] = static_cast<int>(record.dwValue[i]);
+    for (int i = 0; i < record.nExtra; ++i) {
+        const BYTE* p = record.ucExtra[i];
+        shown.adwCreatureType[i] = static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 |
+                                   static_cast<DWORD>(p[2]) << 16 | static_cast<DWORD>(p[3]) << 24;
+    }
+    GetFamilyRankManager()->SetShownRecord(shown);
     PostCmd(3404, 0);
 }

@@ -2,6 +2,7 @@
 // another player's creature.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -122,6 +123,20 @@ TEST_F(MsgActivityBoardsTest, ChallengersAndTheirRecords) {
     ASSERT_NE(GetFamilyRankManager()->GetChallengerRole(), nullptr);
     EXPECT_EQ(GetFamilyRankManager()->GetChallengerRole()->m_Info.nBodyClass, 3);
     EXPECT_EQ(TakePosted(), (Posts{{3404, 0}}));
+    // The celebrity the challenge window shows is the same record.
+    const CFamilyRankManager::CShownRecord* pShown = GetFamilyRankManager()->GetShownRecord();
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_EQ(pShown->dwFirst, 11u);
+    EXPECT_EQ(pShown->idRole, interactkit::kPlayerId);
+    EXPECT_EQ(std::string(pShown->szName, strnlen(pShown->szName, sizeof pShown->szName)), "Rival");
+    EXPECT_EQ(pShown->nLevel, 30);
+    EXPECT_EQ(pShown->nProfession, 2);
+    EXPECT_EQ(pShown->nBattlePower, 82);
+    EXPECT_EQ(pShown->nRank, 86);
+    EXPECT_EQ(pShown->nLife, 100);
+    EXPECT_EQ(pShown->nDodge, 108);
+    EXPECT_EQ(pShown->adwCreatureType[0], 0x61616161u) << "a creature record's first word is its type";
+    EXPECT_EQ(pShown->adwCreatureType[2], 0x63636363u);
     Run(Challenge(1230503, -4, 2));
     EXPECT_EQ(GetFamilyRankManager()->GetChallengeInfo().nExtra, 0) << "a negative count reads none";
     Run(Challenge(1230503, 3, 1));

@@ -90,6 +90,28 @@ TEST_F(CelebrityTest, APlaceOpensWithItsDetailsAndFreshDataAtMostEveryTwentySeco
     EXPECT_EQ(StringActions(), (std::vector<std::pair<uint32_t, uint32_t>>{{290, 0}}));
 }
 
+// The server's challenge information (1144) is the celebrity the window
+// fills itself from on 3404.
+TEST_F(CelebrityTest, TheServersChallengeInformationFillsTheWindow) {
+    testkit::PacketWriter w(1144);
+    w.U32(kCelebId).U32(kCelebRole).Text("Brannoc", 16).U32(1230503).U16(82).U16(20).U16(5).U32(0).U32(410);
+    for (int i = 0; i < 9; ++i) w.U32(500 + i);
+    w.U32(12345).U16(4).U16(1).U32(300101).Bytes(std::string(60, '\0'));
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+    CDlgCelebChallenge& dlg = GetDlgCelebChallenge();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    const auto Text = [&](int nId) { return dlg.GetCtrl(nId)->GetWindowTextString(); };
+    EXPECT_EQ(Text(CDlgCelebChallenge::IDC_NAME), "Brannoc");
+    EXPECT_EQ(Text(CDlgCelebChallenge::IDC_LEVEL), "82");
+    EXPECT_EQ(Text(CDlgCelebChallenge::IDC_LIFE), "500/501");
+    EXPECT_EQ(Text(CDlgCelebChallenge::IDC_MANA), "502/503");
+    ASSERT_NE(GetFamilyRankManager()->GetShownRecord(), nullptr);
+    EXPECT_EQ(GetFamilyRankManager()->GetShownRecord()->nRank, 4);
+    EXPECT_EQ(GetFamilyRankManager()->GetShownRecord()->adwCreatureType[0], 300101u);
+    GetFamilyRankManager()->SetChallengerRole(nullptr);
+}
+
 TEST_F(CelebrityTest, AChallengeNeedsBattlePowerWithinFiftyAndTheRankRuleAsks) {
     const struct {
         const char* pszCase;
