@@ -124,9 +124,10 @@ BOOL CJxDialog::DDX_Control(CDataExchange*, int nId, CJxCtrl& ctrl) {
     MapCtrl(nId, &ctrl);
     if (old) {
         RemoveCtrl(old);
-        m_vecOwned.erase(std::remove_if(m_vecOwned.begin(), m_vecOwned.end(),
-                                        [old](const std::unique_ptr<CJxCtrl>& c) { return c.get() == old; }),
-                         m_vecOwned.end());
+        // The template's stand-in is owned once: the search ends at it.
+        auto owned = std::find_if(m_vecOwned.begin(), m_vecOwned.end(),
+                                  [old](const std::unique_ptr<CJxCtrl>& c) { return c.get() == old; });
+        if (owned != m_vecOwned.end()) m_vecOwned.erase(owned);
     }
     return TRUE;
 }
@@ -167,10 +168,12 @@ CJxCtrl* CJxDialog::CtrlFromPoint(POINT pt) {
 }
 
 void CJxDialog::RemoveCtrl(CJxCtrl* pCtrl) {
+    // AddCtrl lists a control once: the search ends at it.
     for (size_t i = m_vecCtrl.size(); i-- > 0;) {
         if (m_vecCtrl[i] == pCtrl) {
             m_vecCtrl.erase(m_vecCtrl.begin() + i);
             m_vecCtrlInput.erase(m_vecCtrlInput.begin() + i);
+            break;
         }
     }
     if (auto uses = m_mapCtrlIds.find(pCtrl); uses != m_mapCtrlIds.end()) {
