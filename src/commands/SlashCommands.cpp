@@ -32,6 +32,7 @@
 #include "role/Player.h"
 #include "role/RoleBaseScale.h"
 #include "role/ScreenEffectManager.h"
+#include "social/InvitationList.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 #include "social/FriendInfo.h"
@@ -39,6 +40,7 @@
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/trade/DlgItemBag.h"
 #include "views/ScriptStreamMgr.h"
 #include "views/WeddingMgr.h"
 
@@ -355,8 +357,10 @@ void ApplyMantle(int n) { g_objHero.SetViewPart(23, n); }
 void ApplyRWeapon(int n) { g_objHero.SetRWeapon(static_cast<DWORD>(n)); }
 void ApplyLWeapon(int n) { g_objHero.SetLWeapon(static_cast<DWORD>(n)); }
 void ApplyArmor(int n) { g_objHero.SetArmor(static_cast<DWORD>(n)); }
+void ApplyArmet(int n) { g_objHero.SetArmet(static_cast<DWORD>(n)); }
 void ApplyHair(int n) { g_objHero.SetHair(static_cast<DWORD>(n)); }
 void ApplyFace(int n) { g_objHero.SetFace(static_cast<DWORD>(n)); }
+void ApplySuit(int n) { g_objHero.SetSuit(static_cast<DWORD>(n)); }
 void ApplyLook(int n) { g_objHero.SetLook(static_cast<DWORD>(n)); }
 void ApplyTransform(int n) { g_objHero.Transform(n); }
 void ApplyPkMode(int n) { g_objHero.SetPkMode(n, TRUE); }
@@ -437,6 +441,12 @@ SlashResult OnBaseScale(CMyShellDlg&, const char* pszArgs) {
     char szWord[64] = "";
     float fScale = 0.0f;
     if (std::sscanf(pszArgs, "%63s %f", szWord, &fScale) == 2) g_fRoleBaseScale = fScale;
+    return SLASH_PASS;
+}
+
+// The emotion of the hero's role data for the guide (attribute 94).
+SlashResult OnGuideAction(CMyShellDlg&, const char*) {
+    g_objHero.DoAction(g_objHero.GetRoleData(94), nullptr);
     return SLASH_PASS;
 }
 
@@ -589,6 +599,28 @@ SlashResult OnChangeCell(CMyShellDlg&, const char* pszArgs) {
     return SLASH_PASS;
 }
 
+// The invitation list takes the hero as its current id and asks for its
+// remaining time again.
+SlashResult OnLeftTime(CMyShellDlg&, const char*) {
+    if (CInvitationList* pList = GetInvitationList()) {
+        pList->SetCurrentId(g_objHero.GetID());
+        pList->RefreshLeftTime();
+    }
+    return SLASH_PASS;
+}
+
+// "AbleItemMove <cell> <flag>", "AbleItemUse <cell> <flag>": the bag cell's
+// item may be picked up (used) while the flag is set.
+template <bool bMove>
+SlashResult OnAbleItem(CMyShellDlg&, const char* pszArgs) {
+    char szWord[64] = "";
+    int nCell = 0, nFlag = 0;
+    if (std::sscanf(pszArgs, "%63s %d %d", szWord, &nCell, &nFlag) != 3) return SLASH_PASS;
+    if (bMove) GetDlgItemBag().AbleItemMove(nCell, nFlag != 0);
+    else GetDlgItemBag().AbleItemUse(nCell, nFlag != 0);
+    return SLASH_PASS;
+}
+
 // Passing words that only set a switch.
 SlashResult OnShowEventRegion(CMyShellDlg&, const char*) {
     if (CGameMap* pMap = GetGameMap()) pMap->ToggleEventRegions();
@@ -638,8 +670,10 @@ const SlashCommand kSlashCommands[] = {
     {"setmantle", OnLookValue<ApplyMantle>},
     {"setrweapon", OnLookValue<ApplyRWeapon>},
     {"armor", OnLookValue<ApplyArmor>},
+    {"armet", OnLookValue<ApplyArmet>},
     {"hair", OnLookValue<ApplyHair>},
     {"head", OnLookValue<ApplyFace>},
+    {"suit", OnLookValue<ApplySuit>},
     {"AddSpSuit", OnAddSpSuit},
     {"DelSpSuit", OnDelSpSuit},
     {"ClrSpSuit", OnClrSpSuit},
@@ -652,6 +686,7 @@ const SlashCommand kSlashCommands[] = {
     {"skymap", OnSkyMap},
     {"scale", OnLookValue<ApplyScale>},
     {"BaseScale", OnBaseScale},
+    {"guideAction", OnGuideAction},
     {"synCastle", OnSynCastle},
     {"setlweapon", OnLookValue<ApplyLWeapon>},
     {"todolistmain", OnTodoListMain},
@@ -664,6 +699,7 @@ const SlashCommand kSlashCommands[] = {
     {"RecordBreak", OnRecordBreak},
     {"BattleMapCamera", OnBattleMapCamera},
     {"TextureMix", OnLookValue<ApplyTextureMix>},
+    {"LeftTime", OnLeftTime},
     {"task", OnTask},
     {"leavemap", OnLeaveMap},
     {"tree", OnTree},
@@ -672,6 +708,8 @@ const SlashCommand kSlashCommands[] = {
     {"chatter", OnChatter},
     {"parteffect", OnPartEffect},
     {"ShowBmpGrid", OnLookValue<ApplyShowBmpGrid>},
+    {"AbleItemMove", OnAbleItem<true>},
+    {"AbleItemUse", OnAbleItem<false>},
     {"coordinate", OnCoordinate},
     {"changecell", OnChangeCell},
 };

@@ -53,6 +53,14 @@ public:
     void SetCellStateByKey(DWORD dwKey, BYTE ucValue);
     void SetRightLockById(DWORD idCell, BYTE ucValue);
     void SetLeftLockById(DWORD idCell, BYTE ucValue);
+    // The locks of the cell at an index (out of range: nothing); a left lock
+    // keeps a bag cell from being picked up, a right lock from being used.
+    void SetLeftLockAt(int nIndex, BYTE ucValue) {
+        if (ValidCell(nIndex)) m_aCell[nIndex].ucLeftLock = ucValue;
+    }
+    void SetRightLockAt(int nIndex, BYTE ucValue) {
+        if (ValidCell(nIndex)) m_aCell[nIndex].ucRightLock = ucValue;
+    }
     BOOL IsCellLocked(int nColumn, int nRow) const;
     BOOL IsRightLocked(int nColumn, int nRow) const;
     BOOL IsLeftLocked(int nColumn, int nRow) const;

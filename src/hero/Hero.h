@@ -1525,6 +1525,8 @@ public:
     void SetArmor(DWORD dwValue) { SetArmorFor(m_nLookSource, dwValue); }
     void SetRWeapon(DWORD dwValue) { SetRWeaponFor(m_nLookSource, dwValue); }
     void SetLWeapon(DWORD dwValue) { SetLWeaponFor(m_nLookSource, dwValue); }
+    // The helmet look on the hero's own view (the look sources keep none).
+    void SetArmet(DWORD dwValue) { SetViewPart(_VAR_ARMET, static_cast<int>(dwValue)); }
     // The alternative appearance record of the player's data (source 2).
     struct CStoredLook {
         DWORD dwLook, dwFace, dwHair, dwMount, dwArmor, dwRWeapon;

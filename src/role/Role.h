@@ -58,6 +58,7 @@ enum {
 enum {
     _VAR_LOOK = 0,
     _VAR_HAIR = 1,
+    _VAR_ARMET = 2,
     _VAR_GARMENT = 3,
     _VAR_HEAD = 4,
     _VAR_RWEAPON = 5,
@@ -454,6 +455,8 @@ public:
     void ShowRWeapon(DWORD idWeapon);
     void ShowLWeapon(DWORD idWeapon);
     int SetGarmentType(int nType, BOOL bKeep);
+    // The suit look of the client data's garment table for the suit id.
+    void SetSuit(DWORD idSuit);
     int SetActionSpeed(int nSpeed, BOOL bApply);
     DWORD GetLookFace() const;
     DWORD GetMountKey() const;

@@ -367,6 +367,11 @@ void CRole::LoadMountInfo(DWORD id, BOOL bAlt) {
     m_Info.idGarmentKey = dwKey;
 }
 
+void CRole::SetSuit(DWORD idSuit) {
+    SetGarmentType(static_cast<int>(idSuit), TRUE);
+    ShowMountInfo(0, FALSE);
+}
+
 void CRole::ShowMountInfo(DWORD id, BOOL bAlt) {
     DWORD dwKey = 0;
     const platform::data::CGarmentInfo* pRecord = FindMountGarment(id, &dwKey);

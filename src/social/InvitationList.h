@@ -95,6 +95,11 @@ public:
     void AnswerPending(OBJID idInviter);
     // The invitation being followed by a trip of the client's script.
     void SetCurrentId(OBJID id) { m_idSender = id; }
+    // The remaining-time data asked for again (the "LeftTime" test word);
+    // counted until the event timer that reads it is built.
+    // Least form: the invitation timer fills it.
+    void RefreshLeftTime() { ++m_nLeftTimeRefreshes; }
+    int m_nLeftTimeRefreshes = 0;
 
     // The candidates picked in the invitation window, grouped by category.
     struct Candidate {

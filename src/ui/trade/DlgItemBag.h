@@ -64,12 +64,19 @@ public:
     BOOL LocateSelectedCell(POINT* pPoint);
     void MarkCell(DWORD idType, BOOL bOn);
     void MarkCell2(DWORD idType, BOOL bOn);
-    // The two markers of one item key (A the first, B the second): the cell
-    // marked before loses its marker; the key is remembered while the flag
-    // is set.
-    void MarkCellA(DWORD idKey, BOOL bFlag) { m_idKeyMark[0] = bFlag ? idKey : 0; }
-    void MarkCellB(DWORD idKey, BOOL bFlag) { m_idKeyMark[1] = bFlag ? idKey : 0; }
-    DWORD GetKeyMark(int n) const { return n == 0 || n == 1 ? m_idKeyMark[n] : 0; }
+    // The two markers of an item key (A the first, B the second) are the two
+    // selections: the cell marked before loses its marker, the key's cell
+    // takes the flag and the key is remembered while the flag is set.
+    void MarkCellA(DWORD idKey, BOOL bFlag) { Select(0, idKey, bFlag); }
+    void MarkCellB(DWORD idKey, BOOL bFlag) { Select(1, idKey, bFlag); }
+    // A game master's switches of one cell: its item may be picked up
+    // (moved) or used while the flag is set, not while it is clear.
+    void AbleItemMove(int nCell, BOOL bAble) {
+        if (nCell >= 0 && nCell < CELLS) m_grid.SetLeftLockAt(nCell, bAble ? 0 : 1);
+    }
+    void AbleItemUse(int nCell, BOOL bAble) {
+        if (nCell >= 0 && nCell < CELLS) m_grid.SetRightLockAt(nCell, bAble ? 0 : 1);
+    }
     // 1 + the first column holding an item with status bit 8.
     BOOL FindStatusColumn(int* pColumn);
     void SetGuidanceFlag(BOOL bFlag) { m_bGuidance = bFlag; }
@@ -113,7 +120,6 @@ private:
     BOOL m_bGuidance = FALSE;
     int m_nPickedMark = 0;
     DWORD m_dwTipValue = 0;
-    DWORD m_idKeyMark[2] = {};
 };
 
 CDlgItemBag& GetDlgItemBag();

@@ -9,10 +9,12 @@
 #include "base/PostCmd.h"
 #include "commands/SlashCommands.h"
 #include "hero/Hero.h"
+#include "social/InvitationList.h"
 #include "social/NobilityManager.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/main/DlgMiniMap.h"
+#include "ui/trade/DlgItemBag.h"
 
 namespace {
 
@@ -211,6 +213,54 @@ TEST_F(SlashCommandsTest, RollMechineShowsTheSlotMachineWithItsThreeReels) {
     EXPECT_EQ(machine.GetReel(2).nTarget, static_cast<int>(4294967295u % 7u));
     EXPECT_EQ(machine.GetCoinsBet(), 1) << "a test spin bets one coin";
     machine.ShowWindow(SW_HIDE);
+}
+
+TEST_F(SlashCommandsTest, HelmetSuitAndGuideEmotionWordsChangeTheHeroAndPassTheLine) {
+    g_objHero.ResetCommandObject();
+    g_objHero.m_Info.cmdProc.nData = -12345;
+    EXPECT_FALSE(Run("/armet 7"));
+    EXPECT_FALSE(Run("/SUIT 31"));
+    EXPECT_FALSE(Run("/guideAction"));
+    EXPECT_FALSE(Run("/armet"));  // no number: nothing changes
+    EXPECT_EQ(g_objHero.m_Info.usGarmentType, 31);
+    EXPECT_EQ(g_objHero.GetCommand().nData, g_objHero.GetRoleData(94));
+    EXPECT_EQ(g_objHero.GetViewInfo(_VAR_ARMET), 7);
+}
+
+TEST_F(SlashCommandsTest, LeftTimeMakesTheHeroTheInvitationListsCurrentId) {
+    CInvitationList* pList = GetInvitationList();
+    ASSERT_NE(pList, nullptr);
+    pList->SetCurrentId(0);
+    const int nRefreshes = pList->m_nLeftTimeRefreshes;
+    EXPECT_FALSE(Run("/lefttime"));
+    EXPECT_EQ(pList->GetHost(), g_objHero.GetID());
+    EXPECT_EQ(pList->m_nLeftTimeRefreshes, nRefreshes + 1);
+    pList->ClearCurrent();
+}
+
+TEST_F(SlashCommandsTest, AbleItemWordsLockAndFreeOneBagCell) {
+    CKvGrid& grid = GetDlgItemBag().Grid();
+    const struct {
+        const char* pszLine;
+        int nColumn, nRow;
+        bool bMoveLocked, bUseLocked;
+    } kCases[] = {
+        {"/AbleItemMove 12 0", 2, 1, true, false},
+        {"/AbleItemUse 12 0", 2, 1, true, true},
+        {"/ableitemmove 12 1", 2, 1, false, true},
+        {"/AbleItemUse 12 5", 2, 1, false, false},
+        {"/AbleItemMove 0 0", 0, 0, true, false},
+        {"/AbleItemMove 0 1", 0, 0, false, false},
+        {"/AbleItemMove 40 0", 0, 4, false, false},   // past the bag's forty cells
+        {"/AbleItemMove -1 0", 0, 0, false, false},
+        {"/AbleItemUse 3", 3, 0, false, false},       // no flag: nothing
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszLine);
+        EXPECT_FALSE(Run(c.pszLine));
+        EXPECT_EQ(grid.IsLeftLocked(c.nColumn, c.nRow) != FALSE, c.bMoveLocked);
+        EXPECT_EQ(grid.IsRightLocked(c.nColumn, c.nRow) != FALSE, c.bUseLocked);
+    }
 }
 
 }  // namespace
