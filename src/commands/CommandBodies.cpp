@@ -90,4 +90,6 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterCreaturePanelCommandBodies(table);
     RegisterCreatureDepotCommandBodies(table);
     RegisterItemUseCommandBodies(table);
+    RegisterSpiritBarHintCommandBodies(table);
+    RegisterBagBarMarkCommandBodies(table);
 }

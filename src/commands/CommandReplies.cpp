@@ -6,6 +6,7 @@
 
 #include "base/MyData.h"
 #include "base/SharedHelpers.h"
+#include "items/MultiInfoManager.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
 
@@ -20,6 +21,23 @@ void PostConfirmRequest(CMyData& data, const char* pszText, DWORD dwKind) {
 }
 
 void ShowKindBox(const char* pszText, DWORD dwKind) { ShowConfirmBoxEx(pszText, dwKind, 0, 0, 0); }
+
+BOOL TakeCmdInts(DWORD dwHandle, std::vector<int>& vecOut, int nMax) {
+    vecOut.clear();
+    CMultiInfoManager* pRegistry = GetMultiInfoManager();
+    CMyData* pData = pRegistry->GetMyData(dwHandle);
+    if (!pData) return FALSE;
+    const CMyData::CHILD_MAP& mapChildren = pData->GetChildren();
+    char szKey[32] = "";
+    for (int i = 0; i < nMax; ++i) {
+        std::snprintf(szKey, sizeof szKey, "%d%s", i, MY_DATA_INT_INDEX_SUFFIX);
+        const auto it = mapChildren.find(CMyString(szKey));
+        if (it == mapChildren.end() || !it->second || it->second->GetType() != CMyData::TYPE_INT) break;
+        vecOut.push_back(it->second->GetInt());
+    }
+    pRegistry->DelMyData(dwHandle);
+    return TRUE;
+}
 
 BOOL AskMaterialQuestion(DWORD dwCmd, DWORD dwData) {
     static constexpr DWORD kQuestions[] = {140804, 140805, 160039};

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <vector>
 
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
@@ -56,6 +57,11 @@ const char* NumberAsData(DWORD dwValue);
 
 // The main window posting a command to itself: the same queue as PostCmd.
 inline void PostToSelf(DWORD idCmd, DWORD dwData) { PostCmd(idCmd, dwData); }
+
+// A command whose data is a registered list of integers: the first entries
+// ("0_MY_DATA_INT_INDEX" on, at most nMax, ending at the first missing or
+// non-integer one) are read and the tree is freed. FALSE for an unknown handle.
+BOOL TakeCmdInts(DWORD dwHandle, std::vector<int>& vecOut, int nMax);
 
 // Show and hide steps for any window type with IsWindowVisible and ShowWindow.
 template <class T>

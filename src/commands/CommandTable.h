@@ -148,3 +148,5 @@ void RegisterSocialShopCommandBodies(CCommandTable& table);
 void RegisterCreaturePanelCommandBodies(CCommandTable& table);
 void RegisterCreatureDepotCommandBodies(CCommandTable& table);
 void RegisterItemUseCommandBodies(CCommandTable& table);
+void RegisterSpiritBarHintCommandBodies(CCommandTable& table);
+void RegisterBagBarMarkCommandBodies(CCommandTable& table);

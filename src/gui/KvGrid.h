@@ -102,6 +102,8 @@ public:
     void OnLButtonUp(UINT nFlags, POINT pt) override;
     void OnRButtonDown(UINT nFlags, POINT pt) override;
     void OnMouseMove(UINT nFlags, POINT pt) override;
+    // A press on the main bar at a screen point (a held skill dropped on it).
+    void OnBarMouse(int x, int y) { OnLButtonDown(0, POINT{x, y}); }
     // The hold timer of the main quick bar, every drawn frame.
     void ProcessHold();
     void CheckHoverLeave();

@@ -78,6 +78,10 @@ public:
     void ProcessIntro();
 
     void SelectDeity(int nIndex);
+    // Draws the current selection's effects and its confirmation again (shown only).
+    void Refresh() {
+        if (IsWindowVisible()) OnStateChanged();
+    }
     void Back();
     void ChooseRegion(int nIndex);
     // Action 9872 with the chosen deity, once while the hero is marked carried.

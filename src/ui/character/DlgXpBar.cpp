@@ -429,6 +429,12 @@ int CDlgXpBar::GetYOffset() {
     return nOffset;
 }
 
+void CDlgXpBar::Relayout() {
+    RECT rc{};
+    GetWindowRect(&rc);
+    MoveWindow(rc.left, XpScreenH() - 165 + GetYOffset(), rc.right - rc.left, rc.bottom - rc.top, TRUE);
+}
+
 void CDlgXpBar::ApplyGuideOffset() {
     if (!IsWindowVisible()) return;
     RECT rc{};

@@ -30,6 +30,9 @@ public:
     void LeaveReliveEgis();
     void SetTeamEffect(int bOn);
     void ApplyGuideOffset();
+    // Back to the bar's place above the lower edge (with the guide's
+    // offset), keeping its left edge and size.
+    void Relayout();
     BOOL IsHovered();
     int GetYOffset();
     void ClearImages();

@@ -291,6 +291,17 @@ void CDlgBestionBar::OnFold() {
     if (!m_bExpand) PostCmd(kCmdSlotsMoved, 0);
 }
 
+void CDlgBestionBar::SetSlots(const std::vector<DWORD>& vecItemId) {
+    m_vecItemId.clear();
+    for (DWORD idItem : vecItemId) {
+        if (idItem == 0 || std::find(m_vecItemId.begin(), m_vecItemId.end(), idItem) != m_vecItemId.end()) continue;
+        if (static_cast<int>(m_vecItemId.size()) >= ROSTER_LIMIT) break;
+        m_vecItemId.push_back(idItem);
+    }
+    m_nPage = 0;
+    RefreshSlots();
+}
+
 void CDlgBestionBar::RefreshSlots() {
     for (int n = 0; n < SLOTS; ++n) {
         for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{

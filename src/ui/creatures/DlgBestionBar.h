@@ -58,6 +58,9 @@ public:
     // Sorts, then joined bestions (by join order) and called-out ones lead.
     void GroupBestions();
     const std::vector<DWORD>& GetRoster() const { return m_vecItemId; }
+    // The roster becomes the listed item ids (0 and repeats skipped, at most
+    // ROSTER_LIMIT), then the slots show it from its first page.
+    void SetSlots(const std::vector<DWORD>& vecItemId);
 
     // --- pages and slots ----------------------------------------------------
     // 3 slots for layout 1 (the small screen), else 4.

@@ -221,6 +221,11 @@ public:
     // The tutor corner: the online tutor's label and battle power, else empty.
     void RefreshTutorTexts();
     void SetPkButtonTip(int nIndex);
+    // A hint by its id for the panel's hint window (command 4115).
+    // Least form: the main panel's hint window shows it.
+    void ShowHint(DWORD idHint) { m_idHint = idHint; }
+    DWORD GetHint() const { return m_idHint; }
+    DWORD m_idHint = 0;
     // The main-bar tips from the hot keys: key number - 1, or 99 for all.
     void RefreshButtonTips(int nIndex);
     // The item button's "PKamerce" badge: a text starts it, none stops it.
