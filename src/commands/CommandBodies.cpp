@@ -92,4 +92,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterItemUseCommandBodies(table);
     RegisterSpiritBarHintCommandBodies(table);
     RegisterBagBarMarkCommandBodies(table);
+    RegisterLastDispatcherCommandBodies(table);
 }

@@ -150,3 +150,4 @@ void RegisterCreatureDepotCommandBodies(CCommandTable& table);
 void RegisterItemUseCommandBodies(CCommandTable& table);
 void RegisterSpiritBarHintCommandBodies(CCommandTable& table);
 void RegisterBagBarMarkCommandBodies(CCommandTable& table);
+void RegisterLastDispatcherCommandBodies(CCommandTable& table);

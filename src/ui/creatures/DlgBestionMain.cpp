@@ -559,6 +559,11 @@ void CDlgBestionMain::SetPage(int nPage) {
     TurnPage(nPage >= 0 && nPage < nCount ? nPage : 0);
 }
 
+void CDlgBestionMain::ResetPage(int nPage) {
+    OnBtnList();
+    SetPage(nPage);
+}
+
 void CDlgBestionMain::StepBestion(int nStep) {
     const int nAmount = Amount();
     if (nAmount == 0) return;

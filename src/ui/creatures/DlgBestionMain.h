@@ -72,6 +72,9 @@ public:
     void RefreshList();
     // Shows a page (out of range: page 0).
     void SetPage(int nPage);
+    // Back to the list view's buttons on a page (beginner events as the
+    // list button gives them).
+    void ResetPage(int nPage);
     void ResetSelection() { m_nSelIndex = 0; }
     // Selection and page of the own bestion with that item id, not redrawn.
     void SelectById(DWORD idItem);

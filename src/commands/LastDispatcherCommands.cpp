@@ -1,0 +1,98 @@
+// Rows of the last dispatcher: a castle building's upgrade and a placement
+// taken back (586, 589), the eco-time target's command (590), the confirm
+// box's text sent as string action 174 (596), an item type's typed box (597),
+// the creature window's list page (650) and the way back to the login screen
+// or out of an alternate client (734).
+#include "commands/CommandReplies.h"
+#include "commands/CommandTable.h"
+#include "hero/KeyedDataMgr.h"
+#include "items/ItemTypeData.h"
+#include "login/DlgLogin.h"
+#include "platform/core/Clock.h"
+#include "role/GameUI.h"
+#include "shell/ClientState.h"
+#include "shell/MProcessManager.h"
+#include "shell/MyShellDlg.h"
+#include "social/CastleManager.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgMain.h"
+#include "ui/system/DlgConfirm.h"
+#include "ui/trade/DlgEcoTimeBuy.h"
+
+namespace last_dispatcher_cmds {
+
+constexpr int kLevelUpEvent = 4;
+constexpr int kItemNameBox = 444;
+
+// The building's upgrade request with the castle manager's own checks.
+void OnBuildingUpgrade(CMyShellDlg&, DWORD dwData) {
+    CCastleManager* pCastle = GetCastleManager();
+    if (pCastle && pCastle->GetBuilding(dwData)) pCastle->StartEffect(kLevelUpEvent, dwData);
+}
+
+// The placement of that id and its map object go.
+void OnPlacementRemoved(CMyShellDlg&, DWORD dwData) {
+    if (CCastleManager* pCastle = GetCastleManager()) pCastle->RemovePlacements(dwData);
+}
+
+// The castle manager's target picks the message-map command run at once:
+// 0 and 1 themselves, 2 command 129 with 3 and then the eco-time window off.
+void OnEcoTimeTarget(CMyShellDlg& dlg, DWORD) {
+    CCastleManager* pCastle = GetCastleManager();
+    if (!pCastle) return;
+    switch (pCastle->GetTargetId()) {
+    case 0: dlg.OnMyMessage(0, 0); break;
+    case 1: dlg.OnMyMessage(1, 0); break;
+    case 2:
+        dlg.OnMyMessage(129, 3);
+        GetDlgEcoTimeBuy().EnableWindow(FALSE);
+        break;
+    default: break;
+    }
+}
+
+void OnConfirmTextAction(CMyShellDlg&, DWORD dwData) {
+    if (IGameUI* pUI = GetGameUI()) pUI->SendStringAction174(GetDlgConfirm().GetMessage(), static_cast<int>(dwData));
+}
+
+void OnItemNameBox(CMyShellDlg&, DWORD dwData) {
+    ItemTypeInfo info;
+    if (!GetItemTypeData()->GetItemType(dwData, info)) return;
+    cmdreply::ShowTypedBox(kItemNameBox, info.szName);
+}
+
+void OnBestionListPage(CMyShellDlg&, DWORD) {
+    CDlgBestionMain& bestion = GetDlgBestionMain();
+    if (!bestion.IsWindowVisible()) GetDlgMain().OnBtnPet();
+    if (!bestion.IsWindowVisible()) return;
+    bestion.ResetPage(0);
+}
+
+// The main client goes back to its login screen, ready for a new attempt;
+// an alternate client saves and closes.
+void OnBackToLoginOrClose(CMyShellDlg&, DWORD) {
+    CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
+    if (!pKeyed || !pKeyed->IsVipActive()) {
+        CMProcessManager::Instance()->ExitClient();
+        return;
+    }
+    CDlgLogin& login = GetDlgLogin();
+    login.ShowWindow(SW_SHOW);
+    login.SetAttemptUnderWay(FALSE);
+    login.SetLastAttempt(timeGetTime());
+    g_nStatus = _STATUS_NONE;
+}
+
+}  // namespace last_dispatcher_cmds
+
+void RegisterLastDispatcherCommandBodies(CCommandTable& table) {
+    using namespace last_dispatcher_cmds;
+    const struct {
+        DWORD dwId;
+        CommandBody pBody;
+    } kRows[] = {
+        {586, OnBuildingUpgrade},   {589, OnPlacementRemoved}, {590, OnEcoTimeTarget},       {596, OnConfirmTextAction},
+        {597, OnItemNameBox},       {650, OnBestionListPage},  {734, OnBackToLoginOrClose},
+    };
+    for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE2, row.dwId, row.pBody);
+}
