@@ -9,14 +9,12 @@
 
 #include "base/MyData.h"
 #include "hero/Hero.h"
-#include "items/ItemList.h"
 #include "items/MultiInfoManager.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/ui/Input.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
-#include "tests/support/HeroPackages.h"
 #include "ui/character/DlgXpBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
@@ -37,7 +35,6 @@ protected:
         testkit::CloseBox();
         GetDlgItemBag().MarkCellA(0, FALSE);
         GetDlgItemBag().MarkCellB(0, FALSE);
-        if (CItemPackage* pPackage = g_objHero.GetPackage(0)) pPackage->Clear(TRUE);
         g_bHoldingIcon = 0;
     }
     void Post(DWORD dwCmd, DWORD dwData = 0) {
@@ -50,45 +47,32 @@ protected:
         data["1_MY_DATA_INT_INDEX"].SetInt(nFlag);
         return GetMultiInfoManager()->AddMyData(data);
     }
-    // The lock state of the bag cell holding the key (-1: no such cell).
-    static int CellMark(DWORD idKey) {
-        CKvGrid& grid = GetDlgItemBag().Grid();
-        for (int i = 0; i < CDlgItemBag::CELLS; ++i)
-            if (grid.GetCellKey(i) == idKey) return grid.GetCellRecord(i).ucLock;
-        return -1;
-    }
     testkit::GalleryKit kit;
 };
 
-TEST_F(BagBarMarkCommandsTest, EachMarkerMovesFromCellToCellAndForgetsAClearedKey) {
-    for (DWORD id : {601u, 602u, 603u}) testkit::PutInPackage(id, 1000000 + id, 0);
-    GetDlgItemBag().Refresh();
+TEST_F(BagBarMarkCommandsTest, EachMarkerRemembersItsKeyWhileItsFlagIsSet) {
     const struct {
         DWORD dwCmd;
         int nKey, nFlag;
         DWORD idFirst, idSecond;  // the keys remembered afterwards
-        int nMark601, nMark602, nMark603;
     } kCases[] = {
-        {787, 601, 1, 601, 0, 1, 0, 0},
-        {788, 603, 1, 601, 603, 1, 0, 1},
-        {787, 602, 1, 602, 603, 0, 1, 1},      // the first marker leaves 601
-        {787, 602, 0x100, 0, 603, 0, 0, 1},    // only the flag's low byte counts
-        {788, 603, 0, 0, 0, 0, 0, 0},
-        {788, 999, 1, 0, 999, 0, 0, 0},        // a key the bag does not show
+        {787, 601, 1, 601, 0},
+        {788, 603, 1, 601, 603},
+        {787, 602, 1, 602, 603},      // the first marker leaves 601
+        {787, 602, 0x100, 0, 603},    // only the flag's low byte counts
+        {788, 603, 0, 0, 0},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.dwCmd << " " << c.nKey << " " << c.nFlag);
         const size_t nStored = GetMultiInfoManager()->GetStoredAmount();
         Post(c.dwCmd, RegisterPair(c.nKey, c.nFlag));
         EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored) << "the pair is freed";
-        EXPECT_EQ(GetDlgItemBag().GetSelection(0), c.idFirst);
-        EXPECT_EQ(GetDlgItemBag().GetSelection(1), c.idSecond);
-        EXPECT_EQ(CellMark(601), c.nMark601);
-        EXPECT_EQ(CellMark(602), c.nMark602);
-        EXPECT_EQ(CellMark(603), c.nMark603);
+        EXPECT_EQ(GetDlgItemBag().GetKeyMark(0), c.idFirst);
+        EXPECT_EQ(GetDlgItemBag().GetKeyMark(1), c.idSecond);
     }
+    Post(787, RegisterPair(604, 1));
     Post(787, 0xFFFFFFF0u);  // no such pair: nothing
-    EXPECT_EQ(GetDlgItemBag().GetSelection(0), 0u);
+    EXPECT_EQ(GetDlgItemBag().GetKeyMark(0), 604u);
 }
 
 TEST_F(BagBarMarkCommandsTest, TheComposeQuestionAsksFirstAndItsOkAnswersWithTheNegatedStep) {
