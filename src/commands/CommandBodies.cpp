@@ -93,4 +93,5 @@ void RegisterCommandBodies(CCommandTable& table) {
     RegisterSpiritBarHintCommandBodies(table);
     RegisterBagBarMarkCommandBodies(table);
     RegisterLastDispatcherCommandBodies(table);
+    RegisterCompareClientCommandBodies(table);
 }

@@ -151,3 +151,4 @@ void RegisterItemUseCommandBodies(CCommandTable& table);
 void RegisterSpiritBarHintCommandBodies(CCommandTable& table);
 void RegisterBagBarMarkCommandBodies(CCommandTable& table);
 void RegisterLastDispatcherCommandBodies(CCommandTable& table);
+void RegisterCompareClientCommandBodies(CCommandTable& table);

@@ -1,10 +1,12 @@
 // Rows of the last dispatcher: a castle building's upgrade and a placement
 // taken back (586, 589), the eco-time target's command (590), the confirm
 // box's text sent as string action 174 (596), an item type's typed box (597),
+// the creature book's pending claim sent once the player agreed (594),
 // the creature window's list page (650) and the way back to the login screen
 // or out of an alternate client (734).
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
+#include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "items/ItemTypeData.h"
 #include "login/DlgLogin.h"
@@ -14,6 +16,7 @@
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
 #include "social/CastleManager.h"
+#include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
@@ -49,6 +52,14 @@ void OnEcoTimeTarget(CMyShellDlg& dlg, DWORD) {
         break;
     default: break;
     }
+}
+
+// The book's claim kept while the play-time notice asked: the hero's
+// request (refused in special states 1 and 2), then the entry is marked.
+void OnBookClaimAgreed(CMyShellDlg&, DWORD) {
+    CDlgBestionBook& book = GetDlgBestionBook();
+    g_objHero.SendBookReward(static_cast<DWORD>(book.GetPendingKind()), book.GetPendingMilestone());
+    book.MarkPendingClaim();
 }
 
 void OnConfirmTextAction(CMyShellDlg&, DWORD dwData) {
@@ -91,7 +102,7 @@ void RegisterLastDispatcherCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kRows[] = {
-        {586, OnBuildingUpgrade},   {589, OnPlacementRemoved}, {590, OnEcoTimeTarget},       {596, OnConfirmTextAction},
+        {586, OnBuildingUpgrade},   {589, OnPlacementRemoved}, {590, OnEcoTimeTarget},       {594, OnBookClaimAgreed},   {596, OnConfirmTextAction},
         {597, OnItemNameBox},       {650, OnBestionListPage},  {734, OnBackToLoginOrClose},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE2, row.dwId, row.pBody);

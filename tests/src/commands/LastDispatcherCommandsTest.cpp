@@ -10,6 +10,7 @@
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "login/DlgLogin.h"
+#include "messages/MsgAction.h"
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
 #include "shell/ClientState.h"
@@ -63,6 +64,28 @@ TEST_F(LastDispatcherCommandsTest, TheEcoTimeWindowGoesOffOnlyForTargetTwo) {
         EXPECT_EQ(eco.IsWindowEnabled() != FALSE, c.second);
     }
     eco.EnableWindow(FALSE);
+}
+
+TEST_F(LastDispatcherCommandsTest, TheBooksClaimGoesOutOnceAgreedUnlessTheHerosStateRefusesIt) {
+    const struct {
+        int nState;
+        size_t nSent;
+        DWORD idRefusal;  // 0: none
+    } kCases[] = {{0, 1, 0}, {1, 0, 170107}, {2, 0, 170108}};
+    const int nState = g_objHero.m_bSpecialState;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.nState);
+        g_objHero.m_bSpecialState = c.nState;
+        kit.Sent();
+        kit.ClearCommands();
+        Post(594);
+        size_t nClaims = 0;
+        for (const std::string& strSent : kit.Sent(CMsgAction::MSG_TYPE))
+            if (strSent.size() >= 26 && testkit::Word(strSent, 24) == 9843) ++nClaims;
+        EXPECT_EQ(nClaims, c.nSent);
+        EXPECT_EQ(kit.GotCommand(1197, c.idRefusal), c.idRefusal != 0);
+    }
+    g_objHero.m_bSpecialState = nState;
 }
 
 TEST_F(LastDispatcherCommandsTest, TheConfirmBoxsTextGoesOutAsStringAction174) {
