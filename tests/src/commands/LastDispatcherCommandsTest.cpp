@@ -9,6 +9,7 @@
 
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
+#include "items/ItemTypeData.h"
 #include "login/DlgLogin.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgStringAction.h"
@@ -25,8 +26,15 @@
 
 namespace {
 
+testkit::GalleryKitSetup NamedBoxTexts() {
+    testkit::GalleryKitSetup setup;
+    setup.strTexts = "127318\tYou got %s.\n";
+    return setup;
+}
+
 class LastDispatcherCommandsTest : public ::testing::Test {
 protected:
+    LastDispatcherCommandsTest() : kit(NamedBoxTexts()) {}
         ~LastDispatcherCommandsTest() override {
         testkit::CloseBox();
         GetCastleManager()->Reset();
@@ -101,10 +109,17 @@ TEST_F(LastDispatcherCommandsTest, TheConfirmBoxsTextGoesOutAsStringAction174) {
     EXPECT_EQ(sent[0].substr(12, 5), "Brook");
 }
 
-TEST_F(LastDispatcherCommandsTest, AnUnknownItemTypeOpensNoNamedBox) {
+TEST_F(LastDispatcherCommandsTest, AnItemTypesNameOpensItsTypedBoxAndAnUnknownTypeNone) {
     testkit::CloseBox();
     Post(597, 4294967295u);
     EXPECT_FALSE(testkit::BoxShown());
+    ItemTypeInfo info{};
+    info.SetName("Lotus");
+    GetItemTypeData()->SetItemType(3990001, info);
+    Post(597, 3990001);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::Box().GetConfirmType(), 444);
+    EXPECT_EQ(testkit::BoxMessage(), "You got Lotus.");
 }
 
 TEST_F(LastDispatcherCommandsTest, TheCreatureWindowOpensOnItsListPage) {
