@@ -20,6 +20,7 @@
 #include "shell/ClientState.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
+#include "ui/main/StatusIconBar.h"
 #include "ui/character/CharacterDialogs.h"
 #include "ui/chat/ChatDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
@@ -185,10 +186,15 @@ void CMyShellDlg::SwitchScreenSize(int nMode) {
     chat.SetLayout(CChatMsgManager::LAYOUT_WINDOW, layout);
 
     CGameMap* pMap = GetGameMap();
+    if (pMap) pMap->ClearTerrainTileCache();
     chat.SetWindowPos(POINT{nChatX, nChatY}, nChatHeight);
     g_objGuiConfig.SwitchLayout(nMode);
     if (m_pGuiMgr) m_pGuiMgr->LoadLayout(pszLayout);
+    // The layout users: the main panel's bars and the status icons.
+    GetDlgMain().SetScreenMode(nMode);
+    if (CStatusIconBar* pIcons = GetStatusIconBar()) pIcons->Layout();
     if (GetSafeHwnd()) MoveWindow(0, 0, nWidth, nHeight, TRUE);
+    m_dlgTitleBar.SetLayout(nMode);
     CMyBitmap::ChangeDisplayResolution(nWidth, nHeight);
     if (pMap) pMap->Process(0);
 }

@@ -221,6 +221,9 @@ public:
     // The tutor corner: the online tutor's label and battle power, else empty.
     void RefreshTutorTexts();
     void SetPkButtonTip(int nIndex);
+    // A screen-size switch: the creature bar takes the layout's slot amount
+    // (3 for the 800 x 600 layout 1, else 4).
+    void SetScreenMode(int nMode);
     // A hint by its id for the panel's hint window (command 4115).
     // Least form: the main panel's hint window shows it.
     void ShowHint(DWORD idHint) { m_idHint = idHint; }

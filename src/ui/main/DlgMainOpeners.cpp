@@ -206,6 +206,8 @@ void CDlgMain::OpenBestionSale() {
     sale.ResetSale();
 }
 
+void CDlgMain::SetScreenMode(int nMode) { m_pMembers->m_dlgBestionBar.SetSlotAmount(nMode); }
+
 void CDlgMain::OpenBestionPage(int nPage, BOOL bForce) {
     CDlgBestionMain& pets = m_pMembers->m_dlgBestionMain;
     const BOOL bShown = pets.IsWindowVisible();

@@ -13,6 +13,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "shell/ClientState.h"
 #include "tests/support/GalleryKit.h"
+#include "ui/creatures/DlgBestionBar.h"
 #include "ui/chat/ChatDialogs.h"
 #include "ui/system/DlgServiceHelpLogin.h"
 #include "views/LoginAnswerList.h"
@@ -69,6 +70,11 @@ TEST_F(ScreenShowAltClientCommandsTest, TheScreenSizeTakesItsLayoutAndChatPlaceF
         dlg.GetWindowRect(&rc);
         EXPECT_EQ(rc.right - rc.left, c.nWidth);
         EXPECT_EQ(rc.bottom - rc.top, c.nHeight);
+        EXPECT_EQ(GetDlgBestionBar().GetSlotAmount(), c.dwMode == 1 ? 3 : 4) << "the creature bar's slots";
+        if (dlg.m_dlgTitleBar.GetSafeHwnd()) {
+            dlg.m_dlgTitleBar.GetWindowRect(&rc);
+            EXPECT_EQ(rc.right - rc.left, c.nWidth) << "the title bar's width";
+        }
     }
 }
 
