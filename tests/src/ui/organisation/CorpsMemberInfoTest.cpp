@@ -10,7 +10,6 @@
 
 #include "base/GameTextFormat.h"
 #include "hero/Hero.h"
-#include "platform/gui/GuiMessages.h"
 #include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
@@ -287,8 +286,9 @@ TEST_F(CorpsMemberInfoTest, ADoubleClickedRowAsksForItsMemberAndTheCardShowsIt) 
     kit.RunFrames(1);
     ReceiveRanking(Entries(3), 1);
     kit.Sent();
-    // The list's double-click notice for row 1.
-    Info().SendMessageA(GUI_MSG_LIST_NOTIFY, 1, 1);
+    RECT rc{};
+    ASSERT_TRUE(List()->GetItemRect(1, &rc));
+    kit.Shell().DoubleClickAsApplication((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
     kit.RunFrames(1);
     EXPECT_EQ(1, Info().GetSelectedRow());
     EXPECT_EQ(std::string("Member01"), Info().GetSelectedName());
