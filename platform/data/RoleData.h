@@ -274,6 +274,11 @@ public:
     virtual int QueryInfo94() = 0;
     // The booth place of a target id, or null.
     virtual const platform::data::CBoothTargetInfo* QueryBoothTarget(DWORD idTarget) = 0;
+    // A named place seen from a map: TRUE with its text (cut to the buffer),
+    // its cell and its map when it lies on that map; a place on another map
+    // gives only that map (FALSE); an unknown one gives map 0.
+    virtual BOOL QueryRoutePoint(DWORD idMap, const char* pszName, char* pszText, int nTextSize, int& nCellX,
+                                 int& nCellY, DWORD& idPlaceMap) = 0;
     // The purchase-request tables (0 creature kinds, 1 attributes): a row by
     // its place in the table or by its id, and the rows a table holds.
     virtual const platform::data::CBuyRequestRecord* QueryBuyRequestRecord(int nIndex, int nTable) = 0;

@@ -49,6 +49,7 @@ struct CRoleDataExStore {
     CDataTable<CBattleCameraInput> battleInput;
     std::map<std::string, std::vector<CBattleCameraKey>> cameraPaths;
     CDataTable<CBoothTargetInfo> boothTargets;
+    CDataTable<CRoutePlaceInfo> routePlaces;
     CDataTable<CBuyRequestRecord> buyRequestsByTable;
     CDataTable<CBuyRequestRecord> buyRequestsById;
     CDataTable<CBestionAttrLimits> attrLimits;
@@ -170,6 +171,13 @@ struct CRoleDataExStore {
             boothTargets.Load("data/roledataex/boothtarget.tsv", CTableSpec<R>()
                                                                     .DATA_KEY(idTarget).DATA_COL(strName)
                                                                     .DATA_COL(nCellX).DATA_COL(nCellY));
+        }
+        {
+            using R = CRoutePlaceInfo;
+            routePlaces.Load("data/roledataex/routeplace.tsv", CTableSpec<R>()
+                                                                  .DATA_KEY(idMap).DATA_KEY(strName).DATA_COL(strText)
+                                                                  .DATA_COL(nCellX).DATA_COL(nCellY)
+                                                                  .DATA_COL(idPlaceMap));
         }
         {
             using R = CBuyRequestRecord;
@@ -352,6 +360,18 @@ public:
     int QueryInfo14(int rank) override { return NumberOf(RoleDataExStore().rankValues, rank); }
     const CCreatureNameInfo* QueryInfo15(DWORD type) override { return RoleDataExStore().creatureNames.Find(type); }
     const CBoothTargetInfo* QueryBoothTarget(DWORD idTarget) override { return RoleDataExStore().boothTargets.Find(idTarget); }
+    BOOL QueryRoutePoint(DWORD idMap, const char* pszName, char* pszText, int nTextSize, int& nCellX, int& nCellY,
+                         DWORD& idPlaceMap) override {
+        idPlaceMap = 0;
+        const CRoutePlaceInfo* pPlace = pszName ? RoleDataExStore().routePlaces.Find(idMap, std::string(pszName)) : nullptr;
+        if (!pPlace) return FALSE;
+        idPlaceMap = pPlace->idPlaceMap;
+        if (pPlace->idPlaceMap != idMap) return FALSE;
+        if (pszText && nTextSize > 0) CopyGbk(pszText, static_cast<size_t>(nTextSize), pPlace->strText.c_str());
+        nCellX = pPlace->nCellX;
+        nCellY = pPlace->nCellY;
+        return TRUE;
+    }
     const CBuyRequestRecord* QueryBuyRequestRecord(int nIndex, int nTable) override {
         std::vector<const CBuyRequestRecord*> rows;
         RoleDataExStore().buyRequestsByTable.FindAll(rows, static_cast<DWORD>(nTable));

@@ -467,6 +467,17 @@ struct CDestinationInfo {
 };
 static_assert(sizeof(CDestinationInfo) == 532, "a destination is 532 bytes");
 
+// IRoleDataEx::QueryRoutePoint: a named place as the route panel walks to it
+// from a map: the text the panel names it by, its cell and the map it lies on.
+struct CRoutePlaceInfo {
+    DWORD idMap;
+    std::string strName;
+    std::string strText;
+    int nCellX;
+    int nCellY;
+    DWORD idPlaceMap;
+};
+
 // IRoleDataEx::QueryBoothTarget: a booth place and its map cell.
 struct CBoothTargetInfo {
     DWORD idTarget;

@@ -12,13 +12,18 @@
 #include "gui/MyButton.h"
 #include "hero/Hero.h"
 #include "items/EquipBindManager.h"
+#include "map/GameMap.h"
+#include "map/MapInfo.h"
+#include "platform/data/RoleData.h"
 #include "shell/MyShellDlg.h"
 #include "ui/activities/ActivityDialogs.h"
+#include "ui/activities/DlgRecommend.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgTopPositions.h"
 #include "ui/system/ConfirmRequests.h"
 #include "ui/system/DlgConfirm.h"
+#include "ui/tasks/DlgPathPanel.h"
 #include "ui/tasks/TaskDialogs.h"
 #include "ui/trade/DlgUnbindingEquipList.h"
 #include "ui/trade/DlgVipAward.h"
@@ -54,6 +59,32 @@ void OnRouteAsk(CMyShellDlg&, DWORD) { ShowConfirmBox(static_cast<int>(kCmdRoute
 // 635: the same question about the recommended place itself.
 void OnRecommendedRouteAsk(CMyShellDlg&, DWORD) {
     ShowConfirmBox(static_cast<int>(kCmdRoute), GameText(kTextRouteAsk), 0, 0, 0, 0);
+}
+
+// 636: the player agreed to go to the recommended place: the route panel
+// walks there on this map; a place on another map is named in a box.
+void OnRecommendedRoute(CMyShellDlg& dlg, DWORD) {
+    constexpr DWORD kTextOtherMap = 161255;
+    constexpr DWORD kCmdWalkToTarget = 332;
+    CGameMap* pMap = GetGameMap();
+    IRoleDataEx* pRoleData = RoleDataQueryEx();
+    if (!pMap || !pRoleData) return;
+    CDlgRecommendPage& page = GetDlgRecommendPage();
+    char szText[256] = "";
+    int nCellX = 0, nCellY = 0;
+    DWORD idPlaceMap = 0;
+    if (pRoleData->QueryRoutePoint(static_cast<DWORD>(pMap->GetID()), page.GetTargetName().c_str(), szText,
+                                   sizeof szText, nCellX, nCellY, idPlaceMap)) {
+        cmdreply::HideIfShown(page);
+        GetDlgPathPanel().SetWalkTarget(nCellX, nCellY, szText);
+        dlg.PostMessage(WM_MY_MESSAGE, kCmdWalkToTarget, 0);
+        return;
+    }
+    if (const MapInfo* pInfo = pMap->GetMapInfo(idPlaceMap)) {
+        char szBox[256] = "";
+        cmdreply::Format(szBox, sizeof szBox, kTextOtherMap, {pInfo->strName.c_str(), pInfo->strName.c_str()});
+        ShowMsgBox(szBox);
+    }
 }
 
 // 606: the donation window was hidden; the board of the greatest donors goes
@@ -132,6 +163,7 @@ void RegisterPanelAnswerCommandBodies(CCommandTable& table) {
         {878, panel_answer_cmds::OnBlessingChosen}, {879, panel_answer_cmds::OnBlessingBuy},
         {593, panel_answer_cmds::OnLandNotice}, {606, panel_answer_cmds::OnTopPositionsClosed},
         {633, panel_answer_cmds::OnRecommendationShown}, {635, panel_answer_cmds::OnRecommendedRouteAsk},
+        {636, panel_answer_cmds::OnRecommendedRoute},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE2, row.dwId, row.pBody);
 }

@@ -40,6 +40,27 @@ TEST_F(RoleDataTest, MonsterTypesByIdAndByName) {
     EXPECT_EQ(nullptr, role->QueryInfo11(nullptr));
 }
 
+TEST_F(RoleDataTest, RoutePointsNameAPlaceOnTheMapOrOnlyTheMapItLiesOn) {
+    folder.Write("data/roledataex/routeplace.tsv",
+                 "Map\tName\tText\tCellX\tCellY\tPlaceMap\n"
+                 "1001\tElder Maro\tElder Maro by the pond\t12\t15\t1001\n"
+                 "1001\tFerry master\tFerry master\t40\t22\t1002\n");
+    folder.Reload();
+    char szText[8] = "";
+    int nX = 0, nY = 0;
+    DWORD idMap = 9;
+    ASSERT_TRUE(roleEx->QueryRoutePoint(1001, "Elder Maro", szText, sizeof szText, nX, nY, idMap));
+    EXPECT_STREQ("Elder M", szText) << "cut to the buffer";
+    EXPECT_EQ(12, nX);
+    EXPECT_EQ(15, nY);
+    EXPECT_EQ(1001u, idMap);
+    EXPECT_FALSE(roleEx->QueryRoutePoint(1001, "Ferry master", szText, sizeof szText, nX, nY, idMap));
+    EXPECT_EQ(1002u, idMap) << "the map the place lies on";
+    EXPECT_FALSE(roleEx->QueryRoutePoint(1002, "Elder Maro", szText, sizeof szText, nX, nY, idMap));
+    EXPECT_EQ(0u, idMap);
+    EXPECT_FALSE(roleEx->QueryRoutePoint(1001, nullptr, szText, sizeof szText, nX, nY, idMap));
+}
+
 TEST_F(RoleDataTest, TextListsByKeyAndKind) {
     folder.Write("data/roledata/57.tsv", "Key\tKind\tText\n301002\t4\ta;b;c;d;e;star\n301002\t2\tmount_fx\n");
     folder.Reload();

@@ -13,6 +13,8 @@
 #include "social/GuideManager.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/activities/ActivityDialogs.h"
+#include "ui/activities/DlgRecommend.h"
+#include "ui/tasks/DlgPathPanel.h"
 
 namespace recommend_pages_test {
 
@@ -175,6 +177,24 @@ TEST_F(RecommendPagesTest, APressOpensTheEntrysWindowOrAsksAboutItsPlace) {
     kit.ClickCtrl(Page(), CDlgRecommendPage::s_aTextIds[0]);
     EXPECT_TRUE(kit.GotCommand(635));
     EXPECT_EQ(Page().GetTargetName(), "Elder Maro");
+
+    // Agreeing walks the route panel to the place on this map.
+    kit.ClearCommands();
+    kit.Command(636);
+    kit.Shell().Pump();
+    EXPECT_FALSE(Page().IsWindowVisible());
+    EXPECT_EQ(GetDlgPathPanel().GetWalkX(), 12);
+    EXPECT_EQ(GetDlgPathPanel().GetWalkY(), 15);
+    EXPECT_STREQ(GetDlgPathPanel().GetWalkName(), "Elder Maro");
+    EXPECT_TRUE(kit.GotCommand(332, 0));
+    // A place the route table does not know walks nowhere.
+    OpenPage();
+    Page().SetTargetName("Nowhere");
+    kit.ClearCommands();
+    kit.Command(636);
+    kit.Shell().Pump();
+    EXPECT_FALSE(kit.GotCommand(332));
+    EXPECT_TRUE(Page().IsWindowVisible());
 
     // The more button opens the large page (which took the small panel's place).
     EXPECT_FALSE(Items().IsWindowVisible());
