@@ -123,3 +123,5 @@ BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initial
 const char* GameText(DWORD id) { return GameDataSetQuery()->GetStr(id); }
 
 int GameTextNumber(DWORD id) { return std::atoi(GameText(id)); }
+
+DWORD GameTextHex(DWORD id) { return static_cast<DWORD>(std::strtoul(GameText(id), nullptr, 16)); }

@@ -34,3 +34,5 @@ BOOL FormatGameText(char* pszBuf, int nSize, const char* pszFormat, std::initial
 const char* GameText(DWORD id);
 // The numbered game text read as a decimal number (atoi: 0 when it is none).
 int GameTextNumber(DWORD id);
+// A text that holds a hexadecimal number (a colour); 0 when it holds none.
+DWORD GameTextHex(DWORD id);

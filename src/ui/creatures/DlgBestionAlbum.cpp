@@ -25,7 +25,6 @@ constexpr int kCardOffsetX = 192;
 constexpr int kCardWidth = 180;
 constexpr int kCardPadding = 6;
 
-DWORD HexText(DWORD idText) { return static_cast<DWORD>(std::strtoul(GameText(idText), nullptr, 16)); }
 const platform::data::CHandbookEntryInfo* Entry(DWORD idEntry) {
     IRoleData* pRole = RoleDataQuery();
     return pRole ? pRole->QueryInfo67(idEntry) : nullptr;
@@ -108,7 +107,7 @@ void CDlgBestionAlbum::EmptyEntry(int nSlot) {
 void CDlgBestionAlbum::Reset() {
     m_staTitle.SetWindowTextA("");
     m_staPage.SetWindowTextA("");
-    const DWORD dwColour = bal::HexText(142014);
+    const DWORD dwColour = GameTextHex(142014);
     m_staPage.SetFontColor(dwColour);
     for (int i = 0; i < ENTRIES; ++i) {
         EmptyEntry(i);
@@ -189,10 +188,10 @@ void CDlgBestionAlbum::ShowEntryCard(DWORD idEntry, int x, int y) {
     char szName[256] = "", szSpecies[256] = "";
     FormatGameText(szName, sizeof szName, GameText(142012), {pEntry->strName.c_str()});
     FormatGameText(szSpecies, sizeof szSpecies, GameText(142008), {pEntry->strSpecies.c_str()});
-    std::vector<Line> vecLine = {{GameText(142006), bal::HexText(142009), 20},
-                                 {GameText(142007), bal::HexText(142010), 18},
+    std::vector<Line> vecLine = {{GameText(142006), GameTextHex(142009), 20},
+                                 {GameText(142007), GameTextHex(142010), 18},
                                  {szName, 0xFFFFFFFF, 18},
-                                 {szSpecies, bal::HexText(142011), 18}};
+                                 {szSpecies, GameTextHex(142011), 18}};
     for (const std::string& strLine : vecDescription) vecLine.push_back({strLine, 0xFFFFFFFF, 18});
     int nHeight = 2 * bal::kCardPadding;
     for (const Line& line : vecLine) nHeight += line.nSize + 2;

@@ -63,7 +63,6 @@ constexpr Badge kBadge[3] = {
     {90, 352, 360, 400, 100, 4, "bst_note_100", "bst_note02", "bst_close03", "Enclev100"},
 };
 
-DWORD HexText(DWORD idText) { return static_cast<DWORD>(std::strtoul(GameText(idText), nullptr, 16)); }
 
 bool IsPresent(const char* psz) { return psz && *psz && strcasecmp(psz, "null") != 0; }
 
@@ -221,9 +220,9 @@ void CDlgBestionBook::HideTypeTabs() {
 void CDlgBestionBook::ResetView() {
     if (!m_pView) m_pView = std::make_unique<BestionBookView>();
     BestionBookView& v = *m_pView;
-    v.nPanSpeed = static_cast<int>(cbk::HexText(129259));
-    v.nBackWidth = static_cast<int>(cbk::HexText(129260));
-    v.nScrollStep = static_cast<int>(cbk::HexText(129258));
+    v.nPanSpeed = static_cast<int>(GameTextHex(129259));
+    v.nBackWidth = static_cast<int>(GameTextHex(129260));
+    v.nScrollStep = static_cast<int>(GameTextHex(129258));
     v.nBackOffset = 0;
     v.nTotalWidth = 0;
     v.nScroll = 0;
@@ -552,7 +551,7 @@ void CDlgBestionBook::ProcessFrame() {
         else if ((!v.bDrag && cbk::InRect(m_rcRightZone, pt)) || (bHeld && IsPointInWindow(m_btnRight, pt)))
             ScrollBy(1);
     }
-    int nStep = static_cast<int>(cbk::HexText(129336));
+    int nStep = static_cast<int>(GameTextHex(129336));
     if (nStep <= 0) nStep = 3;
     for (auto& pEntry : v.vecEntry) {
         BestionBookEntry& e = *pEntry;
@@ -891,7 +890,7 @@ void CDlgBestionBook::ShowInfoTip(int nIndex, int x, int y) {
         pBox->ShowEx(0, nLeft, nTop, nullptr, nBoxWidth, nBoxHeight, 255, 0);
     int nX = nLeft + 2, nY = nTop + 2;
     auto text = [&](const char* pszText, DWORD idColour) {
-        const CMySize sz = CMyBitmap::ShowStringEx(nX, nY, cbk::HexText(idColour), pszText ? pszText : "");
+        const CMySize sz = CMyBitmap::ShowStringEx(nX, nY, GameTextHex(idColour), pszText ? pszText : "");
         nX += sz.iWidth;
     };
     auto newLine = [&] {

@@ -42,7 +42,6 @@ const char* ControlAni(const CJxBaseWindow& wnd) {
     CDiZarMgr* pMgr = wnd.GetGuiMgr();
     return pMgr ? pMgr->GetControlAniFile() : "ani/Control.Ani";
 }
-DWORD HexText(DWORD idText) { return static_cast<DWORD>(std::strtoul(GameText(idText), nullptr, 16)); }
 void Show(CJxBaseWindow& wnd, bool bShow) { wnd.ShowWindow(bShow ? SW_SHOW : SW_HIDE); }
 RECT Rect(CJxBaseWindow& wnd) {
     RECT rc;
@@ -274,7 +273,7 @@ void CDlgBestionMain::ShowFlyTip() {
         }
         return;
     }
-    const DWORD dwPageColour = bms::HexText(160117);
+    const DWORD dwPageColour = GameTextHex(160117);
     if (m_btnPageNext.IsWindowVisible() && IsCursorInWindow(&m_btnPageNext)) {
         const RECT rc = bms::Rect(m_btnPageNext);
         ShowNormalMsgBox(GameText(160084), rc.left, rc.top, 12, dwPageColour, 0);
@@ -299,7 +298,7 @@ void CDlgBestionMain::ShowFlyTip() {
         ShowNormalMsgBox(szText, rc.left, rc.top, static_cast<int>(std::strlen(szText)) / 2 + 1, 0xFFFFFF, 0);
         break;
     }
-    const DWORD dwMarkColour = bms::HexText(220194);
+    const DWORD dwMarkColour = GameTextHex(220194);
     for (int i = m_nPage * ROWS, n = 0; n < ROWS && i < Amount(); ++i, ++n) {
         CItem* pItem = g_objHero.GetItem(i, m_nSource);
         if (!pItem) continue;
@@ -319,7 +318,7 @@ void CDlgBestionMain::ShowFlyTip() {
         }
         if (hovered(m_staStarText[n])) ShowStarLine(*pItem, bms::Rect(m_staStarText[n]));
         if (hovered(m_btnCrystal[n]))
-            tip(m_btnCrystal[n], GameText(bv::Crystals(*pItem) <= 4 ? 200174 : 200175), 21, bms::HexText(160126));
+            tip(m_btnCrystal[n], GameText(bv::Crystals(*pItem) <= 4 ? 200174 : 200175), 21, GameTextHex(160126));
         if (hovered(m_btnPurchase[n])) {
             if (const DWORD* pBlock = pItem->GetSaleOffer()) {
                 const bool bSixth = pBlock[5] == 1;

@@ -46,7 +46,6 @@ constexpr DWORD kFade = 1500;
 constexpr DWORD kFlash = 1500;
 constexpr DWORD kTypePictureBase = 10800000;
 
-DWORD HexText(DWORD idText) { return static_cast<DWORD>(std::strtoul(GameText(idText), nullptr, 16)); }
 
 platform::data::IDataAni* Picture(const char* pszTitle) {
     IGameDataSet* pData = GameDataSetQuery();
@@ -250,9 +249,9 @@ void CDlgTotemHall::ResetScene() {
     ClearScene();
     m_pScene = std::make_unique<CTotemHallScene>();
     CTotemHallScene& s = *m_pScene;
-    s.nBackStep = static_cast<int>(thall::HexText(160657));
-    s.nBackWidth = static_cast<int>(thall::HexText(160658));
-    s.nScrollStep = static_cast<int>(thall::HexText(160659));
+    s.nBackStep = static_cast<int>(GameTextHex(160657));
+    s.nBackWidth = static_cast<int>(GameTextHex(160658));
+    s.nScrollStep = static_cast<int>(GameTextHex(160659));
     s.nPitch = thall::kPitch;
     RECT rc{};
     GetWindowRect(&rc);
@@ -462,7 +461,7 @@ void CDlgTotemHall::ScrollAndAnimate() {
         else if ((!s.bDrag && thall::InRect(m_rcRightZone, pt)) || (bHeld && IsPointInWindow(m_btnRight, pt)))
             ScrollBy(1);
     }
-    int nStep = static_cast<int>(thall::HexText(129336));
+    int nStep = static_cast<int>(GameTextHex(129336));
     if (nStep <= 0) nStep = 3;
     for (CTotemPillar& p : s.vecPillar) {
         if (p.nHeight == p.nTarget) {
@@ -711,7 +710,7 @@ void CDlgTotemHall::ShowPillarTip(const CTotemPillar& pillar, int x, int y) {
         pBox->ShowEx(0, nLeft, nTop, nullptr, nBoxWidth, nBoxHeight, 255, 0);
     int nX = nLeft + 2, nY = nTop + 2;
     auto text = [&](const char* pszText, DWORD idColour) {
-        const CMySize sz = CMyBitmap::ShowStringEx(nX, nY, thall::HexText(idColour), pszText ? pszText : "");
+        const CMySize sz = CMyBitmap::ShowStringEx(nX, nY, GameTextHex(idColour), pszText ? pszText : "");
         nX += sz.iWidth;
     };
     auto newLine = [&] {

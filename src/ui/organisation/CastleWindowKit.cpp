@@ -39,7 +39,6 @@ std::string Thousands(unsigned long long uValue) {
     return szText;
 }
 
-DWORD HexColor(DWORD idText) { return static_cast<DWORD>(std::strtoul(GameText(idText), nullptr, 16)); }
 
 void SystemLine(int idText) { GetChatMsgManager().AddMsgById(idText, kSystemChannel, kShortColor); }
 

@@ -31,8 +31,6 @@ BOOL IsShownCastle();
 std::string Text(DWORD idText, std::initializer_list<GameTextArg> args = {});
 // The decimal value with "," between groups of three digits.
 std::string Thousands(unsigned long long uValue);
-// A data-set text read as a hexadecimal colour.
-DWORD HexColor(DWORD idText);
 // A red line of the system channel.
 void SystemLine(int idText);
 

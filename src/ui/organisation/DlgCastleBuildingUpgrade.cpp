@@ -105,11 +105,11 @@ BOOL CDlgCastleBuildingUpgrade::OnInitDialog() {
         {&m_staCastleLevelLabel, 160800}, {&m_staBuildingLabel, 160801}, {&m_staGoldLabel, 160802},
         {&m_staStoneLabel, 160803},      {&m_staWoodLabel, 160805}};
     for (const auto& label : aLabel) label.first->SetWindowTextA(GameText(label.second));
-    m_dwGroupColor = castlewnd::HexColor(160862);
-    m_dwCountColor = castlewnd::HexColor(160863);
-    m_dwNameColor = castlewnd::HexColor(160864);
-    m_dwLevelColor = castlewnd::HexColor(160865);
-    m_dwMetColor = castlewnd::HexColor(160868);
+    m_dwGroupColor = GameTextHex(160862);
+    m_dwCountColor = GameTextHex(160863);
+    m_dwNameColor = GameTextHex(160864);
+    m_dwLevelColor = GameTextHex(160865);
+    m_dwMetColor = GameTextHex(160868);
     return TRUE;
 }
 

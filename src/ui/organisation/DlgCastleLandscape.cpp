@@ -107,9 +107,9 @@ BOOL CDlgCastleLandscape::OnInitDialog() {
              &m_staName, &m_staKindLabel, &m_staKind, &m_staCellLabel, &m_staCell, &m_btnGoTo, &m_btnMove,
              &m_btnTurn, &m_btnRemove})
         AddCtrl(p);
-    m_dwGroupColor = castlewnd::HexColor(160866);
-    m_dwCountColor = castlewnd::HexColor(160867);
-    m_dwRowColor = castlewnd::HexColor(160868);
+    m_dwGroupColor = GameTextHex(160866);
+    m_dwCountColor = GameTextHex(160867);
+    m_dwRowColor = GameTextHex(160868);
     m_staCountLabel.SetWindowTextA(GameText(160787));
     m_staKindsLabel.SetWindowTextA(GameText(160789));
     m_staKindLabel.SetWindowTextA(GameText(160811));

@@ -27,7 +27,6 @@ constexpr DWORD kBoardOwnAds = 65536, kBoardUpcomingAds = 131072;
 constexpr int kBoardDuration = 7000;
 constexpr int kBoardAuthorOffset = 14, kBoardAuthorHeight = 14, kBoardByteWidth = 7;
 
-DWORD HexText(DWORD idText) { return static_cast<DWORD>(std::strtoul(GameText(idText), nullptr, 16)); }
 
 const char* BoardFont() {
     const char* pszFont = GameText(kBoardFont);
@@ -146,7 +145,7 @@ void CDlgBillboardList::Rebuild(int nIndex) {
     const RECT rc = ContentRect(nIndex);
     board.rcSet = rc;
     board.scroll.SetText(szLine, rc.left, rc.top, rc.right - rc.left, kBoardDuration, GameTextNumber(kBoardPause),
-                         HexText(kBoardColour), BoardFontSize(), BoardFont(), CKvScrollText::REPEAT_FOREVER);
+                         GameTextHex(kBoardColour), BoardFontSize(), BoardFont(), CKvScrollText::REPEAT_FOREVER);
     board.scroll.SetLineGap(GameTextNumber(kBoardLineGap));
     board.scroll.Start();
     const int nAuthor = static_cast<int>(std::strlen(board.szAuthor));
@@ -181,7 +180,7 @@ void CDlgBillboardList::DrawBoard(int nIndex) {
     // At rest: every line in and the pause running (lines leave to the right while still "in").
     if (!board.scroll.AllIn() || !board.scroll.IsPausing()) return;
     // At rest the header is drawn again in its own colour: the author stands out.
-    CMyBitmap::ShowString(rc.left, rc.top, HexText(kBoardHeaderColour), board.szHeader, BoardFont(),
+    CMyBitmap::ShowString(rc.left, rc.top, GameTextHex(kBoardHeaderColour), board.szHeader, BoardFont(),
                           BoardFontSize());
     const DWORD k = m_dwFrameCounter++ % 31;
     const DWORD j = k <= 15 ? k : k - 16;
