@@ -157,21 +157,26 @@ Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step) {
         return TAIL;
     }
     case 113: AnswerAndClose(step.nValue); return TAIL;
-    case 105: pt = GetDlgPathPanel().GetFirstItemCenter(); return GlideTo(task, TRUE, pt) ? TAIL : FAIL;
-    case 106: pt = GetDlgPathPanel().GetLastItemCenter(); return GlideTo(task, TRUE, pt) ? TAIL : FAIL;
+    case 105:
+    case 106:
+        pt = step.nType == 105 ? GetDlgPathPanel().GetFirstItemCenter() : GetDlgPathPanel().GetLastItemCenter();
+        task.MoveCursorForNextStep(pt.x, pt.y);
+        return TAIL;
     case 108: {
         CPlayer* pRole = GetPlayerSet().GetPlayer(step.nValue, FALSE);
         if (!pRole) return FAIL;
         CMyPos pos{0, 0};
         pRole->GetScreenPos(pos);
-        return GlideTo(task, TRUE, POINT{pos.x, pos.y}) ? TAIL : FAIL;
+        task.MoveCursorForNextStep(pos.x, pos.y);
+        return TAIL;
     }
     case 109:
         if (!g_objGuidePos.GetBagTipItemPos(&pt)) {
             g_objChatMsgManager.AddRefusalById(kTextNoTipItem);
             return FAIL;
         }
-        return GlideTo(task, TRUE, pt) ? TAIL : FAIL;
+        task.MoveCursorForNextStep(pt.x, pt.y);
+        return TAIL;
     case 120: {
         CDlgIntroProNote& note = GetDlgIntroProNote();
         if (note.IsWindowVisible()) note.ShowWindow(SW_HIDE);
@@ -210,7 +215,8 @@ Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     case 146:
         if (!SkillTree().HasUpgradeTarget()) return FAIL;
         SkillTree().GetUpgradeTargetCenter(pt);
-        return GlideTo(task, TRUE, pt) ? TAIL : FAIL;
+        task.MoveCursorForNextStep(pt.x, pt.y);
+        return TAIL;
     case 147: SkillTree().FindUpgradeTarget(); return TAIL;
     case 152: SkillTree().RemoveUpgradeTargetEffect(step.szText); return TAIL;
     case 153: SkillTree().AddUpgradeTargetEffect(step.szText); return TAIL;
