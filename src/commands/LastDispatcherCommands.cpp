@@ -2,8 +2,10 @@
 // taken back (586, 589), the eco-time target's command (590), the confirm
 // box's text sent as string action 174 (596), an item type's typed box (597),
 // the creature book's pending claim sent once the player agreed (594),
-// the creature window's list page (650) and the way back to the login screen
-// or out of an alternate client (734).
+// the corps member ranking's fresh first page (555), the chat cards of the
+// tutor experience pages' relations (619, 625) and the request to a tutor
+// relation (624), the creature window's list page (650) and the way back to
+// the login screen or out of an alternate client (734).
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
@@ -11,14 +13,19 @@
 #include "items/ItemTypeData.h"
 #include "login/DlgLogin.h"
 #include "platform/core/Clock.h"
+#include "platform/partners/ChaterInfoMgr.h"
 #include "role/GameUI.h"
 #include "shell/ClientState.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
 #include "social/CastleManager.h"
+#include "social/Tutor.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/organisation/DlgCorpsMemberInfo.h"
+#include "ui/organisation/OrganisationDialogs.h"
+#include "ui/relations/DlgTutorExp.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/trade/DlgEcoTimeBuy.h"
 
@@ -26,6 +33,8 @@ namespace last_dispatcher_cmds {
 
 constexpr int kLevelUpEvent = 4;
 constexpr int kItemNameBox = 444;
+// Where the chat partner library opens a card, in the main window's client area.
+constexpr POINT kCardPlace{510, 150};
 
 // The building's upgrade request with the castle manager's own checks.
 void OnBuildingUpgrade(CMyShellDlg&, DWORD dwData) {
@@ -72,6 +81,48 @@ void OnItemNameBox(CMyShellDlg&, DWORD dwData) {
     cmdreply::ShowTypedBox(kItemNameBox, info.szName);
 }
 
+// The corps hall's ranking button asked for a kind's first page: the member
+// information shows that page when the answer comes.
+void OnMemberRankingRestart(CMyShellDlg&, DWORD) {
+    CDlgCorpsMemberInfo& info = GetDlgCorpsMemberInfo();
+    if (info.IsWindowVisible()) info.SetPage(0);
+}
+
+// The chat partner library's card of a tutor relation.
+void OpenRelationCard(CMyShellDlg& dlg, const CTutorRankRecord* pRecord) {
+    IChaterInfoMgr* pChater = ChaterInfoMgrQuery();
+    if (!pRecord || !pChater) return;
+    POINT pt = kCardPlace;
+    if (dlg.GetSafeHwnd()) dlg.ClientToScreen(&pt);
+    pChater->OpenChat(pRecord->strName.c_str(), static_cast<int>(pRecord->idRole), 0, pt.x, pt.y);
+}
+
+// A student of the first window's contribution pages, or a relation of its
+// second family of pages; a role the page's list does not hold opens nothing.
+void OnTutorPageCard(CMyShellDlg& dlg, DWORD dwData) {
+    ITutor* pTutor = GetTutor();
+    if (!pTutor) return;
+    const CDlgTutorExp& first = GetDlgTutorExp(1);
+    const CTutorRankRecord* pRecord = nullptr;
+    if (first.IsKindA())
+        pRecord = pTutor->FindRankRecord1(dwData);
+    else if (first.IsKindB())
+        pRecord = pTutor->FindRankRecord2(dwData);
+    OpenRelationCard(dlg, pRecord);
+}
+
+// A relation of the second window's third family of pages.
+void OnTutorClassmateCard(CMyShellDlg& dlg, DWORD dwData) {
+    ITutor* pTutor = GetTutor();
+    if (pTutor && GetDlgTutorExp(2).IsKindC()) OpenRelationCard(dlg, pTutor->FindRankRecord3(dwData));
+}
+
+// The apprentice's request to a tutor relation in view, refused for one who
+// has not joined yet.
+void OnTutorMemberRequest(CMyShellDlg&, DWORD dwData) {
+    if (ITutor* pTutor = GetTutor()) pTutor->SendAction9600(dwData);
+}
+
 void OnBestionListPage(CMyShellDlg&, DWORD) {
     CDlgBestionMain& bestion = GetDlgBestionMain();
     if (!bestion.IsWindowVisible()) GetDlgMain().OnBtnPet();
@@ -104,6 +155,7 @@ void RegisterLastDispatcherCommandBodies(CCommandTable& table) {
     } kRows[] = {
         {586, OnBuildingUpgrade},   {589, OnPlacementRemoved}, {590, OnEcoTimeTarget},       {594, OnBookClaimAgreed},   {596, OnConfirmTextAction},
         {597, OnItemNameBox},       {650, OnBestionListPage},  {734, OnBackToLoginOrClose},
+        {555, OnMemberRankingRestart}, {619, OnTutorPageCard}, {624, OnTutorMemberRequest}, {625, OnTutorClassmateCard},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE2, row.dwId, row.pBody);
 }

@@ -76,6 +76,8 @@ public:
     int GetKind() const { return m_nKind; }
     int GetCorpsKind() const { return m_nCorpsKind; }
     int GetPage() const { return m_nPage; }
+    // The page the next ranking answer fills (a fresh request asks for page 0).
+    void SetPage(int nPage) { m_nPage = nPage < 0 ? 0 : nPage; }
     int GetSelectedRow() const { return m_nSelectedRow; }
     // The name of the chosen row's member (empty when none).
     std::string GetSelectedName() const;

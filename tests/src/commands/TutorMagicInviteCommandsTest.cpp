@@ -8,6 +8,7 @@
 #include "hero/Hero.h"
 #include "platform/partners/PartnerCalls.h"
 #include "social/FriendInfo.h"
+#include "social/InvitationList.h"
 #include "social/RoleListInfo.h"
 #include "social/Tutor.h"
 #include "tests/support/ConfirmBox.h"
@@ -104,6 +105,10 @@ TEST_F(TutorMagicInviteCommandsTest, TheInvitationResetClosesThePromptsAndDropsE
     GetDlgPendingInviteTip().ShowWindow(SW_SHOW);
     GetDlgPendingInviteList().ShowWindow(SW_SHOW);
     GetDlgLightDirection().EnableWindow(TRUE);
+    // The invitation window's picks: a relation's candidates and a typed name.
+    CInvitationList& list = *GetInvitationList();
+    list.FindGroup(1, TRUE)->AddRow("Linden", 1, 0);
+    list.AddTypedName("Quince", 1, 0);
 
     Post(4030);
     EXPECT_FALSE(GetDlgGoNowPrompt().IsWindowVisible());
@@ -114,6 +119,10 @@ TEST_F(TutorMagicInviteCommandsTest, TheInvitationResetClosesThePromptsAndDropsE
     EXPECT_EQ(g_objHero.GetFriend(501, 0)->inviteMark, 0);
     ASSERT_NE(GetTutor()->FindSectMember(601), nullptr);
     EXPECT_EQ(GetTutor()->FindSectMember(601)->GetValue(), 0u);
+    EXPECT_EQ(list.GetGroupAmount(), 0) << "no candidate stays picked";
+    EXPECT_FALSE(list.IsCandidate("Linden"));
+    EXPECT_NE(list.FindByName("Quince"), nullptr) << "typed names stay";
+    list.Reset();
 }
 
 }  // namespace
