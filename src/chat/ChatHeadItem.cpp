@@ -5,6 +5,7 @@
 #include "chat/ChatFaceManager.h"
 #include "chat/GameUtilMgr.h"
 #include "chat/NormalMsgBox.h"
+#include "gui/ControlPicture.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
@@ -14,11 +15,6 @@
 namespace {
 
 constexpr DWORD kDoubleClickMs = 1000;
-
-platform::data::IDataAni* ControlAni(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
 
 }  // namespace
 
@@ -70,19 +66,19 @@ void CChatHeadItem::Show() {
                                                      static_cast<DWORD>(m_nValue % 10000), 0)
                              : nullptr;
     } else if (m_nType == 2 || m_nType == 1) {
-        pPicture = ControlAni("Seminar");
+        pPicture = ControlPicture("Seminar");
     } else if (m_nType == 6) {
-        pPicture = ControlAni("Chatinfo");
+        pPicture = ControlPicture("Chatinfo");
     } else if (m_nType == 8) {
-        pPicture = ControlAni("Sysinfo");
+        pPicture = ControlPicture("Sysinfo");
     } else if (m_nKind == 3) {
-        pPicture = ControlAni("Seminar");
+        pPicture = ControlPicture("Seminar");
     }
     if (pPicture) {
-        if (platform::data::IDataAni* pBack = ControlAni("Chat_ChatHeadBG")) pBack->Show(0, rc.left, rc.top, 255, 0);
+        if (platform::data::IDataAni* pBack = ControlPicture("Chat_ChatHeadBG")) pBack->Show(0, rc.left, rc.top, 255, 0);
         pPicture->ShowEx(0, rc.left, rc.top, nullptr, rc.right - rc.left, rc.bottom - rc.top, 255, 0);
         if (bGloom)
-            if (platform::data::IDataAni* pGloom = ControlAni("CSSashGloom"))
+            if (platform::data::IDataAni* pGloom = ControlPicture("CSSashGloom"))
                 pGloom->ShowEx(0, rc.left, rc.top, nullptr, rc.right - rc.left, rc.bottom - rc.top, 255, 0);
     }
     POINT bg{0, 0};

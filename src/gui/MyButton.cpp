@@ -9,6 +9,7 @@
 
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
+#include "gui/ControlPicture.h"
 #include "gui/GuiConfig.h"
 #include "map/GameMap.h"
 #include "platform/data/ClientData.h"
@@ -44,12 +45,6 @@ void ShowCaptionText(int nX, int nY, DWORD dwColor, const char* pszText, int nFo
     const char* pszFont = pSetup->strCaptionFont.empty() ? nullptr : pSetup->strCaptionFont.c_str();
     CMyBitmap::ShowString(nX, nY, dwColor, pszText, pszFont, nFontSize, static_cast<int>(pSetup->dwWord0),
                           pSetup->dwWord1 != 0 ? _TEXT_STYLE_SHADOW : _TEXT_STYLE_NORMAL, pSetup->dwWord2, CMyPos{1, 1});
-}
-
-platform::data::IDataAni* ControlPicture(const char* pszTitle) {
-    if (!pszTitle || !pszTitle[0] || strcasecmp(pszTitle, "NULL") == 0) return nullptr;
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
 }
 
 int FrameCountOf(const char* pszTitle) {

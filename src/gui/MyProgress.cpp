@@ -7,6 +7,7 @@
 
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
+#include "gui/ControlPicture.h"
 #include "gui/GuiConfig.h"
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
@@ -19,12 +20,6 @@ extern CGuiConfig g_objGuiConfig;
 namespace {
 
 constexpr DWORD kNegativeColor = 0xffff0000;
-
-platform::data::IDataAni* BarPicture(const char* pszTitle) {
-    if (!pszTitle || !pszTitle[0] || strcasecmp(pszTitle, "NULL") == 0) return nullptr;
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
 
 }  // namespace
 
@@ -67,7 +62,7 @@ void CMyProgress::SetAniName(const char* pszName) {
 }
 
 void CMyProgress::ShowFromBottom(int nFrame, int nUnits, int nAlpha, int nWidth) {
-    platform::data::IDataAni* pAni = BarPicture(m_szAni);
+    platform::data::IDataAni* pAni = ControlPicture(m_szAni);
     const int nPixels = std::min(m_nHeight, static_cast<int>(nUnits * m_fScale));
     if (!pAni || nPixels <= 0) return;
     const RECT rcPart{0, m_nHeight - nPixels, nWidth, m_nHeight};
@@ -82,7 +77,7 @@ void CMyProgress::Show(int nDlgX, int nDlgY, int nValue, int nSecondValue, int n
     ShowBars(nValue, nSecondValue, nAlpha, bKeepEnd);
     // Each effect loops through its picture's frames, ten a second, over the bar's place.
     for (const BackEffect& effect : m_vecEffect) {
-        platform::data::IDataAni* pEffect = BarPicture(effect.strName.c_str());
+        platform::data::IDataAni* pEffect = ControlPicture(effect.strName.c_str());
         const int nFrames = pEffect ? pEffect->GetFrameAmount() : 0;
         if (nFrames <= 0) continue;
         const int nFrame = static_cast<int>((timeGetTime() - effect.dwStart) / 100 % static_cast<DWORD>(nFrames));
@@ -97,7 +92,7 @@ void CMyProgress::ShowBars(int nValue, int nSecondValue, int nAlpha, BOOL bKeepE
     nSecondValue = std::max(nSecondValue, m_nMin);
     nValue = std::min(nValue, m_nMax);
     if (m_fScale <= 0.0f) return;
-    platform::data::IDataAni* pAni = BarPicture(m_szAni);
+    platform::data::IDataAni* pAni = ControlPicture(m_szAni);
     if (m_nStyle == STYLE_HORIZONTAL) {
         if (nValue > 0 && pAni) {
             const int nPixels = std::max(1, static_cast<int>(nValue * m_fScale));

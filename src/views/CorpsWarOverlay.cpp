@@ -12,6 +12,7 @@
 #include "base/GameTextFormat.h"
 #include "base/ServerClock.h"
 #include "base/SharedHelpers.h"
+#include "gui/ControlPicture.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
 #include "platform/data/GameDataSet.h"
@@ -46,11 +47,6 @@ std::string OverlayGrouped(long long llValue) {
     std::snprintf(szText, sizeof(szText), "%" PRId64, static_cast<int64_t>(llValue));
     FormatThousands(szText);
     return szText;
-}
-
-platform::data::IDataAni* OverlayPicture(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData && pszTitle && pszTitle[0] ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
 }
 
 }  // namespace
@@ -211,7 +207,7 @@ void CCorpsWarManager::ShowBigCounters(int nX, int nY) {
 }
 
 void CCorpsWarManager::ShowReviveBox() {
-    if (platform::data::IDataAni* pIcon = OverlayPicture("petrelive01"))
+    if (platform::data::IDataAni* pIcon = ControlPicture("petrelive01"))
         pIcon->Show(0, GameTextNumber(145800), GameTextNumber(145801), 0, 0);
     const long long llLeft = 20 - static_cast<long long>((timeGetTime() - m_dwReviveStart) / 1000);
     std::string strText = GameText(145805);
@@ -221,7 +217,7 @@ void CCorpsWarManager::ShowReviveBox() {
     const int nTy = GameTextNumber(145803);
     CMySize cell{0, 0};
     CMyBitmap::GetFontSize(cell);
-    if (platform::data::IDataAni* pBox = OverlayPicture("DialogNorMsg")) {
+    if (platform::data::IDataAni* pBox = ControlPicture("DialogNorMsg")) {
         int nW = 0, nH = 0;
         pBox->GetSize(0, nW, nH);
         const RECT rcFrame{0, 0, nW, nH};
@@ -237,7 +233,7 @@ void CCorpsWarManager::DrawPanel(int nBottom, int nX0, int nTop, const std::vect
     const int nRows = nUnit > 0 ? (nBottom - nTop) / nUnit : 0;
     const int nHeight = nRows > 0 ? nUnit * nRows + 10 : 0;
     if (nHeight > 0) {
-        if (platform::data::IDataAni* pBack = OverlayPicture(GameText(300145))) {
+        if (platform::data::IDataAni* pBack = ControlPicture(GameText(300145))) {
             int nA = 0, nB = 0;
             std::sscanf(GameText(300146), "%d %d", &nA, &nB);
             int nW = 0, nH = 0;

@@ -6,6 +6,7 @@
 
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
+#include "gui/ControlPicture.h"
 #include "platform/core/Profile.h"
 #include "platform/data/ClientData.h"
 #include "platform/data/DataAni.h"
@@ -55,11 +56,6 @@ int Requirement(const platform::data::CMercLevelInfo& rec, int nGrade) {
     const int n[CDlgMercLevel::GRADES] = {rec.nRequire1, rec.nRequire2, rec.nRequire3,
                                           rec.nRequire4, rec.nRequire5, rec.nRequire6};
     return nGrade >= 1 && nGrade <= CDlgMercLevel::GRADES ? n[nGrade - 1] : 0;
-}
-
-platform::data::IDataAni* ControlPicture(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
 }
 
 }  // namespace mercenary
@@ -254,7 +250,7 @@ void CDlgMercTaskDetail::DrawMission(const Mission& mission, int x, int y) {
     CMyBitmap::ShowString(x + 90, y + 70, 0xffffffff, mission.strName.c_str(), pszFace, 16);
     m_vecDrawn.push_back({90, 70, mission.strName});
     const int nPicX = 30 + 16 * static_cast<int>(mission.strName.size());
-    if (platform::data::IDataAni* pRank = merc::ControlPicture(mission.strRankPic.c_str())) {
+    if (platform::data::IDataAni* pRank = ControlPicture(mission.strRankPic.c_str())) {
         pRank->ShowEx(0, x + nPicX, y + 50, nullptr, 50, 50, 255, 0);
         m_vecDrawn.push_back({nPicX, 50, mission.strRankPic});
     }
@@ -272,7 +268,7 @@ void CDlgMercTaskDetail::DrawMission(const Mission& mission, int x, int y) {
         for (int c = 0; c < AWARDS_PER_ROW; ++c) {
             const size_t nIndex = static_cast<size_t>(r * AWARDS_PER_ROW + c);
             if (nIndex >= mission.vecAward.size()) break;
-            if (platform::data::IDataAni* pSash = merc::ControlPicture("PublicSash32"))
+            if (platform::data::IDataAni* pSash = ControlPicture("PublicSash32"))
                 pSash->Show(0, x + nCellX, y + nCellY, 255, 0);
             int nWidth = 0, nHeight = 0;
             platform::data::IDataAni* pIcon =

@@ -13,6 +13,7 @@
 #include "base/ShellExecuteAsync.h"
 #include "chat/ChatMsgManager.h"
 #include "commands/WebLink.h"
+#include "gui/ControlPicture.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
@@ -72,9 +73,7 @@ void SetLine(CMyRichStatic& line, const std::string& strText) {
 }
 
 void ShowAni(const char* pszTitle, int nFrame, int x, int y) {
-    IGameDataSet* pData = GameDataSetQuery();
-    if (!pData) return;
-    if (platform::data::IDataAni* pAni = pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000))
+    if (platform::data::IDataAni* pAni = ControlPicture(pszTitle))
         pAni->Show(nFrame, x, y, 255, 0);
 }
 

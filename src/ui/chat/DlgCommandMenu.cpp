@@ -5,6 +5,7 @@
 #include "base/GameTextFormat.h"
 #include "base/ShellExecuteAsync.h"
 #include "base/SharedHelpers.h"
+#include "gui/ControlPicture.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "platform/core/Files.h"
@@ -25,13 +26,8 @@ constexpr DWORD kTextMenuTitle = 230007;
 constexpr const char* kUpdateNotesCommand = "readupdata";
 constexpr const char* kUpdateNotesFile = "patch.txt";
 
-platform::data::IDataAni* MenuPicture(const char* pszTitle) {
-    IGameDataSet* pSet = GameDataSetQuery();
-    return pSet ? pSet->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
-
 void DrawMenuPicture(const char* pszTitle, int nFrame, int x, int y) {
-    if (platform::data::IDataAni* pAni = MenuPicture(pszTitle)) pAni->Show(nFrame, x, y, 0, 0);
+    if (platform::data::IDataAni* pAni = ControlPicture(pszTitle)) pAni->Show(nFrame, x, y, 0, 0);
 }
 
 int CurrentMapId() {
@@ -266,7 +262,7 @@ void CDlgCommandMenu::DrawSubMenu() {
 BOOL CDlgCommandMenu::DrawMenuEntries(const std::vector<CommandMenuEntry>& vecEntries) {
     const POINT pt = GetDrawPos();
     const POINT ptCursor = CursorInClient();
-    platform::data::IDataAni* pTarget = MenuPicture("path_target");
+    platform::data::IDataAni* pTarget = ControlPicture("path_target");
     const bool bSubMenuList = &vecEntries == &m_vecSubMenu;
     const unsigned nSerial = m_nSubMenuSerial;
     bool bHovered = false, bTipArmed = false;
@@ -315,7 +311,7 @@ void CDlgCommandMenu::DrawMenuTip() {
     SplitByLineMark(m_strTip, vecLines);
     const int nHeight = CMyBitmap::GetFontSize();
     const int nLines = static_cast<int>(vecLines.size());
-    platform::data::IDataAni* pBox = MenuPicture("DialogNorMsg");
+    platform::data::IDataAni* pBox = ControlPicture("DialogNorMsg");
     int nWidth = 0, nBoxHeight = 0;
     if (pBox && pBox->GetSize(0, nWidth, nBoxHeight)) {
         const RECT source{0, 0, nWidth, nBoxHeight};

@@ -17,6 +17,7 @@
 #include "chat/ChatText.h"
 #include "chat/NormalMsgBox.h"
 #include "creatures/PetHandbook.h"
+#include "gui/ControlPicture.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
@@ -63,13 +64,7 @@ constexpr Badge kBadge[3] = {
     {90, 352, 360, 400, 100, 4, "bst_note_100", "bst_note02", "bst_close03", "Enclev100"},
 };
 
-
 bool IsPresent(const char* psz) { return psz && *psz && strcasecmp(psz, "null") != 0; }
-
-platform::data::IDataAni* Picture(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
 
 bool InRect(const RECT& rc, POINT pt) {
     return rc.right > rc.left && pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
@@ -607,7 +602,7 @@ BOOL CDlgBestionBook::Show() {
     RECT rc{};
     GetWindowRect(&rc);
     const int nDlgHeight = rc.bottom - rc.top;
-    if (platform::data::IDataAni* pBack = cbk::Picture("BstBookRiseBG")) {
+    if (platform::data::IDataAni* pBack = ControlPicture("BstBookRiseBG")) {
         const int nFirst = std::min(v.nBackOffset + v.nVisibleWidth, 1024);
         const RECT rcSource{v.nBackOffset, 0, nFirst, nDlgHeight};
         pBack->ShowEx(0, rc.left, rc.top + 26, &rcSource, nFirst - v.nBackOffset, nDlgHeight - 26, 255, 0);
@@ -617,7 +612,7 @@ BOOL CDlgBestionBook::Show() {
                           255, 0);
         }
     }
-    if (platform::data::IDataAni* pFrame = cbk::Picture("BstBookDirection")) pFrame->Show(0, rc.left, rc.top, 0, 0);
+    if (platform::data::IDataAni* pFrame = ControlPicture("BstBookDirection")) pFrame->Show(0, rc.left, rc.top, 0, 0);
     const POINT ptOrigin = mainpanel::ScreenToScene(rc.left, rc.top);
     for (int i = 0; i < 3; ++i) {
         char szName[32] = "";
@@ -670,7 +665,7 @@ void CDlgBestionBook::DrawBadges(int nIndex, int nPillarX, int nWidth) {
             nAlpha = static_cast<int>((static_cast<double>(dwNow) - e.dwFadeIn[nSlot] + cbk::kFade) * 0.17);
         }
         if (nAlpha <= 0) return;
-        if (platform::data::IDataAni* pPicture = cbk::Picture(pszPicture))
+        if (platform::data::IDataAni* pPicture = ControlPicture(pszPicture))
             pPicture->Show(nFrame, rcBadge.left, rcBadge.top, std::min(nAlpha, 255), 0);
     };
     for (int nSlot = 0; nSlot < 3; ++nSlot) {
@@ -679,7 +674,7 @@ void CDlgBestionBook::DrawBadges(int nIndex, int nPillarX, int nWidth) {
             badge(nSlot, b.wBit, b, b.pszPicture, e.nLevel >= b.nMilestone ? 1 : 0);
         } else if (nSlot == 2 && e.bClaim[2]) {
             e.rcBadge[2] = RECT{nPillarX + nWidth - 15, nAreaBottom - b.nTop, nPillarX + nWidth + 11, nAreaBottom - b.nTop + 26};
-            if (platform::data::IDataAni* pPicture = cbk::Picture(b.pszPicture))
+            if (platform::data::IDataAni* pPicture = ControlPicture(b.pszPicture))
                 pPicture->Show(0, e.rcBadge[2].left, e.rcBadge[2].top, 255, 0);
         } else {
             e.rcBadge[nSlot] = RECT{};
@@ -689,7 +684,7 @@ void CDlgBestionBook::DrawBadges(int nIndex, int nPillarX, int nWidth) {
 }
 
 void CDlgBestionBook::DrawEntries() {
-    platform::data::IDataAni* pPillar = cbk::Picture("pillar");
+    platform::data::IDataAni* pPillar = ControlPicture("pillar");
     if (!pPillar) return;
     BestionBookView& v = *m_pView;
     RECT rc{};
@@ -755,7 +750,7 @@ void CDlgBestionBook::DrawEntries() {
         const char* pszFeed = e.nLevel >= 100                                  ? "Directionfeed03"
                               : bHeld && cbk::InRect(e.rcFeed, ptCursor) ? "Directionfeed02"
                                                                                : "Directionfeed01";
-        if (platform::data::IDataAni* pFeed = cbk::Picture(pszFeed)) pFeed->Show(0, e.rcFeed.left, e.rcFeed.top, 0, 0);
+        if (platform::data::IDataAni* pFeed = ControlPicture(pszFeed)) pFeed->Show(0, e.rcFeed.left, e.rcFeed.top, 0, 0);
         const POINT ptTop = mainpanel::ScreenToScene(nPillarX, nTop);
         const CPetHandbook::CSkillRecord* pRecord = GetPetHandbook()->FindEntry(e.idKind);
         if (pRecord && pRecord->dwValue == 100 && !model.m_effPillar.Test("TJ03") && !model.m_effPillar.Test("TJ04"))
@@ -772,7 +767,7 @@ void CDlgBestionBook::DrawEntries() {
                 if (e.rcFeed.left < e.rcExp.right) {
                     e.rcExp.right = e.rcExp.left;
                 } else if (platform::data::IDataAni* pExp =
-                               cbk::Picture(bHeld && cbk::InRect(e.rcExp, ptCursor) ? "BstbookExp02" : "BstbookExp01")) {
+                               ControlPicture(bHeld && cbk::InRect(e.rcExp, ptCursor) ? "BstbookExp02" : "BstbookExp01")) {
                     pExp->Show(0, e.rcExp.left, e.rcExp.top, 0, 0);
                 }
             } else {
@@ -841,8 +836,8 @@ void CDlgBestionBook::DrawEntries() {
 void CDlgBestionBook::DrawScale() {
     RECT rc{};
     GetWindowRect(&rc);
-    if (platform::data::IDataAni* p = cbk::Picture("staff_guage")) p->Show(0, rc.left + 1006, rc.top + 20, 0, 0);
-    if (platform::data::IDataAni* p = cbk::Picture("BstBookDirection")) {
+    if (platform::data::IDataAni* p = ControlPicture("staff_guage")) p->Show(0, rc.left + 1006, rc.top + 20, 0, 0);
+    if (platform::data::IDataAni* p = ControlPicture("BstBookDirection")) {
         p->Show(1, rc.left, rc.top + 502, 0, 0);
         p->Show(2, rc.left, rc.top, 0, 0);
         p->Show(3, rc.left + 1021, rc.top, 0, 0);
@@ -852,7 +847,7 @@ void CDlgBestionBook::DrawScale() {
         int x, y;
     } kMarks[] = {{"lev50", 980, 300}, {"lev70", 980, 225}, {"lev80", 980, 182}, {"lev100", 976, 110}};
     for (const auto& m : kMarks)
-        if (platform::data::IDataAni* p = cbk::Picture(m.pszTitle)) p->Show(0, rc.left + m.x, rc.top + m.y, 0, 0);
+        if (platform::data::IDataAni* p = ControlPicture(m.pszTitle)) p->Show(0, rc.left + m.x, rc.top + m.y, 0, 0);
     for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_chkType[0], &m_chkType[1], &m_chkType[2], &m_btnHelp,
                                                        &m_btnClose, &m_staType, &m_chkBook, &m_chkAlbum, &m_btnLeft,
                                                        &m_btnRight, &m_sldScroll})
@@ -886,7 +881,7 @@ void CDlgBestionBook::ShowInfoTip(int nIndex, int x, int y) {
     if (x + nBoxWidth > m_pView->nVisibleWidth - 10) nLeft = rc.left + x - pEntry->nModelWidth - nBoxWidth;
     int nTop = rc.top + y;
     if (y + nBoxHeight > m_pView->nAreaHeight - 5) nTop = rc.top + m_pView->nAreaHeight - nBoxHeight;
-    if (platform::data::IDataAni* pBox = cbk::Picture("DialogNorMsg"))
+    if (platform::data::IDataAni* pBox = ControlPicture("DialogNorMsg"))
         pBox->ShowEx(0, nLeft, nTop, nullptr, nBoxWidth, nBoxHeight, 255, 0);
     int nX = nLeft + 2, nY = nTop + 2;
     auto text = [&](const char* pszText, DWORD idColour) {

@@ -8,6 +8,7 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "creatures/CounsellorManager.h"
+#include "gui/ControlPicture.h"
 #include "gui/PageMouse.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
@@ -46,8 +47,7 @@ constexpr int kTalentBackId[5] = {3605, 3606, 3607, 3608, 3609};
 constexpr DWORD kDescribeColour = 0xFF9600;
 
 void ShowPicture(const char* pszTitle, int x, int y) {
-    IGameDataSet* pData = GameDataSetQuery();
-    if (platform::data::IDataAni* pAni = pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr)
+    if (platform::data::IDataAni* pAni = ControlPicture(pszTitle))
         pAni->Show(0, x, y, 0, 0);
 }
 

@@ -8,6 +8,7 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "chat/NormalMsgBox.h"
+#include "gui/ControlPicture.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/data/ClientData.h"
@@ -27,8 +28,7 @@ constexpr const char* kFullBack = "PetGoldBG1";
 constexpr const char* kEmptyBack = "PetGrayBG1";
 
 void ShowPicture(const char* pszTitle, int x, int y) {
-    IGameDataSet* pData = GameDataSetQuery();
-    if (platform::data::IDataAni* pAni = pData && pszTitle ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr)
+    if (platform::data::IDataAni* pAni = ControlPicture(pszTitle))
         pAni->Show(0, x, y, 0, 0);
 }
 

@@ -18,6 +18,7 @@
 #include "chat/ChatText.h"
 #include "creatures/PetHandbook.h"
 #include "creatures/PetTotemManager.h"
+#include "gui/ControlPicture.h"
 #include "hero/Hero.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataAni.h"
@@ -45,12 +46,6 @@ constexpr int kManagerRank = 900;
 constexpr DWORD kFade = 1500;
 constexpr DWORD kFlash = 1500;
 constexpr DWORD kTypePictureBase = 10800000;
-
-
-platform::data::IDataAni* Picture(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
 
 bool InRect(const RECT& rc, POINT pt) {
     return rc.right > rc.left && pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
@@ -506,7 +501,7 @@ void CDlgTotemHall::ScrollAndAnimate() {
 
 BOOL CDlgTotemHall::Show() {
     if (!IsWindowVisible()) return TRUE;
-    platform::data::IDataAni* pBack = thall::Picture("BstBookRiseBG");
+    platform::data::IDataAni* pBack = ControlPicture("BstBookRiseBG");
     if (!pBack || !m_pScene) return TRUE;
     CTotemHallScene& s = *m_pScene;
     RECT rc{};
@@ -520,7 +515,7 @@ BOOL CDlgTotemHall::Show() {
         pBack->ShowEx(0, rc.left + nFirst - s.nBackOffset, rc.top, &rcRest, rcRest.right, nHeight, 255, 0);
     }
     int nUpWidth = 0, nUpHeight = 0;
-    if (platform::data::IDataAni* pUp = thall::Picture("Up")) {
+    if (platform::data::IDataAni* pUp = ControlPicture("Up")) {
         pUp->Show(0, rc.left, rc.top, 0, 0);
         pUp->GetSize(0, nUpWidth, nUpHeight);
     }
@@ -540,8 +535,8 @@ BOOL CDlgTotemHall::Show() {
 }
 
 void CDlgTotemHall::DrawFrame(const RECT& rc) {
-    if (platform::data::IDataAni* p = thall::Picture("guage")) p->Show(0, rc.left + 1006, rc.top + 20, 0, 0);
-    if (platform::data::IDataAni* p = thall::Picture("BstBookDirection")) {
+    if (platform::data::IDataAni* p = ControlPicture("guage")) p->Show(0, rc.left + 1006, rc.top + 20, 0, 0);
+    if (platform::data::IDataAni* p = ControlPicture("BstBookDirection")) {
         p->Show(1, rc.left, rc.top + 502, 0, 0);
         p->Show(2, rc.left, rc.top, 0, 0);
         p->Show(3, rc.left + 1021, rc.top, 0, 0);
@@ -550,13 +545,13 @@ void CDlgTotemHall::DrawFrame(const RECT& rc) {
     for (int i = 0; i < 4; ++i) {
         char szName[16] = "";
         std::snprintf(szName, sizeof szName, "PowerPoint%d", i + 5);
-        if (platform::data::IDataAni* p = thall::Picture(szName)) p->Show(0, rc.left + 965, rc.bottom - anAbove[i], 0, 0);
+        if (platform::data::IDataAni* p = ControlPicture(szName)) p->Show(0, rc.left + 965, rc.bottom - anAbove[i], 0, 0);
     }
 }
 
 void CDlgTotemHall::DrawPillars() {
     CTotemHallScene& s = *m_pScene;
-    platform::data::IDataAni* pPillar = thall::Picture("newpillar");
+    platform::data::IDataAni* pPillar = ControlPicture("newpillar");
     RECT rc{};
     GetWindowRect(&rc);
     const int nBase = rc.top + s.nViewHeight;
@@ -626,7 +621,7 @@ void CDlgTotemHall::DrawPillars() {
         const int nButtonTop = nBase - thall::kButtonHeight;
         auto button = [&](RECT& rcButton, int nLeft, const char* pszTitle) {
             rcButton = RECT{nLeft, nButtonTop, nLeft + thall::kButtonWidth, nButtonTop + thall::kButtonHeight};
-            if (platform::data::IDataAni* pButton = thall::Picture(pszTitle))
+            if (platform::data::IDataAni* pButton = ControlPicture(pszTitle))
                 pButton->Show(bHeld && thall::InRect(rcButton, ptCursor) ? 1 : 0, rcButton.left, rcButton.top, 0, 0);
         };
         if (pRecord && !p.bRegistered) {
@@ -706,7 +701,7 @@ void CDlgTotemHall::ShowPillarTip(const CTotemPillar& pillar, int x, int y) {
     const int nTop = std::clamp(y - nBoxHeight, static_cast<int>(rc.top) + thall::kEdge,
                                 std::max(static_cast<int>(rc.top) + thall::kEdge,
                                          static_cast<int>(rc.top) + m_pScene->nViewHeight - nBoxHeight));
-    if (platform::data::IDataAni* pBox = thall::Picture("DialogNorMsg"))
+    if (platform::data::IDataAni* pBox = ControlPicture("DialogNorMsg"))
         pBox->ShowEx(0, nLeft, nTop, nullptr, nBoxWidth, nBoxHeight, 255, 0);
     int nX = nLeft + 2, nY = nTop + 2;
     auto text = [&](const char* pszText, DWORD idColour) {

@@ -7,6 +7,7 @@
 #include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/Pet.h"
+#include "gui/ControlPicture.h"
 #include "hero/Hero.h"
 #include "hero/Magic.h"
 #include "items/Item.h"
@@ -41,11 +42,6 @@ constexpr int kCellShadeAlpha = 172;
 DWORD g_dwPanelBlinkClock = 0;
 BYTE g_ucPanelBlink = 0;
 
-platform::data::IDataAni* PanelControlAni(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
-
 void StepPanelBlink() {
     if (GetTickCount() - g_dwPanelBlinkClock > kPetBlinkMs) {
         g_ucPanelBlink = g_ucPanelBlink ? 0 : 1;
@@ -63,7 +59,7 @@ BOOL CDlgMain::Show() {
 
     // The message icon blinks while messages wait to be read.
     if (GetChatMsgManager().HasPendingFrom("")) {
-        if (platform::data::IDataAni* pAni = PanelControlAni("Message")) {
+        if (platform::data::IDataAni* pAni = ControlPicture("Message")) {
             if (dwNow - m_dwMessageToggle >= kMessageBlinkMs) {
                 m_ucMessageBlink = m_ucMessageBlink ? 0 : 1;
                 m_dwMessageToggle = dwNow;
@@ -165,7 +161,7 @@ BOOL CDlgMain::Show() {
     // Until the creature panel was opened at level 20, the creature button flashes.
     if (pPetButton && !m_bPetFlashDone && hero.GetLevel() >= kPetButtonFlashLevel) {
         StepPanelBlink();
-        if (platform::data::IDataAni* pAni = PanelControlAni("MainPet_Flash")) {
+        if (platform::data::IDataAni* pAni = ControlPicture("MainPet_Flash")) {
             RECT rcPanel{0, 0, 0, 0}, rcButton{0, 0, 0, 0};
             GetWindowRect(&rcPanel);
             pPetButton->GetWindowRect(&rcButton);

@@ -8,6 +8,7 @@
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
+#include "gui/ControlPicture.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
@@ -43,10 +44,6 @@ constexpr DWORD kIconAnimatedMs = 10000;
 const CPlayer::CStatusInfo* HeroTimedStatus(int nBit) { return g_objHero.FindStatusInfo(StatusMask(nBit)); }
 
 // A picture of the control animation file.
-platform::data::IDataAni* ControlAni(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
 
 }  // namespace
 
@@ -142,7 +139,7 @@ void CStatusIconLo1::UpdateBlink() {
 void CExpBallStatusIcon::Show() {
     CItem* pBall = g_objHero.GetEquipment(12);
     if (!pBall || !pBall->IsExpBall()) return;
-    platform::data::IDataAni* pAni = ControlAni("ExpBall");
+    platform::data::IDataAni* pAni = ControlPicture("ExpBall");
     if (!pAni) return;
     pAni->Show(0, m_rcIcon.left, m_rcIcon.top, 0, 0);
     int nWidth = 0, nHeight = 0;
@@ -323,7 +320,7 @@ void CGuardStatusIcon::Show() {
     const DWORD dwNow = timeGetTime();
     if (m_dwBlinkStart != 0 && g_objHero.GetGuardValue() != 0 && dwNow - g_objHero.GetGuardTick() > 4999) {
         if (dwNow - m_dwBlinkStart < DISABLED_MS) {
-            if (platform::data::IDataAni* pAni = ControlAni("GuardBabyDisable"))
+            if (platform::data::IDataAni* pAni = ControlPicture("GuardBabyDisable"))
                 pAni->Show(0, m_rcIcon.left, m_rcIcon.top, 0, 0);
             return;
         }

@@ -7,6 +7,7 @@
 
 #include "base/BaseFunc.h"
 #include "base/GameTextFormat.h"
+#include "gui/ControlPicture.h"
 #include "gui/TimeNow.h"
 #include "hero/Hero.h"
 #include "platform/core/Clock.h"
@@ -45,11 +46,6 @@ constexpr int kQuitOkCmd = 100046;
 constexpr DWORD kManyRevivesColour = 0xff6060;
 constexpr DWORD kLineGreen = 0xff00ff00;
 constexpr DWORD kLineWhite = 0xffffffff;
-
-platform::data::IDataAni* ControlPicture(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
 
 // A "DialogNorMsg" box under a text at (x, y).
 void ShowTipBox(int x, int y, const char* pszText) {
@@ -316,7 +312,7 @@ BOOL CDlgInstanceIcon::Show() {
     const BOOL bShown = CKvDialog::Show();
     const RECT rcHover = GetHoverRect();
     if (ip::CursorIn(rcHover))
-        if (platform::data::IDataAni* pBg = ip::ControlPicture("DialogNorMsg"))
+        if (platform::data::IDataAni* pBg = ControlPicture("DialogNorMsg"))
             pBg->ShowEx(0, rcHover.left, rcHover.top, nullptr, rcHover.right - rcHover.left,
                         rcHover.bottom - rcHover.top, 255, 0);
     const int nHeight = GetLineHeight();

@@ -10,6 +10,7 @@
 #include "base/SharedHelpers.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/WanderRole.h"
+#include "gui/ControlPicture.h"
 #include "gui/KvStatic.h"
 #include "hero/Hero.h"
 #include "messages/MsgAction.h"
@@ -50,11 +51,6 @@ constexpr int kTalkNumberLength = 63;
 bool TalkInside(const RECT& rc, POINT pt) { return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom; }
 
 bool TalkLead(const char* psz, int i) { return CMyBitmap::IsDBCSLeadByte(psz, i) && psz[i + 1] != '\0'; }
-
-platform::data::IDataAni* TalkAni(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
 
 int TalkClientNumber(DWORD id, int nDefault) {
     IClientDataMgr* pData = QueryClientDataMgr();
@@ -437,7 +433,7 @@ void CDlgNpcTalk::DrawPieces(const std::vector<ColourPiece>& vecPiece, int x, in
 
 BOOL CDlgNpcTalk::Show() {
     if (!IsWindowVisible()) return TRUE;
-    platform::data::IDataAni* pFrame = TalkAni("TaskTalk");
+    platform::data::IDataAni* pFrame = ControlPicture("TaskTalk");
     if (!pFrame) return TRUE;
     RECT rc{};
     GetWindowRect(&rc);
@@ -449,7 +445,7 @@ BOOL CDlgNpcTalk::Show() {
     const RECT rcSource{0, 0, 512, 56};
     if (nBody > 0) pFrame->ShowEx(1, x, y + kTalkBodyTop, &rcSource, 512, nBody, 255, 0);
     pFrame->Show(2, x, y + kTalkBodyTop + nBody, 255, 0);
-    if (platform::data::IDataAni* pLine = TalkAni("TaskTalkLine")) pLine->Show(0, x, y + 113, 255, 0);
+    if (platform::data::IDataAni* pLine = ControlPicture("TaskTalkLine")) pLine->Show(0, x, y + 113, 255, 0);
     IRoleData* pRoleData = RoleDataQuery();
     if (m_nLook != 0 && pRoleData) {
         platform::data::IDataAni* pFace =
@@ -465,7 +461,7 @@ BOOL CDlgNpcTalk::Show() {
     }
     DrawPieces(m_vecSpeech, x + TalkClientNumber(kTalkSpeechX, 120), y + TalkClientNumber(kTalkSpeechY, 18), m_aStyle[0],
                nullptr);
-    platform::data::IDataAni* pMouse = TalkAni("TaskMouse");
+    platform::data::IDataAni* pMouse = ControlPicture("TaskMouse");
     for (size_t n = 0; n < m_vecOption.size(); ++n) {
         const TalkOption& option = m_vecOption[n];
         if (pMouse) pMouse->Show(0, x + 5, y + option.rcHit.top - 8, 255, 0);

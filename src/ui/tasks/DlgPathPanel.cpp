@@ -10,6 +10,7 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
+#include "gui/ControlPicture.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "platform/core/Clock.h"
@@ -35,11 +36,6 @@ constexpr int kPathEventClicked = 3009;
 constexpr int kPathTipLeft = 170;
 constexpr int kPathTipDown = 10;
 constexpr int kPathScreenMargin = 92;
-
-platform::data::IDataAni* PathAni(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
 
 DWORD PathColour(DWORD idText) {
     return 0xff000000 | (static_cast<DWORD>(std::strtoul(GameText(idText), nullptr, 16)) & 0xffffff);
@@ -144,7 +140,7 @@ void CDlgPathPanel::CloseSubMenu() {
 BOOL CDlgPathPanel::ProcessList(std::vector<MenuItem>& vecList, POINT pt, BOOL bMain) {
     RECT rcWindow{};
     GetWindowRect(&rcWindow);
-    platform::data::IDataAni* pRow = PathAni("path_target");
+    platform::data::IDataAni* pRow = ControlPicture("path_target");
     int nAlign = 1, nOffsetX = 0, nOffsetY = 0;
     if (std::sscanf(GameText(kPathTextNamePlace), "%d %d %d", &nAlign, &nOffsetX, &nOffsetY) != 3) {
         nAlign = 1;
@@ -196,7 +192,7 @@ void CDlgPathPanel::DrawTip(int x, int y) {
     CMySize sizeFont{0, 0};
     CMyBitmap::GetFontSize(sizeFont);
     const int nHeight = static_cast<int>(vecLine.size()) * (sizeFont.iHeight + 2) + 8;
-    if (platform::data::IDataAni* pBack = PathAni("DialogNorMsg"))
+    if (platform::data::IDataAni* pBack = ControlPicture("DialogNorMsg"))
         pBack->ShowEx(0, x + m_ptTip.x - 4, y + m_ptTip.y - 4, nullptr, SUB_WIDTH, nHeight, 255, 0);
     const DWORD dwColour = PathColour(kPathTextTipColour);
     for (size_t i = 0; i < vecLine.size(); ++i)
@@ -220,11 +216,11 @@ BOOL CDlgPathPanel::Show() {
     pt.y -= rcWindow.top;
     RECT rcAnchor{};
     m_btnAnchor.GetWindowRect(&rcAnchor);
-    if (platform::data::IDataAni* pTitle = PathAni("path_title")) pTitle->Show(0, rcAnchor.left, rcAnchor.top - 32, 255, 0);
+    if (platform::data::IDataAni* pTitle = ControlPicture("path_title")) pTitle->Show(0, rcAnchor.left, rcAnchor.top - 32, 255, 0);
     m_bHovered = FALSE;
     m_strTip.clear();
     if (ProcessList(m_vecMain, pt, TRUE)) m_bHovered = TRUE;
-    platform::data::IDataAni* pBottom = PathAni("path_bottom");
+    platform::data::IDataAni* pBottom = ControlPicture("path_bottom");
     if (pBottom)
         pBottom->Show(0, rcAnchor.left, rcAnchor.top + static_cast<int>(m_vecMain.size()) * ROW_HEIGHT + ROW_HEIGHT, 255, 0);
     if (!m_vecSub.empty()) {
@@ -232,7 +228,7 @@ BOOL CDlgPathPanel::Show() {
             CloseSubMenu();
         } else {
             const RECT& rcFirst = m_vecSub.front().rc;
-            if (platform::data::IDataAni* pMenuTitle = PathAni("path_menutitle"))
+            if (platform::data::IDataAni* pMenuTitle = ControlPicture("path_menutitle"))
                 pMenuTitle->Show(0, rcWindow.left + rcFirst.left, rcWindow.top + rcFirst.top - SUB_TITLE_HEIGHT, 255, 0);
             const RECT rcStrip{rcFirst.left, rcFirst.top - SUB_TITLE_HEIGHT, rcFirst.left + SUB_WIDTH, rcFirst.top};
             if (PathInside(rcStrip, pt)) m_dwSubTime = timeGetTime();

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/GameTextFormat.h"
+#include "gui/ControlPicture.h"
 #include "gui/KvImage.h"
 #include "hero/HeroTaskMgr.h"
 #include "platform/core/Clock.h"
@@ -34,11 +35,6 @@ constexpr int kTraceFontSize = 12;
 constexpr int kTraceTaskGap = 8;
 // The mouse messages follow WM_MOUSEMOVE up to the wheels.
 constexpr UINT kTraceLastMouseMessage = 0x020E;
-
-platform::data::IDataAni* ControlAni(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
 
 int TraceLineHeight() {
     CMySize size{0, 0};
@@ -98,11 +94,11 @@ int DrawTraceTask(const CTaskInfo& task, const TaskState& state, int x, int y, i
             c = 30;
             d = 10;
         }
-        if (platform::data::IDataAni* pBg = ControlAni("Task_Trace2BG"))
+        if (platform::data::IDataAni* pBg = ControlPicture("Task_Trace2BG"))
             pBg->ShowEx(0, x + a, y + b, nullptr, nWidth + c, nTextHeight + d, 255, 0);
     }
     if (bClock)
-        if (platform::data::IDataAni* pClock = ControlAni("Task_ClockPic")) pClock->Show(0, x + 10, nClockY, 255, 0);
+        if (platform::data::IDataAni* pClock = ControlPicture("Task_ClockPic")) pClock->Show(0, x + 10, nClockY, 255, 0);
     IClientDataMgr* pData = QueryClientDataMgr();
     const platform::data::CSetupInfo* pSetup = pData ? pData->QuerySetupData()->GetCurrent() : nullptr;
     for (const TraceText& text : vecBlock) {

@@ -7,6 +7,7 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "creatures/PetHandbook.h"
+#include "gui/ControlPicture.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/data/DataLibraries.h"
@@ -60,8 +61,7 @@ unsigned long long OwnCreatureValue(const CItem& item, int nRow) {
 }
 
 void ShowBuyAniAt(const char* pszTitle, int x, int y) {
-    IGameDataSet* pData = GameDataSetQuery();
-    if (platform::data::IDataAni* pAni = pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr)
+    if (platform::data::IDataAni* pAni = ControlPicture(pszTitle))
         pAni->Show(0, x, y, 0, 0);
 }
 

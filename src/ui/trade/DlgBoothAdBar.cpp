@@ -9,6 +9,7 @@
 
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "gui/ControlPicture.h"
 #include "hero/Hero.h"
 #include "items/BoothAssets.h"
 #include "items/BoothBusiness.h"
@@ -33,11 +34,6 @@ constexpr int kAdDefaultSpacing = 22, kAdScreenWidth = 1024;
 constexpr DWORD kAdCmdStolen = 410, kAdCmdLowPrice = 530, kAdCmdSpecialMount = 532, kAdCmdAccountLock = 3204,
                 kAdCmdStonePrice = 27, kAdStonePriceData = 8, kAdCmdContestClose = 534, kAdCmdContest = 655;
 constexpr DWORD kAdStolenBit = 64;
-
-platform::data::IDataAni* AdAni(const char* pszTitle) {
-    IGameDataSet* pData = GameDataSetQuery();
-    return pData ? pData->GetDataAni(g_szControlAni, pszTitle, 1, 30000) : nullptr;
-}
 
 }  // namespace
 
@@ -335,14 +331,14 @@ BOOL CDlgBoothAdBar::Show() {
     RECT rc{};
     GetWindowRect(&rc);
     if (m_nHeight >= 1) {
-        if (platform::data::IDataAni* pBack = AdAni("d")) {
+        if (platform::data::IDataAni* pBack = ControlPicture("d")) {
             const RECT rcSource{0, 0, kAdScreenWidth, m_nHeight};
             pBack->ShowEx(0, rc.left, rc.top, &rcSource, kAdScreenWidth, m_nHeight, 255, 0);
         }
     }
     if (m_nHeight != m_nTargetHeight) return TRUE;
     const WORD usNumber = GetBoothNumber();
-    platform::data::IDataAni* pDigits = AdAni("sz0");
+    platform::data::IDataAni* pDigits = ControlPicture("sz0");
     if (usNumber != 0 && pDigits && pDigits->GetFrameAmount() > 0) {
         int nX = 0, nY = 0;
         if (std::sscanf(GameText(kAdTextDigitPlace), "%d %d", &nX, &nY) != 2) nX = nY = 0;
