@@ -215,11 +215,11 @@ void CDlgBestionBook::HideTypeTabs() {
 void CDlgBestionBook::ResetView() {
     if (!m_pView) m_pView = std::make_unique<BestionBookView>();
     BestionBookView& v = *m_pView;
-    v.nPanSpeed = static_cast<int>(GameTextHex(129259));
+    v.nBackStep = static_cast<int>(GameTextHex(129259));
     v.nBackWidth = static_cast<int>(GameTextHex(129260));
     v.nScrollStep = static_cast<int>(GameTextHex(129258));
     v.nBackOffset = 0;
-    v.nTotalWidth = 0;
+    v.nWidth = 0;
     v.nScroll = 0;
     v.nDragStart = 0;
     v.nPointed = -1;
@@ -232,7 +232,7 @@ void CDlgBestionBook::ResetView() {
     GetWindowRect(&rc);
     m_rcLeftZone = RECT{rc.left, rc.top + cbk::kEdge, rc.left + cbk::kZone, rc.bottom - cbk::kEdge};
     m_rcRightZone = RECT{rc.right - cbk::kZone, rc.top + cbk::kEdge, rc.right, rc.bottom - cbk::kEdge};
-    v.nVisibleWidth = rc.right - rc.left;
+    v.nViewWidth = rc.right - rc.left;
     v.nAreaHeight = rc.bottom - rc.top - cbk::kEdge;
     for (DWORD& dw : m_dwCloseStart) dw = 0;
 }
@@ -252,7 +252,7 @@ void CDlgBestionBook::BuildList() {
     if (!m_pView) ResetView();
     ClearList();
     BestionBookView& v = *m_pView;
-    v.nTotalWidth = 0;
+    v.nWidth = 0;
     CPetHandbook* pBook = GetPetHandbook();
     IRoleDataEx* pData = RoleDataQueryEx();
     const int nKinds = pBook->GetKindCount(m_szTypeKey);
@@ -277,9 +277,9 @@ void CDlgBestionBook::BuildList() {
                                e.nOffsetY);
         v.vecEntry.push_back(std::move(pEntry));
         m_vecModels.push_back(std::move(pModel));
-        v.nTotalWidth += cbk::kPitch;
+        v.nWidth += cbk::kPitch;
     }
-    v.nTotalWidth += cbk::kStripMargin;
+    v.nWidth += cbk::kStripMargin;
     v.dwModelFadeEnd = timeGetTime() + cbk::kFade;
 }
 
@@ -361,35 +361,18 @@ LRESULT CDlgBestionBook::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
                 if (pHide->IsHideOthers() != 0) pHide->SetHideOthers(0);
             PostCmd(633, 0);
         }
-    } else if (message == WM_HSCROLL && m_pView && m_pView->nTotalWidth > m_pView->nVisibleWidth) {
-        BestionBookView& v = *m_pView;
-        v.nScroll = m_sldScroll.GetSliderValue() * (v.nTotalWidth - v.nVisibleWidth) / 100;
-        v.nBackOffset = v.nScroll * v.nBackWidth / v.nTotalWidth;
+    } else if (message == WM_HSCROLL && m_pView) {
+        m_pView->ScrollToSlider(m_sldScroll.GetSliderValue());
     }
     return CKvDialog::WindowProc(message, wParam, lParam);
 }
 
 void CDlgBestionBook::UpdateScrollSlider() {
-    const BestionBookView& v = *m_pView;
-    if (v.nTotalWidth <= v.nVisibleWidth) return;
-    const int nValue = static_cast<int>(100.0 * v.nScroll / (v.nTotalWidth - v.nVisibleWidth));
-    if (nValue > 0) m_sldScroll.SetSliderValue(nValue, FALSE);
+    if (const int nValue = m_pView->SliderValue(); nValue > 0) m_sldScroll.SetSliderValue(nValue, FALSE);
 }
 
 void CDlgBestionBook::ScrollBy(int nDirection) {
-    BestionBookView& v = *m_pView;
-    if (nDirection < 0) {
-        if (v.nScroll - v.nScrollStep <= 0) return;
-        v.nScroll -= v.nScrollStep;
-        v.nBackOffset -= v.nPanSpeed;
-        if (v.nBackOffset < 1) v.nBackOffset = 1024;
-    } else {
-        if (v.nVisibleWidth + v.nScroll + v.nScrollStep >= v.nTotalWidth) return;
-        v.nScroll += v.nScrollStep;
-        v.nBackOffset += v.nPanSpeed;
-        if (v.nBackOffset > 1023) v.nBackOffset = 0;
-    }
-    UpdateScrollSlider();
+    if (m_pView->ScrollBy(nDirection)) UpdateScrollSlider();
 }
 
 BOOL CDlgBestionBook::PreTranslateMessage(MSG* pMsg) {
@@ -397,7 +380,7 @@ BOOL CDlgBestionBook::PreTranslateMessage(MSG* pMsg) {
     BestionBookView& v = *m_pView;
     const UINT msg = pMsg->message;
     const bool bMouse = msg == WM_LBUTTONDOWN || msg == WM_LBUTTONUP || msg == WM_MOUSEMOVE;
-    if (bMouse && IsPointInWindow(m_sldScroll, pMsg->pt) && v.nVisibleWidth > v.nTotalWidth) return TRUE;
+    if (bMouse && IsPointInWindow(m_sldScroll, pMsg->pt) && v.nViewWidth > v.nWidth) return TRUE;
     RECT rc{};
     GetWindowRect(&rc);
     rc.top += cbk::kEdge;
@@ -406,10 +389,8 @@ BOOL CDlgBestionBook::PreTranslateMessage(MSG* pMsg) {
         if (msg == WM_LBUTTONDOWN) {
             v.bDrag = TRUE;
             v.nDragStart = pMsg->pt.x;
-        } else if (msg == WM_MOUSEMOVE && v.bDrag && v.nTotalWidth > v.nVisibleWidth) {
-            const int nNew = v.nScroll + (pMsg->pt.x - v.nDragStart);
-            v.nScroll = v.nVisibleWidth + nNew > v.nTotalWidth ? v.nTotalWidth - v.nVisibleWidth : std::max(nNew, 0);
-            v.nBackOffset = v.nScroll * v.nBackWidth / v.nTotalWidth;
+        } else if (msg == WM_MOUSEMOVE && v.bDrag && v.Scrolls()) {
+            v.DragTo(pMsg->pt.x);
             UpdateScrollSlider();
         } else if (msg == WM_LBUTTONUP) {
             OnLButtonUp(pMsg->pt);
@@ -537,14 +518,14 @@ void CDlgBestionBook::OnMilestone(int nIndex, int nSlot) {
 
 void CDlgBestionBook::ProcessFrame() {
     BestionBookView& v = *m_pView;
-    if (v.nTotalWidth > v.nVisibleWidth) {
+    if (v.Scrolls()) {
         POINT pt{0, 0};
         GetCursorPos(&pt);
         const bool bHeld = cbk::LButtonDown();
-        if ((!v.bDrag && cbk::InRect(m_rcLeftZone, pt)) || (bHeld && IsPointInWindow(m_btnLeft, pt)))
-            ScrollBy(-1);
-        else if ((!v.bDrag && cbk::InRect(m_rcRightZone, pt)) || (bHeld && IsPointInWindow(m_btnRight, pt)))
-            ScrollBy(1);
+        if (const int nDirection = v.EdgeDirection(cbk::InRect(m_rcLeftZone, pt), cbk::InRect(m_rcRightZone, pt),
+                                                   bHeld && IsPointInWindow(m_btnLeft, pt),
+                                                   bHeld && IsPointInWindow(m_btnRight, pt)))
+            ScrollBy(nDirection);
     }
     int nStep = static_cast<int>(GameTextHex(129336));
     if (nStep <= 0) nStep = 3;
@@ -602,16 +583,8 @@ BOOL CDlgBestionBook::Show() {
     RECT rc{};
     GetWindowRect(&rc);
     const int nDlgHeight = rc.bottom - rc.top;
-    if (platform::data::IDataAni* pBack = ControlPicture("BstBookRiseBG")) {
-        const int nFirst = std::min(v.nBackOffset + v.nVisibleWidth, 1024);
-        const RECT rcSource{v.nBackOffset, 0, nFirst, nDlgHeight};
-        pBack->ShowEx(0, rc.left, rc.top + 26, &rcSource, nFirst - v.nBackOffset, nDlgHeight - 26, 255, 0);
-        if (v.nVisibleWidth + v.nBackOffset > 1024) {
-            const RECT rcRest{0, 0, v.nVisibleWidth + v.nBackOffset - 1024, nDlgHeight};
-            pBack->ShowEx(0, rc.left + nFirst - v.nBackOffset, rc.top + 26, &rcRest, rcRest.right, nDlgHeight - 26,
-                          255, 0);
-        }
-    }
+    if (platform::data::IDataAni* pBack = ControlPicture("BstBookRiseBG"))
+        v.DrawBack(*pBack, rc.left, rc.top + 26, nDlgHeight, nDlgHeight - 26);
     if (platform::data::IDataAni* pFrame = ControlPicture("BstBookDirection")) pFrame->Show(0, rc.left, rc.top, 0, 0);
     const POINT ptOrigin = mainpanel::ScreenToScene(rc.left, rc.top);
     for (int i = 0; i < 3; ++i) {
@@ -703,7 +676,7 @@ void CDlgBestionBook::DrawEntries() {
     for (size_t i = 0; i < v.vecEntry.size(); ++i) {
         BestionBookEntry& e = *v.vecEntry[i];
         CBookModel& model = *m_vecModels[i];
-        if (e.nX + cbk::kPillarWidth < v.nScroll || e.nX > v.nScroll + v.nVisibleWidth) {
+        if (e.nX + cbk::kPillarWidth < v.nScroll || e.nX > v.nScroll + v.nViewWidth) {
             e.rcExp = RECT{};
             e.rcFeed = RECT{};
             continue;
@@ -734,8 +707,8 @@ void CDlgBestionBook::DrawEntries() {
         const int nTop = rc.top + v.nAreaHeight - h;
         int nSourceLeft = 0, nSourceRight = cbk::kPillarWidth;
         if (nPillarX < rc.left) nSourceLeft = rc.left - nPillarX;
-        if (nPillarX + cbk::kPillarWidth > rc.left + v.nVisibleWidth)
-            nSourceRight = rc.left + v.nVisibleWidth - nPillarX;
+        if (nPillarX + cbk::kPillarWidth > rc.left + v.nViewWidth)
+            nSourceRight = rc.left + v.nViewWidth - nPillarX;
         const int w = std::max(nSourceRight - nSourceLeft, 0);
         if (nSourceLeft > 0) nPillarX = rc.left;
         e.nWidth = w;
@@ -869,29 +842,19 @@ void CDlgBestionBook::ShowInfoTip(int nIndex, int x, int y) {
     } else {
         nChars = std::max(static_cast<int>(std::strlen(pszName)) / 2, 5) + 5;
     }
-    CMySize size{0, 0};
-    CMyBitmap::GetFontSize(size);
-    const int nCharWidth = size.iWidth > 0 ? size.iWidth : 6;
-    const int nCharHeight = size.iHeight > 0 ? size.iHeight : 12;
-    const int nBoxWidth = 2 * nCharWidth * nChars + 4;
-    const int nBoxHeight = (nCharHeight + 2) * nLines + 4;
+    const CMySize sizeChar = CTipRuns::CharSize();
+    const int nBoxWidth = 2 * sizeChar.iWidth * nChars + 4;
+    const int nBoxHeight = (sizeChar.iHeight + 2) * nLines + 4;
     RECT rc{};
     GetWindowRect(&rc);
     int nLeft = rc.left + x;
-    if (x + nBoxWidth > m_pView->nVisibleWidth - 10) nLeft = rc.left + x - pEntry->nModelWidth - nBoxWidth;
+    if (x + nBoxWidth > m_pView->nViewWidth - 10) nLeft = rc.left + x - pEntry->nModelWidth - nBoxWidth;
     int nTop = rc.top + y;
     if (y + nBoxHeight > m_pView->nAreaHeight - 5) nTop = rc.top + m_pView->nAreaHeight - nBoxHeight;
-    if (platform::data::IDataAni* pBox = ControlPicture("DialogNorMsg"))
-        pBox->ShowEx(0, nLeft, nTop, nullptr, nBoxWidth, nBoxHeight, 255, 0);
-    int nX = nLeft + 2, nY = nTop + 2;
-    auto text = [&](const char* pszText, DWORD idColour) {
-        const CMySize sz = CMyBitmap::ShowStringEx(nX, nY, GameTextHex(idColour), pszText ? pszText : "");
-        nX += sz.iWidth;
-    };
-    auto newLine = [&] {
-        nX = nLeft + 2;
-        nY += nCharHeight + 2;
-    };
+    CTipRuns::DrawBox(nLeft, nTop, nBoxWidth, nBoxHeight);
+    CTipRuns tip(nLeft, nTop);
+    auto text = [&tip](const char* pszText, DWORD idColour) { tip.Put(pszText, idColour); };
+    auto newLine = [&tip] { tip.NewLine(); };
     text(GameText(129262), 129256);
     text(pszName, 160071);
     newLine();

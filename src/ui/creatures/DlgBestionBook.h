@@ -14,6 +14,7 @@
 #include "role/GameEffectSet.h"
 #include "role/SimpleRole.h"
 #include "role/SpeechBubble.h"
+#include "ui/creatures/PillarStrip.h"
 
 // One creature kind of the shown type.
 struct BestionBookEntry {
@@ -47,20 +48,11 @@ struct BestionBookEntry {
 };
 
 // The scrolled strip of pillars.
-struct BestionBookView {
-    BOOL bDrag = FALSE;
-    int nDragStart = 0;
+struct BestionBookView : CPillarStrip {
     int nPointed = -1;
     int nShown = -1;
-    int nPanSpeed = 0;
-    int nBackOffset = 0;
-    int nBackWidth = 0;
     int nPitch = 100;
-    int nVisibleWidth = 0;
     int nAreaHeight = 0;
-    int nTotalWidth = 0;
-    int nScrollStep = 0;
-    int nScroll = 0;
     DWORD dwModelFadeEnd = 0;
     std::vector<std::unique_ptr<BestionBookEntry>> vecEntry;
 };

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "base/GameTextFormat.h"
+#include "base/PostCmd.h"
 #include "gui/KvImage.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"

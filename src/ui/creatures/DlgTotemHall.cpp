@@ -358,35 +358,18 @@ LRESULT CDlgTotemHall::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         m_nRisingPillar = 0;
         PostCmd(554, 0);
         PostCmd(633, 0);
-    } else if (message == WM_HSCROLL && m_pScene && m_pScene->nWidth > m_pScene->nViewWidth) {
-        CTotemHallScene& s = *m_pScene;
-        s.nScroll = m_sldScroll.GetSliderValue() * (s.nWidth - s.nViewWidth) / 100;
-        s.nBackOffset = s.nScroll * s.nBackWidth / s.nWidth;
+    } else if (message == WM_HSCROLL && m_pScene) {
+        m_pScene->ScrollToSlider(m_sldScroll.GetSliderValue());
     }
     return CKvDialog::WindowProc(message, wParam, lParam);
 }
 
 void CDlgTotemHall::UpdateSlider() {
-    const CTotemHallScene& s = *m_pScene;
-    if (s.nWidth <= s.nViewWidth) return;
-    const int nValue = s.nScroll * 100 / (s.nWidth - s.nViewWidth);
-    if (nValue > 0) m_sldScroll.SetSliderValue(nValue, FALSE);
+    if (const int nValue = m_pScene->SliderValue(); nValue > 0) m_sldScroll.SetSliderValue(nValue, FALSE);
 }
 
 void CDlgTotemHall::ScrollBy(int nDirection) {
-    CTotemHallScene& s = *m_pScene;
-    if (nDirection < 0) {
-        if (s.nScroll - s.nScrollStep <= 0) return;
-        s.nScroll -= s.nScrollStep;
-        s.nBackOffset -= s.nBackStep;
-        if (s.nBackOffset <= 0) s.nBackOffset = 1024;
-    } else {
-        if (s.nScroll + s.nScrollStep + s.nViewWidth >= s.nWidth) return;
-        s.nScroll += s.nScrollStep;
-        s.nBackOffset += s.nBackStep;
-        if (s.nBackOffset >= 1024) s.nBackOffset = 0;
-    }
-    UpdateSlider();
+    if (m_pScene->ScrollBy(nDirection)) UpdateSlider();
 }
 
 BOOL CDlgTotemHall::PreTranslateMessage(MSG* pMsg) {
@@ -406,9 +389,8 @@ BOOL CDlgTotemHall::PreTranslateMessage(MSG* pMsg) {
         } else if (msg == WM_LBUTTONUP) {
             s.bDrag = FALSE;
             OnPillarClick(pMsg->pt);
-        } else if (s.bDrag && s.nWidth > s.nViewWidth) {
-            s.nScroll = std::clamp(s.nScroll + (pMsg->pt.x - s.nDragStart), 0, s.nWidth - s.nViewWidth);
-            s.nBackOffset = s.nScroll * s.nBackWidth / s.nWidth;
+        } else if (s.bDrag && s.Scrolls()) {
+            s.DragTo(pMsg->pt.x);
             UpdateSlider();
         }
     }
@@ -447,14 +429,14 @@ void CDlgTotemHall::OnPillarClick(POINT pt) {
 
 void CDlgTotemHall::ScrollAndAnimate() {
     CTotemHallScene& s = *m_pScene;
-    if (s.nWidth > s.nViewWidth) {
+    if (s.Scrolls()) {
         POINT pt{0, 0};
         GetCursorPos(&pt);
         const bool bHeld = thall::LButtonDown();
-        if ((!s.bDrag && thall::InRect(m_rcLeftZone, pt)) || (bHeld && IsPointInWindow(m_btnLeft, pt)))
-            ScrollBy(-1);
-        else if ((!s.bDrag && thall::InRect(m_rcRightZone, pt)) || (bHeld && IsPointInWindow(m_btnRight, pt)))
-            ScrollBy(1);
+        if (const int nDirection = s.EdgeDirection(thall::InRect(m_rcLeftZone, pt), thall::InRect(m_rcRightZone, pt),
+                                                   bHeld && IsPointInWindow(m_btnLeft, pt),
+                                                   bHeld && IsPointInWindow(m_btnRight, pt)))
+            ScrollBy(nDirection);
     }
     int nStep = static_cast<int>(GameTextHex(129336));
     if (nStep <= 0) nStep = 3;
@@ -507,13 +489,7 @@ BOOL CDlgTotemHall::Show() {
     RECT rc{};
     GetWindowRect(&rc);
     const int nHeight = rc.bottom - rc.top;
-    const int nFirst = std::min(s.nBackOffset + s.nViewWidth, 1024);
-    const RECT rcSource{s.nBackOffset, 0, nFirst, nHeight};
-    pBack->ShowEx(0, rc.left, rc.top, &rcSource, nFirst - s.nBackOffset, nHeight, 255, 0);
-    if (s.nBackOffset + s.nViewWidth > 1024) {
-        const RECT rcRest{0, 0, s.nBackOffset + s.nViewWidth - 1024, nHeight};
-        pBack->ShowEx(0, rc.left + nFirst - s.nBackOffset, rc.top, &rcRest, rcRest.right, nHeight, 255, 0);
-    }
+    s.DrawBack(*pBack, rc.left, rc.top, nHeight, nHeight);
     int nUpWidth = 0, nUpHeight = 0;
     if (platform::data::IDataAni* pUp = ControlPicture("Up")) {
         pUp->Show(0, rc.left, rc.top, 0, 0);
@@ -688,12 +664,9 @@ void CDlgTotemHall::ShowPillarTip(const CTotemPillar& pillar, int x, int y) {
     const bool bCreature = pRecord && pillar.bRegistered;
     if (bCreature) SplitTextByWidth(GetPetHandbook()->GetDescription(pillar.idPillar, 1), 16, vecDescription);
     const int nLines = 3 + static_cast<int>(vecDescription.size());
-    CMySize size{0, 0};
-    CMyBitmap::GetFontSize(size);
-    const int nCharWidth = size.iWidth > 0 ? size.iWidth : 6;
-    const int nCharHeight = size.iHeight > 0 ? size.iHeight : 12;
-    const int nBoxWidth = 2 * nCharWidth * 16 + 4;
-    const int nBoxHeight = (nCharHeight + 2) * nLines + 4;
+    const CMySize sizeChar = CTipRuns::CharSize();
+    const int nBoxWidth = 2 * sizeChar.iWidth * 16 + 4;
+    const int nBoxHeight = (sizeChar.iHeight + 2) * nLines + 4;
     RECT rc{};
     GetWindowRect(&rc);
     // Kept inside the view.
@@ -701,17 +674,10 @@ void CDlgTotemHall::ShowPillarTip(const CTotemPillar& pillar, int x, int y) {
     const int nTop = std::clamp(y - nBoxHeight, static_cast<int>(rc.top) + thall::kEdge,
                                 std::max(static_cast<int>(rc.top) + thall::kEdge,
                                          static_cast<int>(rc.top) + m_pScene->nViewHeight - nBoxHeight));
-    if (platform::data::IDataAni* pBox = ControlPicture("DialogNorMsg"))
-        pBox->ShowEx(0, nLeft, nTop, nullptr, nBoxWidth, nBoxHeight, 255, 0);
-    int nX = nLeft + 2, nY = nTop + 2;
-    auto text = [&](const char* pszText, DWORD idColour) {
-        const CMySize sz = CMyBitmap::ShowStringEx(nX, nY, GameTextHex(idColour), pszText ? pszText : "");
-        nX += sz.iWidth;
-    };
-    auto newLine = [&] {
-        nX = nLeft + 2;
-        nY += nCharHeight + 2;
-    };
+    CTipRuns::DrawBox(nLeft, nTop, nBoxWidth, nBoxHeight);
+    CTipRuns tip(nLeft, nTop);
+    auto text = [&tip](const char* pszText, DWORD idColour) { tip.Put(pszText, idColour); };
+    auto newLine = [&tip] { tip.NewLine(); };
     text(GameText(160660), 129256);
     text(pszName, 160071);
     newLine();

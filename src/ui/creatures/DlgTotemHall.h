@@ -15,6 +15,7 @@
 #include "platform/core/Types.h"
 #include "role/GameEffectSet.h"
 #include "role/SimpleRole.h"
+#include "ui/creatures/PillarStrip.h"
 
 struct CTotemPetInfo;
 
@@ -42,19 +43,10 @@ struct CTotemPillar {
 };
 
 // The scrolled scene: made when the scene is reset, freed when the hall hides.
-struct CTotemHallScene {
-    BOOL bDrag = FALSE;
-    int nDragStart = 0;
+struct CTotemHallScene : CPillarStrip {
     int nHovered = -1;
     int nLastHovered = -1;
-    int nBackStep = 0;
-    int nBackWidth = 0;
-    int nBackOffset = 0;
-    int nViewWidth = 0;
     int nViewHeight = 0;
-    int nWidth = 0;
-    int nScrollStep = 0;
-    int nScroll = 0;
     int nPitch = 120;
     DWORD dwFadeEnd = 0;
     std::vector<CTotemPillar> vecPillar;

@@ -138,7 +138,7 @@ TEST_F(CreatureBookTest, TheHerosTypeOpensWithAPillarPerKindGrownToItsBookLevel)
     EXPECT_EQ(Entry(ASHCOAT).nX, 320);
 
     // Five pillars fit the strip: the hot zones do not scroll it.
-    EXPECT_EQ(Book().GetView()->nTotalWidth, 5 * 100 + 20);
+    EXPECT_EQ(Book().GetView()->nWidth, 5 * 100 + 20);
     RECT rc{};
     Book().GetWindowRect(&rc);
     kit.Shell().MoveScreen(rc.right - 5, (rc.top + rc.bottom) / 2);
@@ -154,7 +154,7 @@ TEST_F(CreatureBookTest, TheHerosTypeOpensWithAPillarPerKindGrownToItsBookLevel)
     EXPECT_EQ(Book().GetCtrl(CDlgBestionBook::IDC_TAB0)->GetCheckValue(), 0);
     EXPECT_STREQ(Book().GetTypeKey(), "Special");
     EXPECT_EQ(Book().GetEntryAmount(), 0);
-    EXPECT_EQ(Book().GetView()->nTotalWidth, 20);
+    EXPECT_EQ(Book().GetView()->nWidth, 20);
 
     // Closing tells the main window and hides the type tabs.
     commands();
