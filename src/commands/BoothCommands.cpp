@@ -126,7 +126,7 @@ void OnSynAnnouncement(CMyShellDlg&, DWORD dwMode) {
     if (dlg.IsWindowVisible()) return;
     CDlgMain& main = GetDlgMain();
     main.ClosePanel(2);
-    main.SetPanelKind(2, 192);
+    main.SetPanelKind(1, 192);
     dlg.ShowWindow(SW_SHOW);
     dlg.SetMode(static_cast<int>(dwMode));
     dlg.Refresh();
@@ -326,7 +326,7 @@ void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 645, OnCounsellorNotForSale);
     table.SetBody(CMD_STAGE_MYMESSAGE, 628, OnShowBoothPrice);
     table.SetBody(CMD_STAGE_DISPATCH2, CDlgLuckAreaNotice::CMD_SHOW, OnLuckAreaNotice);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 527, OnToggleBoothTargets);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 527, OnToggleBoothTargets);
     table.SetBody(CMD_STAGE_MYMESSAGE, 89, OnOwnBoothEnded);
     table.SetBody(CMD_STAGE_MYMESSAGE, 90, OnPutIntoBooth);
     table.SetBody(CMD_STAGE_MYMESSAGE, 93, OnOwnBoothClosed);
@@ -341,9 +341,9 @@ void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 524, OnCreatureAppraisal);
     table.SetBody(CMD_STAGE_MYMESSAGE, 528, OnRemoteBrowseAsk);
     table.SetBody(CMD_STAGE_MYMESSAGE, 893, OnBoothAdBar);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 562, OnSynAnnouncement);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 564, OnSynAnnouncementHide);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 563, OnSynAnnouncementClosed);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 562, OnSynAnnouncement);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 564, OnSynAnnouncementHide);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 563, OnSynAnnouncementClosed);
     table.SetBody(CMD_STAGE_MYMESSAGE, 534, OnContestBack);
     table.SetBody(CMD_STAGE_MYMESSAGE, 535, OnAdBarBack);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 655, OnAdBarClosed);

@@ -96,8 +96,7 @@ void OnFriendShareQuery(CMyShellDlg&, DWORD) {
         rank.ShowWindow(SW_HIDE);
         return;
     }
-    GetDlgMain().ClosePanel(1);
-    GetDlgMain().SetPanelKind(1, 44);
+    GetDlgMain().PrepareShareRank();
     if (IGameUI* pUI = GetGameUI()) pUI->QueryFriendShare();
     g_bFriendShareAsked = true;
 }
@@ -492,8 +491,7 @@ void RegisterCastleTutorPanelCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kRows[] = {
-        {617, OnBackToLogin},          {646, OnNextComplaint},
-        {444, OnFriendShareQuery},     {1639, OnFriendShareRank},     {1640, OnReturnCountdown},      {1641, OnReturnCountdownEnd},
+        {1639, OnFriendShareRank},     {1640, OnReturnCountdown},      {1641, OnReturnCountdownEnd},
         {1645, OnReturnCountdownFor},  {1646, OnIpInformation},        {1647, OnAccountLockedAtLogin},
         {1648, OnAccountLockedByTalk}, {1649, OnAccountLockedByRelay},       {1843, OnDeathChoice},
         {1844, OnDeathChoice1},        {1845, OnDeathChoiceGone},      {1851, OnDemolishQuestion},
@@ -512,7 +510,10 @@ void RegisterCastleTutorPanelCommandBodies(CCommandTable& table) {
         {1972, OnClearPendingLogout},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 444, OnFriendShareQuery);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 617, OnBackToLogin);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 618, OnRebirthCountClaimOpen);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 646, OnNextComplaint);
     // The small recommendation panel's more button opens the large page.
     table.SetBody(CMD_STAGE_MYMESSAGE2, 595, OnRecommendPage);
 }

@@ -29,12 +29,13 @@ void OnClearMarks(CMyShellDlg&, DWORD) {
 }
 
 // 843: the upgrade material of quality 5 or with sockets is placed once the
-// player agrees.
+// player agrees; any other material asks nothing.
 void OnConfirmMaterial(CMyShellDlg&, DWORD) {
     const CItem* pMaterial = g_objHero.FindItem(GetDlgEquipCompose().GetPendingMaterial(), true);
     if (!pMaterial) return;
     const bool bQuality = pMaterial->GetQuality() == 5;
     const int nSockets = pMaterial->GetSocketCount();
+    if (!bQuality && nSockets == 0) return;
     char szText[512];
     if (bQuality && nSockets > 0)
         cmdreply::Format(szText, sizeof szText, kPreciousWithSockets, {pMaterial->GetName(), nSockets});
@@ -81,11 +82,11 @@ void OnCrystalItemAgreed(CMyShellDlg& dlg, DWORD dwData) {
 }  // namespace
 
 void RegisterCraftCommandBodies(CCommandTable& table) {
-    table.SetBody(CMD_STAGE_WINDOWPROC, 789, OnClearMarks);
-    table.SetBody(CMD_STAGE_WINDOWPROC, 841, OnCraftMaterialAnswer<841>);
-    table.SetBody(CMD_STAGE_WINDOWPROC, 842, OnCraftMaterialAnswer<842>);
-    table.SetBody(CMD_STAGE_WINDOWPROC, 843, OnConfirmMaterial);
-    table.SetBody(CMD_STAGE_WINDOWPROC, kCmdPlaceMaterial, OnPlaceMaterial);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 789, OnClearMarks);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 841, OnCraftMaterialAnswer<841>);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 842, OnCraftMaterialAnswer<842>);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 843, OnConfirmMaterial);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdPlaceMaterial, OnPlaceMaterial);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 741, OnAlchemyMaterial);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 707, OnCrystalItemAgreed);
     table.SetBody(CMD_STAGE_MYMESSAGE2, 708, OnCrystalItemDeclined);

@@ -175,6 +175,8 @@ public:
     // 0 closes slot 0, 2 (or 10) slot 1 and 1 slot 2, 3 the team panel's
     // expanded view, the bag and the text input; nothing before OnInitDialog.
     void ClosePanel(int nWhich);
+    // Slot 2's window goes and the friend share ranking takes the slot.
+    void PrepareShareRank();
     // TRUE while one of the three binding lists is shown; the main bar and
     // many commands refuse then.
     BOOL IsModalShown();

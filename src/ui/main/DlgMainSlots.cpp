@@ -63,6 +63,11 @@ void CDlgMain::SetPanelKind(int nSlot, int nKind) {
     m_aPanelKind[nSlot] = nKind;
 }
 
+void CDlgMain::PrepareShareRank() {
+    ClosePanel(1);
+    SetPanelKind(2, 44);
+}
+
 BOOL CDlgMain::IsModalShown() {
     CDlgMainMembers& m = *m_pMembers;
     return m.m_dlgProbationPartnerList.IsWindowVisible() || m.m_dlgBindableEquipList.IsWindowVisible() ||

@@ -274,6 +274,23 @@ TEST_F(EquipComposeTest, APreciousMaterialWaitsForThePlayersWord) {
     }
 }
 
+TEST_F(EquipComposeTest, AMaterialThatIsNoLongerPreciousAsksNothing) {
+    Open();
+    Drop(Give(7311, kSword, 0, 0), CDlgEquipCompose::IDC_ITEM);
+    CItem* pSocketed = Give(7312, kSword, 1, 0);
+    pSocketed->m_ucAttr[0] = 3;
+    Drop(pSocketed, CDlgEquipCompose::IDC_MATERIAL);
+    road.Frames();
+    ASSERT_EQ(road.TakeQuestions().size(), 1u);
+    testkit::CloseBox();
+    // Its gem went before the question was answered: asked again, nothing shows.
+    pSocketed->m_ucAttr[0] = 0;
+    road.Post(843);
+    road.Frames();
+    EXPECT_TRUE(road.TakeQuestions().empty());
+    EXPECT_EQ(Dlg().GetMaterialId(), 0u);
+}
+
 TEST_F(EquipComposeTest, WithoutTheSmithTheWindowCloses) {
     Open();
     Drop(Give(7401, kSword, 0, 0), CDlgEquipCompose::IDC_ITEM);
