@@ -110,8 +110,37 @@ BOOL CJxGrid::DeleteFgEffect(int nColumn, int nRow, const char* name) {
     return effect ? effect->Delete(name) : FALSE;
 }
 
+CGui3DEffect* CJxGrid::GetCellBgEffect(int nIndex) {
+    if (!Valid(nIndex)) return nullptr;
+    Cell& cell = m_vecCell[nIndex];
+    if (!cell.pBgEffect) cell.pBgEffect = std::make_unique<CGui3DEffect>(m_pMgr ? m_pMgr->GetControlAniFile() : nullptr);
+    return cell.pBgEffect.get();
+}
+
+CGui3DEffect* CJxGrid::FindCellBgEffect(int nIndex) const {
+    return Valid(nIndex) ? m_vecCell[nIndex].pBgEffect.get() : nullptr;
+}
+
+BOOL CJxGrid::AddBgEffect(int nColumn, int nRow, const char* name, BOOL bLoop) {
+    CGui3DEffect* effect = GetCellBgEffect(GetGridIndex(nColumn, nRow));
+    return effect ? effect->Add(name, bLoop, TRUE) : FALSE;
+}
+
+BOOL CJxGrid::DeleteBgEffect(int nColumn, int nRow, const char* name) {
+    CGui3DEffect* effect = FindCellBgEffect(GetGridIndex(nColumn, nRow));
+    return effect ? effect->Delete(name) : FALSE;
+}
+
+BOOL CJxGrid::TestBgEffect(int nColumn, int nRow, const char* name) const {
+    const CGui3DEffect* effect = FindCellBgEffect(GetGridIndex(nColumn, nRow));
+    return effect ? effect->TestEffect(name) : FALSE;
+}
+
 void CJxGrid::ClearCellEffects() {
-    for (Cell& cell : m_vecCell) cell.pEffect.reset();
+    for (Cell& cell : m_vecCell) {
+        cell.pEffect.reset();
+        cell.pBgEffect.reset();
+    }
 }
 
 void CJxGrid::ShowGridBack(int nColumn, int nRow, int x, int y) {
@@ -120,6 +149,13 @@ void CJxGrid::ShowGridBack(int nColumn, int nRow, int x, int y) {
     RECT cell{x, y, x + static_cast<int>(GetCellWidth()), y + static_cast<int>(GetCellHeight())};
     platform::gui::DrawFramedBlock(cell, IsGridUsed(index) ? platform::gui::kPressedFill : 0x60203040, 0xff6878a0);
     if (!GetGridEnable(index)) platform::gui::DrawFramedBlock(cell, m_dwMaskColor, m_dwMaskColor);
+}
+
+void CJxGrid::ShowGridBgEffect(int nColumn, int nRow, int x, int y) {
+    CGui3DEffect* effect = FindCellBgEffect(GetGridIndex(nColumn, nRow));
+    if (!effect || effect->IsEmpty()) return;
+    effect->Process();
+    effect->Show(x + static_cast<int>(GetCellWidth()) / 2, y + static_cast<int>(GetCellHeight()) / 2);
 }
 
 void CJxGrid::ShowGridItem(int nColumn, int nRow, int x, int y) {
@@ -137,6 +173,7 @@ void CJxGrid::ShowContent() {
             const int x = m_rcWindow.left + static_cast<int>(pitchX * column);
             const int y = m_rcWindow.top + static_cast<int>(pitchY * row);
             ShowGridBack(column, row, x, y);
+            ShowGridBgEffect(column, row, x, y);
             ShowGridItem(column, row, x, y);
         }
     }

@@ -1,7 +1,8 @@
 // Grid of cells: columns x rows over the control, cells a pitch apart
 // (SetGridSpace). Each cell has a used flag, an enabled flag, a select flag
-// and a 3D effect object made on first use. The grid draws every cell
-// through two hooks, the background first, then the item.
+// and two 3D effect objects made on first use: the foreground one drawn over
+// the cell's item, the background one beneath it. The grid draws every cell
+// through three hooks: the background, its background effects, the item.
 #pragma once
 
 #include <memory>
@@ -48,10 +49,22 @@ public:
     BOOL DeleteFgEffect(int nColumn, int nRow, const char* name);
     using CJxCtrl::AddFgEffect;
     using CJxCtrl::DeleteFgEffect;
+    // The cell's background effects, drawn beneath its item; made on first use.
+    CGui3DEffect* GetCellBgEffect(int nIndex);
+    CGui3DEffect* FindCellBgEffect(int nIndex) const;
+    BOOL AddBgEffect(int nColumn, int nRow, const char* name, BOOL bLoop = TRUE);
+    BOOL DeleteBgEffect(int nColumn, int nRow, const char* name);
+    BOOL TestBgEffect(int nColumn, int nRow, const char* name) const;
+    using CJxCtrl::AddBgEffect;
+    using CJxCtrl::DeleteBgEffect;
+    using CJxCtrl::TestBgEffect;
+    // Both effect sets of every cell.
     void ClearCellEffects();
 
     // Drawing hooks, per cell at (x, y), the cell's top left corner on the screen.
     virtual void ShowGridBack(int nColumn, int nRow, int x, int y);
+    // The cell's background effects, centred on the cell.
+    virtual void ShowGridBgEffect(int nColumn, int nRow, int x, int y);
     virtual void ShowGridItem(int nColumn, int nRow, int x, int y);
 
     // The colour drawn over disabled cells (ARGB).
@@ -66,6 +79,7 @@ protected:
         BOOL bEnable = TRUE;
         BOOL bSelect = FALSE;
         std::unique_ptr<CGui3DEffect> pEffect;
+        std::unique_ptr<CGui3DEffect> pBgEffect;
     };
     int m_nColumns = 1;
     int m_nRows = 1;

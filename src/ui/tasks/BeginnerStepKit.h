@@ -27,5 +27,9 @@ BOOL GlideTo(CBeginnerTask& task, BOOL bFound, POINT pt);
 
 // The kinds that act on windows and their controls; NOT_HANDLED for others.
 Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step);
+// The kinds on grids and their cells (the quick bar, the bag, the brooding
+// window), the chat bar, the main window, the item mall and the creature
+// bar; NOT_HANDLED for others.
+Outcome RunGridKind(CBeginnerTask& task, BeginnerStepInfo& step);
 
 }  // namespace beginner

@@ -440,6 +440,7 @@ Outcome RunKind(CBeginnerTask& task, BeginnerStepInfo& step) {
         break;
     }
     if (const Outcome result = RunWindowKind(task, step); result != NOT_HANDLED) return result;
+    if (const Outcome r = RunGridKind(task, step); r != NOT_HANDLED) return r;
     if (step.nType >= 1 && step.nType <= 168) {
         // A kind whose window operation the client does not have yet.
         platform::Logf("Error: BeginnerTask %u step kind %u is not available", task.m_idTask, step.nType);

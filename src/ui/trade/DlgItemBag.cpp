@@ -286,6 +286,13 @@ BOOL CDlgItemBag::LocateItem(DWORD idItem, POINT* pPoint) {
     return FALSE;
 }
 
+int CDlgItemBag::FindItemCell(DWORD idItem) {
+    if (idItem == 0) return -1;
+    for (int i = 0; i < CELLS; ++i)
+        if (CItem* pItem = CellItem(i); pItem && pItem->GetID() == idItem) return i;
+    return -1;
+}
+
 BOOL CDlgItemBag::LocateItemByStatus(DWORD dwStatus, POINT* pPoint, int nKind) {
     if (!IsWindowVisible() || dwStatus == 0) return FALSE;
     for (int i = 0; i < CELLS; ++i) {

@@ -44,6 +44,8 @@ public:
     // The cell index; 0 while hidden or for 0, -1 when none.
     int FindItemTypeCell(DWORD idType);
     BOOL LocateItem(DWORD idItem, POINT* pPoint);
+    // The cell holding that item, shown or not; -1 when none.
+    int FindItemCell(DWORD idItem);
     // Kind 1 equipment only, 2 other items only, any other kind all.
     BOOL LocateItemByStatus(DWORD dwStatus, POINT* pPoint, int nKind);
     // Works while hidden too.

@@ -185,6 +185,49 @@ TEST_F(AllKinds, GridHooksSeeEveryCell) {
     EXPECT_EQ((std::vector<int>{0, 1, 360, 110 + 45}), d.m_grid.back[2]);
 }
 
+// A cell's background effects are a set of their own beside the foreground
+// one, and each cell draws them after its background and before its item.
+TEST_F(AllKinds, CellBackgroundEffectsAreTheirOwnSetDrawnBeneathTheItem) {
+    class Ordered : public CJxGrid {
+    public:
+        void ShowGridBack(int c, int r, int, int) override { order.push_back("back " + Cell(c, r)); }
+        void ShowGridBgEffect(int c, int r, int x, int y) override {
+            if (const CGui3DEffect* effect = FindCellBgEffect(GetGridIndex(c, r)); effect && !effect->IsEmpty())
+                order.push_back("effect " + Cell(c, r));
+            CJxGrid::ShowGridBgEffect(c, r, x, y);
+        }
+        void ShowGridItem(int c, int r, int, int) override { order.push_back("item " + Cell(c, r)); }
+        static std::string Cell(int c, int r) { return std::to_string(c) + "," + std::to_string(r); }
+        std::vector<std::string> order;
+    };
+    class Dlg : public TemplateDialog {
+    public:
+        Dlg() : TemplateDialog(600) {}
+        void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, 6007, m_grid); }
+        void PreSetParam() override { m_grid.PreSetParam(2, 1); }
+        Ordered m_grid;
+    } d;
+    kit.Add(d);
+    CJxGrid& grid = d.m_grid;
+    EXPECT_TRUE(grid.AddBgEffect(1, 0, "teach_2"));
+    EXPECT_TRUE(grid.TestBgEffect(1, 0, "teach_2"));
+    EXPECT_FALSE(grid.TestBgEffect(0, 0, "teach_2"));
+    EXPECT_EQ(nullptr, grid.FindCellEffect(1)) << "the foreground set is untouched";
+    grid.AddFgEffect(1, 0, "GlowEffect");
+    EXPECT_FALSE(grid.FindCellBgEffect(1)->TestEffect("GlowEffect"));
+    EXPECT_FALSE(grid.AddBgEffect(2, 0, "teach_3")) << "outside the grid";
+    EXPECT_FALSE(grid.TestBgEffect(-1, 0, "teach_2"));
+    grid.Show();
+    EXPECT_EQ((std::vector<std::string>{"back 0,0", "item 0,0", "back 1,0", "effect 1,0", "item 1,0"}), d.m_grid.order);
+    EXPECT_TRUE(grid.DeleteBgEffect(1, 0, "teach_2"));
+    EXPECT_FALSE(grid.TestBgEffect(1, 0, "teach_2"));
+    EXPECT_FALSE(grid.DeleteBgEffect(0, 0, "teach_2")) << "a cell that never had one";
+    grid.AddBgEffect(0, 0, "teach_1");
+    grid.ClearCellEffects();
+    EXPECT_FALSE(grid.TestBgEffect(0, 0, "teach_1"));
+    EXPECT_EQ(nullptr, grid.FindCellEffect(1));
+}
+
 TEST_F(AllKinds, TipsAndExplanationsAreKept) {
     CJxCtrl* text = dlg.GetCtrl(6003);
     text->SetTipShow("tip", 0xFFFFFFFF, "more");
