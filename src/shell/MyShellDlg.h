@@ -222,6 +222,9 @@ public:
     // right-button slot; the release opens queued private messages.
     void OnRButtonDown(UINT nFlags, CPoint point) override;
     void OnRButtonUp(UINT nFlags, CPoint point) override;
+    // A right click on the main window itself at the cursor, whatever window
+    // lies under it: what the cursor holds goes back, a pending mode ends.
+    void RightClickWithoutTarget();
     void OnRButtonDblClk(UINT nFlags, CPoint point) override;
     void OnLButtonDblClk(UINT nFlags, CPoint point) override;
     // The wheel zooms the view (100 to 200) and scrolls the chat lines.

@@ -149,6 +149,14 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
     CDialog::OnRButtonDown(nFlags, point);
 }
 
+void CMyShellDlg::RightClickWithoutTarget() {
+    POINT pt{0, 0};
+    GetCursorPos(&pt);
+    ScreenToClient(&pt);
+    OnRButtonDown(0, CPoint(pt.x, pt.y));
+    OnRButtonUp(0, CPoint(pt.x, pt.y));
+}
+
 void CMyShellDlg::OnRButtonUp(UINT nFlags, CPoint point) {
     CDlgMain& dlgMain = GetDlgMain();
     if (g_objChatMsgManager.GetPendingAmount() > 0 && InRect(dlgMain.m_rcMessageNotice, point)) {

@@ -572,6 +572,12 @@ void CDlgChatBar::SendLine() {
     if (!bRepeat) ReturnFocus();
 }
 
+void CDlgChatBar::SendText(const char* pszText) {
+    SetInputText(pszText);
+    SetInputFocused(TRUE);
+    SendLine();
+}
+
 void CDlgChatBar::TalkOnChannel(const char* pszLine, const std::string& strName) {
     CHero& hero = g_objHero;
     const bool bTarget = !strName.empty();

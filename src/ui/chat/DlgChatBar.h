@@ -43,6 +43,9 @@ public:
 
     // --- the send path ---------------------------------------------------
     void SendLine();
+    // A given text sent as if typed into the input and sent; an empty one
+    // closes the input as an empty line does.
+    void SendText(const char* pszText);
     // The channel and the skin of the channel button; the world channel puts
     // its prompt into the input, selected, to be replaced by typing.
     void SetChannel(int nChannel);

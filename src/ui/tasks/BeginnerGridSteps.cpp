@@ -1,15 +1,27 @@
 // The step kinds that act on grid cells (the bag's cells of an item and its
-// selected cell), and on the chat bar, the main window, the item mall and
-// the creature bar.
+// selected cell, the guide marks of the bag's and the brooding window's
+// grids), and on the chat bar, the main window, the item mall and the
+// creature bar.
 #include "ui/tasks/BeginnerStepKit.h"
 
+#include "base/SharedHelpers.h"
 #include "gui/KvGrid.h"
+#include "platform/gui/JxCtrl.h"
+#include "platform/gui/JxDialog.h"
+#include "shell/MyShellDlg.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/creatures/DlgBestionBrood.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgItemBag.h"
 
 namespace beginner {
 
 namespace {
+
+constexpr DWORD kFlagBroodGrid = 1u << 2;
+constexpr DWORD kFlagBagGrid = 1u << 3;
+constexpr int kChatTextBytes = 128;
 
 // Adds the background effect to a cell unless it has it, or removes it when
 // it has it; FALSE for a cell outside the grid.
@@ -22,6 +34,33 @@ BOOL SetCellBgEffect(CJxGrid& grid, int nCell, const char* pszName, bool bOn) {
     if (bOn && !bHas) grid.AddBgEffect(nColumn, nRow, pszName, TRUE);
     if (!bOn && bHas) grid.DeleteBgEffect(nColumn, nRow, pszName);
     return TRUE;
+}
+
+// Kinds 102 and 103: the window, its child (when named, shown) and the
+// control must be there; flag 8 marks the bag's grid, flag 4 the brooding
+// window's grid of that control.
+Outcome MarkGuideGrid(const BeginnerStepInfo& step, bool bOn) {
+    CJxDialog* pDlg = FindDialog(step.idTargetDlg);
+    if (!pDlg) return FAIL;
+    if (step.idDlg != 0) {
+        pDlg = pDlg->GetChildDlg(static_cast<int>(step.idDlg));
+        if (!pDlg || !pDlg->IsWindowVisible()) return FAIL;
+    }
+    if (!pDlg->GetCtrl(static_cast<int>(step.idCtrl))) return FAIL;
+    if (step.nValue & kFlagBagGrid) SetFgEffect(GetDlgItemBag().Grid(), step.szText, bOn);
+    if (step.nValue & kFlagBroodGrid)
+        GetDlgBestionMain().m_dlgBrood.SetGuideEffect(bOn, static_cast<int>(step.nValue), step.szText,
+                                                      static_cast<int>(step.idCtrl));
+    return TAIL;
+}
+
+// Kind 107: the step's name, or what the player typed (at most 128 bytes).
+void SendChatText(const BeginnerStepInfo& step) {
+    CDlgChatBar& bar = GetDlgChatBar();
+    char szText[kChatTextBytes + 1] = {};
+    CopyDBCSString(szText, step.bUseName ? (step.pszName ? step.pszName : "") : bar.GetInputText().c_str(),
+                   kChatTextBytes);
+    bar.SendText(szText);
 }
 
 }  // namespace
@@ -39,6 +78,12 @@ Outcome RunGridKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     case 140:
     case 141:
         return SetCellBgEffect(bag.Grid(), bag.GetSelectedCell(), step.szText, step.nType == 141) ? TAIL : FAIL;
+    case 102:
+    case 103: return MarkGuideGrid(step, step.nType == 103);
+    case 107: SendChatText(step); return TAIL;
+    case 111:
+        if (g_pShellDlg) g_pShellDlg->RightClickWithoutTarget();
+        return TAIL;
     default: return NOT_HANDLED;
     }
 }

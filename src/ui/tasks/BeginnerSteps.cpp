@@ -25,6 +25,7 @@
 #include "shell/MyShellDlg.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/character/DlgXpBar.h"
+#include "ui/chat/DlgChatBar.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/creatures/DlgExpCrystal.h"
 #include "ui/main/DlgMain.h"
@@ -567,6 +568,10 @@ BOOL RunAction(DWORD nCode, DWORD dwData) {
     case 3006: mgr.GetCursorLock().Lock(FALSE); return TRUE;
     case 3005: mgr.GetCursorLock().SetKeyLock(TRUE); return TRUE;
     case 3007: mgr.GetCursorLock().SetKeyLock(FALSE); return TRUE;
+    case 3008:
+        if (g_pShellDlg) g_pShellDlg->RightClickWithoutTarget();
+        return TRUE;
+    case 3010: GetDlgChatBar().SendText(""); return TRUE;
     case 4000: PostCmd(3925, 2); return TRUE;
     case 4001: case 4002: case 4003: case 4004: PostCmd(3927, nCode - 3999); return TRUE;
     case 4005: PostCmd(3928, 1); return TRUE;

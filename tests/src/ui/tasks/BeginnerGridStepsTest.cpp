@@ -8,10 +8,16 @@
 
 #include "gui/KvGrid.h"
 #include "hero/Hero.h"
+#include "shell/MyShellDlg.h"
 #include "tests/support/BeginnerTasks.h"
+#include "tests/support/ChatKit.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "ui/chat/DlgChatBar.h"
+#include "ui/creatures/DlgBestionBrood.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerSteps.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgItemBag.h"
@@ -109,6 +115,113 @@ TEST_F(BeginnerGridStepsTest, TheBagsSelectedCellGetsABackgroundEffectOrTheStepF
     EXPECT_EQ(StepAfter(1), 3);
     EXPECT_FALSE(CellHas(grid, 2, "teach_sel"));
     grid.SetGridSelect(2, FALSE);
+}
+
+// The guide marks of kinds 102 and 103: flag 8 on the bag's grid, flag 4
+// on the brooding window's grid the step names; the windows must be there.
+TEST_F(BeginnerGridStepsTest, GuideMarksGoOnTheBagsAndTheBroodingWindowsGrids) {
+    const std::string strMain = std::to_string(CDlgBestionMain::IDD), strBrood = std::to_string(CDlgBestionBrood::IDD);
+    const std::string strBroodGrid = std::to_string(CDlgBestionBrood::IDC_BROOD);
+    CDlgBestionBrood& brood = GetDlgBestionMain().m_dlgBrood;
+    g_objHero.SetOwnStoreLimit(4);
+    if (!GetDlgBestionMain().IsWindowVisible()) GetDlgMain().OnBtnPet();
+    kit.RunFrames(1);
+    ASSERT_TRUE(brood.IsWindowVisible());
+    kit.Command(1015, 0);
+    CKvGrid& bag = GetDlgItemBag().Grid();
+    auto Step = [&](const char* pszKind, const char* pszFlags, const std::string& strChild) {
+        return BeginnerCells{{"Type", pszKind}, {"TargetDlg", strMain}, {"Dlg", strChild}, {"Ctrl", strBroodGrid},
+                             {"Value", pszFlags}, {"Text", "teach_egg"}};
+    };
+    ASSERT_NE(Run({Step("103", "8", strBrood), Step("102", "8", strBrood), Step("103", "4", strBrood),
+                   Step("102", "4", strBrood), {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_TRUE(bag.TestFgEffect("teach_egg"));
+    EXPECT_FALSE(brood.m_bGuideCell);
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_FALSE(bag.TestFgEffect("teach_egg"));
+    EXPECT_EQ(StepAfter(1), 3);
+    ASSERT_TRUE(brood.m_bGuideCell) << "the first free brooding cell";
+    const CGui3DEffect* pEffect = brood.GetBroodGrid().FindCellEffect(brood.m_nGuideRow * 3 + brood.m_nGuideColumn);
+    ASSERT_NE(pEffect, nullptr);
+    EXPECT_TRUE(pEffect->TestEffect("teach_egg"));
+    EXPECT_FALSE(bag.TestFgEffect("teach_egg"));
+    EXPECT_EQ(StepAfter(1), 4);
+    EXPECT_FALSE(brood.m_bGuideCell);
+    EXPECT_FALSE(pEffect->TestEffect("teach_egg"));
+
+    // A child that is hidden or missing, or a control the window lacks, fails.
+    const struct {
+        const char* pszWhat;
+        BeginnerCells step;
+    } fails[] = {
+        {"a child the window lacks", Step("103", "8", "8888")},
+        {"a control the child lacks", {{"Type", "103"}, {"TargetDlg", strMain}, {"Dlg", strBrood}, {"Ctrl", "8888"}, {"Value", "8"}}},
+        {"a window no one has", {{"Type", "103"}, {"TargetDlg", "8888"}, {"Ctrl", strBroodGrid}, {"Value", "8"}}},
+    };
+    for (const auto& row : fails) {
+        SCOPED_TRACE(row.pszWhat);
+        ASSERT_NE(Run({row.step, {{"Type", "3"}}}), nullptr);
+        EXPECT_EQ(StepAfter(1), -1);
+    }
+    brood.ShowWindow(SW_HIDE);
+    ASSERT_NE(Run({Step("103", "8", strBrood), {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "the child hidden";
+    EXPECT_FALSE(bag.TestFgEffect("teach_egg"));
+    GetDlgBestionMain().ShowWindow(SW_HIDE);
+    g_objHero.SetOwnStoreLimit(0);
+}
+
+// Kind 107 sends its own text, or what the player typed, through the chat
+// bar's send path; action 3010 sends the empty line, which closes the input.
+TEST_F(BeginnerGridStepsTest, TheChatBarSendsTheStepsTextOrWhatWasTyped) {
+    CDlgChatBar& bar = GetDlgChatBar();
+    bar.Reset();
+    g_objHero.SetStatus(0, 0, 0, 0);
+    kit.Shell().Clock().Advance(1000);
+    kit.Sent();
+    ASSERT_NE(Run({{{"Type", "107"}, {"UseName", "1"}, {"Name", "Hello, guide"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    std::vector<std::string> sent = kit.Sent(1004);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(testkit::ReadTalk(sent[0]).strWords, "Hello, guide");
+    EXPECT_EQ(bar.GetInputText(), "");
+
+    kit.Shell().Clock().Advance(1000);
+    bar.SetInputText(std::string(140, 'a').c_str());
+    ASSERT_NE(Run({{{"Type", "107"}, {"UseName", "0"}, {"Name", "not this"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    sent = kit.Sent(1004);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(testkit::ReadTalk(sent[0]).strWords, std::string(128, 'a')) << "at most 128 bytes of the input";
+
+    kit.Shell().Clock().Advance(1000);
+    kit.ClearCommands();
+    EXPECT_TRUE(RunAction(3010, 0));
+    EXPECT_TRUE(kit.Sent(1004).empty());
+    EXPECT_TRUE(Posted(10, 0)) << "the empty line closes the input";
+    bar.Reset();
+}
+
+// Kind 111 and action 3008: the main window's right click, whatever lies
+// under the cursor, puts back what the cursor holds.
+TEST_F(BeginnerGridStepsTest, TheMainWindowsRightClickPutsBackTheHeldThing) {
+    ASSERT_NE(g_pShellDlg, nullptr);
+    for (const bool bStep : {true, false}) {
+        SCOPED_TRACE(bStep ? "kind 111" : "action 3008");
+        g_bHoldingIcon = 1;
+        g_pShellDlg->GetHeld().dwGridCode = CDlgItemBag::GRID_CODE;
+        kit.ClearCommands();
+        if (bStep) {
+            ASSERT_NE(Run({{{"Type", "111"}}, {{"Type", "3"}}}), nullptr);
+            EXPECT_EQ(StepAfter(1), 1);
+        } else {
+            EXPECT_TRUE(RunAction(3008, 0));
+        }
+        EXPECT_EQ(g_bHoldingIcon, 0);
+        EXPECT_FALSE(g_pShellDlg->m_bRightHeld) << "the button is not left down";
+    }
 }
 
 }  // namespace
