@@ -75,7 +75,6 @@ void CJxSlider::OnMouseWheel(UINT, short zDelta, POINT) {
     SetSliderValue(m_nValue + (zDelta > 0 ? -step : step), TRUE);
 }
 
-void CJxSlider::ShowContent() {
-    platform::gui::DrawFramedBlock(ThumbRect(), 0xe0a0a8c0, 0xffe0e8ff);
-    ShowWindowText();
-}
+// A slider draws its thumb only: the caption its template gives names the
+// control for the layout's author and is never shown.
+void CJxSlider::ShowContent() { platform::gui::DrawFramedBlock(ThumbRect(), 0xe0a0a8c0, 0xffe0e8ff); }
