@@ -342,4 +342,38 @@ TEST_F(ShopGuideTest, ABuyButtonRunsTheGuidePurchase) {
     EXPECT_EQ(buys[0].ucCurrency, 2);
 }
 
+// Money for more pieces than the bag has room for: the amount is the room
+// and the box asks for it; a typed amount above it asks again.
+TEST_F(ShopGuideTest, TheGuidesAmountIsTheBagsRoomWhenTheMoneyBuysMore) {
+    ShowGuide();
+    for (int i = 0; i < 39; ++i) testkit::PutInPackage(8300000 + static_cast<DWORD>(i), 1090001);
+    g_objHero.m_dwMoney2 = 300;  // five pieces at 60
+    m_kit.Sent(kMsgItem);
+    m_kit.ClearCommands();
+    m_kit.ClickCtrl(Guide(), 3469);
+    m_kit.RunFrames(2);
+    EXPECT_EQ(Guide().GetPurchaseCount(), 1);
+    EXPECT_TRUE(m_kit.GotCommand(786, 3));
+    EXPECT_FALSE(m_kit.GotCommand(786, 4));
+    ASSERT_TRUE(Confirm().IsWindowVisible());
+
+    const struct {
+        const char* pszTyped;
+        DWORD dwNext;
+    } kCases[] = {{"2", 5}, {"1", 2}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszTyped);
+        testkit::CloseBox();
+        Confirm().EnableWindow(TRUE);
+        m_kit.ClearCommands();
+        Confirm().GetCtrl(1093)->SetWindowTextA(c.pszTyped);
+        m_kit.ClickCtrl(Confirm(), 2234);
+        m_kit.RunFrames(2);
+        EXPECT_TRUE(m_kit.GotCommand(786, c.dwNext));
+        EXPECT_EQ(Guide().GetPurchaseCount(), 1);
+    }
+    EXPECT_TRUE(Buys().empty()) << "nothing is bought before the payment is chosen";
+    g_objHero.ClearPackages();
+}
+
 }  // namespace
