@@ -1,5 +1,6 @@
-// Message-map commands of the star-progress reward, the training ground, the
-// syndicate leaders' operate mode and a few window toggles and notices.
+// Message-map commands of the star-progress reward, the training ground and
+// its skill book, the syndicate leaders' operate mode and a few window
+// toggles and notices.
 #include <algorithm>
 #include <string>
 
@@ -9,10 +10,13 @@
 #include "commands/CommandTable.h"
 #include "creatures/CounsellorManager.h"
 #include "hero/Hero.h"
+#include "hero/Magic.h"
+#include "hero/MagicData.h"
 #include "items/SacrificeRequester.h"
 #include "platform/data/RoleData.h"
 #include "platform/data/RoleDataRecords.h"
 #include "shell/MyShellDlg.h"
+#include "social/GuideManager.h"
 #include "social/SyndicateManager.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -25,7 +29,13 @@
 
 namespace star_training_cmds {
 
-constexpr DWORD kCmdStarReward = 657, kCmdStarFee = 658, kCmdStarBar = 659, kCmdTrainingLeave = 701;
+constexpr DWORD kCmdStarReward = 657, kCmdStarFee = 658, kCmdStarBar = 659, kCmdTrainingLeave = 701,
+                kCmdTrainingValue = 702;
+// The skill book: its price, the guide digit that bars it from 9 on and the
+// experience it gives.
+constexpr DWORD kBookPrice = 29;
+constexpr int kBookUsesDigit = 6, kBookUsesMax = 9;
+constexpr unsigned long long kBookExp = 600;
 
 int AsInt(DWORD dwData) { return static_cast<int>(dwData); }
 
@@ -138,6 +148,46 @@ void OnTrainingLeave(CMyShellDlg&, DWORD dwData) {
     GetTrainingGroundMgr()->SendAction243();
 }
 
+// The skill book on the practised magic: the level and share of the next
+// one that its experience would reach, asked before it is used.
+void OnSkillBookPreview(CMyShellDlg&, DWORD dwData) {
+    CHero& hero = g_objHero;
+    if (hero.GetMoney() < kBookPrice) {
+        PostCmd(1197, 127801);
+        return;
+    }
+    CGuideManager* pGuide = GetGuideManager();
+    if (pGuide && pGuide->GetDigit(kBookUsesDigit) >= kBookUsesMax) {
+        PostCmd(1197, 127807);
+        return;
+    }
+    const CMagic* pMagic = hero.GetMagic(dwData);
+    if (!pMagic) return;
+    DWORD dwLevel = pMagic->GetLevel();
+    unsigned long long ullNeed = pMagic->GetLevelExp();
+    const unsigned long long ullScale = pMagic->GetExpScale();
+    if (ullNeed == 0 || ullScale == 0) return;
+    unsigned long long ullPool = pMagic->GetGuideValue() * ullNeed / ullScale + kBookExp;
+    // Each level needs a record of its own, so the table bounds the loop.
+    while (ullPool >= ullNeed) {
+        ullPool -= ullNeed;
+        ++dwLevel;
+        MagicTypeRecord record{};
+        if (!g_objMagicData.QueryMagicType(pMagic->GetType(), dwLevel, record) || record.dwNeedExp == 0) {
+            ullNeed = 0;
+            break;
+        }
+        ullNeed = record.dwNeedExp;
+    }
+    char szText[256] = "";
+    if (ullNeed == 0)
+        cmdreply::Format(szText, sizeof szText, 127803, {});
+    else
+        cmdreply::Format(szText, sizeof szText, 127802,
+                         {static_cast<int>(dwLevel + 1), static_cast<double>(ullPool) * 100.0 / static_cast<double>(ullNeed)});
+    ShowConfirmBox(static_cast<int>(kCmdTrainingValue), szText, static_cast<int>(pMagic->GetType()));
+}
+
 void OnTrainingValue(CMyShellDlg&, DWORD dwData) { GetTrainingGroundMgr()->SendAction248(AsInt(dwData)); }
 
 void OnSlotMachineToggle(CMyShellDlg&, DWORD) {
@@ -191,7 +241,7 @@ void RegisterStarRewardTrainingCommandBodies(CCommandTable& table) {
     } kRows[] = {
         {644, OnCounsellorStarRank}, {660, OnStarRewardTaken},
         {656, OnStarRewardWindow}, {657, OnStarReward},        {658, OnStarFee},       {659, OnStarBar},
-        {698, OnTrainingMembers},  {699, OnTrainingQuestion},  {701, OnTrainingLeave}, {702, OnTrainingValue},
+        {698, OnTrainingMembers},  {699, OnTrainingQuestion},  {700, OnSkillBookPreview}, {701, OnTrainingLeave}, {702, OnTrainingValue},
         {703, OnSlotMachineToggle}, {732, OnHeroNotice},       {758, OnMissionPanelsAway},
         {882, OnSyndicateMode},
     };

@@ -19,6 +19,12 @@ public:
     BOOL IsLifeSkill() const override { return FALSE; }
     BOOL IsSort(DWORD dwSort) const override { return m_infoMagicType.dwSort == dwSort; }
     DWORD GetLevel() const override { return m_infoMagicType.dwLevel; }
+    // The experience from this level to the next (0 at the top level).
+    DWORD GetLevelExp() const { return m_infoMagicType.dwNeedExp; }
+    // The experience gained toward the next level and the scale it is
+    // counted on, the level's own experience.
+    DWORD GetGuideValue() const { return m_dwExp; }
+    DWORD GetExpScale() const { return GetLevelExp(); }
 
     // The person record of (type, level) and the experience; 0 when unknown.
     int Init(DWORD idType, DWORD dwLevel, DWORD dwExp);

@@ -1,5 +1,5 @@
-// Message-map commands of the star-progress reward and the training ground,
-// posted to the sample client's main window.
+// Message-map commands of the star-progress reward, the training ground and
+// its skill book, posted to the sample client's main window.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,11 +7,15 @@
 
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "hero/MagicData.h"
 #include "items/SacrificeRequester.h"
+#include "social/GuideManager.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/MagicTables.h"
+#include "tests/support/Packet.h"
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgStarProgressReward.h"
@@ -149,6 +153,74 @@ TEST_F(StarRewardTrainingCommandsTest, OnlyRanksFromEightHundredEightyEnterTheSy
     pSyn->SetRank(0);
     dlg.m_nOperateMode = 0;
     GetDlgSyndicate().ShowWindow(SW_HIDE);
+}
+
+// The skill book's question: the book's experience on top of the skill's
+// own, spent level by level on the table's sizes; refused without the money
+// or once the guide's digit reached 9; nothing for a skill the hero lacks or
+// at its top level. OK uses the book on that skill.
+TEST_F(StarRewardTrainingCommandsTest, TheSkillBookAsksWhereItsExperienceTakesTheSkill) {
+    constexpr DWORD kBookSkill = 1911;  // 600, 800 and 0 (top) at levels 0 to 2
+    const std::string strTable = kit.Shell().Folder().Read("ini/MagicType.ini");
+    const DWORD kSizes[] = {600, 800, 0};
+    for (DWORD dwLevel = 0; dwLevel < 3; ++dwLevel)
+        testkit::AddPracticeSkillType(kit.Shell().Folder(), kBookSkill, dwLevel, kSizes[dwLevel], 1);
+    const struct {
+        DWORD dwMoney;
+        int nDigits;    // the guide's digit value
+        DWORD dwLevel;  // 99: the hero lacks the skill
+        DWORD dwExp;
+        DWORD idRefusal;      // 0: none
+        const char* pszBox;   // the question or the refusal's box; null: none
+    } kCases[] = {
+        {28, 0, 0, 0, 127801, "Not enough money for a skill book"},
+        {29, 9000000, 0, 0, 127807, "No more skill books can be used now"},
+        {29, 8999999, 0, 0, 0, "Use a skill book? The skill reaches level 2 and 0.0% of the next."},
+        {100, 0, 1, 0, 0, "Use a skill book? The skill reaches level 2 and 75.0% of the next."},
+        {100, 0, 0, 300, 0, "Use a skill book? The skill reaches level 2 and 37.5% of the next."},
+        {100, 0, 1, 200, 0, "Use a skill book? The skill reaches its top level."},
+        {100, 0, 2, 0, 0, nullptr},
+        {100, 0, 99, 0, 0, nullptr},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.dwMoney << " " << c.nDigits << " level " << c.dwLevel << " exp "
+                                        << c.dwExp);
+        g_objHero.SetMoneyForTest(c.dwMoney);
+        GetGuideManager()->SetDigitValue(c.nDigits);
+        g_objHero.ClearMagic();
+        if (c.dwLevel != 99) g_objHero.SetMagic(kBookSkill, c.dwLevel, c.dwExp);
+        Post(700, kBookSkill);
+        EXPECT_EQ(kit.GotCommand(1197), c.idRefusal != 0);
+        if (c.idRefusal) {
+            EXPECT_TRUE(kit.GotCommand(1197, c.idRefusal));
+        }
+        ASSERT_EQ(testkit::BoxShown(), c.pszBox != nullptr);
+        if (c.pszBox) {
+            EXPECT_EQ(testkit::BoxMessage(), c.pszBox);
+        }
+    }
+
+    // OK uses the book on the skill: string action 248 with its type.
+    g_objHero.SetMagic(kBookSkill, 0, 0);
+    Post(700, kBookSkill);
+    ASSERT_TRUE(testkit::BoxShown());
+    kit.Sent();
+    kit.ClickCtrl(testkit::Box(), CDlgConfirm::IDC_OK);
+    kit.RunFrames(2);
+    std::vector<DWORD> books;
+    for (const std::string& p : kit.Sent(1015)) {
+        testkit::PacketReader r(p);
+        r.Seek(4);
+        const DWORD dwData = r.U32();
+        if (r.U16() == 248) books.push_back(dwData);
+    }
+    EXPECT_EQ(books, std::vector<DWORD>{kBookSkill});
+
+    g_objHero.ClearMagic();
+    g_objHero.SetMoneyForTest(0);
+    GetGuideManager()->SetDigitValue(0);
+    kit.Shell().Folder().Write("ini/MagicType.ini", strTable);
+    g_objMagicData.Load();
 }
 
 }  // namespace
