@@ -4,6 +4,7 @@
 #include <memory>
 #include <new>
 
+#include "base/BaseFunc.h"
 #include "base/DebugLog.h"
 #include "base/PostCmd.h"
 #include "messages/MsgReader.h"
@@ -71,10 +72,20 @@ void CMsgChallengeInfo::Process(void* /*pInfo*/) {
                               &shown.nMaxMana,        &shown.nPhysicalAttack,  &shown.nPhysicalDefence,
                               &shown.nMagicAttack,    &shown.nMagicDefence,    &shown.nDodge};
     for (int i = 0; i < 9; ++i) *apnValue[i] = static_cast<int>(record.dwValue[i]);
-    for (int i = 0; i < record.nExtra; ++i) {
+    for (int i = 0; i < record.nExtra && i < CFamilyRankManager::CShownRecord::CREATURES; ++i) {
         const BYTE* p = record.ucExtra[i];
-        shown.adwCreatureType[i] = static_cast<DWORD>(p[0]) | static_cast<DWORD>(p[1]) << 8 |
-                                   static_cast<DWORD>(p[2]) << 16 | static_cast<DWORD>(p[3]) << 24;
+        const auto word = [p](unsigned nAt) {
+            return static_cast<DWORD>(p[nAt]) | static_cast<DWORD>(p[nAt + 1]) << 8 |
+                   static_cast<DWORD>(p[nAt + 2]) << 16 | static_cast<DWORD>(p[nAt + 3]) << 24;
+        };
+        CFamilyRankManager::CShownRecord::CCreature& creature = shown.aCreature[i];
+        creature.idType = word(0);
+        // The name is cut inside its 16 bytes, never in the middle of a character.
+        char szName[17] = {};
+        std::memcpy(szName, p + 8, 16);
+        SafeStrCopy(creature.szName, sizeof creature.szName, szName);
+        creature.nValue = static_cast<int>(word(24));
+        for (unsigned n = 0; n < 8; ++n) creature.anValue[n] = static_cast<int>(word(28 + 4 * n));
     }
     GetFamilyRankManager()->SetShownRecord(shown);
     PostCmd(3404, 0);

@@ -12,6 +12,7 @@
 #include "items/Item.h"
 #include "map/GameMap.h"
 #include "messages/MsgAction.h"
+#include "messages/MsgPlayer.h"
 #include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
@@ -19,6 +20,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/scene3d/RoleView.h"
 #include "role/GamePlayerSet.h"
+#include "social/SocialManagers.h"
 
 namespace {
 
@@ -28,6 +30,8 @@ void LookOn(CPlayer& body, int nLook) {
     else
         body.SetLook(nLook);
 }
+
+CPlayer* KeptRole(CPlayer* pRole, OBJID id) { return pRole && pRole->GetRoleId() == id ? pRole : nullptr; }
 
 }  // namespace
 
@@ -44,6 +48,12 @@ BOOL CDummy::CopyPlayer(OBJID id, BOOL bNoQuery, int nHair, int nFace) {
     CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet();
     if (!pSource && !bNoQuery)
         pSource = id == g_objHero.GetRoleId() ? &g_objHero : (pSet ? pSet->GetPlayer(id, TRUE) : nullptr);
+    // Roles outside the scene: the one the player message is creating and the
+    // challenger the rank manager keeps.
+    if (!pSource)
+        pSource = KeptRole(CMsgPlayer::GetPreviewRole(), id);
+    if (!pSource)
+        pSource = KeptRole(GetFamilyRankManager()->GetChallengerRole(), id);
     if (!pSource)
         return FALSE;
     m_idCopied = pSource->m_Info.idOwner != 0 ? pSource->m_Info.idOwner : id;

@@ -576,6 +576,7 @@ public:
     void DrawAddItemEffect();
     void DrawScreenShotEffect();
     void SetCelebOverlay(BOOL bOn) { m_bCelebOverlay = bOn; }
+    BOOL IsCelebOverlayOn() const { return m_bCelebOverlay; }
     void DrawCelebOverlay();
     BOOL m_bCelebOverlay = FALSE;
     // Command 1893 adds "additem01"; the screenshot keys add "ScreenShot" at

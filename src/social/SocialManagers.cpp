@@ -4,8 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "role/Dummy.h"
+#include "hero/HeroItems.h"
 #include "platform/core/Profile.h"
+#include "role/Dummy.h"
 
 namespace {
 const char* const kFameHallSearchPath = "ini/FameHallSearchPath.ini";
@@ -72,7 +73,5 @@ bool CFamilyRankManager::LoadSearchPos(int nRankIndex) {
     return true;
 }
 
-CDummy* CFamilyRankManager::GetPreview() {
-    static CDummy s_objPreview;
-    return &s_objPreview;
-}
+// The second preview figure: the icon cells of kind 28 show its equipment.
+CDummy* CFamilyRankManager::GetPreview() { return GetEquipViewDummy2(); }

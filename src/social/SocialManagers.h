@@ -40,7 +40,17 @@ public:
         int nProfession = 0;
         int nLife = 0, nMaxLife = 0, nMana = 0, nMaxMana = 0;
         int nPhysicalAttack = 0, nPhysicalDefence = 0, nMagicAttack = 0, nMagicDefence = 0, nDodge = 0;
-        DWORD adwCreatureType[3] = {};
+        // A creature of the celebrity, from a 64-byte record: the type at 0,
+        // the name at 8 (16 bytes), then from 24 the value the tooltip shows
+        // in hundredths and eight numbers in the tooltip's order.
+        struct CCreature {
+            DWORD idType = 0;  // 0: none
+            char szName[17] = {};
+            int nValue = 0;
+            int anValue[8] = {};
+        };
+        enum { CREATURES = 3 };
+        CCreature aCreature[CREATURES] = {};
     };
     const CShownRecord* GetShownRecord() const { return m_shown.idRole ? &m_shown : nullptr; }
     void SetShownRecord(const CShownRecord& record) { m_shown = record; }
@@ -120,7 +130,7 @@ private:
     std::shared_ptr<CMsTimer> m_pTimer;
     int m_nSearchX = -1;
     int m_nSearchY = -1;
-    CShownRecord m_shown{0, 0};
+    CShownRecord m_shown{};
     DWORD m_dwRankWord = 0;
     CFamilyNotice m_objNotice;
 };

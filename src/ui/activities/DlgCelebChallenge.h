@@ -4,11 +4,15 @@
 // by one and offers to create a statue.
 #pragma once
 
+#include <memory>
+
 #include "gui/KvButton.h"
 #include "gui/KvDialog.h"
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "platform/core/Types.h"
+
+class CDummy;
 
 class CDlgCelebChallenge : public CKvDialog {
 public:
@@ -19,7 +23,10 @@ public:
         IDC_TURN_LEFT = 3372, IDC_TURN_RIGHT = 3373, IDC_CLOSE = 3371, IDC_APPLY = 3302,
     };
     enum { REFRESH_MS = 20000, POWER_MARGIN = 50 };
-    CDlgCelebChallenge() : CKvDialog(IDD) {}
+    // The figure's place in the window and the tooltip's layout.
+    enum { FIGURE_X = 90, FIGURE_Y = 200, FIGURE_SCALE = 100, FIGURE_PITCH = -35, DIGIT_OFFSET = 23, DIGIT_STEP = 15 };
+    CDlgCelebChallenge();
+    ~CDlgCelebChallenge() override;
     using CKvDialog::Show;
     // Shows the window and asks for the ranked player's details (castle
     // action 51 with the key); mode 1 shows it without the challenge button.
@@ -29,10 +36,14 @@ public:
     void Refresh();
     // Command 3406: the equipment icons of the preview figure.
     void RefreshCreatures();
-    // The challenger creatures' information over the game view (every frame
-    // while the overlay is on).
-    void DrawCreatureInfo() {}
+    // The hovered creature's tooltip, drawn by the main window over
+    // everything while the window asks for it.
+    void DrawCreatureInfo();
     float GetAngle() const { return m_fAngle; }
+    // TRUE while the preview figure holds the shown celebrity.
+    BOOL HasFigure() const { return m_bFigure; }
+    // The hovered creature (0 to 2), -1 none.
+    int GetTipCreature() const { return m_nTipCreature; }
 
     BOOL Show() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -44,8 +55,17 @@ protected:
 
 private:
     void OnApply();
+    // Empties the texts and icons (nothing stale shows when no figure fits).
+    void ClearShown();
+    // The hovered creature and the tooltip request to the main window.
+    void TrackCreatureTip();
 
     BOOL m_bViewOnly = FALSE;
+    BOOL m_bFigure = FALSE;
+    int m_nTipCreature = -1;
+    POINT m_ptTip{0, 0};
+    std::unique_ptr<CDummy> m_pTipFigure;
+    DWORD m_idTipType = 0;
     float m_fAngle = 0.0f;
     DWORD m_dwLastTurn = 0;
     BOOL m_bRefreshed = FALSE;

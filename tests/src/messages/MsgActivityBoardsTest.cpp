@@ -135,8 +135,8 @@ TEST_F(MsgActivityBoardsTest, ChallengersAndTheirRecords) {
     EXPECT_EQ(pShown->nRank, 86);
     EXPECT_EQ(pShown->nLife, 100);
     EXPECT_EQ(pShown->nDodge, 108);
-    EXPECT_EQ(pShown->adwCreatureType[0], 0x61616161u) << "a creature record's first word is its type";
-    EXPECT_EQ(pShown->adwCreatureType[2], 0x63636363u);
+    EXPECT_EQ(pShown->aCreature[0].idType, 0x61616161u) << "a creature record's first word is its type";
+    EXPECT_EQ(pShown->aCreature[2].idType, 0x63636363u);
     Run(Challenge(1230503, -4, 2));
     EXPECT_EQ(GetFamilyRankManager()->GetChallengeInfo().nExtra, 0) << "a negative count reads none";
     Run(Challenge(1230503, 3, 1));

@@ -8,8 +8,12 @@
 #include <vector>
 
 #include "hero/Hero.h"
+#include "items/ItemTypeData.h"
+#include "platform/scene3d/RoleView.h"
+#include "role/Dummy.h"
 #include "social/SocialManagers.h"
 #include "tests/support/GalleryKit.h"
+#include "shell/MyShellDlg.h"
 #include "tests/support/Packet.h"
 #include "ui/activities/DlgCelebChallenge.h"
 #include "views/BattlePowerManager.h"
@@ -74,9 +78,129 @@ protected:
         }
         return out;
     }
+    // The server's challenger: look 503 with face 123, hair 5, right weapon
+    // 410, one creature of type 300101 named "Ember".
+    void ReceiveChallenger() {
+        testkit::PacketWriter w(1144);
+        w.U32(kCelebId).U32(kCelebRole).Text("Brannoc", 16).U32(1230503).U16(82).U16(20).U16(5).U32(0).U32(410);
+        for (int i = 0; i < 9; ++i) w.U32(500 + i);
+        w.U32(12345).U16(4).U16(1);
+        w.U32(300101).U32(0).Text("Ember", 16).U32(4250);
+        for (int i = 0; i < 8; ++i) w.U32(static_cast<uint32_t>(11 * (i + 1)));
+        w.U32(0);
+        kit.Receive(w.Build());
+        kit.RunFrames(2);
+    }
+    // An item the celebrity wears, as the rank manager's item record brings it.
+    void Wears(OBJID idOwner, int nPosition, DWORD idType) {
+        if (!GetItemTypeData()->GetItemType(idType)) GetItemTypeData()->SetItemType(idType, ItemTypeInfo{});
+        kit.Receive(testkit::PacketWriter(1048)
+                        .U32(0)
+                        .U32(idOwner)
+                        .U32(idType)
+                        .U16(1)
+                        .U16(1)
+                        .U8(static_cast<uint8_t>(nPosition))
+                        .Zeros(19)
+                        .Build());
+        kit.RunFrames(1);
+    }
+    // The preview figure was drawn at the point the window gives it.
+    static bool FigureDrawnNear(int x, int y) {
+        IRoleView* pView = CFamilyRankManager::GetPreview()->GetBody().m_pIRoleView;
+        if (!pView) return false;
+        for (int dy = -120; dy <= 20; dy += 4)
+            for (int dx = -40; dx <= 40; dx += 4)
+                if (pView->Slot09(x + dx, y + dy, x + dx, y + dy)) return true;
+        return false;
+    }
     testkit::GalleryKit kit;
     std::vector<std::string> m_vecPending;
 };
+
+// The figure is the challenger the server described: its look, then the
+// items the rank manager's records put on it, one icon each.
+TEST_F(CelebrityTest, TheFigureWearsTheChallengersLookAndTheIconsShowItsEquipment) {
+    kit.Command(3408, kCelebId);
+    Take(1032);
+    ReceiveChallenger();
+    CDlgCelebChallenge& dlg = GetDlgCelebChallenge();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    ASSERT_TRUE(dlg.HasFigure());
+    CDummy* pPreview = CFamilyRankManager::GetPreview();
+    EXPECT_EQ(pPreview->GetCopiedId(), kCelebRole);
+    EXPECT_EQ(pPreview->GetBody().m_Info.usLook, 503);
+    EXPECT_EQ(pPreview->GetBody().m_Info.usFace, 123);
+    EXPECT_EQ(pPreview->GetBody().m_Info.usHair, 5);
+    EXPECT_EQ(pPreview->GetBody().m_Info.idRWeapon, 410u);
+    EXPECT_STREQ(pPreview->GetName(), "Brannoc");
+    RECT rc{};
+    dlg.GetWindowRect(&rc);
+    EXPECT_TRUE(FigureDrawnNear(rc.left + CDlgCelebChallenge::FIGURE_X, rc.top + CDlgCelebChallenge::FIGURE_Y));
+    EXPECT_TRUE(Take(1010).empty()) << "the celebrity's look is not asked for as an inspection";
+    EXPECT_EQ(CastleActions(), (std::vector<std::pair<uint32_t, uint32_t>>{{54, kCelebId}}));
+
+    Wears(kCelebRole, 1, 113010);
+    Wears(kCelebRole, 4, 410020);
+    Wears(1000777, 2, 120010);  // another player's necklace
+    const struct {
+        int nCtrl;
+        DWORD idType;  // 0: empty
+    } icons[] = {{3283, 113010}, {3284, 0}, {3285, 0}, {3286, 0}, {3287, 0}, {3288, 410020}};
+    for (const auto& icon : icons) {
+        SCOPED_TRACE(icon.nCtrl);
+        auto* pImg = static_cast<CKvImage*>(dlg.GetCtrl(icon.nCtrl));
+        ASSERT_NE(pImg, nullptr);
+        EXPECT_EQ(pImg->HasIcon() != 0, icon.idType != 0);
+        if (icon.idType) {
+            EXPECT_EQ(pImg->GetIconData2(), icon.idType);
+        }
+    }
+    GetFamilyRankManager()->SetChallengerRole(nullptr);
+}
+
+// A shown record whose role neither the scene nor the challenge keeps: no
+// figure, no stale texts, a line in the log.
+TEST_F(CelebrityTest, ACelebrityWhoseRoleIsGoneShowsNothingAndIsLogged) {
+    ReceiveChallenger();
+    ASSERT_TRUE(GetDlgCelebChallenge().HasFigure());
+    GetFamilyRankManager()->SetChallengerRole(nullptr);
+    SetCelebrity(100, 2, 1000902);
+    kit.Command(3404);
+    kit.RunFrames(1);
+    CDlgCelebChallenge& dlg = GetDlgCelebChallenge();
+    EXPECT_TRUE(dlg.IsWindowVisible());
+    EXPECT_FALSE(dlg.HasFigure());
+    EXPECT_EQ(dlg.GetCtrl(CDlgCelebChallenge::IDC_NAME)->GetWindowTextString(), "");
+    EXPECT_EQ(dlg.GetCtrl(CDlgCelebChallenge::IDC_LIFE)->GetWindowTextString(), "");
+    EXPECT_FALSE(static_cast<CKvImage*>(dlg.GetCtrl(CDlgCelebChallenge::IDC_CREATURE_FIRST))->HasIcon());
+    EXPECT_NE(kit.Shell().Log().find("no role 1000902 to preview for celebrity 77"), std::string::npos)
+        << kit.Shell().Log();
+}
+
+// Over a creature the main window draws its tooltip; away from it, not.
+TEST_F(CelebrityTest, HoveringACreatureAsksForItsTooltip) {
+    ReceiveChallenger();
+    CDlgCelebChallenge& dlg = GetDlgCelebChallenge();
+    ASSERT_TRUE(dlg.HasFigure());
+    auto* pCreature = static_cast<CKvImage*>(dlg.GetCtrl(CDlgCelebChallenge::IDC_CREATURE_FIRST));
+    ASSERT_TRUE(pCreature->HasIcon());
+    EXPECT_EQ(pCreature->GetIconData2(), 300101u);
+    const CFamilyRankManager::CShownRecord* pShown = GetFamilyRankManager()->GetShownRecord();
+    ASSERT_NE(pShown, nullptr);
+    EXPECT_STREQ(pShown->aCreature[0].szName, "Ember");
+    EXPECT_EQ(pShown->aCreature[0].nValue, 4250);
+    EXPECT_EQ(pShown->aCreature[0].anValue[7], 88);
+    kit.MoveToCtrl(dlg, CDlgCelebChallenge::IDC_CREATURE_FIRST);
+    kit.RunFrames(1);
+    EXPECT_EQ(dlg.GetTipCreature(), 0);
+    EXPECT_TRUE(g_pShellDlg->IsCelebOverlayOn());
+    kit.MoveToCtrl(dlg, CDlgCelebChallenge::IDC_CREATURE_FIRST + 1);  // no creature there
+    kit.RunFrames(1);
+    EXPECT_EQ(dlg.GetTipCreature(), -1);
+    EXPECT_FALSE(g_pShellDlg->IsCelebOverlayOn());
+    GetFamilyRankManager()->SetChallengerRole(nullptr);
+}
 
 TEST_F(CelebrityTest, APlaceOpensWithItsDetailsAndFreshDataAtMostEveryTwentySeconds) {
     kit.Command(3408, kCelebId);
@@ -108,7 +232,7 @@ TEST_F(CelebrityTest, TheServersChallengeInformationFillsTheWindow) {
     EXPECT_EQ(Text(CDlgCelebChallenge::IDC_MANA), "502/503");
     ASSERT_NE(GetFamilyRankManager()->GetShownRecord(), nullptr);
     EXPECT_EQ(GetFamilyRankManager()->GetShownRecord()->nRank, 4);
-    EXPECT_EQ(GetFamilyRankManager()->GetShownRecord()->adwCreatureType[0], 300101u);
+    EXPECT_EQ(GetFamilyRankManager()->GetShownRecord()->aCreature[0].idType, 300101u);
     GetFamilyRankManager()->SetChallengerRole(nullptr);
 }
 

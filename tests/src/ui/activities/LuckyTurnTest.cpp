@@ -161,7 +161,9 @@ TEST_F(LuckyTurnTest, TheMoviesOtherCommandsAndTheWindowsKeys) {
         kit.ClearCommands();
         Raise(c.pszCommand);
         EXPECT_EQ(Wheel().IsOpen() != FALSE, c.bOpen);
-        if (c.dwPosted) EXPECT_TRUE(kit.GotCommand(c.dwPosted));
+        if (c.dwPosted) {
+            EXPECT_TRUE(kit.GotCommand(c.dwPosted));
+        }
         if (Wheel().IsOpen()) Wheel().EnableWindow(FALSE);
     }
     // Enter does nothing; Escape tells the movie to exit, and the sample's

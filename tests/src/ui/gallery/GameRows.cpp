@@ -203,25 +203,45 @@ GALLERY_ROW(CDlgGetMagicStone, "the magic-stone prompt, shown by its dialog id a
     return &GetDlgGetMagicStone();
 }
 
-GALLERY_ROW(CDlgCelebChallenge, "a ranked celebrity opened from the hall (3408), filled by its record (3404)") {
-    CFamilyRankManager::CShownRecord record;
-    record.dwFirst = 77;
-    record.idRole = 1000901;
-    std::snprintf(record.szName, sizeof record.szName, "%s", "Brannoc");
-    record.nLevel = 82;
-    record.nRank = 3;
-    record.nBattlePower = 15230;
-    record.nProfession = 20;
-    record.nLife = 5400, record.nMaxLife = 6000, record.nMana = 1200, record.nMaxMana = 1500;
-    record.nPhysicalAttack = 820, record.nPhysicalDefence = 640, record.nMagicAttack = 310;
-    record.nMagicDefence = 420, record.nDodge = 95;
-    GetFamilyRankManager()->SetShownRecord(record);
+GALLERY_ROW(CDlgCelebChallenge, "a ranked celebrity opened from the hall (3408): the server's challenger (1144) with two creatures, its equipment records (1048) and the first creature's tooltip") {
     kit.Command(3408, 77);
-    kit.Command(3404);
-    kit.RunFrames(1);
+    testkit::PacketWriter w(1144);
+    w.U32(77).U32(1000901).Text("Brannoc", 16).U32(1230503).U16(82).U16(20).U16(5).U32(0).U32(410);
+    for (int nValue : {5400, 6000, 1200, 1500, 820, 640, 310, 420, 95}) w.U32(static_cast<uint32_t>(nValue));
+    w.U32(15230).U16(3).U16(2);
+    const struct {
+        uint32_t idType;
+        const char* pszName;
+    } creatures[] = {{10800010, "Ember"}, {10800013, "Frostfang"}};
+    for (const auto& c : creatures) {
+        w.U32(c.idType).U32(0).Text(c.pszName, 16).U32(4250);
+        for (int nValue : {3200, 3500, 410, 520, 260, 180, 240, 150}) w.U32(static_cast<uint32_t>(nValue));
+        w.U32(0);
+    }
+    kit.Receive(w.Build());
+    kit.RunFrames(2);
+    // The celebrity's helmet, necklace, armour and weapon.
+    for (int nPosition : {1, 2, 3, 4}) {
+        const DWORD idType = 130004 + static_cast<DWORD>(nPosition) * 10;
+        if (!GetItemTypeData()->GetItemType(idType)) GetItemTypeData()->SetItemType(idType, ItemTypeInfo{});
+        kit.Receive(testkit::PacketWriter(1048)
+                        .U32(0)
+                        .U32(1000901)
+                        .U32(idType)
+                        .U16(1)
+                        .U16(1)
+                        .U8(static_cast<uint8_t>(nPosition))
+                        .Zeros(19)
+                        .Build());
+    }
+    kit.RunFrames(2);
+    // The first creature's tooltip.
+    kit.MoveToCtrl(GetDlgCelebChallenge(), CDlgCelebChallenge::IDC_CREATURE_FIRST);
+    kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgCelebChallenge().ShowWindow(SW_HIDE);
         GetFamilyRankManager()->SetShownRecord({});
+        GetFamilyRankManager()->SetChallengerRole(nullptr);
     });
     return &GetDlgCelebChallenge();
 }
