@@ -11,7 +11,9 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "platform/data/ClientDataRecords.h"
+#include "platform/core/Shell.h"
 #include "role/GameUI.h"
+#include "shell/MyShellApp.h"
 #include "ui/activities/ActivityDialogs.h"
 
 namespace recommend {
@@ -188,6 +190,9 @@ const int CDlgRecommendPage::s_aTextIds[ENTRIES] = {3028, 3029, 3030, 3031, 3032
 const int CDlgRecommendPage::s_aCheckIds[ENTRIES] = {3040, 3041, 3042, 3043, 3044, 3045, 3046, 3047, 3048, 3049};
 const int CDlgRecommendPage::s_aButtonIds[ENTRIES] = {2491, 2493, 2494, 2495, 2496, 2497, 2498, 2499, 2500, 2501};
 const int CDlgRecommendPage::s_aHelpIds[HELP_LINES] = {3038, 2236, 3051, 3052, 3053};
+const int CDlgRecommendPage::s_aFeaturedButtonIds[FEATURED] = {2489, 2490};
+const int CDlgRecommendPage::s_aFeaturedTextIds[FEATURED] = {1479, 1481};
+const int CDlgRecommendPage::s_aLinkIds[LINKS] = {1193, 1194, 1195, 1196};
 
 void CDlgRecommendPage::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
@@ -205,6 +210,13 @@ void CDlgRecommendPage::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_NEXT_HELP, m_btnNextHelp);
     DDX_Control(pDX, IDC_HELP, m_btnHelp);
     DDX_Control(pDX, IDC_CLOSE, m_btnClose);
+    DDX_Control(pDX, IDC_ADVERT, m_imgAdvert);
+    DDX_Control(pDX, IDC_WEB, m_btnWeb);
+    for (int i = 0; i < FEATURED; ++i) {
+        DDX_Control(pDX, s_aFeaturedButtonIds[i], m_btnFeatured[i]);
+        DDX_Control(pDX, s_aFeaturedTextIds[i], m_staFeatured[i]);
+    }
+    for (int i = 0; i < LINKS; ++i) DDX_Control(pDX, s_aLinkIds[i], m_btnLink[i]);
 }
 
 void CDlgRecommendPage::MessageMap() {
@@ -217,6 +229,14 @@ void CDlgRecommendPage::MessageMap() {
     PushMsgMap(WM_COMMAND, IDC_PREV_HELP, [this] { TurnHelpPage(-1); });
     PushMsgMap(WM_COMMAND, IDC_NEXT_HELP, [this] { TurnHelpPage(1); });
     PushMsgMap(WM_COMMAND, IDC_CLOSE, [this] { ShowWindow(SW_HIDE); });
+    PushMsgMap(WM_LBUTTONDOWN, IDC_ADVERT, [this] { OnFeaturedPressed(0); });
+    for (int i = 0; i < FEATURED; ++i) {
+        PushMsgMap(WM_COMMAND, static_cast<UINT>(s_aFeaturedButtonIds[i]), [this, i] { OnFeaturedPressed(i); });
+        PushMsgMap(WM_LBUTTONDOWN, static_cast<UINT>(s_aFeaturedTextIds[i]), [this, i] { OnFeaturedPressed(i); });
+    }
+    PushMsgMap(WM_COMMAND, IDC_WEB, [this] { OnWebPressed(0); });
+    for (int i = 0; i < LINKS; ++i)
+        PushMsgMap(WM_COMMAND, static_cast<UINT>(s_aLinkIds[i]), [this, i] { OnWebPressed(i + 1); });
 }
 
 BOOL CDlgRecommendPage::OnInitDialog() {
@@ -231,6 +251,14 @@ BOOL CDlgRecommendPage::OnInitDialog() {
     for (CKvStatic& line : m_staHelp) AddCtrl(&line, FALSE);
     AddCtrl(&m_staPage, FALSE);
     AddCtrl(&m_staHelpPage, FALSE);
+    AddCtrl(&m_imgAdvert, TRUE);
+    m_imgAdvert.SetWindowTextA("");
+    AddCtrl(&m_btnWeb, TRUE);
+    for (int i = 0; i < FEATURED; ++i) {
+        AddCtrl(&m_btnFeatured[i], TRUE);
+        AddCtrl(&m_staFeatured[i], TRUE);
+    }
+    for (CKvButton& link : m_btnLink) AddCtrl(&link, TRUE);
     recommend::ReadColours(161462, 161461, 161460, m_dwColour);
     return TRUE;
 }
@@ -246,6 +274,7 @@ void CDlgRecommendPage::OnShowWindow(BOOL bShow) {
 
 void CDlgRecommendPage::Refresh() {
     ShowEntries();
+    ShowColumn();
     m_vecHelp.clear();
     if (CGameSetUp* pSetUp = GetGameSetUp()) pSetUp->GetRecommendList(m_vecHelp);
     ShowHelp();
@@ -272,6 +301,59 @@ void CDlgRecommendPage::ShowEntries() {
     char szPage[32];
     std::snprintf(szPage, sizeof szPage, "%d/%d", m_nPage + 1, nPages);
     m_staPage.SetWindowTextA(szPage);
+}
+
+void CDlgRecommendPage::ShowColumn() {
+    m_vecFeatured.clear();
+    m_vecWeb.clear();
+    CGuideManager* pGuide = GetGuideManager();
+    const int nCount = pGuide ? pGuide->GetCombinedAmount() : 0;
+    for (int i = 0; i < nCount; ++i) {
+        const CGuideItemInfo* pItem = pGuide->GetCombinedItem(i);
+        if (!pItem) continue;
+        if ((pItem->dwFlags & recommend::kFlagHighlight) && static_cast<int>(m_vecFeatured.size()) < FEATURED)
+            m_vecFeatured.push_back(pItem);
+        if (platform::IsWebAddress(pItem->strUrl.c_str()) && static_cast<int>(m_vecWeb.size()) < 1 + LINKS)
+            m_vecWeb.push_back(pItem);
+    }
+    // The advertisement: the first featured entry's picture.
+    const CGuideItemInfo* pAdvert = m_vecFeatured.empty() ? nullptr : m_vecFeatured.front();
+    m_imgAdvert.SetBackGroundAni(pAdvert && recommend::IsPresent(pAdvert->strIcon) ? pAdvert->strIcon.c_str() : "");
+    m_imgAdvert.SetTipShow(pAdvert && recommend::IsPresent(pAdvert->strText) ? pAdvert->strText.c_str() : nullptr);
+    m_imgAdvert.ShowWindow(pAdvert ? SW_SHOW : SW_HIDE);
+    for (int i = 0; i < FEATURED; ++i) {
+        const CGuideItemInfo* pItem = i < static_cast<int>(m_vecFeatured.size()) ? m_vecFeatured[static_cast<size_t>(i)]
+                                                                                  : nullptr;
+        recommend::SetButtonSkin(m_btnFeatured[i], pItem);
+        recommend::ClearText(m_staFeatured[i]);
+        if (pItem)
+            recommend::ShowText(*pItem, m_staFeatured[i], m_dwColour);
+        else
+            m_staFeatured[i].ShowWindow(SW_HIDE);
+    }
+    // A web entry's caption is its name, or its address when it has none.
+    const auto caption = [](const CGuideItemInfo& item) {
+        const std::string strName = recommend::ChosenName(item);
+        return strName.empty() ? item.strUrl : strName;
+    };
+    for (int i = 0; i <= LINKS; ++i) {
+        CKvButton& button = i == 0 ? m_btnWeb : m_btnLink[i - 1];
+        const CGuideItemInfo* pItem = i < static_cast<int>(m_vecWeb.size()) ? m_vecWeb[static_cast<size_t>(i)] : nullptr;
+        button.SetWindowTextA(pItem ? caption(*pItem).c_str() : "");
+        button.SetTipShow(pItem ? pItem->strUrl.c_str() : nullptr);
+        button.ShowWindow(pItem ? SW_SHOW : SW_HIDE);
+    }
+}
+
+void CDlgRecommendPage::OnFeaturedPressed(int n) {
+    if (n < 0 || n >= static_cast<int>(m_vecFeatured.size())) return;
+    recommend::Activate(m_vecFeatured[static_cast<size_t>(n)], recommend::kCmdPlacePage);
+}
+
+// Outside pages open only through the one opener (http and https).
+void CDlgRecommendPage::OnWebPressed(int n) {
+    if (n < 0 || n >= static_cast<int>(m_vecWeb.size())) return;
+    OpenWebPage(m_vecWeb[static_cast<size_t>(n)]->strUrl.c_str());
 }
 
 void CDlgRecommendPage::ShowHelp() {

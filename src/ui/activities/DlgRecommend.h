@@ -80,11 +80,19 @@ public:
         IDC_NEXT_HELP = 2503,
         IDC_HELP = 1113,
         IDC_CLOSE = 1180,
+        IDC_ADVERT = 2492,
+        IDC_WEB = 3050,
+        FEATURED = 2,
+        LINKS = 4,
     };
     static const int s_aTextIds[ENTRIES];
     static const int s_aCheckIds[ENTRIES];
     static const int s_aButtonIds[ENTRIES];
     static const int s_aHelpIds[HELP_LINES];
+    // The two featured entries' buttons and texts, and the four links.
+    static const int s_aFeaturedButtonIds[FEATURED];
+    static const int s_aFeaturedTextIds[FEATURED];
+    static const int s_aLinkIds[LINKS];
 
     CDlgRecommendPage() : CKvDialog(IDD) {}
     // Shows the current entry page of the combined list and the help page.
@@ -101,6 +109,11 @@ public:
     CKvStatic& GetHelpLine(int i) { return m_staHelp[i]; }
     CKvStatic& GetPageText() { return m_staPage; }
     CKvStatic& GetHelpPageText() { return m_staHelpPage; }
+    // The right column: the highlighted entries the advertisement and the
+    // two featured buttons show, and the entries whose address is a web page
+    // (the web button opens the first, the links the next four).
+    const std::vector<const CGuideItemInfo*>& GetFeatured() const { return m_vecFeatured; }
+    const std::vector<const CGuideItemInfo*>& GetWebEntries() const { return m_vecWeb; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -111,6 +124,9 @@ protected:
 private:
     void OnEntryPressed(int nRow);
     void ShowEntries();
+    void ShowColumn();
+    void OnFeaturedPressed(int n);
+    void OnWebPressed(int n);
     void ShowHelp();
     void TurnPage(int nStep);
     void TurnHelpPage(int nStep);
@@ -121,7 +137,12 @@ private:
     CKvStatic m_staHelp[HELP_LINES];
     CKvStatic m_staPage, m_staHelpPage;
     CKvButton m_btnPrev, m_btnNext, m_btnPrevHelp, m_btnNextHelp, m_btnHelp, m_btnClose;
+    CKvImage m_imgAdvert;
+    CKvButton m_btnWeb, m_btnFeatured[FEATURED], m_btnLink[LINKS];
+    CKvStatic m_staFeatured[FEATURED];
     std::vector<const CGuideItemInfo*> m_vecShown;
+    std::vector<const CGuideItemInfo*> m_vecFeatured;
+    std::vector<const CGuideItemInfo*> m_vecWeb;
     std::vector<std::string> m_vecHelp;
     std::string m_strTargetName;
     DWORD m_dwColour[3] = {};

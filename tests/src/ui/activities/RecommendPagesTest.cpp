@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/data/ClientDataRecords.h"
+#include "platform/core/Shell.h"
 #include "social/GuideManager.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/activities/ActivityDialogs.h"
@@ -245,6 +246,45 @@ TEST_F(RecommendPagesTest, TheLargePageTurnsTenEntriesAndFiveHelpLinesAPage) {
     OpenPage();
     EXPECT_EQ(Page().GetPage(), 0);
     EXPECT_EQ(Page().GetHelpPage(), 0);
+}
+
+// The right column: the highlighted entry as the advertisement and the first
+// featured button, the entries with a web address behind the web button and
+// the links; those open through the one opener and nothing else does.
+TEST_F(RecommendPagesTest, TheRightColumnFeaturesHighlightedEntriesAndOpensWebAddresses) {
+    std::vector<std::string> vecOpened;
+    platform::SetShellHandler([&vecOpened](HWND, const char*, const char* pszFile, const char*, const char*, int) {
+        vecOpened.push_back(pszFile ? pszFile : "");
+        return 42;
+    });
+    SetDone({});
+    OpenPage();
+    EXPECT_EQ(Ids(Page().GetFeatured()), (std::set<DWORD>{10000}));
+    ASSERT_EQ(Page().GetWebEntries().size(), 2u);
+    const auto Ctrl = [](int nId) { return Page().GetCtrl(nId); };
+    EXPECT_TRUE(Ctrl(CDlgRecommendPage::IDC_ADVERT)->IsWindowVisible());
+    EXPECT_TRUE(Ctrl(2489)->IsWindowVisible());
+    EXPECT_EQ(Ctrl(1479)->GetWindowTextString(), "Arena duels");
+    EXPECT_FALSE(Ctrl(2490)->IsWindowVisible()) << "one highlighted entry";
+    EXPECT_TRUE(Ctrl(CDlgRecommendPage::IDC_WEB)->IsWindowVisible());
+    EXPECT_TRUE(Ctrl(1193)->IsWindowVisible());
+    for (int nId : {1194, 1195, 1196}) EXPECT_FALSE(Ctrl(nId)->IsWindowVisible()) << nId;
+
+    kit.ClickCtrl(Page(), CDlgRecommendPage::IDC_WEB);
+    kit.ClickCtrl(Page(), 1193);
+    kit.ClickCtrl(Page(), 1195);  // hidden: nothing
+    kit.RunFrames(1);
+    const std::set<std::string> opened(vecOpened.begin(), vecOpened.end());
+    EXPECT_EQ(opened, (std::set<std::string>{"https://lore.example.org/creatures", "https://library.example.org/"}));
+    EXPECT_EQ(vecOpened.size(), 2u);
+
+    // The featured button acts as its entry: window 1 through the game UI.
+    vecOpened.clear();
+    kit.ClearCommands();
+    kit.ClickCtrl(Page(), 2489);
+    EXPECT_TRUE(kit.GotCommand(1101));
+    EXPECT_TRUE(vecOpened.empty());
+    platform::SetShellHandler(nullptr);
 }
 
 }  // namespace recommend_pages_test
