@@ -109,6 +109,22 @@ I64 MulDiv64(I64 x, I64 y, int d) {
     return nDivisor == 0 ? 0 : static_cast<I64>(x / nDivisor);
 }
 
+std::string JoinWordsForColumns(const char* pszText) {
+    std::string out;
+    for (const char* p = pszText ? pszText : ""; *p; ++p) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (c >= 0x81 && c <= 0xFE && p[1]) {
+            out += p[0];
+            out += *++p;
+        } else if (c == ' ') {
+            out += "\xA1\xA1";
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
 void SplitByLineMark(const std::string& strText, std::vector<std::string>& vecOut) {
     const std::string strScan = strText.substr(0, 1024);
     size_t nStart = 0;

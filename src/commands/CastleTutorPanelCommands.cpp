@@ -449,13 +449,15 @@ void OnRankPreviewRefresh(CMyShellDlg&, DWORD dwData) {
     if (dwData == 1) RefreshIfShown(GetDlgBestionRankPreview());
 }
 
-void OnCorpsAppointRefresh(CMyShellDlg&, DWORD) { RefreshIfShown(GetDlgCorpsAppoint()); }
+void OnCorpsAppointRefresh(CMyShellDlg&, DWORD) {
+    if (GetDlgCorpsAppoint().IsWindowVisible()) GetDlgCorpsAppoint().Fill();
+}
 
 // The holders of a post rank, in the panel of slot 1.
 void OnPostHolders(CMyShellDlg&, DWORD dwRank) {
     CDlgPostHolderList& dlg = GetDlgPostHolderList();
     OpenAsPanel(dlg, 1, 170);
-    dlg.Refresh(AsInt(dwRank));
+    dlg.Fill(AsInt(dwRank));
 }
 
 void OnItemTypeName(CMyShellDlg&, DWORD dwData) {

@@ -33,7 +33,7 @@ void OnAppointDescription(CMyShellDlg&, DWORD dwIndex) {
         GetDlgMain().SetPanelKind(1, kAppointChildPanelKind);
         child.ShowWindow(SW_SHOW);
     }
-    child.SetTextIndex(static_cast<int>(dwIndex));
+    child.SetDescription(static_cast<int>(dwIndex));
 }
 
 // 1: the chosen holder is the member the syndicate window's questions name;

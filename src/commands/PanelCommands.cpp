@@ -360,14 +360,14 @@ void OnCorpsPostRefresh(CMyShellDlg&, DWORD) {
     if (GetDlgAssistants().IsWindowVisible()) GetDlgAssistants().Refresh();
     CDlgSyndicate& syndicate = GetDlgSyndicate();
     if (syndicate.m_dlgCorpsPost.IsWindowVisible()) syndicate.m_dlgCorpsPost.FillList(0);
-    if (GetDlgCorpsAppoint().IsWindowVisible()) Syndicate().RequestRankLists();
+    if (GetDlgCorpsAppoint().IsWindowVisible()) Syndicate().QueryRankQuotas();
     CDlgPostHolderList& retainers = GetDlgPostHolderList();
     if (!retainers.IsWindowVisible()) return;
     IGameUI* pUI = GetGameUI();
     const DWORD dwRank = pUI ? pUI->GetRetainerOwner() : 0;
     if (dwRank == 603) return;
     pUI->RequestRetainers(static_cast<WORD>(dwRank));
-    retainers.Refresh(static_cast<int>(dwRank));
+    retainers.Fill(static_cast<int>(dwRank));
 }
 
 void OnRepostAs174(CMyShellDlg& dlg, DWORD dwData) { dlg.PostMessage(WM_MY_MESSAGE, 174, dwData); }
@@ -701,7 +701,7 @@ void OnUpgradeOfferHide(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgBuyUp
 
 void OnRetainerRefresh(CMyShellDlg&, DWORD) {
     CDlgPostHolderList& retainers = GetDlgPostHolderList();
-    if (retainers.IsWindowVisible()) retainers.Refresh(retainers.GetRank());
+    if (retainers.IsWindowVisible()) retainers.Fill(retainers.GetRank());
     if (GetDlgMemberDismissList().IsWindowVisible()) GetDlgMemberDismissList().Refresh();
 }
 

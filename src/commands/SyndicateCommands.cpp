@@ -283,7 +283,7 @@ CDlgCorpsAppoint& OpenAppointWindow() {
 void OnAppointMember(CMyShellDlg&, DWORD idMember) {
     CDlgCorpsAppoint& appoint = OpenAppointWindow();
     appoint.m_idMember = idMember;
-    appoint.Refresh();
+    appoint.Fill();
 }
 
 // 441: asks to move a member from the post held to the one chosen.
@@ -428,7 +428,7 @@ void OnPostHolders(CMyShellDlg&, DWORD dwRank) {
         GetDlgMain().SetPanelKind(1, 170);
         holders.ShowWindow(SW_SHOW);
     }
-    holders.Refresh(static_cast<int>(dwRank));
+    holders.Fill(static_cast<int>(dwRank));
 }
 
 // 496: asks to dismiss a confidant (the post of rank 603).
@@ -502,7 +502,7 @@ void OnTotemPosts(CMyShellDlg&, DWORD) {
 void OnAction141(CMyShellDlg&, DWORD) { Syn().SendSynAction141(); }
 
 void OnAppointWindow(CMyShellDlg&, DWORD dwData) {
-    if (dwData == 0) OpenAppointWindow().Refresh();
+    if (dwData == 0) OpenAppointWindow().Fill();
 }
 
 void OnSynWebPage(CMyShellDlg&, DWORD) { OpenWebPage(GameText(160601)); }

@@ -74,15 +74,12 @@ public:
     DWORD GetDateValue() const { return m_dwDateValue; }
     int GetSpecialRankPrice(int nRank) const { return nRank == m_nSpecialRank ? m_nSpecialRankPrice : 0; }
     const char* GetSpecialRankText() const { return m_strSpecialRankText.c_str(); }
-    // One member-list request for each of the ranks 990, 980, 880, 840 and 680.
-    void RequestRankLists() { ++m_nRankListRequests; }
     DWORD m_idSelectedMember = 0;
     std::string m_strPendingName;
     DWORD m_dwDateValue = 0;
     int m_nSpecialRank = 0;
     int m_nSpecialRankPrice = 0;
     std::string m_strSpecialRankText;
-    int m_nRankListRequests = 0;
     BOOL GetSynFlag() const { return m_bSynFlag; }
     // The player whose membership this is.
     void SetOwnerId(DWORD idOwner) { m_idOwner = idOwner; }

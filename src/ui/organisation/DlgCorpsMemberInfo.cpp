@@ -87,22 +87,6 @@ std::string InfoCommas(long long n) {
     return sz;
 }
 
-std::string InfoJoinWords(const char* pszText) {
-    std::string out;
-    for (const char* p = pszText; *p; ++p) {
-        const unsigned char c = static_cast<unsigned char>(*p);
-        if (c >= 0x81 && c <= 0xFE && p[1]) {
-            out += p[0];
-            out += *++p;
-        } else if (c == ' ') {
-            out += "\xA1\xA1";
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
-
 DWORD InfoColour(DWORD idText) {
     return static_cast<DWORD>(std::strtoul(GetGuideManager()->GetClientString(idText), nullptr, 16));
 }
@@ -384,7 +368,7 @@ void CDlgCorpsMemberInfo::FillRanking() {
         SafeStrCopy(szTitle, sizeof szTitle, InfoRankTitle(pEntry->usRank, nType));
         // The list splits a row into its columns at blanks: a title of several
         // words keeps them together with ideographic spaces.
-        const std::string strTitle = InfoJoinWords(szTitle);
+        const std::string strTitle = JoinWordsForColumns(szTitle);
         char szLine[256] = "";
         FormatGameText(szLine, sizeof szLine, GameText(kInfoTextRow),
                        {i + 1, pEntry->szName, strTitle.c_str(), InfoCommas(pEntry->nData).c_str()});

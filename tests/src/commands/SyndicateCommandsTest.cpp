@@ -313,7 +313,7 @@ TEST_F(SyndicateCommandsTest, ARetainerIsAskedAboutAndDismissedByItsNameWhenNoMe
     pUI->SetRetainerOwner(603);
     ASSERT_EQ(pUI->AddRetainerRecord("1 Bryn 603 610 7955 x 0 0 0 0"), 1u);
     kit.Command(496, 7955);
-    EXPECT_EQ(testkit::BoxMessage(), "dismiss Bryn, Member?");
+    EXPECT_EQ(testkit::BoxMessage(), "dismiss Bryn, Confidant?");
     EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 497);
     testkit::CloseBox();
 
