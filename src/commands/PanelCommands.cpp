@@ -314,7 +314,8 @@ CSyndicateManager& Syndicate() { return *g_objHero.GetSynMgr(); }
 
 void OnAppointQuestion(CMyShellDlg&, DWORD dwData) {
     CSyndicateManager& syn = Syndicate();
-    const CSyndicateManager::SynMemberInfo* pMember = syn.GetMember(syn.GetSelectedMemberId());
+    // The appointment the syndicate manager's checks kept.
+    const CSyndicateManager::SynMemberInfo* pMember = syn.GetMember(syn.GetPendingMemberId());
     if (!pMember) return;
     const WORD usRank = static_cast<WORD>(dwData & 0xFFFF);
     const BOOL bSpecial = usRank == 602 || usRank == 603;

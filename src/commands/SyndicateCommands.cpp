@@ -53,6 +53,14 @@ std::string MemberName(DWORD idMember) {
     return pMember ? std::string(pMember->szName, strnlen(pMember->szName, sizeof pMember->szName)) : std::string();
 }
 
+// The name of a retainer record of the syndicate's lists (empty when none).
+std::string RetainerName(DWORD idRetainer) {
+    IGameUI* pUI = GetGameUI();
+    const RETAINER_INFO* pRetainer = pUI ? pUI->FindRetainer(idRetainer) : nullptr;
+    return pRetainer ? std::string(pRetainer->szName, strnlen(pRetainer->szName, sizeof pRetainer->szName))
+                     : std::string();
+}
+
 // The confirm box's name field: the name a question was typed into.
 std::string ConfirmName() { return GetDlgConfirm().NameEdit().GetWindowTextString(); }
 
@@ -159,9 +167,10 @@ void OnRelationRequest(CMyShellDlg&, DWORD) {
     Syn().RequestRelation(nKind);
 }
 
+// 396 and 498 send the appointment the syndicate manager's checks kept.
 void OnAppointSelected(CMyShellDlg&, DWORD) {
     CSyndicateManager& syn = Syn();
-    syn.SendAppointment(syn.GetSelectedMemberId(), static_cast<WORD>(syn.GetSelectedRank()));
+    syn.SendAppointment(syn.GetPendingMemberId(), syn.GetPendingRank());
 }
 
 void OnDismissPending(CMyShellDlg&, DWORD) {
@@ -181,7 +190,11 @@ void OnRankQuestion(CMyShellDlg&, DWORD dwData) {
     char szText[256] = "";
     if (dwData == 1) {
         const char* pszTitle = RankTitle(990);
-        const std::string strName = MemberName(GetDlgSyndicate().GetKeptMemberId());
+        // A deputy chosen in the post holders list may be missing from the
+        // member list: the holders' record names it then.
+        const DWORD idKept = GetDlgSyndicate().GetKeptMemberId();
+        std::string strName = MemberName(idKept);
+        if (strName.empty()) strName = RetainerName(idKept);
         cmdreply::Format(szText, 255, 143168, {strName.c_str(), pszTitle ? pszTitle : "unknow"});
         return ShowConfirmBox(401, szText, 0);
     }
@@ -246,14 +259,6 @@ void OnSpecialRankRemoval(CMyShellDlg&, DWORD) {
     const int nPrice = syn.GetSpecialRankPrice(pMember->usRank);
     if (g_objHero.GetMoney() < static_cast<DWORD>(nPrice)) return ShowMsgBox(GameText(160411));
     syn.SendSynAction136(pMember->idMember);
-}
-
-// The name of a retainer record of the syndicate's lists (empty when none).
-std::string RetainerName(DWORD idRetainer) {
-    IGameUI* pUI = GetGameUI();
-    const RETAINER_INFO* pRetainer = pUI ? pUI->FindRetainer(idRetainer) : nullptr;
-    return pRetainer ? std::string(pRetainer->szName, strnlen(pRetainer->szName, sizeof pRetainer->szName))
-                     : std::string();
 }
 
 // 437: the leader dismisses the kept member, a member or else a retainer.
@@ -427,16 +432,22 @@ void OnPostHolders(CMyShellDlg&, DWORD dwRank) {
         GetDlgMain().ClosePanel(2);
         GetDlgMain().SetPanelKind(1, 170);
         holders.ShowWindow(SW_SHOW);
+        // Over the window whose button asked for it.
+        holders.BringWindowToTop();
     }
     holders.Fill(static_cast<int>(dwRank));
 }
 
 // 496: asks to dismiss a confidant (the post of rank 603).
+// The confidants the post holders list shows are the syndicate's listed
+// members; a retainer record of the bridge names one too.
 void OnRetainerDismissQuestion(CMyShellDlg&, DWORD idRetainer) {
     IGameUI* pUI = GetGameUI();
     const char* pszTitle = RankTitle(603);
-    if (!pUI || !pUI->FindRetainer(idRetainer) || !pszTitle) return;
-    const std::string strName = RetainerName(idRetainer);
+    const CSyndicateManager::CListedMember* pListed = Syn().FindListedMember(idRetainer);
+    if (!pszTitle || (!pListed && (!pUI || !pUI->FindRetainer(idRetainer)))) return;
+    const std::string strName = pListed ? std::string(pListed->szName, strnlen(pListed->szName, sizeof pListed->szName))
+                                        : RetainerName(idRetainer);
     char szText[256] = "";
     cmdreply::Format(szText, sizeof szText, 160555, {strName.c_str(), pszTitle});
     ShowConfirmBox(497, szText, 0);
@@ -469,7 +480,7 @@ void OnJobWebPage(CMyShellDlg&, DWORD idText) {
 
 void OnAppointRank(CMyShellDlg&, DWORD) {
     CSyndicateManager& syn = Syn();
-    syn.SendSynAction137(syn.GetSelectedMemberId(), static_cast<WORD>(syn.GetSelectedRank()));
+    syn.SendSynAction137(syn.GetPendingMemberId(), syn.GetPendingRank());
     cmdreply::SystemLine(160547);
     cmdreply::HideIfShown(GetDlgCorpsAppoint());
 }

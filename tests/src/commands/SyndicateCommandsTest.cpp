@@ -146,8 +146,14 @@ TEST_F(SyndicateCommandsTest, TheDonationWindowOpensPreparedAndAShownOneIsShownA
 TEST_F(SyndicateCommandsTest, TheRankQuestionsNameTheMemberAndTheTitleOrUnknow) {
     kit.Command(399, 1);
     ASSERT_TRUE(testkit::BoxShown());
-    EXPECT_EQ(testkit::BoxMessage(), "raise  to unknow?") << "no member chosen and no title for rank 990";
+    EXPECT_EQ(testkit::BoxMessage(), "raise  to Deputy leader?") << "no member chosen";
     testkit::CloseBox();
+    // A syndicate type without a title for rank 990.
+    Syn().SetSynType(1, FALSE);
+    kit.Command(399, 1);
+    EXPECT_EQ(testkit::BoxMessage(), "raise  to unknow?");
+    testkit::CloseBox();
+    Syn().SetSynType(0, FALSE);
     kit.Command(399, 2);
     EXPECT_FALSE(testkit::BoxShown()) << "no pending name";
     kit.Command(399, 7);
@@ -182,15 +188,15 @@ TEST_F(SyndicateCommandsTest, TheOrganisationWindowsAreAllPutAway) {
 TEST_F(SyndicateCommandsTest, TheAppointmentWindowOpensForAMemberAndADemotionIsAskedWithBothTitles) {
     CDlgMain& main = GetDlgMain();
     CDlgCorpsAppoint& appoint = GetDlgCorpsAppoint();
-    const int nRefreshes = appoint.m_nRefreshes;
+    ASSERT_TRUE(Syn().AddMember("77 Ann 610 1 1000321 30"));
     kit.Command(435, 1000321);
     EXPECT_TRUE(appoint.IsWindowVisible());
     EXPECT_EQ(appoint.m_idMember, 1000321u);
-    EXPECT_EQ(appoint.m_nRefreshes, nRefreshes + 1);
+    EXPECT_EQ(appoint.GetCtrl(CDlgCorpsAppoint::IDC_MEMBER)->GetWindowTextString(), "Appoint Ann to a post")
+        << "filled for the member";
     EXPECT_EQ(main.GetPanelKind(0), 155);
     EXPECT_EQ(main.GetPanelKind(2), 155);
 
-    ASSERT_TRUE(Syn().AddMember("77 Ann 610 1 1000321 30"));
     const struct {
         const char* pszCase;
         DWORD idMember;
@@ -198,7 +204,7 @@ TEST_F(SyndicateCommandsTest, TheAppointmentWindowOpensForAMemberAndADemotionIsA
         const char* pszBox;
     } kCases[] = {
         {"a vice leader made an elder", 1000321, 611, "move Ann from Vice leader to Elder?"},
-        {"a chosen rank without a title", 1000321, 990, nullptr},
+        {"a chosen rank without a title", 1000321, 920, nullptr},
         {"a member the syndicate does not know", 1000322, 611, nullptr},
     };
     for (const auto& c : kCases) {
@@ -227,6 +233,8 @@ TEST_F(SyndicateCommandsTest, AConfirmedDemotionIsAppliedByTheShownAppointmentWi
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
         appoint.ShowWindow(c.bAppoint ? SW_SHOW : SW_HIDE);
+        // The deputy's post, which needs no level.
+        appoint.m_nChosenRank = 990;
         assistants.ShowWindow(c.bAssistants ? SW_SHOW : SW_HIDE);
         kit.Command(442, 0);
         EXPECT_EQ(appoint.IsWindowVisible() != 0, c.bAppointAfter);
@@ -281,6 +289,7 @@ TEST_F(SyndicateCommandsTest, NamingCostsTheTextsMoneyAndSendsTheChosenOrTypedNa
 }
 
 TEST_F(SyndicateCommandsTest, PostHoldersOpenForARankAndADismissalGoesToTheShownList) {
+    kit.DeclineStartOffer();
     CDlgPostHolderList& holders = GetDlgPostHolderList();
     kit.Command(495, 610);
     EXPECT_TRUE(holders.IsWindowVisible());
@@ -290,7 +299,23 @@ TEST_F(SyndicateCommandsTest, PostHoldersOpenForARankAndADismissalGoesToTheShown
     EXPECT_TRUE(holders.IsWindowVisible()) << "a shown list is filled again";
     EXPECT_EQ(holders.GetRank(), 611);
 
-    holders.m_idSelected = 1000555;
+    // The leader's one confidant, chosen and dismissed in the list.
+    kit.Receive(testkit::PacketWriter(1015)
+                    .U32(0)
+                    .U16(115)
+                    .Strings({std::to_string(testkit::GalleryKit::HERO_ID), "1000555 Dara 40"})
+                    .Build());
+    kit.RunFrames(1);
+    kit.Command(495, 603);
+    CJxList* pList = dynamic_cast<CJxList*>(holders.GetCtrl(CDlgPostHolderList::IDC_LIST));
+    RECT rcRow{};
+    ASSERT_TRUE(pList && pList->GetItemRect(0, &rcRow));
+    kit.ClickAtPoint(POINT{(rcRow.left + rcRow.right) / 2, (rcRow.top + rcRow.bottom) / 2});
+    kit.RunFrames(1);
+    kit.ClickCtrl(holders, CDlgPostHolderList::IDC_DISMISS);
+    kit.RunFrames(1);
+    EXPECT_EQ(testkit::BoxMessage(), "dismiss Dara, Member?");
+    testkit::CloseBox();
     GetDlgMemberDismissList().ShowWindow(SW_SHOW);
     kit.Command(497, 0);
     const auto sent = kit.Sent(1107);
@@ -301,7 +326,7 @@ TEST_F(SyndicateCommandsTest, PostHoldersOpenForARankAndADismissalGoesToTheShown
     kit.Command(497, 0);
     EXPECT_EQ(kit.Sent(1107).size(), 1u);
     EXPECT_FALSE(GetDlgMemberDismissList().IsWindowVisible());
-    holders.m_idSelected = 0;
+    Syn().ClearListedMembers();
 
     kit.Command(496, 7955);
     EXPECT_FALSE(testkit::BoxShown()) << "no such confidant";
@@ -313,7 +338,7 @@ TEST_F(SyndicateCommandsTest, ARetainerIsAskedAboutAndDismissedByItsNameWhenNoMe
     pUI->SetRetainerOwner(603);
     ASSERT_EQ(pUI->AddRetainerRecord("1 Bryn 603 610 7955 x 0 0 0 0"), 1u);
     kit.Command(496, 7955);
-    EXPECT_EQ(testkit::BoxMessage(), "dismiss Bryn, Confidant?");
+    EXPECT_EQ(testkit::BoxMessage(), "dismiss Bryn, Member?");
     EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 497);
     testkit::CloseBox();
 

@@ -16,6 +16,8 @@
 #include "tests/support/Packet.h"
 #include "base/PostCmd.h"
 #include "ui/organisation/DlgCastleScene.h"
+#include "ui/organisation/DlgCorpsAppoint.h"
+#include "ui/organisation/DlgPostHolderList.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -338,4 +340,64 @@ GALLERY_ROW(CDlgCastleScene, "the leader before the corps hall of a level 6 corp
     kit.Command(1834, 0);
     kit.RunFrames(2);
     return &GetDlgCastleScene();
+}
+
+// The leader's appointment road: members, the posts' places and two holders
+// of the special elder post.
+static void StageAppointments(testkit::GalleryKit& kit) {
+    StageSyndicate(kit, 1000);
+    g_objHero.SetLevel(72);
+    CSyndicateManager& syn = *g_objHero.GetSynMgr();
+    syn.AddMember("900001 Isla 100 1 1000901 48");
+    syn.AddMember("900001 Brand 880 1 1000902 63");
+    syn.AddMember("900001 Cole 880 0 1000903 55");
+    syn.QueryRankQuotas();
+    syn.AddRankQuota(990, 1, 1);
+    syn.AddRankQuota(980, 0, 2);
+    syn.AddRankQuota(880, 2, 4);
+    syn.AddRankQuota(840, 1, 4);
+    syn.AddRankQuota(680, 3, 6);
+    syn.SetCountedRankQuota(5, 2);
+    kit.AtEnd([] {
+        CSyndicateManager& s = *g_objHero.GetSynMgr();
+        s.ResetMemberTables();
+        s.QueryRankQuotas();
+        s.SetCountedRankQuota(0, 0);
+        GetDlgCorpsAppoint().ShowWindow(SW_HIDE);
+    });
+}
+
+GALLERY_ROW(CDlgCorpsAppoint, "the leader's appoint button on the member tab (command 435) for Isla, special elder chosen") {
+    StageAppointments(kit);
+    kit.Command(435, 1000901);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgCorpsAppoint(), CDlgCorpsAppoint::s_aRowCtrl[2][CDlgCorpsAppoint::COL_OPTION]);
+    kit.RunFrames(2);
+    return &GetDlgCorpsAppoint();
+}
+
+GALLERY_ROW(CDlgCorpsAppointChild, "the description of the special elder post (command 661, row 2)") {
+    StageAppointments(kit);
+    kit.Command(661, 2);
+    kit.RunFrames(2);
+    return &GetDlgCorpsAppointChild();
+}
+
+GALLERY_ROW(CDlgPostHolderList, "the special elder row's holders button in the appointment window, the server's two holders") {
+    StageAppointments(kit);
+    kit.Command(435, 1000901);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgCorpsAppoint(), CDlgCorpsAppoint::s_aRowCtrl[2][CDlgCorpsAppoint::COL_DETAIL]);
+    kit.RunFrames(1);
+    const std::vector<std::string> holders = {"900001 Brand 880 63 1000902 ... 0 0 0 3",
+                                              "900001 Cole 880 55 1000903 ... 0 0 0 0"};
+    kit.Receive(testkit::PacketWriter(1015).U32(2).U16(231).Strings(holders).Build());
+    kit.RunFrames(1);
+    CDlgPostHolderList& list = GetDlgPostHolderList();
+    RECT rc{};
+    if (CJxList* pRows = dynamic_cast<CJxList*>(list.GetCtrl(CDlgPostHolderList::IDC_LIST)))
+        if (pRows->GetItemRect(0, &rc)) kit.ClickAtPoint(POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgPostHolderList().ShowWindow(SW_HIDE); });
+    return &GetDlgPostHolderList();
 }

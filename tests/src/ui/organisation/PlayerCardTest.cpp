@@ -58,7 +58,7 @@ TEST(PlayerCard, ASyndicateMemberShowsItsValuesRankInsigniaAndChat) {
     EXPECT_EQ(card.m_staName.GetWindowTextString(), "Alder");
     EXPECT_EQ(card.m_staLevel.GetWindowTextString(), "64");
     EXPECT_EQ(card.m_staSpouse.GetWindowTextString(), "Bryony");
-    EXPECT_EQ(card.m_staRank.GetWindowTextString(), "Confidant");
+    EXPECT_EQ(card.m_staRank.GetWindowTextString(), "Member");
     // A value of 0 reads as a word, not as "0".
     EXPECT_EQ(card.m_staValue1.GetWindowTextString(), "None");
     EXPECT_EQ(card.m_staValue2.GetWindowTextString(), "1250");
