@@ -46,7 +46,7 @@ void OnAbortIfFlagged(CMyShellDlg&, DWORD) { Tasks().AbortIfFlagged(); }
 // The signal a waiting step reads; the hero's auto-run mark goes.
 void OnTaskSignal(CMyShellDlg&, DWORD) {
     Tasks().SetTaskSignal();
-    g_objHero.SetPendingFlag(0);
+    g_objHero.SetPanelValue(0);
 }
 
 void OnCreatureFinish(CMyShellDlg& dlg, DWORD dwData) {

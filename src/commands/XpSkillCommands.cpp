@@ -84,10 +84,7 @@ void OnXpSkillChosen(CMyShellDlg& dlg, DWORD dwType) {
             continue;
         }
         if (!dlgMain.m_bXpBarBusy) {
-            hero.SetXpSkill(pXp->GetType());
-            GetDlgXpBar().SetCurrentSkill(pXp->GetType());
-            dlgMain.PlayXpBurst(TRUE);
-            dlgMain.SetXpGaugeMode(timeGetTime(), 2);
+            dlgMain.StartXpSkill(pXp->GetType());
             break;
         }
         const MagicTypeRecord& info = pXp->m_infoMagicType;

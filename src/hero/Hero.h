@@ -2457,6 +2457,8 @@ public:
         std::copy(dwValues, dwValues + 5, m_objKept.dwGuideValue);
     }
     const DWORD* GetGuideValues() const { return m_objKept.dwGuideValue; }
+    // The auto-run mark of the beginner steps: while it is set the hero's
+    // attacks post 4145, whose handler clears it again.
     void SetPanelValue(DWORD dwValue) { m_objKept.dwPanelValue = dwValue; }
     DWORD GetPanelValue() const { return m_objKept.dwPanelValue; }
     void SetMagicMark(BOOL bOn, DWORD idType) { m_objKept.bMagicMark = bOn, m_objKept.idMagicMarkType = idType; }
@@ -2874,11 +2876,6 @@ public:
     void SetAttackShown(BOOL bShown) { m_bAttackShown = bShown; }
     BOOL IsAttackShown() const { return m_bAttackShown; }
     BOOL m_bAttackShown = FALSE;
-    // The pending flag word: while set, the hero's attacks post 4145, whose
-    // handler clears it again (SetPendingFlag(0)).
-    BOOL GetAttackNoticeFlag() const { return m_nPendingFlag != 0; }
-    void SetPendingFlag(int nFlag) { m_nPendingFlag = nFlag; }
-    int m_nPendingFlag = 0;
     // The hero does not react to hits while its blocking flag is set.
     BOOL IsReactionBlocked() const { return m_bBlocking; }
     // The role paired with an id (interactions of the id stand for it), 0 when

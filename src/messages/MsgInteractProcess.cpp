@@ -260,7 +260,7 @@ bool InteractMelee(Context& ctx) {
     const DWORD dwDamage = ctx.rec.dwData;
     TakeAttackTargets(ctx);
     if (IsHeroRole(pSender)) {
-        if (hero.GetAttackNoticeFlag()) PostCmd(4145, 0);
+        if (hero.GetPanelValue() != 0) PostCmd(4145, 0);
         if (!IsHeroCreature(pTarget)) hero.SetPetTarget(ctx.rec.idTarget);
         if (pTarget && IsNonPlayerRole(pTarget) && pTarget->GetLife() == 0) {
             hero.SetPetTarget(0);

@@ -100,6 +100,8 @@ public:
     void SetNoCounsellorFlash(BOOL bFlag) { m_bNoCounsellorFlash = bFlag; }
     void SetSnatchAnimation(BOOL bFlag) { m_bSnatchAnim = bFlag; }
     void SetTutorialFlag(BOOL bFlag) { m_bTutorial = bFlag; }
+    BOOL IsSnatchAnimation() const { return m_bSnatchAnim; }
+    BOOL IsTutorialFlag() const { return m_bTutorial; }
     // The first row whose join (part) button shows: its centre, TRUE.
     BOOL FindJoinButton(POINT* pt);
     BOOL FindPartButton(POINT* pt);

@@ -52,6 +52,8 @@ public:
     void ShowTypeEffect(const char* pszEffect);
     void HideTypeEffect(const char* pszEffect);
     std::string BuildTypeHint() const;
+    // The type word the description's tutorial hint found (0 to 5).
+    int GetHintType() const { return m_nHintType; }
 
     // What the panel shows, read back by the gallery and the tests.
     CKvStatic& Value(int n) { return m_staValue[n >= 0 && n < VALUE_AMOUNT ? n : 0]; }

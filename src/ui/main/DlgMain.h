@@ -588,6 +588,8 @@ public:
     BOOL PutXpSkillById(DWORD idSkill);
     BOOL RestoreQuickSlot(BOOL bClearUsed);
     BOOL UseXpSkill(OBJID idTarget);
+    // The chosen XP skill goes to the hero and the XP bar, the gauge erupts.
+    void StartXpSkill(DWORD idType);
     // The XP skill bar at the bottom right of the screen.
     void ShowXpBar();
     void UpdateXpBarExtras();

@@ -192,6 +192,13 @@ BOOL CDlgMain::UseXpSkill(OBJID /*idTarget*/) {
     return RestoreQuickSlot(FALSE);
 }
 
+void CDlgMain::StartXpSkill(DWORD idType) {
+    g_objHero.SetXpSkill(idType);
+    m_pMembers->m_dlgXpBar.SetCurrentSkill(idType);
+    PlayXpBurst(TRUE);
+    SetXpGaugeMode(timeGetTime(), 2);
+}
+
 // --- the XP skill bar --------------------------------------------------------------------------
 
 void CDlgMain::ShowXpBar() {

@@ -32,4 +32,10 @@ Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step);
 // bar; NOT_HANDLED for others.
 Outcome RunGridKind(CBeginnerTask& task, BeginnerStepInfo& step);
 
+// The kinds, conditions and actions on the hero's creatures, XP skill, team
+// look and marks; NOT_HANDLED for others.
+Outcome RunEquipKind(CBeginnerTask& task, BeginnerStepInfo& step);
+BOOL TestEquipCondition(DWORD nCode);
+Outcome RunEquipAction(DWORD nCode, DWORD dwData);
+
 }  // namespace beginner

@@ -382,6 +382,7 @@ Outcome RunKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     case 93:
         if (task.m_bSignal) {
             task.m_bSignal = 0;
+            hero.SetPanelValue(0);
             task.NextStep();
         }
         return TAIL;
@@ -442,6 +443,7 @@ Outcome RunKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     }
     if (const Outcome result = RunWindowKind(task, step); result != NOT_HANDLED) return result;
     if (const Outcome r = RunGridKind(task, step); r != NOT_HANDLED) return r;
+    if (const Outcome r = RunEquipKind(task, step); r != NOT_HANDLED) return r;
     if (step.nType >= 1 && step.nType <= 168) {
         // A kind whose window operation the client does not have yet.
         platform::Logf("Error: BeginnerTask %u step kind %u is not available", task.m_idTask, step.nType);
@@ -522,6 +524,7 @@ BOOL TestCondition(DWORD nCode, BOOL bMessage) {
         return FALSE;
     case 1403: return GetDlgRoleFrame().m_dlgSkillTabs.m_dlgTreeNormal.IsWindowVisible();
     case 1404: return GetDlgItemBag().GetGuidanceValue() != 0;
+    case 1001: case 1400: case 1401: case 1402: case 1405: case 1406: case 1408: return TestEquipCondition(nCode);
     case 1407: {
         const CDlgSkillTreeNormal& tree = GetDlgRoleFrame().m_dlgSkillTabs.m_dlgTreeNormal;
         return !tree.HasUpgradeTarget() || tree.IsTargetUpgradeClicked();
@@ -604,6 +607,8 @@ BOOL RunAction(DWORD nCode, DWORD dwData) {
     case 6003: GetDlgFlyTaskTeleport().SetKind(static_cast<int>(dwData)); return TRUE;
     case 7000: GetDlgTaskStepGuide().SetKind(2); return TRUE;
     case 7001: GetDlgTaskStepGuide().SetKind(3); return TRUE;
+    case 3002: case 3003: case 4014: case 4017: case 4018: case 4019: case 4020: case 6004:
+        return RunEquipAction(nCode, dwData) != FAIL;
     default:
         platform::Logf("Error: BeginnerTask action %u is not available", nCode);
         return FALSE;

@@ -241,15 +241,15 @@ TEST_F(MsgInteractTest, TheBlockingFlagAndThePendingFlagOfTheHero) {
     Run(Interact(INTERACT_MELEEATTACK, kPlayerId, kHeroId, 50));
     EXPECT_EQ(1, hero.m_objNumber[0].GetAmount());
     hero.m_bBlocking = FALSE;
-    // The hero's own attack posts 4145 only while the pending flag is set.
+    // The hero's own attack posts 4145 only while the auto-run mark is set.
     Commands();
     m_commands.clear();
     Run(Interact(INTERACT_MELEEATTACK, kHeroId, kMonsterId, 10));
     EXPECT_EQ(0u, CountCommands(4145));
-    hero.SetPendingFlag(1);
+    hero.SetPanelValue(1);
     Run(Interact(INTERACT_MELEEATTACK, kHeroId, kMonsterId, 10));
     EXPECT_EQ(1u, CountCommands(4145));
-    hero.SetPendingFlag(0);
+    hero.SetPanelValue(0);
 }
 
 TEST_F(MsgInteractTest, ComboStepsRunForClassValuesTenAndThirty) {

@@ -24,8 +24,12 @@
 #include "gui/KvGrid.h"
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/character/DlgSkillTabs.h"
+#include "ui/character/DlgXpBar.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/relations/DlgGroup.h"
+#include "shell/MyShellDlg.h"
+#include "ui/tasks/DlgIntroPro.h"
 #include "ui/tasks/DlgAutoRunMap.h"
 #include "ui/tasks/BeginnerSteps.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -642,6 +646,217 @@ TEST_F(BeginnerStepsTest, TheCreatureAttributesExplainTheirTypeWithAnEffect) {
     EXPECT_FALSE(pDescribe->TestFgEffect("teach_arrow"));
     EXPECT_EQ(pDescribe->GetExplain(), "");
     pAttrib->ShowWindow(SW_HIDE);
+}
+
+// The hero's auto-run mark: 92 arms it once it is clear, 91 waits for it,
+// 93 waits for the task's signal and clears both.
+TEST_F(BeginnerStepsTest, TheAutoRunMarkIsArmedWaitedForAndClearedWithTheSignal) {
+    CHero& hero = g_objHero;
+    hero.SetPanelValue(1);
+    ASSERT_NE(Run({{{"Type", "92"}}, {{"Type", "91"}}, {{"Type", "93"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(2), 0) << "waits while an earlier mark is still set";
+    hero.SetPanelValue(0);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_EQ(hero.GetPanelValue(), 1u) << "armed";
+    EXPECT_EQ(StepAfter(1), 2) << "the mark is set";
+    EXPECT_EQ(StepAfter(2), 2) << "no signal yet";
+    Tasks().SetTaskSignal();
+    EXPECT_EQ(StepAfter(1), 3);
+    EXPECT_EQ(hero.GetPanelValue(), 0u);
+    EXPECT_EQ(Tasks().FindTask(kStepTask)->m_bSignal, 0u);
+    // Without the mark 91 waits.
+    ASSERT_NE(Run({{{"Type", "91"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(2), 0);
+}
+
+// The marked skill slot: conditions 1400 to 1402 hold once the slot's skill
+// was used, and clear the use and the slot.
+TEST_F(BeginnerStepsTest, TheMarkedSkillSlotsUseIsReadOnceAndCleared) {
+    CHero& hero = g_objHero;
+    for (DWORD nCode : {1400u, 1401u, 1402u}) {
+        SCOPED_TRACE(nCode);
+        hero.SetMagicMark(TRUE, 1102);
+        hero.SetMagicMark2(0);
+        EXPECT_FALSE(TestCondition(nCode, FALSE)) << "not used yet";
+        EXPECT_TRUE(hero.IsMagicMark(1102)) << "the slot stays marked";
+        hero.SetMagicMark2(1);
+        EXPECT_TRUE(TestCondition(nCode, FALSE));
+        EXPECT_EQ(hero.GetMagicMark2(), 0u);
+        EXPECT_FALSE(hero.IsMagicMark(1102));
+        EXPECT_FALSE(TestCondition(nCode, FALSE)) << "read once";
+    }
+}
+
+// The team panel's buttons as in a team or not, by the step's mode; action
+// 6004 puts them back to the look without a team.
+TEST_F(BeginnerStepsTest, TheTeamPanelTakesTheSetUpLookOfTheStepsMode) {
+    CDlgGroup& group = GetDlgGroup();
+    ASSERT_NE(Run({{{"Type", "41"}, {"Mode", "1"}}, {{"Type", "13"}, {"Params", "6004"}}, {{"Type", "41"}, {"Mode", "0"}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_STREQ(group.m_btnTeam.GetBackGroundAni(), "TeamSetBtn03");
+    EXPECT_STREQ(group.m_btnRemote.GetBackGroundAni(), "TeamSetBtn19");
+    EXPECT_TRUE(group.m_btnRemote.IsWindowVisible());
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_STREQ(group.m_btnTeam.GetBackGroundAni(), "TeamSetBtn01");
+    EXPECT_STREQ(group.m_btnRemote.GetBackGroundAni(), "groseasearch");
+    group.SetButtonLook(TRUE);
+    EXPECT_EQ(StepAfter(1), 3);
+    EXPECT_STREQ(group.m_btnInvite.GetBackGroundAni(), "TeamSetBtn02");
+}
+
+// The creature window's rows: kind 76 reports the first or second row's
+// creature, action 3002 sends the first row's to the server, and 4017 to
+// 4020 switch its snatch animation and its tutorial flag, only while shown.
+TEST_F(BeginnerStepsTest, TheCreatureWindowsRowsAreReportedAndItsSwitchesSet) {
+    CDlgBestionMain& pets = GetDlgBestionMain();
+    pets.ShowWindow(SW_HIDE);
+    CItemPackage* pCreatures = g_objHero.GetPackage(1);
+    ASSERT_NE(pCreatures, nullptr);
+    testkit::PutBestion(880101, 10700010);
+    testkit::PutBestion(880102, 10700010);
+    kit.DeclineStartOffer();
+    GetDlgMain().OnBtnPet();
+    kit.RunFrames(1);
+    ASSERT_TRUE(pets.IsWindowVisible());
+    const DWORD idFirst = pets.GetRowBestionId(0), idSecond = pets.GetRowBestionId(1);
+    ASSERT_NE(idFirst, 0u);
+    ASSERT_NE(idSecond, 0u);
+    ASSERT_NE(idFirst, idSecond);
+
+    ASSERT_NE(Run({{{"Type", "76"}, {"Value", "2"}}, {{"Type", "76"}, {"Value", "1"}}, {{"Type", "76"}, {"Value", "3"}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_EQ(Tasks().FindTask(kStepTask)->m_nReportValue, idSecond);
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_EQ(Tasks().FindTask(kStepTask)->m_nReportValue, idFirst);
+    EXPECT_EQ(StepAfter(1), 3);
+    EXPECT_EQ(Tasks().FindTask(kStepTask)->m_nReportValue, idFirst) << "a third value changes nothing";
+
+    kit.Sent();
+    EXPECT_TRUE(RunAction(3002, 9960));
+    const std::vector<std::string> sent = kit.Sent(2242);
+    ASSERT_EQ(sent.size(), 1u);
+    testkit::PacketReader read(sent[0]);
+    read.Seek(4);
+    EXPECT_EQ(read.U32(), 2u) << "the action";
+    EXPECT_EQ(read.U32(), 9960u) << "the task";
+    EXPECT_EQ(read.U32(), idFirst);
+
+    const struct {
+        DWORD nCode;
+        BOOL bSnatch, bTutorial;
+    } kSwitches[] = {{4017, TRUE, FALSE}, {4019, TRUE, TRUE}, {4018, FALSE, TRUE}, {4020, FALSE, FALSE}};
+    for (const auto& c : kSwitches) {
+        SCOPED_TRACE(c.nCode);
+        EXPECT_TRUE(RunAction(c.nCode, 0));
+        EXPECT_EQ(pets.IsSnatchAnimation(), c.bSnatch);
+        EXPECT_EQ(pets.IsTutorialFlag(), c.bTutorial);
+    }
+
+    pets.ShowWindow(SW_HIDE);
+    EXPECT_TRUE(RunAction(4017, 0));
+    EXPECT_FALSE(pets.IsSnatchAnimation()) << "the window hidden";
+    kit.Sent();
+    EXPECT_TRUE(RunAction(3002, 9960));
+    EXPECT_TRUE(kit.Sent(2242).empty());
+    pCreatures->Clear(TRUE);
+}
+
+// The lesson's creature: the first of the creature package whose kind word
+// has flag 0x4000. Kind 23 waits for one whose count is still 0, kind 156
+// remembers it for condition 1408 and action 4014.
+TEST_F(BeginnerStepsTest, TheLessonCreatureIsWaitedForRememberedAndOpenedOnItsSkillPage) {
+    CMyShellDlg& shell = kit.Shell().Dlg();
+    CDlgBestionMain& pets = GetDlgBestionMain();
+    pets.ShowWindow(SW_HIDE);
+    CItemPackage* pCreatures = g_objHero.GetPackage(1);
+    ASSERT_NE(pCreatures, nullptr);
+    shell.m_idTutorialCreature = 0;
+    EXPECT_FALSE(TestCondition(1408, FALSE));
+    testkit::PutBestion(880201, 10700010);
+    CItem* pLesson = testkit::PutBestion(880202, 10700010);
+    ASSERT_NE(pLesson, nullptr);
+    pLesson->SetAmount(1);
+
+    ASSERT_NE(Run({{{"Type", "23"}}, {{"Type", "156"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(2), 0) << "no creature of the lesson";
+    pLesson->m_usKind = 0x4000;
+    EXPECT_EQ(StepAfter(2), 0) << "its count is not 0";
+    pLesson->SetAmount(0);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_EQ(shell.m_idTutorialCreature, 880202u);
+    EXPECT_TRUE(TestCondition(1408, FALSE));
+
+    kit.DeclineStartOffer();
+    EXPECT_TRUE(RunAction(4014, 0));
+    kit.RunFrames(1);
+    EXPECT_TRUE(pets.IsWindowVisible());
+    EXPECT_EQ(pets.GetView(), static_cast<int>(CDlgBestionMain::VIEW_SKILL));
+    EXPECT_EQ(pets.GetSelectedItemId(), 880202u);
+    EXPECT_TRUE(RunAction(4014, 0)) << "shown afresh";
+    EXPECT_TRUE(pets.IsWindowVisible());
+    EXPECT_EQ(pets.GetView(), static_cast<int>(CDlgBestionMain::VIEW_SKILL));
+    pets.ShowWindow(SW_HIDE);
+
+    // Without the creature in the package the remembered id no longer counts.
+    pCreatures->Clear(TRUE);
+    EXPECT_FALSE(TestCondition(1408, FALSE));
+    ASSERT_NE(Run({{{"Type", "156"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_EQ(shell.m_idTutorialCreature, 0u) << "none found";
+    EXPECT_TRUE(RunAction(4014, 0));
+    EXPECT_FALSE(pets.IsWindowVisible()) << "nothing to open without one";
+}
+
+// Kind 32 uses the step's XP skill while the XP bar shows and fails while
+// it is hidden, dropping the held XP skill.
+TEST_F(BeginnerStepsTest, TheXpSkillOfAStepIsUsedOnlyWhileTheBarShows) {
+    CDlgXpBar& bar = GetDlgXpBar();
+    const DWORD idXpBefore = g_objHero.GetXpSkill();
+    bar.ShowWindow(SW_SHOW);
+    ASSERT_NE(Run({{{"Type", "32"}, {"Value", "1125"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_EQ(g_objHero.GetXpSkill(), 1125u);
+    EXPECT_EQ(bar.GetCurrentSkill(), 1125u);
+    EXPECT_EQ(GetDlgMain().m_nXpGaugeMode, 2);
+    bar.ShowWindow(SW_HIDE);
+    GetDlgMain().m_bXpSkillHold = TRUE;
+    ASSERT_NE(Run({{{"Type", "32"}, {"Value", "1125"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1);
+    EXPECT_FALSE(GetDlgMain().m_bXpSkillHold);
+    GetDlgMain().ResetXpGauge();
+    bar.SetCurrentSkill(0);
+    g_objHero.SetXpSkill(idXpBefore);
+}
+
+// Conditions on the bag's levels and two windows, and the guide token's
+// bag refresh.
+TEST_F(BeginnerStepsTest, TheItemLevelTheTutorIntroductionAndTheGuideTokenAnswerTheirCodes) {
+    EXPECT_FALSE(TestCondition(1001, FALSE));
+    CItem* pItem = testkit::PutInPackage(880301, 1060011);
+    pItem->m_usLevel = 39;
+    EXPECT_FALSE(TestCondition(1001, FALSE));
+    pItem->m_usLevel = 40;
+    EXPECT_TRUE(TestCondition(1001, FALSE));
+
+    GetDlgIntroProTutor().ShowWindow(SW_SHOW);
+    EXPECT_FALSE(TestCondition(1406, FALSE));
+    GetDlgIntroProTutor().ShowWindow(SW_HIDE);
+    EXPECT_TRUE(TestCondition(1406, FALSE));
+
+    EXPECT_FALSE(TestCondition(1405, FALSE)) << "no type word found";
+
+    kit.ClearCommands();
+    EXPECT_TRUE(RunAction(3003, 0));
+    EXPECT_FALSE(Posted(1003)) << "no guide token";
+    ASSERT_TRUE(RunAction(3001, 0));
+    kit.ClearCommands();
+    EXPECT_TRUE(RunAction(3003, 0));
+    EXPECT_TRUE(Posted(1003, 0));
 }
 
 TEST_F(BeginnerStepsTest, TheAutoAdvancingKindsAreAllButTheWaitingOnes) {

@@ -1,0 +1,165 @@
+// The step kinds, conditions and actions on the hero's creatures and marks:
+// the tutorial's creature (the first marked one of the creature package),
+// the XP skill, the team panel's set-up look, the creature main window's
+// rows and switches, the hero's auto-run mark and its marked skill slot.
+#include "ui/tasks/BeginnerStepKit.h"
+
+#include "base/PostCmd.h"
+#include "hero/Hero.h"
+#include "items/Item.h"
+#include "messages/MsgBeginnerTask.h"
+#include "shell/MyShellDlg.h"
+#include "ui/character/DlgXpBar.h"
+#include "ui/creatures/DlgBestionMain.h"
+#include "ui/creatures/DlgBestionMenu.h"
+#include "ui/main/DlgMain.h"
+#include "ui/relations/DlgGroup.h"
+#include "ui/tasks/BeginnerTaskManager.h"
+#include "ui/tasks/DlgIntroPro.h"
+
+namespace beginner {
+
+namespace {
+
+constexpr int kCreaturePackage = 1;
+// The kind-word flag of the creatures a lesson is about.
+constexpr WORD kLessonCreatureKind = 0x4000;
+constexpr int kLevelOfCondition1001 = 39;
+constexpr DWORD kCmdPackagesChanged = 1003;
+constexpr DWORD kGuideTokenId = 1;
+
+// The first creature item of the creature package with the lesson flag; with
+// bUnused only one whose count word is still 0.
+CItem* FirstLessonCreature(bool bUnused) {
+    CHero& hero = g_objHero;
+    for (int i = 0; i < hero.GetPackageAmount(kCreaturePackage); ++i) {
+        CItem* pItem = hero.GetPackageItem(i, kCreaturePackage);
+        if (pItem && pItem->TestKind(kLessonCreatureKind) && (!bUnused || pItem->GetAmount() == 0)) return pItem;
+    }
+    return nullptr;
+}
+
+CItem* CreatureItem(DWORD idItem) {
+    if (idItem == 0) return nullptr;
+    CHero& hero = g_objHero;
+    for (int i = 0; i < hero.GetPackageAmount(kCreaturePackage); ++i) {
+        CItem* pItem = hero.GetPackageItem(i, kCreaturePackage);
+        if (pItem && pItem->GetID() == idItem) return pItem;
+    }
+    return nullptr;
+}
+
+DWORD SelectedCreature() { return g_pShellDlg ? g_pShellDlg->m_idTutorialCreature : 0; }
+
+void SetSelectedCreature(DWORD idItem) {
+    if (g_pShellDlg) g_pShellDlg->m_idTutorialCreature = idItem;
+}
+
+// Kind 32: the XP skill of the step is used as a press on the XP bar does.
+Outcome UseStepXpSkill(const BeginnerStepInfo& step) {
+    if (!GetDlgXpBar().IsWindowVisible()) {
+        GetDlgMain().m_bXpSkillHold = FALSE;
+        return FAIL;
+    }
+    GetDlgMain().StartXpSkill(step.nValue);
+    return TAIL;
+}
+
+void SendReport(DWORD idTask, DWORD dwValue) {
+    CMsgBeginnerTask msg;
+    if (msg.Create(idTask, dwValue, 2)) msg.Send();
+}
+
+// 4014: the creature window on its skill page with the tutorial's creature
+// selected; a shown window is shown afresh.
+void OpenCreatureSkillPage(DWORD idItem) {
+    CDlgBestionMain& pets = GetDlgBestionMain();
+    GetDlgMain().ShowBestionMain(0, pets.IsWindowVisible());
+    pets.SelectById(idItem);
+    pets.SendMessageA(WM_COMMAND, CDlgBestionMain::IDC_SKILL, 0);
+}
+
+}  // namespace
+
+Outcome RunEquipKind(CBeginnerTask& task, BeginnerStepInfo& step) {
+    CHero& hero = g_objHero;
+    switch (step.nType) {
+    case 23:
+        if (FirstLessonCreature(true)) task.NextStep();
+        return TAIL;
+    case 156: {
+        const CItem* pItem = FirstLessonCreature(false);
+        SetSelectedCreature(pItem ? pItem->GetID() : 0);
+        return TAIL;
+    }
+    case 32: return UseStepXpSkill(step);
+    case 41: GetDlgGroup().SetButtonLook(step.nMode != 0); return TAIL;
+    case 76:
+        if (step.nValue == 1 || step.nValue == 2)
+            task.m_nReportValue = GetDlgBestionMain().GetRowBestionId(static_cast<int>(step.nValue) - 1);
+        return TAIL;
+    case 91:
+        if (hero.GetPanelValue() != 0) task.NextStep();
+        return TAIL;
+    case 92:
+        if (hero.GetPanelValue() == 0) task.NextStep();
+        hero.SetPanelValue(1);
+        return TAIL;
+    default: return NOT_HANDLED;
+    }
+}
+
+BOOL TestEquipCondition(DWORD nCode) {
+    CHero& hero = g_objHero;
+    switch (nCode) {
+    case 1001:
+        for (int i = 0; i < hero.GetPackageAmount(0); ++i) {
+            const CItem* pItem = hero.GetPackageItem(i, 0);
+            if (pItem && pItem->m_usLevel > kLevelOfCondition1001) return TRUE;
+        }
+        return FALSE;
+    // The marked skill slot was used: the mark and the slot are cleared.
+    case 1400:
+    case 1401:
+    case 1402:
+        if (hero.GetMagicMark2() == 0) return FALSE;
+        hero.SetMagicMark2(0);
+        hero.SetMagicMark(FALSE, 0);
+        return TRUE;
+    case 1405: return GetDlgBestionMain().m_dlgMenu.m_dlgAttrib.GetHintType() != 0;
+    case 1406: return !GetDlgIntroProTutor().IsWindowVisible();
+    case 1408: return CreatureItem(SelectedCreature()) != nullptr;
+    default: return FALSE;
+    }
+}
+
+Outcome RunEquipAction(DWORD nCode, DWORD dwData) {
+    CDlgBestionMain& pets = GetDlgBestionMain();
+    switch (nCode) {
+    case 3002:
+        if (pets.IsWindowVisible()) SendReport(dwData, pets.GetRowBestionId(0));
+        return TAIL;
+    case 3003:
+        if (g_objHero.FindItem(kGuideTokenId, true)) PostCmd(kCmdPackagesChanged, 0);
+        return TAIL;
+    case 4014:
+        if (const DWORD idItem = SelectedCreature()) OpenCreatureSkillPage(idItem);
+        return TAIL;
+    // The creature window's two switches: its snatch animation and its
+    // tutorial flag, each on and off.
+    case 4017:
+    case 4018:
+    case 4019:
+    case 4020:
+        if (!pets.IsWindowVisible()) return TAIL;
+        if (nCode <= 4018)
+            pets.SetSnatchAnimation(nCode == 4017);
+        else
+            pets.SetTutorialFlag(nCode == 4019);
+        return TAIL;
+    case 6004: GetDlgGroup().SetButtonLook(FALSE); return TAIL;
+    default: return NOT_HANDLED;
+    }
+}
+
+}  // namespace beginner
