@@ -728,7 +728,8 @@ private:
 
 public:
     // The beginner tasks' view of the main window: 1 once a creature skill
-    // was assigned (0 after a reset), and the creature a step picked.
+    // was assigned (0 after a reset), and the creature a step picked (the
+    // creature bar points at its call button).
     DWORD m_dwCreatureSkillFlag = 0;
     DWORD m_idTutorialCreature = 0;
 

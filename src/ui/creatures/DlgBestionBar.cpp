@@ -15,7 +15,7 @@
 #include "platform/gui/DiZarMgr.h"
 #include "platform/ui/Messages.h"
 #include "ui/creatures/BestionBarValues.h"
-#include "ui/tasks/BeginnerTaskManager.h"
+#include "shell/MyShellDlg.h"
 
 using namespace bestionbar;
 
@@ -571,7 +571,7 @@ BOOL CDlgBestionBar::GetIconGuidePos(DWORD idItem, POINT& pt) {
 }
 
 void CDlgBestionBar::PointToBestion(const char* pszEffect) {
-    const DWORD idItem = GetBeginnerTaskManager().m_idTutorialBestion;
+    const DWORD idItem = g_pShellDlg ? g_pShellDlg->m_idTutorialCreature : 0;
     const auto it = std::find(m_vecItemId.begin(), m_vecItemId.end(), idItem);
     // A bestion that is out needs no pointer to its call button.
     if (!pszEffect || it == m_vecItemId.end() || g_objHero.GetPetByItemId(idItem)) return;
@@ -583,7 +583,7 @@ void CDlgBestionBar::PointToBestion(const char* pszEffect) {
 }
 
 void CDlgBestionBar::ClearBestionPointer(const char* pszEffect) {
-    const DWORD idItem = GetBeginnerTaskManager().m_idTutorialBestion;
+    const DWORD idItem = g_pShellDlg ? g_pShellDlg->m_idTutorialCreature : 0;
     const auto it = std::find(m_vecItemId.begin(), m_vecItemId.end(), idItem);
     if (!pszEffect || it == m_vecItemId.end()) return;
     CKvButton& btnCall = m_btnCall[static_cast<int>(it - m_vecItemId.begin()) % m_nSlotAmount];

@@ -133,9 +133,6 @@ public:
     // Clears the keyboard lock and frees the pointer.
     void ResetInputAids();
 
-    // The bestion (item id) a tutorial step points at on the bestion bar.
-    DWORD m_idTutorialBestion = 0;
-
 private:
     // A row's start check by its kind; refusals post their text.
     BOOL CheckStartKind(DWORD nKind, BOOL bAuto, DWORD nParam);

@@ -12,7 +12,7 @@
 #include "platform/core/Clock.h"
 #include "platform/gfx/MyBitmap.h"
 #include "role/RoleStatus.h"
-#include "ui/tasks/BeginnerTaskManager.h"
+#include "shell/MyShellDlg.h"
 #include "hero/Hero.h"
 #include "hero/Magic.h"
 #include "items/Item.h"
@@ -469,7 +469,7 @@ TEST_F(BestionBar, GuidePointsAtTheFirstAndSecondBestionToJoinOrCall) {
 
 TEST_F(BestionBar, TutorialPointerTurnsToItsBestionsPage) {
     Show({{101}, {102}, {103}, {104}, {105}, {106}});
-    GetBeginnerTaskManager().m_idTutorialBestion = 106;
+    kit.Shell().Dlg().m_idTutorialCreature = 106;
     Bar().PointToBestion("guide_arrow");
     EXPECT_EQ(Bar().GetPage(), 1);
     EXPECT_TRUE(Bar().CallButton(1).TestFgEffect("guide_arrow"));
@@ -481,10 +481,10 @@ TEST_F(BestionBar, TutorialPointerTurnsToItsBestionsPage) {
     Bar().PointToBestion("guide_arrow");
     EXPECT_EQ(Bar().GetPage(), 0);
     EXPECT_FALSE(Bar().CallButton(1).TestFgEffect("guide_arrow"));
-    GetBeginnerTaskManager().m_idTutorialBestion = 999;
+    kit.Shell().Dlg().m_idTutorialCreature = 999;
     Bar().PointToBestion("guide_arrow");
     EXPECT_EQ(Bar().GetPage(), 0);
-    GetBeginnerTaskManager().m_idTutorialBestion = 0;
+    kit.Shell().Dlg().m_idTutorialCreature = 0;
 }
 
 TEST_F(BestionBar, AFightingBestionIsMarkedWhileTheHeroHasStatus118) {
