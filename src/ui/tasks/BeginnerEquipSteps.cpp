@@ -1,10 +1,12 @@
 // The step kinds, conditions and actions on the hero's creatures and marks:
 // the tutorial's creature (the first marked one of the creature package),
-// the XP skill, the team panel's set-up look, the creature main window's
-// rows and switches, the hero's auto-run mark and its marked skill slot.
+// the XP skill and the skill bar's cells of a skill, the team panel's set-up
+// look, the creature main window's rows and switches, the hero's auto-run
+// mark and its marked skill slot.
 #include "ui/tasks/BeginnerStepKit.h"
 
 #include "base/PostCmd.h"
+#include "gui/KvGrid.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "messages/MsgBeginnerTask.h"
@@ -27,6 +29,7 @@ constexpr WORD kLessonCreatureKind = 0x4000;
 constexpr int kLevelOfCondition1001 = 39;
 constexpr DWORD kCmdPackagesChanged = 1003;
 constexpr DWORD kGuideTokenId = 1;
+constexpr DWORD kSkillBarGrid = 1874;
 
 // The first creature item of the creature package with the lesson flag; with
 // bUnused only one whose count word is still 0.
@@ -53,6 +56,26 @@ DWORD SelectedCreature() { return g_pShellDlg ? g_pShellDlg->m_idTutorialCreatur
 
 void SetSelectedCreature(DWORD idItem) {
     if (g_pShellDlg) g_pShellDlg->m_idTutorialCreature = idItem;
+}
+
+// Kinds 85 and 86: the skill bar's cells holding the step's skill (a hero
+// skill, or a skill of the tutorial's creature) get or lose a background
+// effect; no such cell fails.
+Outcome MarkQuickSkill(const BeginnerStepInfo& step, bool bOn) {
+    if (!FindCtrl(CDlgMain::IDD, step.idDlg)) return FAIL;
+    if (step.idDlg != kSkillBarGrid) return TAIL;
+    CDlgMain& main = GetDlgMain();
+    CKvGrid& grid = main.m_gridQuick;
+    bool bMarked = false;
+    for (const HotkeyInfo& entry : main.m_vecQuickSlot) {
+        const bool bOwn = entry.nType == 2 || (entry.nType == 3 && entry.idOwner == SelectedCreature());
+        if (!bOwn || entry.idObject != step.idCtrl || entry.nSlot < 0 || entry.nSlot >= grid.GetGridAmount()) continue;
+        const BOOL bHas = grid.TestBgEffect(entry.nSlot, 0, step.szText);
+        if (bOn && !bHas) grid.AddBgEffect(entry.nSlot, 0, step.szText, TRUE);
+        if (!bOn && bHas) grid.DeleteBgEffect(entry.nSlot, 0, step.szText);
+        bMarked = true;
+    }
+    return bMarked ? TAIL : FAIL;
 }
 
 // Kind 32: the XP skill of the step is used as a press on the XP bar does.
@@ -93,6 +116,8 @@ Outcome RunEquipKind(CBeginnerTask& task, BeginnerStepInfo& step) {
         return TAIL;
     }
     case 32: return UseStepXpSkill(step);
+    case 85:
+    case 86: return MarkQuickSkill(step, step.nType == 85);
     case 41: GetDlgGroup().SetButtonLook(step.nMode != 0); return TAIL;
     case 76:
         if (step.nValue == 1 || step.nValue == 2)

@@ -833,6 +833,53 @@ TEST_F(BeginnerStepsTest, TheXpSkillOfAStepIsUsedOnlyWhileTheBarShows) {
     g_objHero.SetXpSkill(idXpBefore);
 }
 
+// Kinds 85 and 86 mark the skill bar's cells of a skill: the hero's own, or
+// one of the tutorial's creature; without such a cell the step fails.
+TEST_F(BeginnerStepsTest, TheSkillBarsCellsOfASkillGetABackgroundEffect) {
+    CDlgMain& main = GetDlgMain();
+    CMyShellDlg& shell = kit.Shell().Dlg();
+    const std::vector<HotkeyInfo> vecSaved = main.m_vecQuickSlot;
+    HotkeyInfo own;
+    own.nSlot = 2, own.nType = 2, own.idObject = 1102, own.nKey = 3;
+    HotkeyInfo creature;
+    creature.nSlot = 4, creature.nType = 3, creature.idOwner = 880401, creature.idObject = 7001, creature.nKey = 5;
+    main.m_vecQuickSlot = {own, creature};
+    shell.m_idTutorialCreature = 0;
+    CKvGrid& grid = main.m_gridQuick;
+    auto mark = [](const char* pszKind, const char* pszSkill, const char* pszCtrl = "1874") {
+        return BeginnerCells{{"Type", pszKind}, {"Dlg", pszCtrl}, {"Ctrl", pszSkill}, {"Text", "teach_f"}};
+    };
+    ASSERT_NE(Run({mark("85", "1102"), mark("86", "1102"), {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_TRUE(grid.TestBgEffect(2, 0, "teach_f"));
+    EXPECT_FALSE(grid.TestBgEffect(4, 0, "teach_f"));
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_FALSE(grid.TestBgEffect(2, 0, "teach_f"));
+
+    const struct {
+        const char* pszWhat;
+        DWORD idCreature;
+        BeginnerCells step;
+        int nStep;  // after one frame; -1 failed
+    } kCases[] = {
+        {"another creature's skill", 880402, mark("85", "7001"), -1},
+        {"a skill no cell holds", 0, mark("85", "1201"), -1},
+        {"a control the main panel lacks", 0, mark("85", "1102", "99999"), -1},
+        {"another control of the panel", 0, mark("85", "1102", "1873"), 1},
+        {"the tutorial's creature's skill", 880401, mark("85", "7001"), 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        shell.m_idTutorialCreature = c.idCreature;
+        ASSERT_NE(Run({c.step, {{"Type", "3"}}}), nullptr);
+        EXPECT_EQ(StepAfter(1), c.nStep);
+    }
+    EXPECT_TRUE(grid.TestBgEffect(4, 0, "teach_f"));
+    grid.DeleteBgEffect(4, 0, "teach_f");
+    shell.m_idTutorialCreature = 0;
+    main.m_vecQuickSlot = vecSaved;
+}
+
 // Conditions on the bag's levels and two windows, and the guide token's
 // bag refresh.
 TEST_F(BeginnerStepsTest, TheItemLevelTheTutorIntroductionAndTheGuideTokenAnswerTheirCodes) {
