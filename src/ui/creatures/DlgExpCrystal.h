@@ -32,6 +32,7 @@ public:
     // An item dropped into the frame: refused with its reason, or weighed.
     void PlaceItem(DWORD idItem);
     void SetTutorialFlag(int nValue) { m_nTutorial = nValue; }
+    int GetTutorialFlag() const { return m_nTutorial; }
     // Empties the frame (the crystal box's answer).
     void Clear();
     // The crystal value of an item: quality part + addition level x 1000 + hole part.

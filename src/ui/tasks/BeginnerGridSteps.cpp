@@ -10,10 +10,12 @@
 #include "platform/gui/JxDialog.h"
 #include "shell/MyShellDlg.h"
 #include "ui/chat/DlgChatBar.h"
+#include "ui/creatures/DlgBestionBar.h"
 #include "ui/creatures/DlgBestionBrood.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgItemMall.h"
 
 namespace beginner {
 
@@ -84,6 +86,11 @@ Outcome RunGridKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     case 111:
         if (g_pShellDlg) g_pShellDlg->RightClickWithoutTarget();
         return TAIL;
+    case 115: bag.ShowTipText(step.szText); return TAIL;
+    case 116: bag.ClearTipText(); return TAIL;
+    case 125: GetDlgItemMall().ShowPage(static_cast<int>(step.idTargetDlg), static_cast<int>(step.nAmount)); return TAIL;
+    case 154: GetDlgBestionBar().ClearTip(); return TAIL;
+    case 155: GetDlgBestionBar().SetTip(step.szText); return TAIL;
     default: return NOT_HANDLED;
     }
 }

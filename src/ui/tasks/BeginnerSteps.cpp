@@ -589,6 +589,14 @@ BOOL RunAction(DWORD nCode, DWORD dwData) {
     case 4008: GetDlgMain().m_bXpSkillHold = !GetDlgMain().m_bXpSkillHold; return TRUE;
     case 4009: hero.SetUserAttrib(35, static_cast<DWORD>(CHero::GetMaxXp())); return TRUE;
     case 4013: SendTaskReport(2, dwData, 0); return TRUE;
+    case 4021:
+        if (GetDlgItemBag().IsWindowVisible() && GetDlgExpCrystal().IsWindowVisible()) {
+            GetDlgItemBag().SetGuidanceFlag(TRUE);
+            GetDlgExpCrystal().SetTutorialFlag(1);
+        }
+        return TRUE;
+    case 4025: GetDlgItemBag().SetGuidanceFlag(FALSE); return TRUE;
+    case 4026: GetDlgExpCrystal().SetTutorialFlag(0); return TRUE;
     case 4024:
         if (MapId() == kMapHome) return TRUE;
         ShowTextBox(230227);
@@ -605,6 +613,8 @@ BOOL RunAction(DWORD nCode, DWORD dwData) {
     case 6001: mgr.CloseOffer(); return TRUE;
     case 6002:
     case 6003: GetDlgFlyTaskTeleport().SetKind(static_cast<int>(dwData)); return TRUE;
+    case 8000: GetDlgBestionMain().m_dlgMenu.m_dlgAttrib.ShowTypeHint(); return TRUE;
+    case 8001: GetDlgBestionMain().m_dlgMenu.m_dlgAttrib.ClearTypeHint(); return TRUE;
     case 7000: GetDlgTaskStepGuide().SetKind(2); return TRUE;
     case 7001: GetDlgTaskStepGuide().SetKind(3); return TRUE;
     case 3002: case 3003: case 4014: case 4017: case 4018: case 4019: case 4020: case 6004:

@@ -7,6 +7,7 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
+#include "chat/NormalMsgBox.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemList.h"
@@ -20,6 +21,8 @@ namespace {
 
 constexpr const char* kAlchemyEffect = "qialchemy_select";
 constexpr DWORD kUniversalMaterial = 2010020;
+// Double-byte characters a line of the guidance's tip.
+constexpr int kTipWidth = 16;
 
 // The sort groups: crystals, balls, flowers, sort-4 items, the rest.
 int SortGroup(const CItem& item) {
@@ -139,6 +142,11 @@ void CDlgItemBag::ShowDialog() {
     SetAmountText(m_staWood, hero.m_dwWood, true);
     SetAmountText(m_staTokens, hero.m_dwMoney3, true);
     CKvDialog::ShowDialog();
+    if (!m_strTipText.empty()) {
+        RECT rc{};
+        GetWindowRect(&rc);
+        ShowNormalMsgBox(m_strTipText.c_str(), rc.left, rc.top, kTipWidth, 0xFFFFFF, 0);
+    }
 }
 
 // --- the grid ---------------------------------------------------------------------------

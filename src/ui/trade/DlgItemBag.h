@@ -85,8 +85,13 @@ public:
     // 1 + the first column holding an item with status bit 8.
     BOOL FindStatusColumn(int* pColumn);
     void SetGuidanceFlag(BOOL bFlag) { m_bGuidance = bFlag; }
+    BOOL GetGuidanceFlag() const { return m_bGuidance; }
     void SetGuidanceValue(int nValue) { m_nPickedMark = nValue; }
     int GetGuidanceValue() const { return m_nPickedMark; }
+    // The guidance's tip text, drawn above the bag while it is set.
+    void ShowTipText(const char* pszText) { m_strTipText = pszText ? pszText : ""; }
+    void ClearTipText() { m_strTipText.clear(); }
+    const std::string& GetTipText() const { return m_strTipText; }
 
     CKvGrid& Grid() { return m_grid; }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -126,6 +131,7 @@ private:
     int m_nPickedMark = 0;
     DWORD m_dwTipValue = 0;
     DWORD m_idKeyMark[2] = {};
+    std::string m_strTipText;
 };
 
 CDlgItemBag& GetDlgItemBag();

@@ -253,6 +253,12 @@ void CDlgItemMall::SelectTab(int nTab) {
     FillPage(nTab, 0, std::min(nCount, static_cast<int>(CELLS)));
 }
 
+void CDlgItemMall::ShowPage(int nTab, int nPage) {
+    if (nTab < 0 || nTab >= TABS) return;
+    SelectTab(nTab);
+    for (int n = 0; n < nPage && m_nPage + 1 < m_nPageCount; ++n) OnNextPage();
+}
+
 void CDlgItemMall::WritePageText() {
     char szText[128];
     snprintf(szText, sizeof szText, "%d%s/%d%s", m_nPage + 1, GameText(160162), m_nPageCount, GameText(160162));

@@ -23,6 +23,9 @@ public:
     BOOL Open(int nShopId);
     // Tabs 0 to 5; others are ignored.
     void SelectTab(int nTab);
+    // The tab turned to its page nPage (0 the first), or to its last page
+    // when it has fewer (the guidance).
+    void ShowPage(int nTab, int nPage);
     // The page that ends at the current page end again.
     void RefreshPage(int nTab);
     // Turns to the page of the goods and dims every other goods while the

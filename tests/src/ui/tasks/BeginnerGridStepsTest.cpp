@@ -14,13 +14,17 @@
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/ShopKit.h"
 #include "ui/chat/DlgChatBar.h"
+#include "ui/creatures/DlgBestionBar.h"
 #include "ui/creatures/DlgBestionBrood.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/creatures/DlgExpCrystal.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerSteps.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgItemMall.h"
 
 namespace {
 
@@ -222,6 +226,97 @@ TEST_F(BeginnerGridStepsTest, TheMainWindowsRightClickPutsBackTheHeldThing) {
         EXPECT_EQ(g_bHoldingIcon, 0);
         EXPECT_FALSE(g_pShellDlg->m_bRightHeld) << "the button is not left down";
     }
+}
+
+// The tips of the bag (115, 116) and of the creature bar (155, 154): set by
+// the step's text, cleared by the other kind.
+TEST_F(BeginnerGridStepsTest, TheBagAndTheCreatureBarShowAndClearTheGuidesTip) {
+    CDlgItemBag& bag = GetDlgItemBag();
+    CDlgBestionBar& bar = GetDlgBestionBar();
+    ASSERT_NE(Run({{{"Type", "115"}, {"Text", "Take the gem"}},
+                   {{"Type", "155"}, {"Text", "Call your creature"}},
+                   {{"Type", "18"}},
+                   {{"Type", "116"}},
+                   {{"Type", "154"}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(2), 2);
+    EXPECT_EQ(bag.GetTipText(), "Take the gem");
+    EXPECT_EQ(bar.GetTip(), "Call your creature");
+    BagWith({880050});
+    kit.RunFrames(1);  // both are drawn without complaint
+    Tasks().FindTask(kGridTask)->NextStep();
+    EXPECT_EQ(StepAfter(2), 5);
+    EXPECT_EQ(bag.GetTipText(), "");
+    EXPECT_EQ(bar.GetTip(), "");
+}
+
+// Kind 125 turns the mall to a tab and a page counted from 0; a page past
+// the tab's last stops at the last.
+TEST_F(BeginnerGridStepsTest, TheItemMallTurnsToTheTabAndPageTheStepNames) {
+    std::vector<testkit::MallGoods> goods;
+    for (DWORD i = 0; i < 14; ++i) goods.push_back({1000001 + i, 10, "item"});
+    goods.push_back({1000201, 20, "special"});
+    ASSERT_TRUE(testkit::OpenMall(kit.Shell().Folder(), 4, goods));
+    g_objHero.SetLevel(40);
+    kit.Command(1101, 1);
+    CDlgItemMall& mall = GetDlgItemMall();
+    ASSERT_TRUE(mall.IsWindowVisible());
+    const struct {
+        int nTab, nPage;
+        int nShownPage;  // counted from 1
+        DWORD idFirst;
+    } rows[] = {
+        {4, 1, 2, 1000007}, {4, 2, 3, 1000013}, {4, 9, 3, 1000013}, {4, 0, 1, 1000001}, {0, 1, 1, 1000201},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(std::to_string(row.nTab) + " " + std::to_string(row.nPage));
+        ASSERT_NE(Run({{{"Type", "125"}, {"TargetDlg", std::to_string(row.nTab)}, {"Amount", std::to_string(row.nPage)}},
+                       {{"Type", "3"}}}),
+                  nullptr);
+        EXPECT_EQ(StepAfter(1), 1);
+        EXPECT_EQ(mall.GetTab(), row.nTab);
+        EXPECT_EQ(mall.GetPage(), row.nShownPage);
+        EXPECT_EQ(mall.GetCellKey(0), row.idFirst);
+    }
+    ASSERT_NE(Run({{{"Type", "125"}, {"TargetDlg", "9"}, {"Amount", "1"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1) << "a tab the mall lacks changes nothing";
+    EXPECT_EQ(mall.GetTab(), 0);
+    mall.ShowWindow(SW_HIDE);
+}
+
+// Actions 4021, 4025 and 4026: the marks of the bag and the experience
+// crystal, set only while both show; actions 8000 and 8001: the creature
+// attributes' explanation.
+TEST_F(BeginnerGridStepsTest, TheBagAndCrystalMarksAndTheAttributesExplanation) {
+    CDlgItemBag& bag = GetDlgItemBag();
+    CDlgExpCrystal& crystal = GetDlgExpCrystal();
+    bag.SetGuidanceFlag(FALSE);
+    crystal.SetTutorialFlag(0);
+    EXPECT_TRUE(RunAction(4021, 0));
+    EXPECT_FALSE(bag.GetGuidanceFlag()) << "neither shown";
+    bag.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(RunAction(4021, 0));
+    EXPECT_FALSE(bag.GetGuidanceFlag()) << "the crystal hidden";
+    crystal.ShowWindow(SW_SHOW);
+    EXPECT_TRUE(RunAction(4021, 0));
+    EXPECT_TRUE(bag.GetGuidanceFlag());
+    EXPECT_EQ(crystal.GetTutorialFlag(), 1);
+    EXPECT_TRUE(RunAction(4025, 0));
+    EXPECT_FALSE(bag.GetGuidanceFlag());
+    EXPECT_EQ(crystal.GetTutorialFlag(), 1);
+    EXPECT_TRUE(RunAction(4026, 0));
+    EXPECT_EQ(crystal.GetTutorialFlag(), 0);
+    crystal.ShowWindow(SW_HIDE);
+
+    CDlgBestionAttrib& attrib = GetDlgBestionMain().m_dlgMenu.m_dlgAttrib;
+    CJxCtrl* pDescribe = attrib.GetCtrl(CDlgBestionAttrib::IDC_DESCRIBE);
+    ASSERT_NE(pDescribe, nullptr);
+    EXPECT_TRUE(RunAction(8000, 0));
+    EXPECT_EQ(pDescribe->GetExplain(), attrib.BuildTypeHint());
+    pDescribe->SetExplain("a hint", -1);
+    EXPECT_TRUE(RunAction(8001, 0));
+    EXPECT_EQ(pDescribe->GetExplain(), "");
 }
 
 }  // namespace
