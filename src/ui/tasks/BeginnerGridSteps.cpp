@@ -1,18 +1,24 @@
-// The step kinds that act on grid cells (the bag's cells of an item and its
-// selected cell, the guide marks of the bag's and the brooding window's
-// grids), and on the chat bar, the main window, the item mall and the
-// creature bar.
+// The step kinds that act on grid cells (the skill quick bar's cell of a
+// skill, the bag's cells of an item and its selected cell, the guide marks of
+// the bag's and the brooding window's grids), and on the chat bar, the main
+// window, the item mall and the creature bar.
 #include "ui/tasks/BeginnerStepKit.h"
+
+#include <cstdio>
+#include <cstring>
 
 #include "base/SharedHelpers.h"
 #include "gui/KvGrid.h"
+#include "hero/Hero.h"
 #include "platform/gui/JxCtrl.h"
 #include "platform/gui/JxDialog.h"
 #include "shell/MyShellDlg.h"
+#include "ui/character/DlgRoleFrame.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/creatures/DlgBestionBar.h"
 #include "ui/creatures/DlgBestionBrood.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgItemMall.h"
@@ -24,6 +30,7 @@ namespace {
 constexpr DWORD kFlagBroodGrid = 1u << 2;
 constexpr DWORD kFlagBagGrid = 1u << 3;
 constexpr int kChatTextBytes = 128;
+constexpr const char* kNumberedEffect = "teach_f";
 
 // Adds the background effect to a cell unless it has it, or removes it when
 // it has it; FALSE for a cell outside the grid.
@@ -36,6 +43,38 @@ BOOL SetCellBgEffect(CJxGrid& grid, int nCell, const char* pszName, bool bOn) {
     if (bOn && !bHas) grid.AddBgEffect(nColumn, nRow, pszName, TRUE);
     if (!bOn && bHas) grid.DeleteBgEffect(nColumn, nRow, pszName);
     return TRUE;
+}
+
+// Kinds 98 and 99: where the player has put the skill on the skill quick
+// bar (99 the XP cell); one in the other part of the bar fails, none fails
+// unless the skill page is open to drag it from.
+Outcome FindQuickBarSkill(CBeginnerTask& task, const BeginnerStepInfo& step) {
+    int nOther = 0, nSlot = -1;
+    const bool bXpCell = step.nType == 99;
+    if (!GetDlgMain().FindQuickEntry(&nOther, &nSlot, step.nValue, bXpCell ? TRUE : FALSE)) {
+        const CDlgRoleFrame& frame = GetDlgRoleFrame();
+        return frame.IsWindowVisible() && frame.m_dlgSkillTabs.IsWindowVisible() ? TAIL : FAIL;
+    }
+    if (nOther != 0) return FAIL;
+    task.m_idItem = step.nValue;
+    task.m_nCell = static_cast<DWORD>(nSlot);
+    if (bXpCell) g_objHero.SetMagicMark(TRUE, step.nValue);
+    task.NextStep();
+    return TAIL;
+}
+
+// Kinds 100 and 101: the remembered cell of the skill quick bar; "teach_f"
+// also names the effect of the cell's number ("teach_1" for the first).
+void MarkQuickBarCell(CBeginnerTask& task, const BeginnerStepInfo& step, bool bOn) {
+    if (bOn) g_objHero.SetMagicMark(TRUE, task.m_idItem);
+    CKvGrid& grid = GetDlgMain().m_gridQuick;
+    const int nCell = static_cast<int>(task.m_nCell);
+    SetCellBgEffect(grid, nCell, step.szText, bOn);
+    if (std::strcmp(step.szText, kNumberedEffect) == 0) {
+        char szName[32];
+        std::snprintf(szName, sizeof szName, "teach_%d", nCell + 1);
+        SetCellBgEffect(grid, nCell, szName, bOn);
+    }
 }
 
 // Kinds 102 and 103: the window, its child (when named, shown) and the
@@ -68,9 +107,14 @@ void SendChatText(const BeginnerStepInfo& step) {
 }  // namespace
 
 Outcome RunGridKind(CBeginnerTask& task, BeginnerStepInfo& step) {
-    (void)task;
     CDlgItemBag& bag = GetDlgItemBag();
     switch (step.nType) {
+    case 98:
+    case 99: return FindQuickBarSkill(task, step);
+    case 100:
+    case 101: MarkQuickBarCell(task, step, step.nType == 101); return TAIL;
+    // The quick-bar search it calls has no effect of its own.
+    case 104: return TAIL;
     // The bag's cell of an item: without one there is nothing to mark.
     case 128:
     case 129:

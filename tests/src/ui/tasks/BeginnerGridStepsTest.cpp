@@ -15,6 +15,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/ShopKit.h"
+#include "ui/character/DlgRoleFrame.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/creatures/DlgBestionBar.h"
 #include "ui/creatures/DlgBestionBrood.h"
@@ -317,6 +318,71 @@ TEST_F(BeginnerGridStepsTest, TheBagAndCrystalMarksAndTheAttributesExplanation) 
     pDescribe->SetExplain("a hint", -1);
     EXPECT_TRUE(RunAction(8001, 0));
     EXPECT_EQ(pDescribe->GetExplain(), "");
+}
+
+// Kinds 98 and 99 find where the player has put a skill on the skill quick
+// bar (99 in the XP cell, marking the hero's slot); 101 and 100 put the
+// cell's effects on and off, "teach_f" with the cell's number beside it.
+TEST_F(BeginnerGridStepsTest, TheSkillQuickBarsCellOfASkillIsFoundAndMarked) {
+    CDlgMain& panel = GetDlgMain();
+    const std::vector<HotkeyInfo> vecKept = panel.m_vecQuickSlot;
+    CDlgRoleFrame& frame = GetDlgRoleFrame();
+    const struct {
+        const char* pszWhat;
+        const char* pszKind;
+        int nSlot;  // -1: the bar does not hold the skill
+        bool bSkillPage;
+        int nStep;  // after one frame; -1 failed
+        DWORD nCell;
+    } rows[] = {
+        {"98 finds a normal cell", "98", 3, false, 1, 3},
+        {"98 with the skill in the XP cell", "98", 8, false, -1, 0},
+        {"99 finds the XP cell", "99", 8, false, 1, 8},
+        {"99 with the skill in a normal cell", "99", 3, false, -1, 0},
+        {"98 without the skill", "98", -1, false, -1, 0},
+        {"98 waits while the skill page is open", "98", -1, true, 0, 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.pszWhat);
+        panel.m_vecQuickSlot.clear();
+        panel.m_vecQuickSlot.push_back({5, 2, 0, 1205, 6});
+        if (row.nSlot >= 0) panel.m_vecQuickSlot.push_back({row.nSlot, 2, 0, 1102, static_cast<DWORD>(row.nSlot + 1)});
+        g_objHero.SetMagicMark(FALSE, 0);
+        frame.ShowWindow(SW_HIDE);
+        if (row.bSkillPage) panel.OnBtnSkill();
+        ASSERT_NE(Run({{{"Type", row.pszKind}, {"Value", "1102"}}, {{"Type", "3"}}}), nullptr);
+        EXPECT_EQ(StepAfter(1), row.nStep);
+        if (row.nStep == 1) {
+            const CBeginnerTask* pTask = Tasks().FindTask(kGridTask);
+            EXPECT_EQ(pTask->m_nCell, row.nCell);
+            EXPECT_EQ(pTask->m_idItem, 1102u);
+        }
+        EXPECT_EQ(g_objHero.IsMagicMark(1102) != FALSE, row.nStep == 1 && row.nCell == 8) << "only 99 marks the slot";
+    }
+    frame.ShowWindow(SW_HIDE);
+
+    panel.m_vecQuickSlot = {{3, 2, 0, 1102, 4}};
+    g_objHero.SetMagicMark(FALSE, 0);
+    CKvGrid& grid = panel.m_gridQuick;
+    ASSERT_NE(Run({{{"Type", "98"}, {"Value", "1102"}},
+                   {{"Type", "101"}, {"Text", "teach_f"}},
+                   {{"Type", "104"}, {"Value", "1102"}},
+                   {{"Type", "18"}},
+                   {{"Type", "100"}, {"Text", "teach_f"}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(3), 3);
+    EXPECT_TRUE(g_objHero.IsMagicMark(1102)) << "101 marks the hero's slot first";
+    EXPECT_TRUE(grid.TestBgEffect(3, 0, "teach_f"));
+    EXPECT_TRUE(grid.TestBgEffect(3, 0, "teach_4")) << "the one-based cell number";
+    EXPECT_FALSE(grid.TestBgEffect(2, 0, "teach_3"));
+    Tasks().FindTask(kGridTask)->NextStep();
+    EXPECT_EQ(StepAfter(1), 5);
+    EXPECT_FALSE(grid.TestBgEffect(3, 0, "teach_f"));
+    EXPECT_FALSE(grid.TestBgEffect(3, 0, "teach_4"));
+    grid.ClearCellEffects();
+    g_objHero.SetMagicMark(FALSE, 0);
+    panel.m_vecQuickSlot = vecKept;
 }
 
 }  // namespace
