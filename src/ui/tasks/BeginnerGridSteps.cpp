@@ -69,7 +69,7 @@ void MarkQuickBarCell(CBeginnerTask& task, const BeginnerStepInfo& step, bool bO
     if (bOn) g_objHero.SetMagicMark(TRUE, task.m_idItem);
     CKvGrid& grid = GetDlgMain().m_gridQuick;
     const int nCell = static_cast<int>(task.m_nCell);
-    SetCellBgEffect(grid, nCell, step.szText, bOn);
+    if (!SetCellBgEffect(grid, nCell, step.szText, bOn)) return;
     if (std::strcmp(step.szText, kNumberedEffect) == 0) {
         char szName[32];
         std::snprintf(szName, sizeof szName, "teach_%d", nCell + 1);
