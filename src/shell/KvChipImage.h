@@ -16,5 +16,4 @@ private:
     int m_nAmount = 0;
     int m_nPairFirst = 10;
     int m_nPairSecond = 0;
-    int m_nExtra = 0;
 };

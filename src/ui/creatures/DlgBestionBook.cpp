@@ -393,13 +393,13 @@ BOOL CDlgBestionBook::PreTranslateMessage(MSG* pMsg) {
             v.DragTo(pMsg->pt.x);
             UpdateScrollSlider();
         } else if (msg == WM_LBUTTONUP) {
-            OnLButtonUp(pMsg->pt);
+            OnStripRelease(pMsg->pt);
         }
     }
     return CKvDialog::PreTranslateMessage(pMsg);
 }
 
-void CDlgBestionBook::OnLButtonUp(POINT pt) {
+void CDlgBestionBook::OnStripRelease(POINT pt) {
     BestionBookView& v = *m_pView;
     v.bDrag = FALSE;
     if (const BestionBookEntry* pPointed = GetEntry(v.nPointed)) PostCmd(292, pPointed->idKind);

@@ -135,7 +135,9 @@ private:
     void ScrollBy(int nDirection);
     void ShowSpeech(int nIndex, const char* pszText);
     int FindKind(DWORD idKind) const;
-    void OnLButtonUp(POINT pt);
+    // A release over the strip ends the drag, opens the pointed entry and
+    // presses an entry's button under the pointer.
+    void OnStripRelease(POINT pt);
     void OnExpButton(const BestionBookEntry& entry);
     void OnFeedButton(int nIndex);
     void OnMilestone(int nIndex, int nSlot);
@@ -153,7 +155,6 @@ private:
     CKvStatic m_staType;
     CKvButton m_btnHelp, m_btnClose, m_btnLeft, m_btnRight;
     CKvSlider m_sldScroll;
-    CKvCheck* m_pTypeCheck[TYPES] = {&m_chkType[0], &m_chkType[1], &m_chkType[2]};
 
     RECT m_rcLeftZone{}, m_rcRightZone{};
     std::unique_ptr<BestionBookView> m_pView;

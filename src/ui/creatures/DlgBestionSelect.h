@@ -60,7 +60,7 @@ private:
     void OnBtnOk();
     void OnBtnPrev();
     void OnBtnNext();
-    void ShowFlyTip();
+    void ShowFlyTip() override;
     // The first hovered control of an entry decides what a press does.
     void OnEntryPress(int nEntry, const CItem& item, POINT pt, BOOL bDouble);
 

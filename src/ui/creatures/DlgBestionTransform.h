@@ -56,7 +56,7 @@ protected:
 
 private:
     void ResetView();
-    void ShowFlyTip();
+    void ShowFlyTip() override;
     void OnBtnClover();
     void OnBtnHost();
     void OnBtnRetrieve();

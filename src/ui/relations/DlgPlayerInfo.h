@@ -16,7 +16,7 @@
 #include "role/RoleId.h"
 #include "ui/relations/RelationCardFields.h"
 
-class CRoleListInfo;
+struct CRoleListInfo;
 
 class CDlgPlayerInfo : public CKvDialog {
 public:

@@ -77,7 +77,7 @@ void CDlgBattlePowerGuide::MessageMap() {
     PushMsgMap(WM_COMMAND, IDC_LEGION_DETAIL, &CDlgBattlePowerGuide::OnLegionDetail);
     PushMsgMap(WM_COMMAND, IDC_TOTEM, &CDlgBattlePowerGuide::OnTotem);
     // "立即捐献" opens the nobility donation, as the nobility row does.
-    PushMsgMap(WM_COMMAND, IDC_DONATE, [this] { PostCmd(500, 0); });
+    PushMsgMap(WM_COMMAND, IDC_DONATE, [] { PostCmd(500, 0); });
     // The detail buttons act on their press (PreTranslateMessage).
     for (int nId : battle_power_guide::kDetailButton) PushMsgMap(WM_COMMAND, static_cast<UINT>(nId), [] {});
 }
