@@ -103,8 +103,13 @@ TEST_F(RoutePanelTest, AClickedDestinationWalksTheHeroThereAndClosesThePanel) {
     EXPECT_EQ(Panel().GetWalkY(), 15);
     EXPECT_STREQ(Panel().GetWalkName(), "Elder");
     EXPECT_FALSE(Panel().IsWindowVisible());
+    // The old mark goes; the walk's own target is marked again as soon as
+    // the path worker has found the way, which can already be done here.
     CMyPos mark{0, 0};
-    EXPECT_EQ(g_objHero.GetAutoRunTarget(mark), 0) << "the map's mark is cleared";
+    if (g_objHero.GetAutoRunTarget(mark) != 0) {
+        EXPECT_EQ(mark.x, 12) << "the map's old mark is cleared";
+        EXPECT_EQ(mark.y, 15);
+    }
     EXPECT_EQ(task.Advanced(), 1) << "the click reported event 3009";
     EXPECT_TRUE(GetAutoPathManager()->IsSearching() || GetAutoPathManager()->IsWalking()) << "the main window walks the hero";
 }
