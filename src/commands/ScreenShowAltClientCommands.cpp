@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "base/GameTextFormat.h"
+#include "chat/ChatFaceManager.h"
 #include "chat/ChatMsgManager.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
 #include "gui/GuiConfig.h"
+#include "gui/InfoIconBar.h"
 #include "gui/MyButton.h"
 #include "hero/Hero.h"
 #include "hero/SetupRecord.h"
@@ -16,6 +18,7 @@
 #include "map/GameMap.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gui/DiZarMgr.h"
+#include "platform/ui/WindowAttributes.h"
 #include "role/GamePlayerSet.h"
 #include "shell/ClientState.h"
 #include "shell/MProcessManager.h"
@@ -190,10 +193,20 @@ void CMyShellDlg::SwitchScreenSize(int nMode) {
     chat.SetWindowPos(POINT{nChatX, nChatY}, nChatHeight);
     g_objGuiConfig.SwitchLayout(nMode);
     if (m_pGuiMgr) m_pGuiMgr->LoadLayout(pszLayout);
-    // The layout users: the main panel's bars and the status icons.
+    // The map takes its record's zoom of the mode.
+    if (pMap) pMap->SelectZoom(nMode);
+    // The layout users: the main panel's bars, both icon rows beside their
+    // anchors (which the layout may have moved) and the chat heads' size.
     GetDlgMain().SetScreenMode(nMode);
     if (CStatusIconBar* pIcons = GetStatusIconBar()) pIcons->Layout();
-    if (GetSafeHwnd()) MoveWindow(0, 0, nWidth, nHeight, TRUE);
+    if (CInfoIconBar* pInfo = GetInfoIconBar()) pInfo->Layout();
+    GetChatFaceManager().SetItemSize(nMode);
+    if (GetSafeHwnd()) {
+        MoveWindow(0, 0, nWidth, nHeight, TRUE);
+        // The frame keeps its place and takes the new size.
+        if (HWND hFrame = ::GetParent(GetSafeHwnd()))
+            ::SetWindowPos(hFrame, nullptr, 0, 0, nWidth, nHeight, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     m_dlgTitleBar.SetLayout(nMode);
     CMyBitmap::ChangeDisplayResolution(nWidth, nHeight);
     if (pMap) pMap->Process(0);

@@ -6,10 +6,16 @@
 #include <string>
 
 #include "base/PostCmd.h"
+#include "chat/ChatFaceManager.h"
 #include "chat/ChatMsgManager.h"
 #include "gui/GuiConfig.h"
+#include "gui/InfoIconBar.h"
 #include "gui/MyButton.h"
 #include "hero/Hero.h"
+#include "map/GameMap.h"
+#include "platform/ui/Window.h"
+#include "platform/ui/WindowAttributes.h"
+#include "platform/ui/WindowRect.h"
 #include "platform/gfx/MyBitmap.h"
 #include "shell/ClientState.h"
 #include "tests/support/GalleryKit.h"
@@ -54,8 +60,31 @@ TEST_F(ScreenShowAltClientCommandsTest, TheScreenSizeTakesItsLayoutAndChatPlaceF
         {2, 1024, 768, "ini/GUI.ini", 15, 620, 715},
     };
     CChatMsgManager& chat = GetChatMsgManager();
+    // The main window inside a frame that stands away from the corner.
+    const HWND hFrame = platform::ui::CreateWindowHandle(nullptr);
+    ::MoveWindow(hFrame, 40, 30, 1024, 768, FALSE);
+    const HWND hOldParent = ::SetParent(dlg.GetSafeHwnd(), hFrame);
+    kit.AtEnd([&dlg = dlg, hFrame, hOldParent] {
+        ::SetParent(dlg.GetSafeHwnd(), hOldParent);
+        ::DestroyWindow(hFrame);
+    });
+    // A region-effect icon that the layout must put beside its anchor.
+    CInfoIconBar* pInfo = GetInfoIconBar();
+    ASSERT_NE(pInfo, nullptr);
+    pInfo->AddItem(new CIconBarItem());
+    kit.AtEnd([pInfo] { pInfo->ClearIcons(); });
+    CGameMap* pMap = GetGameMap();
+    ASSERT_NE(pMap, nullptr);
+    // The sample map's record zooms 100 and 150 per cent.
+    const OBJID idOldDoc = pMap->GetDocID();
+    pMap->SetDocID(1001);
+    kit.AtEnd([pMap, idOldDoc] {
+        pMap->SetDocID(idOldDoc);
+        pMap->SelectZoom(0);
+    });
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwMode);
+        pInfo->GetItem(0)->m_rcIcon = RECT{0, 0, 0, 0};
         Send(3707, c.dwMode);
         EXPECT_EQ(CMyBitmap::GetScreenWidth(), c.nWidth);
         EXPECT_EQ(CMyBitmap::GetScreenHeight(), c.nHeight);
@@ -74,6 +103,25 @@ TEST_F(ScreenShowAltClientCommandsTest, TheScreenSizeTakesItsLayoutAndChatPlaceF
         if (dlg.m_dlgTitleBar.GetSafeHwnd()) {
             dlg.m_dlgTitleBar.GetWindowRect(&rc);
             EXPECT_EQ(rc.right - rc.left, c.nWidth) << "the title bar's width";
+        }
+        ::GetWindowRect(hFrame, &rc);
+        EXPECT_EQ(rc.left, 40) << "the frame keeps its place";
+        EXPECT_EQ(rc.top, 30);
+        EXPECT_EQ(rc.right - rc.left, c.nWidth) << "and takes the size";
+        EXPECT_EQ(rc.bottom - rc.top, c.nHeight);
+        // The map: the record's zoom of the mode, the view of the new screen.
+        EXPECT_EQ(pMap->GetZoomSel(), static_cast<int>(c.dwMode));
+        EXPECT_FLOAT_EQ(pMap->GetZoom(), c.dwMode == 1 ? 1.5f : 1.0f);
+        EXPECT_EQ(pMap->GetViewSize().iWidth, c.nWidth * 128 / pMap->GetScale());
+        EXPECT_EQ(pMap->GetViewSize().iHeight, c.nHeight * 128 / pMap->GetScale());
+        EXPECT_EQ(GetChatFaceManager().GetItemSize(), c.dwMode == 1 ? 24 : 32) << "the chat heads' size";
+        int nAnchorX = 0, nAnchorY = 0;
+        if (pInfo->GetPos(&nAnchorX, &nAnchorY)) {
+            const RECT rcIcon = pInfo->GetItem(0)->m_rcIcon;
+            EXPECT_EQ(rcIcon.right - rcIcon.left, CIconBarItem::ICON_SIZE) << "the region-effect icons laid out";
+            EXPECT_EQ(rcIcon.top, nAnchorY - 3);
+        } else {
+            ADD_FAILURE() << "the region-effect icons have no anchor";
         }
     }
 }
