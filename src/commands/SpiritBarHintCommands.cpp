@@ -8,6 +8,7 @@
 #include "gui/KvDialog.h"
 #include "hero/Hero.h"
 #include "platform/data/ClientData.h"
+#include "role/HolySpirit.h"
 #include "role/Player.h"
 #include "shell/MyShellDlg.h"
 #include "ui/activities/DlgNumenSelect.h"
@@ -20,10 +21,12 @@ void OnNumenRefresh(CMyShellDlg&, DWORD) { GetDlgNumenSelect().Refresh(); }
 
 void OnMainHint(CMyShellDlg&, DWORD dwData) { GetDlgMain().ShowHint(dwData); }
 
-// The spirit takes the look the client data gives for the hero's profession
-// group, its spirit kind and the spirit's level; the windows hear of it (30).
+// The spirit (or, while the hero has none, its preview) takes the look the
+// client data gives for the hero's profession group, its spirit kind and the
+// spirit's level; the windows hear of it (30).
 void OnSpiritLook(CMyShellDlg&, DWORD) {
     CPlayer* pSpirit = g_objHero.FindHolySpirit();
+    if (!pSpirit) pSpirit = g_objHero.GetPreviewSpirit();
     platform::data::CSpiritLookInfo look{};
     IClientDataMgr* pData = QueryClientDataMgr();
     platform::data::IClientDataTable87* pTable = pData ? pData->GetTable87() : nullptr;
@@ -34,6 +37,7 @@ void OnSpiritLook(CMyShellDlg&, DWORD) {
         pSpirit->SetLook(static_cast<int>(look.idLook));
         pSpirit->SetFace(static_cast<int>(look.idLook / 10000));
         pSpirit->SetHair(static_cast<int>(look.idHair));
+        if (CHolySpirit* pHoly = dynamic_cast<CHolySpirit*>(pSpirit)) pHoly->SetValueA(look.nValue4);
         pSpirit->ShowRoleEffect(look.strEffect.c_str());
     }
     CKvDialog::BroadcastEvent(30);

@@ -236,10 +236,11 @@ void CHero::InitOwn() {
     m_strLastTalkWords.clear();
     m_strLastTalkName.clear();
 
-    // Role kind, current item.
+    // Role kind, current item, the spirit preview.
     m_Info.nRoleKind = 12;
     SetData(5, 0);
     if (!m_pCurItem) m_pCurItem = new CItem(0, 0);
+    DestroyPreviewSpirit();
 
     // Owned effects emptied, digit holders released.
     for (IGame3DEffect* pEffect : m_pHeroEffect)

@@ -1467,6 +1467,11 @@ public:
     CPlayer* GetHolySpirit();
     // The spirit when it has been made, without making it.
     CPlayer* FindHolySpirit() const { return m_pHolySpirit; }
+    // The spirit that shows the companion's look while the hero has none,
+    // made on the first call (null when that fails); each login drops it.
+    CPlayer* GetPreviewSpirit();
+    CPlayer* FindPreviewSpirit() const { return m_pPreviewSpirit; }
+    void DestroyPreviewSpirit();
     // The appearance of a form of the hero (form 1 the spirit form); a form
     // without its own record answers the hero's current values.
     struct CFormLook {
@@ -2697,6 +2702,7 @@ public:
 
     // Appearance sources.
     CPlayer* m_pHolySpirit = nullptr;
+    CPlayer* m_pPreviewSpirit = nullptr;
     int m_nHolySpiritType = 0;
     std::set<OBJID> m_setOwnClient;
     std::deque<CChatName> m_dqChatFriend;

@@ -296,6 +296,23 @@ void CHero::DestroyHolySpirit() {
     m_pHolySpirit = nullptr;
 }
 
+CPlayer* CHero::GetPreviewSpirit() {
+    if (!m_pPreviewSpirit) {
+        CHolySpirit* pSpirit = new CHolySpirit;
+        if (!pSpirit)
+            return nullptr;
+        pSpirit->SetOwner(GetRoleId());
+        m_pPreviewSpirit = pSpirit;
+    }
+    return m_pPreviewSpirit;
+}
+
+void CHero::DestroyPreviewSpirit() {
+    if (m_pPreviewSpirit && IsValidRolePtr(m_pPreviewSpirit))
+        m_pPreviewSpirit->Release();
+    m_pPreviewSpirit = nullptr;
+}
+
 int CHolySpirit::GetXiuZhenInfo() const {
     IClientDataMgr* pData = QueryClientDataMgr();
     const platform::data::CXiuZhenTable* pTable = pData ? pData->QueryXiuZhenData() : nullptr;

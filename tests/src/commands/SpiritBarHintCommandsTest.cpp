@@ -9,6 +9,7 @@
 #include "hero/Hero.h"
 #include "items/ItemList.h"
 #include "items/MultiInfoManager.h"
+#include "role/HolySpirit.h"
 #include "role/Player.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
@@ -24,12 +25,16 @@ constexpr int kSpiritLevel = 3;
 testkit::GalleryKitSetup SpiritLooks() {
     testkit::GalleryKitSetup setup;
     setup.prepare = [](testkit::ClientFolder& folder) {
-        // Every profession group has the record, with look 30012 (face 3).
+        // Every profession group has the record, with look 30012 (face 3),
+        // and one for a spirit of level 0 (the preview's).
         folder.Write("data/clientdata/87.tsv",
                      "Group\tSide\tLevel\tLook\tHair\tValue3\tValue4\tEffect\n"
-                     "0\t2\t3\t30012\t7\t0\t0\tspirit_glow\n"
-                     "1\t2\t3\t30012\t7\t0\t0\tspirit_glow\n"
-                     "2\t2\t3\t30012\t7\t0\t0\tspirit_glow\n");
+                     "0\t2\t3\t30012\t7\t0\t60\tspirit_glow\n"
+                     "1\t2\t3\t30012\t7\t0\t60\tspirit_glow\n"
+                     "2\t2\t3\t30012\t7\t0\t60\tspirit_glow\n"
+                     "0\t2\t0\t20021\t4\t0\t90\tpreview_glow\n"
+                     "1\t2\t0\t20021\t4\t0\t90\tpreview_glow\n"
+                     "2\t2\t0\t20021\t4\t0\t90\tpreview_glow\n");
     };
     return setup;
 }
@@ -88,11 +93,12 @@ TEST_F(SpiritBarHintCommandsTest, TheSpiritTakesTheLookOfItsGroupKindAndLevel) {
     const struct {
         int nLevel;
         WORD usLook, usFace, usHair;
+        int nValueA;
         bool bEffect;
     } kCases[] = {
-        {kSpiritLevel, 30012, 3, 7, true},
+        {kSpiritLevel, 30012, 3, 7, 60, true},
         // No record: the empty record is put on, the effect stays.
-        {kSpiritLevel + 1, 0, 0, 0, true},
+        {kSpiritLevel + 1, 0, 0, 0, 0, true},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.nLevel);
@@ -102,7 +108,29 @@ TEST_F(SpiritBarHintCommandsTest, TheSpiritTakesTheLookOfItsGroupKindAndLevel) {
         EXPECT_EQ(pSpirit->m_Info.usFace, c.usFace);
         EXPECT_EQ(pSpirit->m_Info.usHair, c.usHair);
         EXPECT_EQ(pSpirit->m_objEffect.Test("spirit_glow") != FALSE, c.bEffect);
+        EXPECT_EQ(static_cast<CHolySpirit*>(pSpirit)->GetValueA(), c.nValueA) << "the record's further value";
     }
+    EXPECT_EQ(g_objHero.FindPreviewSpirit(), nullptr) << "a hero with a spirit needs no preview";
+}
+
+TEST_F(SpiritBarHintCommandsTest, WithoutASpiritThePreviewTakesTheLook) {
+    // The frames make the spirit for the windows that show it: the command
+    // runs straight after it went.
+    g_objHero.SetHolySpiritType(kSpiritKind);
+    g_objHero.DestroyHolySpirit();
+    kit.Shell().Dlg().DispatchCommand2(4120, 0);
+    ASSERT_EQ(g_objHero.FindHolySpirit(), nullptr) << "no spirit is made";
+    auto* pPreview = static_cast<CHolySpirit*>(g_objHero.FindPreviewSpirit());
+    ASSERT_NE(pPreview, nullptr);
+    EXPECT_EQ(pPreview->m_Info.usLook, 20021);
+    EXPECT_EQ(pPreview->m_Info.usFace, 2);
+    EXPECT_EQ(pPreview->m_Info.usHair, 4);
+    EXPECT_EQ(pPreview->GetValueA(), 90);
+    EXPECT_TRUE(pPreview->m_objEffect.Test("preview_glow"));
+    // Asked again, the same preview is kept.
+    kit.Shell().Dlg().DispatchCommand2(4120, 0);
+    EXPECT_EQ(g_objHero.FindPreviewSpirit(), pPreview);
+    g_objHero.DestroyPreviewSpirit();
 }
 
 TEST_F(SpiritBarHintCommandsTest, TheCreatureBarShowsTheListedCreaturesOnce) {
