@@ -388,8 +388,11 @@ void RegisterActivityCommandBodies(CCommandTable& table) {
         {3800, OnVipMissions},        {3804, OnVipMissionOpen},       {3805, NoCommandBody},
         {3806, OnVipBar},             {3807, OnDepartSeats},          {3808, OnDepartCountdown},
         {3810, OnLevelUpFailed},      {3811, OnLevelUpDone},          {3814, OnExpAmountQuestion},
-        {3815, OnExpBallRefresh},     {895, OnVipBarNextRow},         {896, OnVipBarHide},
-        {3965, OnVipBarBlink},        {CDlgNumenSelect::CMD_INTRO_DONE, OnNumenIntroDone},
+        {3815, OnExpBallRefresh},     {CDlgNumenSelect::CMD_INTRO_DONE, OnNumenIntroDone},
     };
     for (const Row& row : kRows) table.SetBody(CMD_STAGE_WINDOWPROC, row.dwId, row.pBody);
+    // The VIP bar's rows at the message map, its blink at the second dispatcher.
+    table.SetBody(CMD_STAGE_MYMESSAGE, 895, OnVipBarNextRow);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 896, OnVipBarHide);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3965, OnVipBarBlink);
 }

@@ -351,5 +351,5 @@ void RegisterBoothCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 531, OnBarBuySelected);
     table.SetBody(CMD_STAGE_MYMESSAGE, 532, OnBarSpecialMount);
     table.SetBody(CMD_STAGE_MYMESSAGE, 533, OnBarSpecialMountStones);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 1638, OnBoothTargetsChanged);
+    table.SetBody(CMD_STAGE_DISPATCH2, 1638, OnBoothTargetsChanged);
 }

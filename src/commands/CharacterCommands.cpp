@@ -62,5 +62,5 @@ void RegisterCharacterCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 308, CmdOpenSkillPage);
     table.SetBody(CMD_STAGE_MYMESSAGE, 144, CmdOpenSkillTabs);
     table.SetBody(CMD_STAGE_MYMESSAGE, 825, CmdPutSkillOnKey);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 3963, CmdMarkLearnedSkill);
+    table.SetBody(CMD_STAGE_DISPATCH2, 3963, CmdMarkLearnedSkill);
 }

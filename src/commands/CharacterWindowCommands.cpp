@@ -88,7 +88,7 @@ void OnPointsOverview(CMyShellDlg&, DWORD dwMode) {
 
 void RegisterCharacterWindowCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRemoteBrowseShort, OnRemoteBrowseShort);
-    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdDeleteLuckName, OnDeleteLuckName);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, kCmdDeleteLuckName, OnDeleteLuckName);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdBattlePowerToggle, OnBattlePowerToggle);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdAttribChange, OnAttribChange);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdPointsOverview, OnPointsOverview);

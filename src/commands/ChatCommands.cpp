@@ -306,7 +306,7 @@ void RegisterChatCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, 71, OnLeaveMessageChat);
     table.SetBody(CMD_STAGE_MYMESSAGE, 86, OnLeaveMsgSenderChat);
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgChatChannelSel::CMD_CHANNEL, OnChatBarChannel);
-    table.SetBody(CMD_STAGE_WINDOWPROC, CDlgChatChannelSel::CMD_WORLD, OnWorldChannel);
+    table.SetBody(CMD_STAGE_DISPATCH2, CDlgChatChannelSel::CMD_WORLD, OnWorldChannel);
     table.SetBody(CMD_STAGE_DISPATCH2, 1452, OnContactRequest);
     table.SetBody(CMD_STAGE_DISPATCH2, 1462, OnRecruitNoteAnswer);
     table.SetBody(CMD_STAGE_DISPATCH2, 1463, OnRecruitTitleAnswer);

@@ -649,7 +649,6 @@ void RegisterCreatureItemCommandBodies(CCommandTable& table) {
         {559, OnBatchHatchAsk<559, 127282>},
         {560, OnBatchHatchAsk<560, 127285>},
         {561, OnBatchHatchAsk<561, 127284>},
-        {662, OnEggExchangePrice},
         {583, OnBarToggle},
         {616, OnUnbindItem},
         {637, OnAppointCounsellor},
@@ -660,4 +659,5 @@ void RegisterCreatureItemCommandBodies(CCommandTable& table) {
         {643, OnCounsellorReward},
     };
     for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE, entry.dwId, entry.pBody);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 662, OnEggExchangePrice);
 }

@@ -89,7 +89,7 @@ void OnTutorApplicants(CMyShellDlg&, DWORD) {
 }  // namespace guide_lesson_cmds
 
 void RegisterGuideLessonCommandBodies(CCommandTable& table) {
-    table.SetBody(CMD_STAGE_MYMESSAGE, 653, guide_lesson_cmds::OnBattlePowerGuide);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 653, guide_lesson_cmds::OnBattlePowerGuide);
     table.SetBody(CMD_STAGE_MYMESSAGE, 885, guide_lesson_cmds::OnLessonNotice);
     table.SetBody(CMD_STAGE_MYMESSAGE, 886, guide_lesson_cmds::OnTutorApplicants);
 }

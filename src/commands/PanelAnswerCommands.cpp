@@ -160,10 +160,12 @@ void RegisterPanelAnswerCommandBodies(CCommandTable& table) {
         {692, panel_answer_cmds::OnRouteAsk},
         {720, panel_answer_cmds::OnVipAwardPanel}, {721, panel_answer_cmds::OnVipWindow},
         {733, panel_answer_cmds::OnConfirm560Closed}, {877, panel_answer_cmds::OnBlessingPanel},
-        {878, panel_answer_cmds::OnBlessingChosen}, {879, panel_answer_cmds::OnBlessingBuy},
+        {879, panel_answer_cmds::OnBlessingBuy},
         {593, panel_answer_cmds::OnLandNotice}, {606, panel_answer_cmds::OnTopPositionsClosed},
         {633, panel_answer_cmds::OnRecommendationShown}, {635, panel_answer_cmds::OnRecommendedRouteAsk},
         {636, panel_answer_cmds::OnRecommendedRoute},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_MYMESSAGE2, row.dwId, row.pBody);
+    // The blessing chosen asks at the message map.
+    table.SetBody(CMD_STAGE_MYMESSAGE, 878, panel_answer_cmds::OnBlessingChosen);
 }

@@ -33,5 +33,5 @@ void RegisterRelationTravelCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kBodies[] = {{598, Cmd598}, {599, Cmd599}, {600, Cmd600}, {601, Cmd601}};
-    for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_DISPATCH2, entry.dwId, entry.pBody);
+    for (const auto& entry : kBodies) table.SetBody(CMD_STAGE_MYMESSAGE2, entry.dwId, entry.pBody);
 }

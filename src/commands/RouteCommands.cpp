@@ -102,6 +102,6 @@ void RegisterRouteCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdWalkToTarget, OnWalkToTarget);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdToggleAutoRunMap, OnToggleAutoRunMap);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdTogglePathPanel, OnTogglePathPanel);
-    table.SetBody(CMD_STAGE_MYMESSAGE2, kCmdTutorialAutoRunMap, OnTutorialAutoRunMap);
-    table.SetBody(CMD_STAGE_MYMESSAGE2, kCmdTutorialAutoRunMapClosed, OnTutorialAutoRunMapClosed);
+    table.SetBody(CMD_STAGE_DISPATCH2, kCmdTutorialAutoRunMap, OnTutorialAutoRunMap);
+    table.SetBody(CMD_STAGE_DISPATCH2, kCmdTutorialAutoRunMapClosed, OnTutorialAutoRunMapClosed);
 }

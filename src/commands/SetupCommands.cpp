@@ -95,7 +95,7 @@ void RegisterSetupCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdAddNameAccepted, OnAddBlackName);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdDeleteName, OnDeleteBlackName);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdApplyFilters, OnApplyFilters);
-    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRestoreColors, OnRestoreColors);
-    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdRestoreFont, OnRestoreFont);
+    table.SetBody(CMD_STAGE_DISPATCH2, kCmdRestoreColors, OnRestoreColors);
+    table.SetBody(CMD_STAGE_DISPATCH2, kCmdRestoreFont, OnRestoreFont);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdResetSettings, OnResetCharacterSettings);
 }

@@ -128,12 +128,12 @@ void OnPairCancelFromWindow(CMyShellDlg& dlg, DWORD dwData) {
 
 void RegisterSmallPromptCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgPageBar::CMD_EMOTE_CHOSEN, OnEmoteChosen);
-    table.SetBody(CMD_STAGE_MYMESSAGE2, 665, OnPageBarToggle);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 665, OnPageBarToggle);
     table.SetBody(CMD_STAGE_DISPATCH2, 1472, OnSacrificeRequest);
     table.SetBody(CMD_STAGE_MYMESSAGE, CDlgOkModifyHelp::CMD_NOTICE, OnModifyNotice);
-    table.SetBody(CMD_STAGE_MYMESSAGE, CDlgThreeLinePrompt::CMD_ANSWER, OnPairInvitationAnswer);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 807, OnPairCancel);
-    table.SetBody(CMD_STAGE_MYMESSAGE, 809, OnPairCancelFromWindow);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, CDlgThreeLinePrompt::CMD_ANSWER, OnPairInvitationAnswer);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 807, OnPairCancel);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 809, OnPairCancelFromWindow);
     table.SetBody(CMD_STAGE_DISPATCH2, 1969, OnPairInvitation);
     table.SetBody(CMD_STAGE_DISPATCH2, 1971, OnPairUnderWay);
 }

@@ -510,7 +510,7 @@ void RegisterSpiritCommandBodies(CCommandTable& table) {
         {3902, OnBlessItemNotice},      {3903, OnBlessNotice},         {3904, OnNotice70},
         {3905, OnNotice69},             {3906, OnUseBigExpBall},       {3920, OnMentorTeleportQuestion},
         {3921, OnGroupPopupClose},      {3925, OnReviveIntro},         {3927, OnGodBlessIntro},
-        {3928, OnTaskNextStep},         {3929, OnExplainPrompt},       {4105, OnTaskTeleport},       {3930, OnBeginnerStep1203},
+        {3928, OnTaskNextStep},         {3929, OnExplainPrompt},       {3930, OnBeginnerStep1203},
         {3933, OnGuidanceCount},        {3934, OnSelectMagicType},     {3935, OnFriendBlessQuestion},
         {3936, OnFriendshipQuestion},   {3939, OnNewbirthEffect},       {4109, OnSoulAvailable},       {4110, OnSoulStart},
         {4111, OnSoulTrigger},          {4112, OnSoulReset},           {4113, OnSoulAle},
@@ -526,4 +526,5 @@ void RegisterSpiritCommandBodies(CCommandTable& table) {
         {4306, OnLuckyTurnAward},       {4307, OnLuckyTurnEnd},
     };
     for (const Row& row : kRows) table.SetBody(CMD_STAGE_WINDOWPROC, row.dwId, row.pBody);
+    table.SetBody(CMD_STAGE_DISPATCH2, 4105, OnTaskTeleport);
 }

@@ -482,7 +482,7 @@ void RegisterTeamCounsellorCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kRows[] = {
-        {604, OnDonationInUnits},    {711, OnDonationTooLow},     {712, OnDonationClosed},       {1445, OnFamilyQuestion},
+        {711, OnDonationTooLow},     {712, OnDonationClosed},       {1445, OnFamilyQuestion},
         {1448, OnLandAnswer},        {1450, OnShowMainPanel},
         {1454, OnContactListFull},   {1455, OnTeamBenefitPrompt},   {1456, OnTeamSearch},
         {1457, OnTeamInviteList},    {1464, OnTeamValue},           {1467, OnCounsellorPanel},
@@ -497,4 +497,5 @@ void RegisterTeamCounsellorCommandBodies(CCommandTable& table) {
         {1507, OnPairAnswer},        {1510, OnPairEnd},             {1511, OnPairQuestion},
     };
     for (const auto& row : kRows) table.SetBody(CMD_STAGE_DISPATCH2, row.dwId, row.pBody);
+    table.SetBody(CMD_STAGE_MYMESSAGE2, 604, OnDonationInUnits);
 }

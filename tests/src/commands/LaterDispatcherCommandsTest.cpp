@@ -1,6 +1,7 @@
-// Commands whose bodies belong to the message map or to the last dispatcher:
+// Commands whose bodies belong to a later stage than the window procedure:
 // each has its body at that stage only, so a body that calls the message map
-// directly reaches it and a window-procedure body never shadows it.
+// directly reaches the last two, and a window-procedure body never shadows
+// the second dispatcher's.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -14,11 +15,14 @@
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgCastleScene.h"
 #include "ui/relations/DlgFriendShareRank.h"
+#include "ui/relations/DlgNamePageList.h"
+#include "ui/relations/DlgRelationTeleport.h"
 #include "ui/system/SystemDialogs.h"
 #include "ui/tasks/DlgPathPanel.h"
 #include "ui/trade/DlgBoothTargetList.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgSynAnnouncement.h"
+#include "ui/trade/DlgVipBar.h"
 
 namespace {
 
@@ -30,11 +34,23 @@ TEST(LaterDispatcherStages, EachCommandHasItsBodyAtItsOwnStageOnly) {
         DWORD dwId;
         int nStage;
     } kRows[] = {
-        {789, CMD_STAGE_MYMESSAGE},  {840, CMD_STAGE_MYMESSAGE},  {841, CMD_STAGE_MYMESSAGE},
-        {842, CMD_STAGE_MYMESSAGE},  {843, CMD_STAGE_MYMESSAGE},  {844, CMD_STAGE_MYMESSAGE},
+        // The second dispatcher.
+        {1477, CMD_STAGE_DISPATCH2}, {1638, CMD_STAGE_DISPATCH2}, {3748, CMD_STAGE_DISPATCH2},
+        {3963, CMD_STAGE_DISPATCH2}, {3965, CMD_STAGE_DISPATCH2}, {4103, CMD_STAGE_DISPATCH2},
+        {4104, CMD_STAGE_DISPATCH2}, {4105, CMD_STAGE_DISPATCH2}, {4248, CMD_STAGE_DISPATCH2},
+        // The message map.
+        {665, CMD_STAGE_MYMESSAGE},  {789, CMD_STAGE_MYMESSAGE},  {840, CMD_STAGE_MYMESSAGE},
+        {841, CMD_STAGE_MYMESSAGE},  {842, CMD_STAGE_MYMESSAGE},  {843, CMD_STAGE_MYMESSAGE},
+        {844, CMD_STAGE_MYMESSAGE},  {878, CMD_STAGE_MYMESSAGE},  {895, CMD_STAGE_MYMESSAGE},
+        {896, CMD_STAGE_MYMESSAGE},
+        // The last dispatcher.
         {444, CMD_STAGE_MYMESSAGE2}, {527, CMD_STAGE_MYMESSAGE2}, {562, CMD_STAGE_MYMESSAGE2},
-        {563, CMD_STAGE_MYMESSAGE2}, {564, CMD_STAGE_MYMESSAGE2}, {617, CMD_STAGE_MYMESSAGE2},
-        {618, CMD_STAGE_MYMESSAGE2}, {646, CMD_STAGE_MYMESSAGE2},
+        {563, CMD_STAGE_MYMESSAGE2}, {564, CMD_STAGE_MYMESSAGE2}, {598, CMD_STAGE_MYMESSAGE2},
+        {599, CMD_STAGE_MYMESSAGE2}, {600, CMD_STAGE_MYMESSAGE2}, {601, CMD_STAGE_MYMESSAGE2},
+        {604, CMD_STAGE_MYMESSAGE2}, {617, CMD_STAGE_MYMESSAGE2}, {618, CMD_STAGE_MYMESSAGE2},
+        {646, CMD_STAGE_MYMESSAGE2}, {653, CMD_STAGE_MYMESSAGE2}, {662, CMD_STAGE_MYMESSAGE2},
+        {806, CMD_STAGE_MYMESSAGE2}, {807, CMD_STAGE_MYMESSAGE2}, {809, CMD_STAGE_MYMESSAGE2},
+        {902, CMD_STAGE_MYMESSAGE2},
     };
     const CCommandTable& table = GetCommandTable();
     for (const auto& row : kRows)
@@ -51,7 +67,8 @@ protected:
         for (CJxBaseWindow* pWnd :
              std::initializer_list<CJxBaseWindow*>{&GetDlgFriendShareRank(), &GetDlgBoothTargetList(),
                                                    &GetDlgSynAnnouncement(), &GetDlgComplaintPrompt(),
-                                                   &GetDlgCastleScene()})
+                                                   &GetDlgCastleScene(), &GetDlgNamePageList(),
+                                                   &GetDlgRelationTeleport(), &GetDlgVipBar()})
             pWnd->ShowWindow(SW_HIDE);
         GetDlgLogin().ShowWindow(SW_HIDE);
         g_nStatus = m_nStatus;
@@ -121,6 +138,12 @@ TEST_F(LaterDispatcherCommandsTest, ADirectMessageMapCallRunsEachBody) {
          }},
         {"646 with no queued complaint hides the prompt", 646, 0, [] { GetDlgComplaintPrompt().ShowWindow(SW_SHOW); },
          [] { EXPECT_FALSE(GetDlgComplaintPrompt().IsWindowVisible()); }},
+        {"600 hides the name list", 600, 0, [] { GetDlgNamePageList().ShowWindow(SW_SHOW); },
+         [] { EXPECT_FALSE(GetDlgNamePageList().IsWindowVisible()); }},
+        {"601 hides the trip window", 601, 0, [] { GetDlgRelationTeleport().ShowWindow(SW_SHOW); },
+         [] { EXPECT_FALSE(GetDlgRelationTeleport().IsWindowVisible()); }},
+        {"896 hides the VIP bar", 896, 0, [] { GetDlgVipBar().ShowWindow(SW_SHOW); },
+         [] { EXPECT_FALSE(GetDlgVipBar().IsWindowVisible()); }},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);
