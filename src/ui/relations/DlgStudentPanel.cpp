@@ -243,22 +243,10 @@ void CDlgStudentPanel::ShowStudentView() {
 }
 
 void CDlgStudentPanel::FillStudentList() {
-    m_dqRows.clear();
     m_nSelRow = -1;
     ITutor::RecordView list;
     GetTutor()->BuildKind8List(list);
-    const int nCount = static_cast<int>(list.size());
-    m_nLastPage = nCount / ROWS;
-    if (nCount > 0 && nCount % ROWS == 0) --m_nLastPage;
-    m_nPage = 0;
-    for (const CRoleListInfo* pInfo : list) {
-        if (!pInfo) continue;
-        StudentRow row;
-        row.nState = pInfo->IsOnline() ? 1 : -1;
-        row.strName = pInfo->szName;
-        row.pRecord = pInfo;
-        m_dqRows.push_back(row);
-    }
+    m_pages.Fill(list);
     ShowPage();
     UpdateTutorState();
     UpdateActionButtons();
@@ -273,10 +261,10 @@ void CDlgStudentPanel::ShowPage() {
         m_imgPortrait[i].ClearIcon();
         if (i != m_nSelRow) ShowRowButtons(i, FALSE);
     }
-    const int nFirst = m_nPage * ROWS;
-    const int nCount = static_cast<int>(m_dqRows.size());
-    for (int i = 0; i < ROWS && nFirst + i < nCount; ++i) {
-        const StudentRow& row = m_dqRows[static_cast<size_t>(nFirst + i)];
+    for (int i = 0; i < ROWS; ++i) {
+        const StudentRow* pRow = m_pages.GetPageRow(i);
+        if (!pRow) break;
+        const StudentRow& row = *pRow;
         m_aRow[i] = row;
         m_staName[i].SetWindowTextA(row.strName.c_str());
         if (row.nState == 1 && row.pRecord) {
@@ -291,15 +279,13 @@ void CDlgStudentPanel::ShowPage() {
 }
 
 void CDlgStudentPanel::NextPage() {
-    if ((m_nPage + 1) * ROWS >= static_cast<int>(m_dqRows.size())) return;
-    ++m_nPage;
+    if (!m_pages.NextPage()) return;
     m_nSelRow = -1;
     ShowPage();
 }
 
 void CDlgStudentPanel::PrevPage() {
-    if (m_nPage <= 0) return;
-    --m_nPage;
+    if (!m_pages.PrevPage()) return;
     m_nSelRow = -1;
     ShowPage();
 }
@@ -376,7 +362,7 @@ void CDlgStudentPanel::UpdateActionButtons() {
 BOOL CDlgStudentPanel::Show() {
     if (!IsWindowVisible()) return FALSE;
     char szText[64];
-    FormatGameText(szText, sizeof szText, "%d/%d", {m_nPage + 1, m_nLastPage + 1});
+    FormatGameText(szText, sizeof szText, "%d/%d", {m_pages.GetPage() + 1, m_pages.GetLastPage() + 1});
     m_staPage.SetWindowTextA(szText);
     for (int i = 0; i < ROWS; ++i) m_staName[i].SetFontColor(m_aRow[i].nState == 1 ? kStudentOnlineColor : kStudentOfflineColor);
     for (int i = 0; i < ROWS; ++i) {

@@ -6,7 +6,6 @@
 // other relation pages.
 #pragma once
 
-#include <deque>
 #include <string>
 
 #include "gui/KvButton.h"
@@ -14,6 +13,7 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "platform/core/Types.h"
+#include "ui/relations/RelationRowPages.h"
 
 struct CRoleListInfo;
 class CDlgPlayerInfo744;
@@ -43,11 +43,7 @@ public:
     };
     static const int kNameIds[ROWS];
     // A row: 1 online, -1 offline; the record stays the tutor manager's.
-    struct StudentRow {
-        int nState = -1;
-        std::string strName;
-        const CRoleListInfo* pRecord = nullptr;
-    };
+    using StudentRow = CRelationRow;
 
     CDlgStudentPanel();
 
@@ -61,13 +57,13 @@ public:
     void UpdateTutorState();
     void UpdateActionButtons();
 
-    int GetPage() const { return m_nPage; }
-    int GetLastPage() const { return m_nLastPage; }
+    int GetPage() const { return m_pages.GetPage(); }
+    int GetLastPage() const { return m_pages.GetLastPage(); }
     int GetSelectedRow() const { return m_nSelRow; }
     int GetHoveredRow() const { return m_nHoverRow; }
     int GetMode() const { return m_nMode; }
     int GetActionState() const { return m_nActionState; }
-    int GetListSize() const { return static_cast<int>(m_dqRows.size()); }
+    int GetListSize() const { return m_pages.GetSize(); }
     const StudentRow& GetRow(int nRow) const { return m_aRow[nRow < 0 || nRow >= ROWS ? 0 : nRow]; }
 
     BOOL Show() override;
@@ -117,9 +113,7 @@ private:
     void HideChild();
 
     StudentRow m_aRow[ROWS];
-    std::deque<StudentRow> m_dqRows;
-    int m_nPage = 0;
-    int m_nLastPage = 0;
+    CRelationRowPages m_pages{ROWS};
     int m_nSelRow = -1;
     int m_nHoverRow = -1;
     int m_nMode = MODE_HIDDEN;

@@ -263,23 +263,10 @@ void CDlgTutorPanel::Refresh() {
 }
 
 void CDlgTutorPanel::RebuildList() {
-    m_dqList.clear();
     SelectRow(-1);
     ITutor::RecordView list;
     GetTutor()->BuildSectList(list);
-    const int nCount = static_cast<int>(list.size());
-    m_nLastPage = nCount / ROWS;
-    if (nCount != 0 && nCount % ROWS == 0) --m_nLastPage;
-    m_nPage = 0;
-    m_nFirst = 0;
-    for (const CRoleListInfo* pInfo : list) {
-        if (!pInfo) continue;
-        TutorRow row;
-        row.nState = pInfo->IsOnline() ? 1 : -1;
-        row.strName = pInfo->szName;
-        row.pRecord = pInfo;
-        m_dqList.push_back(row);
-    }
+    m_pages.Fill(list);
     ShowPage();
     UpdateRelationState();
     UpdateTeacherButton();
@@ -292,11 +279,10 @@ void CDlgTutorPanel::ShowPage() {
         m_staPower[i].SetWindowTextA(nullptr);
         m_imgPortrait[i].ClearIcon();
     }
-    const int nCount = static_cast<int>(m_dqList.size());
-    m_nFirst = m_nPage * ROWS;
-    if (nCount == 0 || m_nFirst > nCount) return;
-    for (int i = 0; i < ROWS && m_nFirst + i < nCount; ++i) {
-        const TutorRow& entry = m_dqList[static_cast<size_t>(m_nFirst + i)];
+    for (int i = 0; i < ROWS; ++i) {
+        const TutorRow* pEntry = m_pages.GetPageRow(i);
+        if (!pEntry) break;
+        const TutorRow& entry = *pEntry;
         m_aRow[i] = entry;
         m_staName[i].SetWindowTextA(entry.strName.c_str());
         m_staName[i].SetFontColor(entry.nState == 1 ? kTutorOnlineColor : kTutorOfflineColor);
@@ -314,15 +300,13 @@ void CDlgTutorPanel::ShowPage() {
 }
 
 void CDlgTutorPanel::NextPage() {
-    if ((m_nPage + 1) * ROWS >= static_cast<int>(m_dqList.size())) return;
-    ++m_nPage;
+    if (!m_pages.NextPage()) return;
     SelectRow(-1);
     ShowPage();
 }
 
 void CDlgTutorPanel::PrevPage() {
-    if (m_nPage <= 0) return;
-    --m_nPage;
+    if (!m_pages.PrevPage()) return;
     SelectRow(-1);
     ShowPage();
 }
@@ -385,7 +369,7 @@ DWORD CDlgTutorPanel::BlinkColor(unsigned nCounter, int nPeriod) {
 BOOL CDlgTutorPanel::Show() {
     if (!IsWindowVisible()) return FALSE;
     char szText[64];
-    FormatGameText(szText, sizeof szText, "%d/%d", {m_nPage + 1, m_nLastPage + 1});
+    FormatGameText(szText, sizeof szText, "%d/%d", {m_pages.GetPage() + 1, m_pages.GetLastPage() + 1});
     m_staPage.SetWindowTextA(szText);
     if (!GetTutor()->HasKind4Member()) m_btnTeacher.ShowWindow(SW_SHOW);
     m_btnViewContribution.ShowWindow(SW_SHOW);

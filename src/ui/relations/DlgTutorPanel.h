@@ -5,7 +5,6 @@
 // offline ones; the blessing, contribution and address-book buttons.
 #pragma once
 
-#include <deque>
 #include <string>
 
 #include "gui/KvButton.h"
@@ -13,6 +12,7 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "platform/core/Types.h"
+#include "ui/relations/RelationRowPages.h"
 
 struct CRoleListInfo;
 class CDlgPlayerInfo745;
@@ -37,11 +37,7 @@ public:
         IDC_CLOSE2 = 1925, IDC_HELP = 1113, IDC_HELP2 = 1114, IDC_OWN_TAB = 1439
     };
     // A row of the list: 1 online, -1 offline; the record stays the tutor's.
-    struct TutorRow {
-        int nState = -1;
-        std::string strName;
-        const CRoleListInfo* pRecord = nullptr;
-    };
+    using TutorRow = CRelationRow;
 
     explicit CDlgTutorPanel(CJxBaseWindow* pParent = nullptr);
 
@@ -62,12 +58,12 @@ public:
     void UpdateTeacherButton();
     void OnTeacherButton();
 
-    int GetPage() const { return m_nPage; }
-    int GetLastPage() const { return m_nLastPage; }
+    int GetPage() const { return m_pages.GetPage(); }
+    int GetLastPage() const { return m_pages.GetLastPage(); }
     int GetSelectedRow() const { return m_nSelRow; }
     int GetMode() const { return m_nMode; }
     int GetRelationState() const { return m_nRelationState; }
-    int GetListSize() const { return static_cast<int>(m_dqList.size()); }
+    int GetListSize() const { return m_pages.GetSize(); }
     const TutorRow& GetRow(int nRow) const { return m_aRow[nRow < 0 || nRow >= ROWS ? 0 : nRow]; }
     // The colour of the Alt frame round a name in the frame counted: the
     // counter runs modulo the number of text 160156 plus one.
@@ -109,10 +105,7 @@ private:
     void OnNothing() {}
 
     TutorRow m_aRow[ROWS];
-    std::deque<TutorRow> m_dqList;
-    int m_nPage = 0;
-    int m_nLastPage = 0;
-    int m_nFirst = 0;
+    CRelationRowPages m_pages{ROWS};
     int m_nSelRow = -1;
     int m_nMode = -1;
     int m_nRelationState = RELATION_NONE;
