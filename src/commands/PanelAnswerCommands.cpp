@@ -19,6 +19,7 @@
 #include "ui/activities/ActivityDialogs.h"
 #include "ui/activities/DlgRecommend.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgProbationPartnerList.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgTopPositions.h"
 #include "ui/system/ConfirmRequests.h"
@@ -34,12 +35,21 @@ namespace panel_answer_cmds {
 constexpr int kTopPositionsKind = 605;
 constexpr int kPartnerList = 1;
 constexpr DWORD kTextUnbindAsk = 161421, kCmdUnbindAnswer = 684;
+constexpr DWORD kTextRevokeAsk = 161437;
 constexpr DWORD kTextRouteAsk = 161254, kCmdRoute = 636;
 constexpr int kVipAwardPanel = 234, kBlessingPanel = 260;
 constexpr int kConfirmType733 = 560;
 
 void OnPostHoldersClosed(CMyShellDlg&, DWORD) {
     cmdreply::HideIfShown(GetDlgPostHolderList());
+}
+
+// 681 (role id): the revoke button of the probation list asks first, naming
+// the partner the button was pressed for.
+void OnPartnerRevokeAsk(CMyShellDlg&, DWORD dwRole) {
+    char szText[256] = "";
+    cmdreply::Format(szText, sizeof szText, kTextRevokeAsk, {GetDlgProbationPartnerList().GetRevokedName().c_str()});
+    ShowConfirmBox(682, szText, static_cast<int>(dwRole), 0, 0, 0);
 }
 
 void OnPartnerDropped(CMyShellDlg&, DWORD dwRole) {
@@ -155,7 +165,8 @@ void RegisterPanelAnswerCommandBodies(CCommandTable& table) {
         DWORD dwId;
         CommandBody pBody;
     } kRows[] = {
-        {676, panel_answer_cmds::OnPostHoldersClosed}, {682, panel_answer_cmds::OnPartnerDropped},
+        {676, panel_answer_cmds::OnPostHoldersClosed}, {681, panel_answer_cmds::OnPartnerRevokeAsk},
+        {682, panel_answer_cmds::OnPartnerDropped},
         {683, panel_answer_cmds::OnUnbindAsk}, {684, panel_answer_cmds::OnUnbindCancel},
         {692, panel_answer_cmds::OnRouteAsk},
         {720, panel_answer_cmds::OnVipAwardPanel}, {721, panel_answer_cmds::OnVipWindow},

@@ -122,4 +122,35 @@ TEST_F(ProbationPartnerListTest, RevokeHandsThePartnerOnAndADoubleClickAsksOnlyF
     List().m_dlgPlayerInfo.ShowWindow(SW_HIDE);
 }
 
+// The revoke asks with the partner's name; OK asks the server to end that
+// partnership.
+TEST(ProbationPartnerRevoke, TheMainWindowAsksWithTheNameAndOkEndsThePartnership) {
+    RelationRoad road(testkit::WithTexts("161437\tEnd the probation of %s?\n"));
+    for (OBJID id : {5000u, 5001u}) {
+        const std::string strName = "Partner" + std::to_string(id - 5000);
+        CFriendInfo* pInfo = testkit::AddFriend(RelationPerson{id, strName.c_str(), TRUE}, 1);
+        ASSERT_NE(pInfo, nullptr);
+        pInfo->partnerGrade = 1;
+    }
+    GetEquipBindManager()->SetReminder(4);
+    GetDlgMain().OpenBindingLists();
+    road.Take();
+    road.TakeQuestions();
+    road.Click(GetDlgProbationPartnerList(), CDlgProbationPartnerList::IDC_FIRST_REVOKE + 1);
+    road.Frames();
+    const auto questions = road.TakeQuestions();
+    ASSERT_EQ(questions.size(), 1u);
+    EXPECT_EQ(questions[0].strText, "End the probation of Partner1?");
+    EXPECT_EQ(questions[0].nOkCmd, 682);
+    EXPECT_EQ(questions[0].nOkData, 5001);
+    EXPECT_TRUE(road.TakeSent(2059).empty()) << "nothing goes out before the answer";
+    road.AnswerOk();
+    road.Frames();
+    const std::vector<std::string> sent = road.TakeSent(2059);
+    ASSERT_EQ(sent.size(), 1u) << "the partnership's end is asked for";
+    EXPECT_EQ(testkit::Word(sent[0], 4), 4);
+    GetDlgProbationPartnerList().ShowWindow(SW_HIDE);
+    GetEquipBindManager()->Reset();
+}
+
 }  // namespace
