@@ -3,6 +3,8 @@
 #include "base/PostCmd.h"
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
+#include "role/GamePlayerSet.h"
+#include "role/Player.h"
 #include "shell/MyShellDlg.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
@@ -12,6 +14,7 @@ constexpr DWORD kCmdTrace = 887;
 constexpr DWORD kCmdScanAgain = 3755;
 constexpr int kKindWaitsForCreature = 14;
 constexpr int kKindOfJournal = 6;
+constexpr int kEventMonsterTargeted = 1206;
 
 CBeginnerTaskManager& Tasks() { return GetBeginnerTaskManager(); }
 
@@ -43,6 +46,15 @@ void OnSkillTaskScan(CMyShellDlg&, DWORD dwData) {
 
 void OnAbortIfFlagged(CMyShellDlg&, DWORD) { Tasks().AbortIfFlagged(); }
 
+// 3948 (role id): a monster the hero targeted; a step waiting for the first
+// target takes it, and the guidance mark moves onto that monster.
+void OnMonsterTargeted(CMyShellDlg&, DWORD dwData) {
+    if (dwData == 0) return;
+    CPlayer* pRole = GetPlayerSet().GetPlayer(dwData, FALSE);
+    if (!pRole) return;
+    if (Tasks().OnEvent(kEventMonsterTargeted, 0)) g_objHero.GetTargetSelector().ShowGuide(pRole->GetRoleId());
+}
+
 // The signal a waiting step reads; the hero's auto-run mark goes.
 void OnTaskSignal(CMyShellDlg&, DWORD) {
     Tasks().SetTaskSignal();
@@ -69,7 +81,7 @@ void RegisterBeginnerTaskCommandBodies(CCommandTable& table) {
         CommandBody pBody;
     } kRows[] = {
         {3750, OnTaskEvent},      {3753, OnStartTask},     {3754, OnStepAnswer},     {3755, OnAutoStart},
-        {3931, OnAbortTask},      {3932, OnOfferScan},     {3949, OnSkillTaskEvent}, {3951, OnSkillTaskScan},
+        {3931, OnAbortTask},      {3932, OnOfferScan},     {3948, OnMonsterTargeted}, {3949, OnSkillTaskEvent}, {3951, OnSkillTaskScan},
         {4051, OnEvent3013},      {4052, OnEvent3014},     {4053, OnEvent3015},      {4144, OnAbortIfFlagged},
         {4145, OnTaskSignal},     {4148, OnCreatureFinish}, {4259, OnJournalTaskEnd},
     };
