@@ -1,8 +1,8 @@
 // The step kinds, conditions and actions on the hero's creatures and marks:
 // the tutorial's creature (the first marked one of the creature package),
-// the XP skill and the skill bar's cells of a skill, the team panel's set-up
-// look, the creature main window's rows and switches, the hero's auto-run
-// mark and its marked skill slot.
+// the XP skill, the skill bar's and the creature skill page's cells of a
+// skill, the team panel's set-up look, the creature main window's rows and
+// switches, the hero's auto-run mark and its marked skill slot.
 #include "ui/tasks/BeginnerStepKit.h"
 
 #include "base/PostCmd.h"
@@ -10,10 +10,12 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "messages/MsgBeginnerTask.h"
+#include "platform/gui/JxDialog.h"
 #include "shell/MyShellDlg.h"
 #include "ui/character/DlgXpBar.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/creatures/DlgBestionMenu.h"
+#include "ui/creatures/DlgBestionSkill.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/tasks/BeginnerTaskManager.h"
@@ -30,6 +32,8 @@ constexpr int kLevelOfCondition1001 = 39;
 constexpr DWORD kCmdPackagesChanged = 1003;
 constexpr DWORD kGuideTokenId = 1;
 constexpr DWORD kSkillBarGrid = 1874;
+// The value of the creature skill page's skill icons.
+constexpr DWORD kSkillIconValue = 68;
 
 // The first creature item of the creature package with the lesson flag; with
 // bUnused only one whose count word is still 0.
@@ -66,16 +70,37 @@ Outcome MarkQuickSkill(const BeginnerStepInfo& step, bool bOn) {
     if (step.idDlg != kSkillBarGrid) return TAIL;
     CDlgMain& main = GetDlgMain();
     CKvGrid& grid = main.m_gridQuick;
+    const DWORD idCurrent = GetDlgBestionSkill().GetPendingMagicType();
     bool bMarked = false;
     for (const HotkeyInfo& entry : main.m_vecQuickSlot) {
         const bool bOwn = entry.nType == 2 || (entry.nType == 3 && entry.idOwner == SelectedCreature());
-        if (!bOwn || entry.idObject != step.idCtrl || entry.nSlot < 0 || entry.nSlot >= grid.GetGridAmount()) continue;
+        const bool bSkill = entry.idObject != 0 && (entry.idObject == step.idCtrl || entry.idObject == idCurrent);
+        if (!bOwn || !bSkill || entry.nSlot < 0 || entry.nSlot >= grid.GetGridAmount()) continue;
         const BOOL bHas = grid.TestBgEffect(entry.nSlot, 0, step.szText);
         if (bOn && !bHas) grid.AddBgEffect(entry.nSlot, 0, step.szText, TRUE);
         if (!bOn && bHas) grid.DeleteBgEffect(entry.nSlot, 0, step.szText);
         bMarked = true;
     }
     return bMarked ? TAIL : FAIL;
+}
+
+// Kinds 87 and 88: on the creature skill page of the tutorial's creature,
+// the slot of the skill the main window parked there gets or loses the
+// page's skill effect; the page refusing fails.
+Outcome MarkCreatureSkill(const BeginnerStepInfo& step, bool bOn) {
+    CJxDialog* pDlg = FindDialog(step.idTargetDlg);
+    if (!pDlg || !pDlg->GetChildDlg(static_cast<int>(step.idDlg))) return FAIL;
+    if (step.idCtrl != kSkillIconValue) return TAIL;
+    CDlgBestionSkill& page = GetDlgBestionSkill();
+    if (bOn && !page.IsWindowVisible()) return FAIL;
+    const DWORD idSkill = page.GetPendingMagicType();
+    if (idSkill == 0 || static_cast<DWORD>(page.m_idBestion) != SelectedCreature()) return FAIL;
+    for (int nSlot = 0; nSlot < CDlgBestionSkill::SLOT_AMOUNT; ++nSlot) {
+        if (page.GetSkillMagic(nSlot) != idSkill) continue;
+        const BOOL bDone = bOn ? page.AddSkillEffect(nSlot, step.szText) : page.DelSkillEffect(nSlot, step.szText);
+        return bDone ? TAIL : FAIL;
+    }
+    return FAIL;
 }
 
 // Kind 32: the XP skill of the step is used as a press on the XP bar does.
@@ -118,6 +143,8 @@ Outcome RunEquipKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     case 32: return UseStepXpSkill(step);
     case 85:
     case 86: return MarkQuickSkill(step, step.nType == 85);
+    case 87:
+    case 88: return MarkCreatureSkill(step, step.nType == 88);
     case 41: GetDlgGroup().SetButtonLook(step.nMode != 0); return TAIL;
     case 76:
         if (step.nValue == 1 || step.nValue == 2)

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemList.h"
@@ -18,6 +19,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/MagicTables.h"
 #include "tests/support/Packet.h"
 #include "tests/support/ScriptDialogLines.h"
 #include "tests/support/SkillTreeTables.h"
@@ -26,6 +28,7 @@
 #include "ui/character/DlgSkillTabs.h"
 #include "ui/character/DlgXpBar.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "ui/creatures/DlgBestionSkill.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgGroup.h"
 #include "shell/MyShellDlg.h"
@@ -859,25 +862,90 @@ TEST_F(BeginnerStepsTest, TheSkillBarsCellsOfASkillGetABackgroundEffect) {
     const struct {
         const char* pszWhat;
         DWORD idCreature;
+        DWORD idCurrent;  // the creature skill page's parked skill
         BeginnerCells step;
         int nStep;  // after one frame; -1 failed
     } kCases[] = {
-        {"another creature's skill", 880402, mark("85", "7001"), -1},
-        {"a skill no cell holds", 0, mark("85", "1201"), -1},
-        {"a control the main panel lacks", 0, mark("85", "1102", "99999"), -1},
-        {"another control of the panel", 0, mark("85", "1102", "1873"), 1},
-        {"the tutorial's creature's skill", 880401, mark("85", "7001"), 1},
+        {"another creature's skill", 880402, 0, mark("85", "7001"), -1},
+        {"a skill no cell holds", 0, 0, mark("85", "1201"), -1},
+        {"a control the main panel lacks", 0, 0, mark("85", "1102", "99999"), -1},
+        {"another control of the panel", 0, 0, mark("85", "1102", "1873"), 1},
+        {"the tutorial's creature's skill", 880401, 0, mark("85", "7001"), 1},
+        {"the creature page's current skill", 0, 1102, mark("85", "1201"), 1},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszWhat);
         shell.m_idTutorialCreature = c.idCreature;
+        GetDlgBestionSkill().SetPendingMagicType(c.idCurrent);
         ASSERT_NE(Run({c.step, {{"Type", "3"}}}), nullptr);
         EXPECT_EQ(StepAfter(1), c.nStep);
     }
+    GetDlgBestionSkill().SetPendingMagicType(0);
     EXPECT_TRUE(grid.TestBgEffect(4, 0, "teach_f"));
+    EXPECT_TRUE(grid.TestBgEffect(2, 0, "teach_f"));
     grid.DeleteBgEffect(4, 0, "teach_f");
+    grid.DeleteBgEffect(2, 0, "teach_f");
     shell.m_idTutorialCreature = 0;
     main.m_vecQuickSlot = vecSaved;
+}
+
+// Kinds 87 and 88: on the skill page of the tutorial's creature, the slot of
+// the skill parked there gets the page's skill effect and loses it again.
+TEST_F(BeginnerStepsTest, TheCreatureSkillPageMarksTheParkedSkillOfTheTutorialsCreature) {
+    for (DWORD id = 5001; id <= 5002; ++id)
+        testkit::AddCreatureSkillType(kit.Shell().Folder(), {id, 0, 10700010, 0, 100, 0, 0});
+    CMyShellDlg& shell = kit.Shell().Dlg();
+    CDlgBestionMain& pets = GetDlgBestionMain();
+    CDlgBestionSkill& page = GetDlgBestionSkill();
+    pets.ShowWindow(SW_HIDE);
+    testkit::PutBestion(880501, 10700013, "Ember Fox");
+    // The creature's role with its two skills, taken back however the test ends.
+    struct Role {
+        CPet pet;
+        Role() { g_objHero.AddPetRole(&pet, 0); }
+        ~Role() { g_objHero.RemovePetRole(pet.GetRoleId()); }
+    } role;
+    role.pet.SetID(2000880501u);
+    role.pet.SetItemId(880501);
+    role.pet.SetMagic(5001, 0, 7);
+    role.pet.SetMagic(5002, 0, 7);
+    shell.m_idTutorialCreature = 880501;
+    kit.DeclineStartOffer();
+    ASSERT_TRUE(RunAction(4014, 0));
+    kit.RunFrames(1);
+    ASSERT_TRUE(page.IsWindowVisible());
+    ASSERT_EQ(page.GetSkillMagic(1), 5002u);
+    page.SetPendingMagicType(5002);
+
+    auto mark = [](const char* pszKind, const char* pszChild = "362", const char* pszCtrl = "68") {
+        return BeginnerCells{{"Type", pszKind}, {"TargetDlg", "299"}, {"Dlg", pszChild}, {"Ctrl", pszCtrl},
+                             {"Text", "teach_skill"}};
+    };
+    ASSERT_NE(Run({mark("88"), mark("87"), {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_TRUE(page.m_pImgSkill[1]->TestBgEffect("teach_skill"));
+    EXPECT_FALSE(page.m_pImgSkill[0]->TestBgEffect("teach_skill"));
+    EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_FALSE(page.m_pImgSkill[1]->TestBgEffect("teach_skill"));
+
+    ASSERT_NE(Run({mark("88", "362", "1"), {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1) << "a control other than the skill icons: nothing to mark";
+    ASSERT_NE(Run({mark("88", "8888"), {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "a child the window lacks";
+    page.SetPendingMagicType(5003);
+    ASSERT_NE(Run({mark("88"), {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "a skill the creature lacks";
+    page.SetPendingMagicType(5002);
+    shell.m_idTutorialCreature = 880502;
+    ASSERT_NE(Run({mark("88"), {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "the page shows another creature";
+    shell.m_idTutorialCreature = 880501;
+    pets.ShowWindow(SW_HIDE);
+    ASSERT_NE(Run({mark("88"), {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), -1) << "the skill page hidden";
+
+    page.SetPendingMagicType(0);
+    shell.m_idTutorialCreature = 0;
 }
 
 // Conditions on the bag's levels and two windows, and the guide token's
