@@ -6,6 +6,7 @@
 #include "ui/tasks/BeginnerStepKit.h"
 
 #include "base/PostCmd.h"
+#include "creatures/Pet.h"
 #include "gui/KvGrid.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
@@ -31,6 +32,10 @@ constexpr WORD kLessonCreatureKind = 0x4000;
 constexpr int kLevelOfCondition1001 = 39;
 constexpr DWORD kCmdPackagesChanged = 1003;
 constexpr DWORD kGuideTokenId = 1;
+constexpr DWORD kCmdTextBox = 1197;
+constexpr DWORD kTextNoCreatureToCall = 290488;
+// Status word 2, value 2: the role is dead.
+constexpr int kStatusDead = 65;
 constexpr DWORD kSkillBarGrid = 1874;
 // The value of the creature skill page's skill icons.
 constexpr DWORD kSkillIconValue = 68;
@@ -127,6 +132,29 @@ void OpenCreatureSkillPage(DWORD idItem) {
     pets.SendMessageA(WM_COMMAND, CDlgBestionMain::IDC_SKILL, 0);
 }
 
+// 4016: with no creature out, the first carried creature that is not dead
+// is called out, else the first carried one.
+BOOL CallOutFirstCreature() {
+    CHero& hero = g_objHero;
+    if (!hero.m_vecActivePet.empty()) return TRUE;
+    CPet* pChosen = nullptr;
+    for (int i = 0; i < hero.GetPetAmount(); ++i) {
+        CPet* pPet = hero.GetPetAt(i, 0);
+        if (!pPet) continue;
+        if (!pChosen) pChosen = pPet;
+        if (!pPet->TestStatusBit(kStatusDead)) {
+            pChosen = pPet;
+            break;
+        }
+    }
+    if (!pChosen) {
+        PostCmd(kCmdTextBox, kTextNoCreatureToCall);
+        return FALSE;
+    }
+    hero.CallOutPet(pChosen->GetItemId(), FALSE);
+    return TRUE;
+}
+
 }  // namespace
 
 Outcome RunEquipKind(CBeginnerTask& task, BeginnerStepInfo& step) {
@@ -194,6 +222,7 @@ Outcome RunEquipAction(DWORD nCode, DWORD dwData) {
     case 3003:
         if (g_objHero.FindItem(kGuideTokenId, true)) PostCmd(kCmdPackagesChanged, 0);
         return TAIL;
+    case 4016: return CallOutFirstCreature() ? TAIL : FAIL;
     case 4014:
         if (const DWORD idItem = SelectedCreature()) OpenCreatureSkillPage(idItem);
         return TAIL;

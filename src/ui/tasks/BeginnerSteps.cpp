@@ -617,7 +617,7 @@ BOOL RunAction(DWORD nCode, DWORD dwData) {
     case 8001: GetDlgBestionMain().m_dlgMenu.m_dlgAttrib.ClearTypeHint(); return TRUE;
     case 7000: GetDlgTaskStepGuide().SetKind(2); return TRUE;
     case 7001: GetDlgTaskStepGuide().SetKind(3); return TRUE;
-    case 3002: case 3003: case 4014: case 4017: case 4018: case 4019: case 4020: case 6004:
+    case 3002: case 3003: case 4014: case 4016: case 4017: case 4018: case 4019: case 4020: case 6004:
         return RunEquipAction(nCode, dwData) != FAIL;
     default:
         platform::Logf("Error: BeginnerTask action %u is not available", nCode);

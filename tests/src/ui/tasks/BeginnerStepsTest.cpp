@@ -14,6 +14,7 @@
 #include "map/GameMap.h"
 #include "platform/gui/JxCtrl.h"
 #include "platform/ui/Input.h"
+#include "tests/src/ui/trade/GoodsTestKit.h"
 #include "tests/support/BeginnerTasks.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
@@ -946,6 +947,55 @@ TEST_F(BeginnerStepsTest, TheCreatureSkillPageMarksTheParkedSkillOfTheTutorialsC
 
     page.SetPendingMagicType(0);
     shell.m_idTutorialCreature = 0;
+}
+
+// Action 4016 calls a creature out only while none is out: the first
+// carried one that is not dead, else the first one; with none it refuses.
+TEST_F(BeginnerStepsTest, ACreatureIsCalledOutOnlyWhileNoneIsOut) {
+    CHero& hero = g_objHero;
+    const std::vector<OBJID> vecOut = hero.m_vecActivePet;
+    hero.m_vecActivePet.clear();
+    kit.ClearCommands();
+    EXPECT_FALSE(RunAction(4016, 0)) << "no creature carried";
+    EXPECT_TRUE(Posted(1197, 290488));
+
+    struct Role {
+        CPet pet;
+        Role(OBJID id, DWORD idItem) {
+            pet.SetID(id);
+            pet.SetItemId(idItem);
+            g_objHero.AddPetRole(&pet, 0);
+        }
+        ~Role() { g_objHero.RemovePetRole(pet.GetRoleId()); }
+    } first(2000880601u, 880601), second(2000880602u, 880602);
+    testkit::PutBestion(880601, 10700010);
+    testkit::PutBestion(880602, 10700010);
+    auto calledOut = [this]() {
+        std::vector<DWORD> ids;
+        for (const goodskit::ItemRequest& r : goodskit::ItemRequests(kit.Sent(goodskit::kMsgItem))) ids.push_back(r.dwId);
+        return ids;
+    };
+    const struct {
+        const char* pszWhat;
+        bool bFirstDead, bSecondDead, bOneOut;
+        std::vector<DWORD> vecCalled;
+    } kCases[] = {
+        {"the first carried one", false, false, false, {880601}},
+        {"the first living one", true, false, false, {880602}},
+        {"all dead: the first one", true, true, false, {880601}},
+        {"one already out", false, false, true, {}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszWhat);
+        first.pet.SetStatus(0, 0, c.bFirstDead ? 2 : 0, 0);
+        second.pet.SetStatus(0, 0, c.bSecondDead ? 2 : 0, 0);
+        hero.m_vecActivePet.clear();
+        if (c.bOneOut) hero.m_vecActivePet.push_back(2000880602u);
+        kit.Sent();
+        EXPECT_TRUE(RunAction(4016, 0));
+        EXPECT_EQ(calledOut(), c.vecCalled);
+    }
+    hero.m_vecActivePet = vecOut;
 }
 
 // Conditions on the bag's levels and two windows, and the guide token's
