@@ -785,15 +785,19 @@ TEST_F(BeginnerStepsTest, TheLessonCreatureIsWaitedForRememberedAndOpenedOnItsSk
     ASSERT_NE(pLesson, nullptr);
     pLesson->SetAmount(1);
 
-    ASSERT_NE(Run({{{"Type", "23"}}, {{"Type", "156"}}, {{"Type", "3"}}}), nullptr);
-    EXPECT_EQ(StepAfter(2), 0) << "no creature of the lesson";
+    ASSERT_NE(Run({{{"Type", "14"}, {"Params", "1408"}}, {{"Type", "23"}}, {{"Type", "156"}}, {{"Type", "14"}, {"Params", "1408"}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(2), 0) << "no creature picked yet";
+    Tasks().FindTask(kStepTask)->NextStep();
+    EXPECT_EQ(StepAfter(2), 1) << "no creature of the lesson";
     pLesson->m_usKind = 0x4000;
-    EXPECT_EQ(StepAfter(2), 0) << "its count is not 0";
+    EXPECT_EQ(StepAfter(2), 1) << "its count is not 0";
     pLesson->SetAmount(0);
-    EXPECT_EQ(StepAfter(1), 1);
     EXPECT_EQ(StepAfter(1), 2);
+    EXPECT_EQ(StepAfter(1), 3);
     EXPECT_EQ(shell.m_idTutorialCreature, 880202u);
-    EXPECT_TRUE(TestCondition(1408, FALSE));
+    EXPECT_EQ(StepAfter(1), 4) << "the picked creature is one of the hero's";
 
     kit.DeclineStartOffer();
     EXPECT_TRUE(RunAction(4014, 0));
