@@ -11,15 +11,6 @@ constexpr int kKeptSlotBits = 15;
 
 CCellRecordIndex::CCellRecordIndex() : m_vecSlot(size_t{1} << kFirstSlotBits, 0), m_nSlotBits(kFirstSlotBits) {}
 
-int CCellRecordIndex::Find(uint64_t uKey) const {
-    const size_t nMask = m_vecSlot.size() - 1;
-    for (size_t nSlot = SlotOf(uKey);; nSlot = (nSlot + 1) & nMask) {
-        const uint64_t uSlot = m_vecSlot[nSlot];
-        if (uSlot == 0) return -1;
-        if (uSlot >> 16 == uKey) return static_cast<int>(uSlot & 0xFFFF) - 1;
-    }
-}
-
 void CCellRecordIndex::Insert(uint64_t uKey, int nIndex) {
     const size_t nMask = m_vecSlot.size() - 1;
     size_t nSlot = SlotOf(uKey);

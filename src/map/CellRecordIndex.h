@@ -11,7 +11,14 @@ class CCellRecordIndex {
 public:
     CCellRecordIndex();
     // The index of the key, or -1.
-    int Find(uint64_t uKey) const;
+    int Find(uint64_t uKey) const {
+        const size_t nMask = m_vecSlot.size() - 1;
+        for (size_t nSlot = SlotOf(uKey);; nSlot = (nSlot + 1) & nMask) {
+            const uint64_t uSlot = m_vecSlot[nSlot];
+            if (uSlot == 0) return -1;
+            if (uSlot >> 16 == uKey) return static_cast<int>(uSlot & 0xFFFF) - 1;
+        }
+    }
     // Asks the processor to fetch the key's first slot ahead of a Find.
     void Prefetch(uint64_t uKey) const { __builtin_prefetch(&m_vecSlot[SlotOf(uKey)]); }
     // The key (not yet held) takes the index (0 to 65,534).

@@ -42,6 +42,11 @@ bool CDataMapCells::UseWideSteps(bool bWide) {
 }
 
 int CDataMapCells::IndexOf(uint64_t uKey) {
+    // A record met before is found in the index; a new one is added by the map.
+    if (m_pIndex) {
+        const int nFound = m_pIndex->Find(uKey);
+        if (nFound >= 0) return nFound;
+    }
     const CellRecord record{static_cast<WORD>(uKey >> 24), static_cast<BYTE>(uKey >> 16),
                             static_cast<SHORT>(static_cast<uint16_t>(uKey))};
     return m_lookup(m_pContext, record);
@@ -113,34 +118,19 @@ __attribute__((target("avx2"))) inline unsigned SameAsBefore(__m128i vMaskLow, _
     return static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(vSame, vSame))) & 0xFFu;
 }
 
-}  // namespace
-
-// The row's steps as DecodeWide takes them, only the keys of the changed
-// cells computed: the look-ups then wait for no memory one after the other.
-__attribute__((target("avx2"))) void CDataMapCells::PrefetchChanged(const unsigned char* pRow, int nWidth) const {
-    const __m128i vLowByte = _mm_set1_epi16(0x00FF);
-    __m128i vPrevMask = _mm_setzero_si128(), vPrevTerrain = _mm_setzero_si128(), vPrevAltitude = _mm_setzero_si128();
-    const unsigned char* p = pRow;
-    for (int x = 0; x + 8 <= nWidth; x += 8, p += 8 * kDataMapCellBytes) {
-        __m128i vMask, vTerrain, vAltitude;
-        SplitCells(p, vMask, vTerrain, vAltitude);
-        const __m128i vMaskLow = _mm_and_si128(vMask, vLowByte);
-        unsigned uChanged = ~SameAsBefore(vMaskLow, vTerrain, vAltitude, vPrevMask, vPrevTerrain, vPrevAltitude) & 0xFFu;
-        if (x == 0) uChanged |= 1u;
-        vPrevMask = vMaskLow;
-        vPrevTerrain = vTerrain;
-        vPrevAltitude = vAltitude;
-        for (; uChanged; uChanged &= uChanged - 1) {
-            const unsigned char* pCell = p + __builtin_ctz(uChanged) * kDataMapCellBytes;
-            uint16_t cell[3];
-            std::memcpy(cell, pCell, sizeof(cell));
-            m_pIndex->Prefetch(CellKey(cell[0], cell[1], cell[2]));
-        }
-    }
+// Cells nFrom up to nTo take the record nIndex, eight a store.
+__attribute__((target("avx2"))) inline void FillCells(CellInfo* pCells, int nFrom, int nTo, CellInfo nIndex) {
+    const __m128i vIndex = _mm_set1_epi16(static_cast<short>(nIndex));
+    for (; nFrom + 8 <= nTo; nFrom += 8) _mm_storeu_si128(reinterpret_cast<__m128i*>(pCells + nFrom), vIndex);
+    for (; nFrom < nTo; ++nFrom) pCells[nFrom] = nIndex;
 }
 
-// Eight cells a step: the checksum's terms in 32-bit lanes, and a record
-// looked up only where a cell's key differs from the cell before it.
+}  // namespace
+
+// Eight cells a step: the checksum's terms in 32-bit lanes, and the cells
+// that differ from the cell before them noted with their keys (their index
+// slots fetched meanwhile); the records are then looked up in the order of
+// the cells, so that the look-ups wait for no memory one after the other.
 __attribute__((target("avx2"))) int CDataMapCells::DecodeWide(const unsigned char* pRow, const unsigned char* pAbove,
                                                               const CellInfo* pCellsAbove, int nWidth, int nY,
                                                               CellInfo* pCells, uint32_t& uSum, uint32_t& uMaskSum,
@@ -150,11 +140,12 @@ __attribute__((target("avx2"))) int CDataMapCells::DecodeWide(const unsigned cha
     __m256i vX1 = _mm256_setr_epi32(1, 2, 3, 4, 5, 6, 7, 8);
     const __m128i vLowByte = _mm_set1_epi16(0x00FF);
     __m128i vPrevMask = _mm_setzero_si128(), vPrevTerrain = _mm_setzero_si128(), vPrevAltitude = _mm_setzero_si128();
-    if (m_pIndex) PrefetchChanged(pRow, nWidth);
-    int x = 0;
+    const int nWide = nWidth / 8 * 8;
+    if (nWide == 0) return 0;
+    if (m_vecStep.size() < static_cast<size_t>(nWide)) m_vecStep.resize(static_cast<size_t>(nWide));
+    Step* pStep = m_vecStep.data();
     const unsigned char* p = pRow;
-    bool bLastKeyKnown = true;  // uLastKey is the key of the cell before x
-    for (; x + 8 <= nWidth; x += 8, p += 8 * kDataMapCellBytes) {
+    for (int x = 0; x < nWide; x += 8, p += 8 * kDataMapCellBytes) {
         __m128i vMask, vTerrain, vAltitude;
         SplitCells(p, vMask, vTerrain, vAltitude);
         const __m256i vTerrain32 = _mm256_cvtepu16_epi32(vTerrain), vMask32 = _mm256_cvtepu16_epi32(vMask);
@@ -172,11 +163,8 @@ __attribute__((target("avx2"))) int CDataMapCells::DecodeWide(const unsigned cha
         vPrevTerrain = vTerrain;
         vPrevMask = vMaskLow;
         vPrevAltitude = vAltitude;
-        if (uSame == 0xFFu) {
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(pCells + x), _mm_set1_epi16(static_cast<short>(nLastIndex)));
-            continue;
-        }
-        // Cells the same as the ones above them have their records.
+        if (uSame == 0xFFu) continue;
+        // Cells the same as the ones above them take their records.
         if (pAbove) {
             const unsigned char* q = pAbove + (p - pRow);
             const __m128i vEqual = _mm_and_si128(
@@ -187,38 +175,20 @@ __attribute__((target("avx2"))) int CDataMapCells::DecodeWide(const unsigned cha
                 _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 32)),
                                _mm_loadu_si128(reinterpret_cast<const __m128i*>(q + 32))));
             if (_mm_movemask_epi8(vEqual) == 0xFFFF) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(pCells + x),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i*>(pCellsAbove + x)));
-                nLastIndex = pCellsAbove[x + 7];
-                bLastKeyKnown = false;
+                *pStep++ = Step{x, kAboveStep};
                 continue;
             }
         }
-        bLastKeyKnown = true;
-        // From each cell that differs on, its record.
         alignas(16) uint16_t usMask[8], usTerrain[8], usAltitude[8];
         _mm_store_si128(reinterpret_cast<__m128i*>(usMask), vMask);
         _mm_store_si128(reinterpret_cast<__m128i*>(usTerrain), vTerrain);
         _mm_store_si128(reinterpret_cast<__m128i*>(usAltitude), vAltitude);
-        __m128i vIndex = _mm_set1_epi16(static_cast<short>(nLastIndex));
         for (unsigned uChanged = ~uSame & 0xFFu; uChanged; uChanged &= uChanged - 1) {
             const int k = __builtin_ctz(uChanged);
-            uLastKey = CellKey(usMask[k], usTerrain[k], usAltitude[k]);
-            nLastIndex = IndexOf(uLastKey);
-            if (nLastIndex < 0) {
-                m_bFull = true;
-                return -1;
-            }
-            const __m128i vFromK = _mm_cmpgt_epi16(_mm_setr_epi16(0, 1, 2, 3, 4, 5, 6, 7), _mm_set1_epi16(static_cast<short>(k - 1)));
-            vIndex = _mm_blendv_epi8(vIndex, _mm_set1_epi16(static_cast<short>(nLastIndex)), vFromK);
+            const uint64_t uKey = CellKey(usMask[k], usTerrain[k], usAltitude[k]);
+            if (m_pIndex) m_pIndex->Prefetch(uKey);
+            *pStep++ = Step{x + k, uKey};
         }
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(pCells + x), vIndex);
-    }
-    if (!bLastKeyKnown) {
-        const unsigned char* pLast = p - kDataMapCellBytes;
-        uint16_t cell[3];
-        std::memcpy(cell, pLast, sizeof(cell));
-        uLastKey = CellKey(cell[0], cell[1], cell[2]);
     }
     alignas(32) uint32_t uLanes[8], uMaskLanes[8];
     _mm256_store_si256(reinterpret_cast<__m256i*>(uLanes), vSum);
@@ -227,7 +197,31 @@ __attribute__((target("avx2"))) int CDataMapCells::DecodeWide(const unsigned cha
         uSum += uLanes[k];
         uMaskSum += uMaskLanes[k];
     }
-    return x;
+    // The records, in the order of the cells; each runs on to the next change.
+    const Step* const pEnd = pStep;
+    int nIndex = nLastIndex, nFrom = 0;
+    for (const Step* s = m_vecStep.data(); s != pEnd; ++s) {
+        FillCells(pCells, nFrom, s->nX, static_cast<CellInfo>(nIndex));
+        if (s->uKey == kAboveStep) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(pCells + s->nX),
+                             _mm_loadu_si128(reinterpret_cast<const __m128i*>(pCellsAbove + s->nX)));
+            nIndex = pCellsAbove[s->nX + 7];
+            nFrom = s->nX + 8;
+        } else {
+            nIndex = IndexOf(s->uKey);
+            if (nIndex < 0) {
+                m_bFull = true;
+                return -1;
+            }
+            nFrom = s->nX;
+        }
+    }
+    FillCells(pCells, nFrom, nWide, static_cast<CellInfo>(nIndex));
+    nLastIndex = nIndex;
+    uint16_t cell[3];
+    std::memcpy(cell, pRow + static_cast<size_t>(nWide - 1) * kDataMapCellBytes, sizeof(cell));
+    uLastKey = CellKey(cell[0], cell[1], cell[2]);
+    return nWide;
 }
 #endif
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "map/GameMap.h"
 
@@ -43,9 +44,13 @@ private:
                    int nY, CellInfo* pCells, uint32_t& uSum, uint32_t& uMaskSum, uint64_t& uLastKey,
                    int& nLastIndex);
 
-    // Fetches the index slots of the row's cells that differ from the cell
-    // before them, so that the look-ups that follow find them in the cache.
-    void PrefetchChanged(const unsigned char* pRow, int nWidth) const;
+    // A cell of the wide steps that differs from the cell before it, with its
+    // key, or eight cells taken from the row above (kAboveStep).
+    struct Step {
+        int nX;
+        uint64_t uKey;
+    };
+    static constexpr uint64_t kAboveStep = ~0ULL;
 
     Lookup m_lookup;
     void* m_pContext;
@@ -55,4 +60,6 @@ private:
     int m_nLastY = -2;
     uint32_t m_uLastSum = 0;
     uint32_t m_uLastMaskSum = 0;
+    // The changes of the row being decoded, kept for the next row.
+    std::vector<Step> m_vecStep;
 };

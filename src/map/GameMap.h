@@ -54,6 +54,27 @@ struct CMapObjEntry {
 using CellInfo = WORD;
 
 // The values of a cell; cells with equal values share one record.
+// Storage for the grid whose new cells are left unset: a map file's rows are
+// written over in full, so a load need not clear the grid first.
+template <class T>
+struct CellGridAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = CellGridAllocator<U>;
+    };
+    CellGridAllocator() = default;
+    template <class U>
+    CellGridAllocator(const CellGridAllocator<U>&) noexcept {}
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 struct CellRecord {
     WORD usTerrain;
     BYTE ucMask;  // 0 free; any bit blocks; bit value 2 lets a same-level step through
@@ -556,8 +577,9 @@ public:
     CInteractiveLayer* GetInteractiveLayer();
     const CTerrainEffectManager& GetTerrainEffectMgr() const { return m_objTerrainEffectMgr; }
 
-    // The grid: nWidth x nHeight cells sharing one free record at altitude 0.
-    void SetMapSize(int nWidth, int nHeight);
+    // The grid: nWidth x nHeight cells sharing one free record at altitude 0;
+    // with bClearCells FALSE the cells are left for the caller to write.
+    void SetMapSize(int nWidth, int nHeight, BOOL bClearCells = TRUE);
     // No cells, no records, no overrides.
     void FreeCells();
     CTerrainLayer* GetTerrainLayer();
@@ -704,7 +726,7 @@ private:
     void* m_pLinked = nullptr;
     CMyPos m_posOrigin{0, 16};
     CMyPos m_posView{0, 0};
-    std::vector<CellInfo> m_vecCellInfo;
+    std::vector<CellInfo, CellGridAllocator<CellInfo>> m_vecCellInfo;
     CMyPos m_posScroll{0, 0};
     DWORD m_dwVersion = 0;
     BOOL m_bShowItemName = FALSE;

@@ -43,7 +43,7 @@ CMySize CGameMap::GetScreenSize() {
     return size.iWidth > 0 && size.iHeight > 0 ? size : CMySize{1024, 768};
 }
 
-void CGameMap::SetMapSize(int nWidth, int nHeight) {
+void CGameMap::SetMapSize(int nWidth, int nHeight, BOOL bClearCells) {
     if (nWidth <= 0 || nHeight <= 0 || nWidth > 65535 || nHeight > 65535)
         nWidth = nHeight = 0;
     m_sizeMap = CMySize{nWidth, nHeight};
@@ -55,7 +55,13 @@ void CGameMap::SetMapSize(int nWidth, int nHeight) {
     m_mapBlock.clear();
     m_mapFloorHeight.clear();
     m_mapRegion.clear();
-    m_vecCellInfo.assign(static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight), 0);
+    const size_t nCells = static_cast<size_t>(nWidth) * static_cast<size_t>(nHeight);
+    if (bClearCells) {
+        m_vecCellInfo.assign(nCells, 0);
+    } else {
+        m_vecCellInfo.clear();
+        m_vecCellInfo.resize(nCells);
+    }
     if (!m_vecCellInfo.empty())
         GetCellRecordIndex(CellRecord{0, 0, 0});
 }

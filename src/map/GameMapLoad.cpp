@@ -76,7 +76,8 @@ BOOL CGameMap::ReadCellRows(FILE* pFile, int nWidth, int nHeight) {
     const size_t nRowBytes = static_cast<size_t>(nWidth) * DATAMAP_CELL_BYTES + 4;
     if (!MapFileHolds(pFile, nHeight, static_cast<long long>(nRowBytes)))
         return FALSE;
-    SetMapSize(nWidth, nHeight);
+    // Every row is decoded over its cells: the grid is not cleared first.
+    SetMapSize(nWidth, nHeight, FALSE);
     // The file's records only: the grid's default record goes.
     m_vecCellRecord.clear();
     m_objCellRecordIndex.clear();
@@ -89,7 +90,7 @@ BOOL CGameMap::ReadCellRows(FILE* pFile, int nWidth, int nHeight) {
     const std::unique_ptr<unsigned char[]> pChunk(new unsigned char[static_cast<size_t>(std::min(nChunkRows, nHeight)) * nRowBytes]);
     for (int y0 = 0; y0 < nHeight; y0 += nChunkRows) {
         const int nRows = std::min(nChunkRows, nHeight - y0);
-        if (!MapFileRead(pFile, pChunk.get(), static_cast<size_t>(nRows) * nRowBytes))
+        if (!MapFileReadBlock(pFile, pChunk.get(), static_cast<size_t>(nRows) * nRowBytes))
             return FALSE;
         for (int y = y0; y < y0 + nRows; ++y) {
             CellInfo* pRow = CellAt(0, y);

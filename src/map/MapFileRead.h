@@ -10,6 +10,10 @@
 // TRUE when all n bytes were read.
 inline bool MapFileRead(FILE* pFile, void* p, size_t n) { return pFile && fread(p, 1, n, pFile) == n; }
 
+// Reads n bytes from the read position straight into p, past the stream's
+// buffer (large blocks are not copied twice); the stream is left after them.
+bool MapFileReadBlock(FILE* pFile, void* p, size_t n);
+
 template <typename T>
 bool MapFileReadValue(FILE* pFile, T* pValue) {
     return MapFileRead(pFile, pValue, sizeof(T));

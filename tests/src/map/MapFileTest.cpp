@@ -179,6 +179,54 @@ TEST_F(MapFileTest, CutAndOversizedFilesFailWithoutReadingPastTheEnd) {
     }
 }
 
+// A map taller than one read of rows: rows on both sides of a read's end
+// (equal to the row before or not) keep their records, the exits after the
+// rows are read from their place, and a file cut inside the later rows fails
+// with its log and leaves no cells. A grid made afresh after a load is clear.
+TEST_F(MapFileTest, RowsBeyondOneReadKeepTheirCellsAndWhatFollows) {
+    const int nWidth = 1000, nHeight = 200;  // 1.2 MB of rows
+    auto value = [](int x, int y) {
+        const int nBand = y < 170 ? 0 : y < 180 ? y : 180;  // rows 180 on repeat row 180
+        return MapCellValue{static_cast<uint16_t>((x + nBand) % 7 == 0), static_cast<uint16_t>((x / 3 + nBand) % 11),
+                            static_cast<int16_t>((x + y / 50) % 5 - 2)};
+    };
+    DataMapWriter w(nWidth, nHeight);
+    for (int y = 0; y < nHeight; ++y) {
+        for (int x = 0; x < nWidth; ++x)
+            w.SetCell(x, y, value(x, y));
+    }
+    w.vecExits = {{998, 199, 4}};
+    const std::string good = w.Build();
+    WriteData(1, good);
+    WriteRecord(1);
+    ASSERT_TRUE(m_map.Create(1));
+    for (int y = 0; y < nHeight; ++y) {
+        for (int x = 0; x < nWidth; ++x) {
+            const MapCellValue cell = value(x, y);
+            ASSERT_EQ(m_map.GetTerrainRaw(x, y), cell.usTerrain) << x << "," << y;
+            ASSERT_EQ(m_map.GetMaskRaw(x, y), cell.usMask) << x << "," << y;
+            ASSERT_EQ(m_map.GetAltitudeRaw(x, y), cell.sAltitude) << x << "," << y;
+        }
+    }
+    EXPECT_EQ(m_map.GetExitAt(CMyPos{998, 199}), 4);
+
+    const size_t nRowBytes = static_cast<size_t>(nWidth) * 6 + 4;
+    WriteData(1, good.substr(0, 276 + 190 * nRowBytes));
+    EXPECT_FALSE(m_map.Create(1));
+    EXPECT_NE(Log().find("game map map/1.DMap load failed."), std::string::npos);
+    EXPECT_EQ(m_map.GetCell(0, 0), nullptr);
+    EXPECT_EQ(m_map.GetCell(999, 199), nullptr);
+
+    WriteData(1, good);
+    ASSERT_TRUE(m_map.LoadDataMap("map/1.DMap"));
+    m_map.ResetGrid(nWidth, nHeight);
+    for (const auto& at : {std::make_pair(0, 0), std::make_pair(7, 0), std::make_pair(999, 199)}) {
+        ASSERT_NE(m_map.GetCell(at.first, at.second), nullptr);
+        EXPECT_EQ(*m_map.GetCell(at.first, at.second), 0);
+        EXPECT_EQ(m_map.GetTerrainRaw(at.first, at.second), 0);
+    }
+}
+
 TEST_F(MapFileTest, MoreDistinctRecordsThanFifteenBitsFail) {
     DataMapWriter w(256, 129);
     for (int y = 0; y < 129; ++y) {
