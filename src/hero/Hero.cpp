@@ -404,6 +404,12 @@ void CHero::Reset() {
     if (CSyndicateManager* pSyn = GetSynMgr()) pSyn->UpdateMemberList();
     m_objCasino.Reset();
     PostCmd(1084, 0);
+    // The command in hand and its motion end with the queue: after the next
+    // login the hero stands where the server puts it, with no step under way.
+    ResetCommandObject();
+    m_Info.cmdProc.iType = _COMMAND_STAND;
+    StandIdle();
+    m_Info.posStepStart = m_Info.posStepEnd = m_Info.posWorld;
     m_deqCmd.clear();
     m_bBlocking = FALSE;
     m_nRideState = 0;

@@ -93,11 +93,6 @@ GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<Sh
     // In the map's interactive layer the hero takes its commands and walks.
     GetGameMap()->AddInteractiveObj(&g_objHero);
     g_objHero.CRole::SetCellPos(setup.nHeroX, setup.nHeroY);
-    // So does a command an earlier test left it carrying out (a walk to that
-    // test's target would carry it off its cell in the first frames).
-    g_objHero.ResetCommandObject();
-    g_objHero.m_Info.cmdProc.iType = _COMMAND_STAND;
-    g_objHero.StandIdle();
     g_nStatus = _STATUS_NORMAL;
     m_kit->Dlg().StartGame();
     // The framework dialogs' layout, read on the way through the logo screen.

@@ -59,6 +59,34 @@ TEST_F(HeroTest, ResetStopsTheGuideHintsOfTheLastLogin) {
     EXPECT_EQ(CountNotices(2), 1u) << "the reset cleared the start time";
 }
 
+// A walk of the last session ends with the reset: after the next login's
+// place the hero stands there, whatever frames follow.
+TEST_F(HeroTest, ResetEndsTheWalkInHandAndStandsTheHero) {
+    CHero& hero = g_objHero;
+    hero.CreateRoleView(1, 1);
+    ASSERT_GT(hero.GoTo(40, 10), 0);
+    for (int i = 0; i < 10; ++i) {
+        m_clock.Advance(20);
+        hero.Process(0);
+    }
+    ASSERT_NE(hero.GetCommand().iStatus, _CMDSTATUS_DONE) << hero.GetCommand().iType << " at " << hero.m_Info.posCell.x << "," << hero.m_Info.posCell.y;
+    ASSERT_NE(hero.m_Info.posCell.x, 10) << "the walk is under way";
+
+    hero.Reset();
+    EXPECT_EQ(hero.GetCommand().iType, _COMMAND_STAND);
+    EXPECT_EQ(hero.GetCommand().iStatus, _CMDSTATUS_DONE);
+    EXPECT_EQ(hero.GetMotion(), _COMMAND_STAND);
+    hero.SetLayer(&m_layer);
+    hero.CRole::SetCellPos(20, 20);
+    for (int i = 0; i < 60; ++i) {
+        m_clock.Advance(20);
+        hero.Process(0);
+    }
+    EXPECT_EQ(hero.m_Info.posCell.x, 20);
+    EXPECT_EQ(hero.m_Info.posCell.y, 20);
+    EXPECT_EQ(hero.GetCommand().iStatus, _CMDSTATUS_DONE);
+}
+
 TEST_F(HeroTest, TwoResetsEqualOne) {
     CHero& hero = g_objHero;
     hero.Reset();
