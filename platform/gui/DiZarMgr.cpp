@@ -269,7 +269,8 @@ LRESULT CDiZarMgr::DispatchKey(UINT message, WPARAM wParam, LPARAM lParam) {
 void CDiZarMgr::ShowAll() {
     std::vector<CJxBaseWindow*> windows = GetWindows();  // a window's Show may register others
     for (CJxBaseWindow* w : windows) {
-        if (m_setAttached.count(w)) w->Show();
+        // A hidden window draws nothing, and its Show does no work meanwhile.
+        if (m_setAttached.count(w) && w->IsWindowVisible()) w->Show();
     }
     ShowTipAndDrag();
 }

@@ -239,6 +239,44 @@ TEST(ShowAll, HiddenWindowsAreNotDrawnAndTheTipFollowsTheCursor) {
     EXPECT_NE(without, platform::gfx::BackBuffer().At(c.x + 20, c.y + 20));  // the tip box
 }
 
+// A window whose Show does work of its own (it counts, and may show another
+// window, as a dialog that fills a list or opens a neighbour each frame).
+class CountingDialog : public TemplateDialog {
+public:
+    using TemplateDialog::TemplateDialog;
+    BOOL Show() override {
+        ++m_nShows;
+        if (m_pOpens) m_pOpens->ShowWindow(SW_SHOW);
+        return TemplateDialog::Show();
+    }
+    int m_nShows = 0;
+    CJxBaseWindow* m_pOpens = nullptr;
+};
+
+// Hidden windows are passed over: their Show runs only while they are shown,
+// and a window that an earlier one shows during the frame draws in it.
+TEST(ShowAll, TheShowOfAHiddenWindowDoesNotRun) {
+    DialogKit kit;
+    CountingDialog first(500), second(500);
+    kit.Add(first, false);
+    kit.Add(second, false);
+    kit.Draw();
+    EXPECT_EQ(first.m_nShows, 0);
+    EXPECT_EQ(second.m_nShows, 0);
+    first.ShowWindow(SW_SHOW);
+    kit.Draw();
+    EXPECT_EQ(first.m_nShows, 1);
+    EXPECT_EQ(second.m_nShows, 0);
+    first.m_pOpens = &second;
+    kit.Draw();
+    EXPECT_EQ(first.m_nShows, 2);
+    EXPECT_EQ(second.m_nShows, 1);
+    first.ShowWindow(SW_HIDE);
+    kit.Draw();
+    EXPECT_EQ(first.m_nShows, 2);
+    EXPECT_EQ(second.m_nShows, 2);
+}
+
 }  // namespace
 
 namespace {

@@ -107,6 +107,7 @@ TEST_F(InstanceInviteTest, TheSenderOffersTheInstancesRelationsAndSendsTheChecke
     EXPECT_EQ(vecSent[0].dw12, 0u) << "nothing checked is allowed";
     // The time to choose runs out.
     kit.Command(4126, 9);
+    kit.RunFrames(1);  // the time left is written as the window is drawn
     EXPECT_EQ(Text(Send(), CDlgInstanceInviteSend::IDC_TIME), "0:59") << "a frame into the minute";
     kit.Shell().RunFrames(61, 1000);
     EXPECT_FALSE(Send().IsWindowVisible());
