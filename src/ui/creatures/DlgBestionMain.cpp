@@ -591,6 +591,15 @@ void CDlgBestionMain::CheckOnly(int idButton) {
     for (const auto& b : buttons) b.second->SetChecked(b.first == idButton ? 1 : 0);
 }
 
+void CDlgBestionMain::SelectView(int nView) {
+    switch (nView) {
+    case VIEW_LIST: OnBtnList(); break;
+    case VIEW_SKILL: OnBtnSkill(); break;
+    case VIEW_DETAIL: OnBtnDetail(); break;
+    default: break;
+    }
+}
+
 void CDlgBestionMain::OnBtnList() {
     CheckOnly(IDC_LIST);
     m_ucView = VIEW_LIST;

@@ -87,6 +87,9 @@ public:
     CItem* GetSelectedItem();
     DWORD GetSelectedItemId();
     BOOL IsDetailView() const { return m_ucView == VIEW_DETAIL; }
+    // Presses the button of a view (VIEW_LIST, VIEW_SKILL, VIEW_DETAIL);
+    // another value does nothing.
+    void SelectView(int nView);
     int GetView() const { return m_ucView; }
     DWORD GetPickedHeadId() const { return m_idSelHead; }
     DWORD GetRowBestionId(int nRow) const;

@@ -615,6 +615,10 @@ BOOL RunAction(DWORD nCode, DWORD dwData) {
     case 6003: GetDlgFlyTaskTeleport().SetKind(static_cast<int>(dwData)); return TRUE;
     case 8000: GetDlgBestionMain().m_dlgMenu.m_dlgAttrib.ShowTypeHint(); return TRUE;
     case 8001: GetDlgBestionMain().m_dlgMenu.m_dlgAttrib.ClearTypeHint(); return TRUE;
+    case 8002:
+        if (!GetDlgBestionMain().IsWindowVisible()) GetDlgMain().OnBtnPet();
+        GetDlgBestionMain().SelectView(CDlgBestionMain::VIEW_DETAIL);
+        return TRUE;
     case 7000: GetDlgTaskStepGuide().SetKind(2); return TRUE;
     case 7001: GetDlgTaskStepGuide().SetKind(3); return TRUE;
     case 3002: case 3003: case 4014: case 4016: case 4017: case 4018: case 4019: case 4020: case 6004:

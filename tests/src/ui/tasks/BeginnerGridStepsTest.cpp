@@ -318,6 +318,22 @@ TEST_F(BeginnerGridStepsTest, TheBagAndCrystalMarksAndTheAttributesExplanation) 
     pDescribe->SetExplain("a hint", -1);
     EXPECT_TRUE(RunAction(8001, 0));
     EXPECT_EQ(pDescribe->GetExplain(), "");
+
+    // 8002 opens the creature window on its detail page, shown or not.
+    CDlgBestionMain& pets = GetDlgBestionMain();
+    for (const bool bShown : {false, true}) {
+        SCOPED_TRACE(bShown ? "shown on its list" : "hidden");
+        pets.ShowWindow(SW_HIDE);
+        if (bShown) {
+            GetDlgMain().OnBtnPet();
+            pets.SelectView(CDlgBestionMain::VIEW_LIST);
+        }
+        EXPECT_TRUE(RunAction(8002, 0));
+        EXPECT_TRUE(pets.IsWindowVisible());
+        EXPECT_EQ(pets.GetView(), CDlgBestionMain::VIEW_DETAIL);
+        EXPECT_TRUE(pets.m_dlgMenu.IsWindowVisible());
+    }
+    pets.ShowWindow(SW_HIDE);
 }
 
 // Kinds 98 and 99 find where the player has put a skill on the skill quick
