@@ -358,7 +358,7 @@ void OnPendingRankQuestion2(CMyShellDlg&, DWORD) { AskPendingRank(143162, 100067
 
 void OnCorpsPostRefresh(CMyShellDlg&, DWORD) {
     if (GetDlgCorpsPost().IsWindowVisible()) GetDlgCorpsPost().FillList(0);
-    if (GetDlgAssistants().IsWindowVisible()) GetDlgAssistants().Refresh();
+    if (GetDlgAssistants().IsWindowVisible()) GetDlgAssistants().Fill();
     CDlgSyndicate& syndicate = GetDlgSyndicate();
     if (syndicate.m_dlgCorpsPost.IsWindowVisible()) syndicate.m_dlgCorpsPost.FillList(0);
     if (GetDlgCorpsAppoint().IsWindowVisible()) Syndicate().QueryRankQuotas();
@@ -723,7 +723,7 @@ void OnJobInfo(CMyShellDlg&, DWORD) {
         GetDlgSynJobInfo().UpdateNextButton();
 }
 void OnAssistantsRefresh(CMyShellDlg&, DWORD) {
-    if (GetDlgAssistants().IsWindowVisible()) GetDlgAssistants().Refresh();
+    if (GetDlgAssistants().IsWindowVisible()) GetDlgAssistants().Fill();
 }
 void OnJobInfoClose(CMyShellDlg&, DWORD) { cmdreply::HideIfShown(GetDlgSynJobInfo()); }
 

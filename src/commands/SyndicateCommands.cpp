@@ -422,7 +422,7 @@ void OnAssistants(CMyShellDlg&, DWORD idMember) {
         assistants.ShowWindow(SW_SHOW);
         assistants.m_idMember = idMember;
     }
-    assistants.Refresh();
+    assistants.Fill();
 }
 
 // 495: the holders of a post listed.

@@ -61,8 +61,6 @@ void NamedLine(DWORD idText, const char* pszName) {
 
 }  // namespace corpsappoint
 
-using namespace corpsappoint;
-
 void CDlgCorpsAppoint::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_MEMBER, m_staMember);
@@ -138,34 +136,34 @@ void CDlgCorpsAppoint::Reset() {
 
 void CDlgCorpsAppoint::Fill() {
     Reset();
-    CSyndicateManager& syn = Syn();
+    CSyndicateManager& syn = corpsappoint::Syn();
     const CSyndicateManager::SynMemberInfo* pMember = m_idMember ? syn.GetMember(m_idMember) : nullptr;
     if (m_idMember && !pMember) return;
     if (pMember) {
         char szLine[256] = "";
-        FormatGameText(szLine, sizeof szLine, GameText(kTextMember), {pMember->szName});
+        FormatGameText(szLine, sizeof szLine, GameText(corpsappoint::kTextMember), {pMember->szName});
         m_staMember.SetWindowTextA(szLine);
     }
     for (int r = 0; r < ROWS; ++r) {
         const WORD usRank = s_aRowRank[r];
-        const std::string strTitle = PostTitle(usRank);
+        const std::string strTitle = corpsappoint::PostTitle(usRank);
         if (!strTitle.empty()) {
             m_staTitle[r].SetWindowTextA(strTitle.c_str());
-            m_staTitle[r].SetFontColor(kTitleColour);
+            m_staTitle[r].SetFontColor(corpsappoint::kTitleColour);
         }
         if (r == 0)
-            SafeStrCopy(m_szNote[r], sizeof m_szNote[r], GameText(kTextDeputyNote));
+            SafeStrCopy(m_szNote[r], sizeof m_szNote[r], GameText(corpsappoint::kTextDeputyNote));
         else if (r == CONFIDANT_ROW)
-            SafeStrCopy(m_szNote[r], sizeof m_szNote[r], GameText(kTextConfidantNote));
+            SafeStrCopy(m_szNote[r], sizeof m_szNote[r], GameText(corpsappoint::kTextConfidantNote));
         else
-            FormatGameText(m_szNote[r], sizeof m_szNote[r], GameText(kTextSpecialNote), {GetSpecialRankLimit(usRank)});
+            FormatGameText(m_szNote[r], sizeof m_szNote[r], GameText(corpsappoint::kTextSpecialNote), {GetSpecialRankLimit(usRank)});
         if (!pMember) continue;
         int nLimit = 0, nHolders = 0;
         syn.GetRankQuota(usRank, nLimit, nHolders);
         char szCount[32];
         std::snprintf(szCount, sizeof szCount, "%d/%d", nHolders, nLimit);
         m_staHolders[r].SetWindowTextA(szCount);
-        SafeStrCopy(m_szHint[r], sizeof m_szHint[r], GameText(kTextHint));
+        SafeStrCopy(m_szHint[r], sizeof m_szHint[r], GameText(corpsappoint::kTextHint));
     }
 }
 
@@ -176,11 +174,11 @@ BOOL CDlgCorpsAppoint::Show() {
         if (!m_szNote[r][0]) continue;
         RECT rc{};
         m_staDescription[r].GetWindowRect(&rc);
-        ShowColorCodedString(rc.left, rc.top, m_szNote[r], GameText(kTextNoteFont), 12);
+        ShowColorCodedString(rc.left, rc.top, m_szNote[r], GameText(corpsappoint::kTextNoteFont), 12);
     }
     for (int r = 0; r < ROWS; ++r)
         if (s_aRowCtrl[r][COL_FULL])
-            m_imgFull[r].ShowWindow(Syn().IsRankFull(s_aRowRank[r]) ? SW_SHOW : SW_HIDE);
+            m_imgFull[r].ShowWindow(corpsappoint::Syn().IsRankFull(s_aRowRank[r]) ? SW_SHOW : SW_HIDE);
     return TRUE;
 }
 
@@ -195,10 +193,10 @@ void CDlgCorpsAppoint::ShowFlyTip() {
     }
     for (int r = 1; r < ROWS; ++r) {
         const WORD usRank = s_aRowRank[r];
-        if (!Syn().IsRankFull(usRank) || !m_chkOption[r].IsWindowVisible()) continue;
+        if (!corpsappoint::Syn().IsRankFull(usRank) || !m_chkOption[r].IsWindowVisible()) continue;
         char szText[256] = "";
-        FormatGameText(szText, sizeof szText, GameText(IsCountedRank(usRank) ? kTextConfidantFull : kTextPostFull),
-                       {PostTitle(usRank).c_str()});
+        FormatGameText(szText, sizeof szText, GameText(IsCountedRank(usRank) ? corpsappoint::kTextConfidantFull : corpsappoint::kTextPostFull),
+                       {corpsappoint::PostTitle(usRank).c_str()});
         RECT rc{};
         m_chkOption[r].GetWindowRect(&rc);
         ShowNormalMsgBox(szText, rc.left, rc.top, 15, 0xffffff, 1);
@@ -213,12 +211,12 @@ void CDlgCorpsAppoint::OnOption(int nRow) {
     }
     for (int r = 0; r < ROWS; ++r) {
         m_chkOption[r].SetCheck(0);
-        m_staTitle[r].SetFontColor(kTitleColour);
+        m_staTitle[r].SetFontColor(corpsappoint::kTitleColour);
     }
     m_chkOption[nRow].SetCheck(1);
-    m_staTitle[nRow].SetFontColor(kChosenColour);
+    m_staTitle[nRow].SetFontColor(corpsappoint::kChosenColour);
     if (nRow == CONFIDANT_ROW)
-        m_nChosenRank = Syn().GetRank() == kLeader ? kConfidant : 0;
+        m_nChosenRank = corpsappoint::Syn().GetRank() == corpsappoint::kLeader ? corpsappoint::kConfidant : 0;
     else
         m_nChosenRank = s_aRowRank[nRow];
 }
@@ -229,18 +227,18 @@ void CDlgCorpsAppoint::OnOk() {
         return;
     }
     if (m_nChosenRank == 0) return;
-    CSyndicateManager& syn = Syn();
+    CSyndicateManager& syn = corpsappoint::Syn();
     const WORD usChosen = static_cast<WORD>(m_nChosenRank);
     if (syn.IsRankFull(usChosen)) return;
     if (IsCountedRank(usChosen) && !CanAppointConfidant()) return;
     if (const CSyndicateManager::SynMemberInfo* pMember = syn.GetMember(m_idMember)) {
         if (usChosen < pMember->usRank) {
-            PostCmd(kCmdDemotion, m_idMember);
+            PostCmd(corpsappoint::kCmdDemotion, m_idMember);
             return;
         }
         // The member's own special post: the answer asks about extending its term.
-        if (usChosen == pMember->usRank && IsSpecialPost(usChosen)) {
-            syn.SendQuery109(m_idMember, kQueryTag);
+        if (usChosen == pMember->usRank && corpsappoint::IsSpecialPost(usChosen)) {
+            syn.SendQuery109(m_idMember, corpsappoint::kQueryTag);
             return;
         }
     }
@@ -248,22 +246,22 @@ void CDlgCorpsAppoint::OnOk() {
 }
 
 void CDlgCorpsAppoint::DoAppoint() {
-    CSyndicateManager& syn = Syn();
+    CSyndicateManager& syn = corpsappoint::Syn();
     const WORD usChosen = static_cast<WORD>(m_nChosenRank);
-    if (usChosen == kDeputy) {
+    if (usChosen == corpsappoint::kDeputy) {
         syn.AppointMember(m_idMember, 0);
     } else if (IsCountedRank(usChosen)) {
         syn.AppointMember(m_idMember, usChosen);
-    } else if (IsSpecialPost(usChosen)) {
+    } else if (corpsappoint::IsSpecialPost(usChosen)) {
         if (g_objHero.GetLevel() < GetSpecialRankLimit(usChosen)) {
             if (usChosen == syn.GetRank())
-                PostCmd(kCmdMsgText, kTextOwnLevelLow);
+                PostCmd(corpsappoint::kCmdMsgText, corpsappoint::kTextOwnLevelLow);
             else
-                PostCmd(kCmdLevelBox, 0);
+                PostCmd(corpsappoint::kCmdLevelBox, 0);
             return;
         }
         syn.AppointMember(m_idMember, usChosen);
-        if (g_pShellDlg) g_pShellDlg->PlayUISound(kSoundAppoint);
+        if (g_pShellDlg) g_pShellDlg->PlayUISound(corpsappoint::kSoundAppoint);
     } else {
         return;
     }
@@ -271,28 +269,28 @@ void CDlgCorpsAppoint::DoAppoint() {
 }
 
 BOOL CDlgCorpsAppoint::CanAppointConfidant() const {
-    CSyndicateManager& syn = Syn();
+    CSyndicateManager& syn = corpsappoint::Syn();
     const CSyndicateManager::SynMemberInfo* pMember = syn.GetMember(m_idMember);
     if (!pMember) return FALSE;
     if (pMember->nStatus == 0) {
-        g_objChatMsgManager.AddMsgById(static_cast<int>(kTextOffline), kChannel, 0xff0000);
+        g_objChatMsgManager.AddMsgById(static_cast<int>(corpsappoint::kTextOffline), corpsappoint::kChannel, 0xff0000);
         return FALSE;
     }
     if (!msgsocial::PlayerInView(m_idMember)) {
-        g_objChatMsgManager.AddMsgById(static_cast<int>(kTextAway), kChannel, 0xff0000);
+        g_objChatMsgManager.AddMsgById(static_cast<int>(corpsappoint::kTextAway), corpsappoint::kChannel, 0xff0000);
         return FALSE;
     }
     const WORD usRank = pMember->usRank;
     if (usRank / 10 % 10 == 1) {
-        NamedLine(kTextAssistant, pMember->szName);
+        corpsappoint::NamedLine(corpsappoint::kTextAssistant, pMember->szName);
         return FALSE;
     }
-    if (usRank == kConfidant && syn.FindListedMember(m_idMember)) {
-        NamedLine(kTextAlreadyConfidant, pMember->szName);
+    if (usRank == corpsappoint::kConfidant && syn.FindListedMember(m_idMember)) {
+        corpsappoint::NamedLine(corpsappoint::kTextAlreadyConfidant, pMember->szName);
         return FALSE;
     }
-    if (usRank < kConfidant) return TRUE;
-    NamedLine(kTextHoldsPost, pMember->szName);
+    if (usRank < corpsappoint::kConfidant) return TRUE;
+    corpsappoint::NamedLine(corpsappoint::kTextHoldsPost, pMember->szName);
     return FALSE;
 }
 
@@ -309,8 +307,8 @@ BOOL CDlgCorpsAppoint::PreTranslateMessage(MSG* pMsg) {
                 pUI->SetRetainerOwner(usRank);
                 if (r < CONFIDANT_ROW) pUI->RequestRetainers(usRank);
             }
-            if (r == CONFIDANT_ROW) Syn().QuerySynMembers();
-            PostCmd(kCmdHolders, usRank);
+            if (r == CONFIDANT_ROW) corpsappoint::Syn().QuerySynMembers();
+            PostCmd(corpsappoint::kCmdHolders, usRank);
             break;
         }
     }
@@ -320,7 +318,7 @@ BOOL CDlgCorpsAppoint::PreTranslateMessage(MSG* pMsg) {
 LRESULT CDlgCorpsAppoint::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SHOWWINDOW && !wParam) {
         m_nChosenRank = 0;
-        PostCmd(kCmdHoldersAway, 0);
+        PostCmd(corpsappoint::kCmdHoldersAway, 0);
     }
     return CKvDialog::WindowProc(message, wParam, lParam);
 }
@@ -349,7 +347,7 @@ void CDlgCorpsAppointChild::SetDescription(int nRow) {
     m_strText.clear();
     if (nRow >= 0 && nRow < CDlgCorpsAppoint::ROWS) {
         char szText[512];
-        SafeStrCopy(szText, sizeof szText, GameText(kTextDescription + static_cast<DWORD>(nRow)));
+        SafeStrCopy(szText, sizeof szText, GameText(corpsappoint::kTextDescription + static_cast<DWORD>(nRow)));
         m_strText = FormatText(szText, 0);
     }
     if (GetSafeHwnd()) m_staText.SetWindowTextA(m_strText.c_str());

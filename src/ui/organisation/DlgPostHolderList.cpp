@@ -31,8 +31,6 @@ std::string PostTitle(int nRank) {
 
 }  // namespace postholders
 
-using namespace postholders;
-
 void CDlgPostHolderList::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_TITLE, m_staTitle);
@@ -102,18 +100,18 @@ void CDlgPostHolderList::Reset() {
 std::string CDlgPostHolderList::RowText(const std::string& strTitle, const char* pszName, int nValue) {
     const std::string strColumn = JoinWordsForColumns(strTitle.c_str());
     char szRow[256] = "";
-    FormatGameText(szRow, sizeof szRow, GameText(kTextRow), {strColumn.c_str(), pszName, nValue});
+    FormatGameText(szRow, sizeof szRow, GameText(postholders::kTextRow), {strColumn.c_str(), pszName, nValue});
     return szRow;
 }
 
 void CDlgPostHolderList::Fill(int nRank) {
     Reset();
-    const std::string strTitle = PostTitle(nRank);
+    const std::string strTitle = postholders::PostTitle(nRank);
     char szText[256] = "";
-    FormatGameText(szText, sizeof szText, GameText(kTextTitle), {strTitle.c_str()});
+    FormatGameText(szText, sizeof szText, GameText(postholders::kTextTitle), {strTitle.c_str()});
     m_staTitle.SetWindowTextA(szText);
     m_nRank = nRank;
-    CSyndicateManager& syn = Syn();
+    CSyndicateManager& syn = postholders::Syn();
     if (nRank == CONFIDANT_RANK) {
         m_bConfidantMode = TRUE;
         const char* pszAssistant = syn.GetLinkedName();
@@ -122,7 +120,7 @@ void CDlgPostHolderList::Fill(int nRank) {
             const std::string strName(entry.szName, strnlen(entry.szName, sizeof entry.szName));
             const int nRow = m_lstHolders.AddString(RowText(strTitle, strName.c_str(), entry.nValue).c_str());
             m_lstHolders.SetItemData(nRow, entry.id);
-            m_lstHolders.SetItemColorType(nRow, kRowColourType);
+            m_lstHolders.SetItemColorType(nRow, postholders::kRowColourType);
         }
     } else if (IGameUI* pUI = GetGameUI()) {
         IRoleDataEx* pRoleData = RoleDataQueryEx();
@@ -133,13 +131,13 @@ void CDlgPostHolderList::Fill(int nRank) {
             const std::string strName(pHolder->szName, strnlen(pHolder->szName, sizeof pHolder->szName));
             const int nRow = m_lstHolders.AddString(RowText(strTitle, strName.c_str(), pHolder->nValue1).c_str());
             m_lstHolders.SetItemData(nRow, pHolder->dwKey);
-            m_lstHolders.SetItemColorType(nRow, kRowColourType);
+            m_lstHolders.SetItemColorType(nRow, postholders::kRowColourType);
             if (nRow < 0 || nRow >= ICONS || !pRoleData || pHolder->ucFlag == 0) continue;
             if (const platform::data::CNobilityInfo* pInfo = pRoleData->QueryInfo03(pHolder->ucFlag))
                 m_imgIcon[nRow].SetIcon(pInfo->strAni.c_str(), 0, 0, 0, 0);
         }
     }
-    if (m_lstHolders.GetCount() > 0) m_staDismissNote.SetWindowTextA(GameText(kTextDismissNote));
+    if (m_lstHolders.GetCount() > 0) m_staDismissNote.SetWindowTextA(GameText(postholders::kTextDismissNote));
 }
 
 LRESULT CDlgPostHolderList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -158,21 +156,21 @@ void CDlgPostHolderList::OnDismiss() {
     if (m_nSelectedRow < 0 || m_nSelectedRow >= m_lstHolders.GetCount()) return;
     m_idSelected = m_lstHolders.GetItemData(m_nSelectedRow);
     if (m_bConfidantMode) {
-        PostCmd(kCmdDismissConfidant, m_idSelected);
+        PostCmd(postholders::kCmdDismissConfidant, m_idSelected);
         return;
     }
     IGameUI* pUI = GetGameUI();
     const RETAINER_INFO* pHolder = pUI ? pUI->FindRetainer(m_idSelected) : nullptr;
     if (!pHolder) return;
     const WORD usRank = pHolder->usOwnerId;
-    if (IsSpecialPost(usRank)) {
+    if (postholders::IsSpecialPost(usRank)) {
         m_nPendingKind = REQUEST_REMOVE;
         m_idPending = m_idSelected;
-        PostCmd(kCmdToPostPage, 2);
-        Syn().SendQuery109(m_idSelected, -1);
-    } else if (usRank == kDeputy) {
+        PostCmd(postholders::kCmdToPostPage, 2);
+        postholders::Syn().SendQuery109(m_idSelected, -1);
+    } else if (usRank == postholders::kDeputy) {
         m_strPendingName.assign(pHolder->szName, strnlen(pHolder->szName, sizeof pHolder->szName));
-        PostCmd(kCmdToPostPage, 1);
-        PostCmd(kCmdRankQuestion, 1);
+        PostCmd(postholders::kCmdToPostPage, 1);
+        PostCmd(postholders::kCmdRankQuestion, 1);
     }
 }

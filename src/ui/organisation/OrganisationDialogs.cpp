@@ -15,11 +15,6 @@ CSyndicateManager* HeroSyndicate() { return g_objHero.GetSynMgr(); }
 
 }  // namespace
 
-void CDlgAssistants::DoAppoint() {
-    if (CSyndicateManager* pSyn = HeroSyndicate()) pSyn->AppointMember(m_idMember, static_cast<WORD>(m_nChosenRank));
-    ShowWindow(SW_HIDE);
-}
-
 void CDlgCorpsTotemRank::DoDeregister() {
     CSyndicateManager* pSyn = HeroSyndicate();
     if (!pSyn) return;

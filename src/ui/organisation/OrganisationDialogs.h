@@ -8,6 +8,7 @@
 
 #include "gui/KvDialog.h"
 #include "gui/MyDialog.h"
+#include "ui/organisation/DlgAssistants.h"
 #include "ui/organisation/DlgCorpsAppoint.h"
 #include "ui/organisation/DlgCorpsContribution.h"
 #include "ui/organisation/DlgDropDownList.h"
@@ -28,20 +29,6 @@ public:
     CDlgCorpsTotemPost() : CKvDialog(IDD) {}
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
-};
-
-// The assistants, dialog 521 (assistant and confidant window, and the post holders list).
-class CDlgAssistants : public CKvDialog {
-public:
-    enum { IDD = 521 };
-    CDlgAssistants() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    DWORD m_idMember = 0;
-    // The rank an option chose (0: none).
-    int m_nChosenRank = 0;
-    // Appoints the member to the chosen rank and hides.
-    void DoAppoint();
 };
 
 // The corps totem rank, dialog 493 (corps creature-totem ranking window and two text popups).

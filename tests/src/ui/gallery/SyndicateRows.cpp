@@ -15,6 +15,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "base/PostCmd.h"
+#include "ui/organisation/DlgAssistants.h"
 #include "ui/organisation/DlgCastleScene.h"
 #include "ui/organisation/DlgCorpsAppoint.h"
 #include "ui/organisation/DlgPostHolderList.h"
@@ -400,4 +401,18 @@ GALLERY_ROW(CDlgPostHolderList, "the special elder row's holders button in the a
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgPostHolderList().ShowWindow(SW_HIDE); });
     return &GetDlgPostHolderList();
+}
+
+GALLERY_ROW(CDlgAssistants, "the leader's assistant button on the member tab (command 494) for Isla, Brand assisting") {
+    StageAppointments(kit);
+    g_objHero.GetSynMgr()->SetLinkedName("Brand");
+    kit.AtEnd([] {
+        g_objHero.GetSynMgr()->SetLinkedName("");
+        GetDlgAssistants().ShowWindow(SW_HIDE);
+    });
+    kit.Command(494, 1000901);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgAssistants(), CDlgAssistants::IDC_CONFIDANT);
+    kit.RunFrames(2);
+    return &GetDlgAssistants();
 }
