@@ -353,6 +353,21 @@ TEST_F(CorpsAppointTest, TheConfidantPostChecksTheMemberFirst) {
     }
 }
 
+TEST_F(CorpsAppointTest, TheMembersOwnSpecialPostAsksAboutExtendingItsTermWhenTheServerAnswers) {
+    ReceiveMembers({{kAnn, "Ann", 880, 1}});
+    Open(kAnn);
+    ClickOption(2);
+    ClickOk();
+    ASSERT_FALSE(testkit::BoxShown());
+    // The server's answer to the member query (string action 109).
+    kit.Receive(PacketWriter(1015).U32(2026122012).U16(109).Strings({}).Build());
+    kit.RunFrames(1);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(436, testkit::BoxInt("PostCmdOkIdCFM"));
+    EXPECT_NE(std::string::npos, testkit::BoxMessage().find("Ann"));
+    testkit::CloseBox();
+}
+
 TEST_F(CorpsAppointTest, TheConfirmedAppointmentSendsTheMemberAndPostTheChecksKept) {
     ReceiveMembers({{kAnn, "Ann", 100, 1}});
     Open(kAnn);
