@@ -231,6 +231,8 @@ Outcome RunKind(CBeginnerTask& task, BeginnerStepInfo& step) {
             pPath->MoveTo(step.Param(2), step.Param(3), nullptr, 0, 1, 0);
         return TAIL;
     case 5:
+        hero.SetDialogValues(step.nValue, static_cast<DWORD>(step.Param(1)), static_cast<DWORD>(step.Param(2)),
+                             static_cast<DWORD>(step.Param(3)));
         ShowConfirmBox(4266, step.pszName);
         return TAIL;
     case 6: return WaitInRect(task, step);

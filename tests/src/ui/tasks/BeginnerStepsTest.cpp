@@ -233,6 +233,21 @@ TEST_F(BeginnerStepsTest, TextsAndHints) {
     EXPECT_STREQ(Tasks().FindTask(kStepTask)->GetHint(), "Open your bag");
 }
 
+// Kind 5 tells the hero its four values before it asks with the confirm box.
+TEST_F(BeginnerStepsTest, AQuestionStepGivesTheHeroItsValuesFirst) {
+    testkit::CloseBox();
+    ASSERT_NE(Run({{{"Type", "5"}, {"Value", "7"}, {"Params", "1;2;3"}, {"Name", "Go on?"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    const DWORD* pValues = g_objHero.GetDialogValues();
+    EXPECT_EQ(std::vector<DWORD>(pValues, pValues + 4), (std::vector<DWORD>{7, 1, 2, 3}));
+    kit.Shell().Pump();
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(testkit::BoxMessage(), "Go on?");
+    EXPECT_EQ(testkit::BoxInt("PostCmdOkIdCFM"), 4266);
+    testkit::CloseBox();
+    g_objHero.SetDialogValues(0, 0, 0, 0);
+}
+
 TEST_F(BeginnerStepsTest, SkippingKindsJumpByTheirCounts) {
     ASSERT_NE(GetGameMap(), nullptr);
     const std::string strGem = std::to_string(kDemoGem);
