@@ -1,10 +1,12 @@
 // The commands of the main panel's quick bars: the settings texts the server
 // keeps for them (stored, then loaded), the skills of a recalled creature
-// parked and brought back, and the tips of the bars' cells.
+// parked and brought back, the tips of the bars' cells and the skill page
+// opened by a drop on the skill bar.
 #include "commands/CommandTable.h"
 #include "hero/Hero.h"
 #include "role/GameUI.h"
 #include "shell/MyShellDlg.h"
+#include "ui/character/DlgRoleFrame.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 
@@ -36,6 +38,14 @@ void OnParkedSkillsDropped(CMyShellDlg&, DWORD) { GetDlgMain().ClearParkedSkills
 void OnSkillCellHovered(CMyShellDlg&, DWORD dwCell) { GetDlgMain().SetQuickBarTip2(static_cast<int>(dwCell)); }
 void OnItemCellHovered(CMyShellDlg&, DWORD dwCell) { GetDlgMain().SetQuickBarTip1(static_cast<int>(dwCell)); }
 
+// Something held was dropped on an empty cell of the skill bar: while the
+// bar's tip shows, the character window opens on its skill page.
+void OnSkillCellDrop(CMyShellDlg&, DWORD) {
+    if (GetDlgRoleFrame().IsSkillPageShown()) return;
+    CDlgMain& main = GetDlgMain();
+    if (main.IsQuickBarTip2Shown()) main.OnBtnSkill();
+}
+
 }  // namespace
 
 void RegisterQuickBarCommandBodies(CCommandTable& table) {
@@ -46,5 +56,6 @@ void RegisterQuickBarCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_DISPATCH2, 4135, OnParkedSkillsDropped);
     table.SetBody(CMD_STAGE_DISPATCH2, 4140, OnSettingStored);
     table.SetBody(CMD_STAGE_MYMESSAGE, 907, OnSkillCellHovered);
+    table.SetBody(CMD_STAGE_MYMESSAGE, 908, OnSkillCellDrop);
     table.SetBody(CMD_STAGE_MYMESSAGE, 922, OnItemCellHovered);
 }

@@ -1,6 +1,7 @@
 // The main panel's own window: the experience bar under the mouse, the window
-// region it sets when shown, the quick bars' tips, where an entry sits on the
-// skill bar and where a mine magic may be placed.
+// region it sets when shown, the quick bars' tips and the skill page a drop
+// on the skill bar opens, where an entry sits on the skill bar and where a
+// mine magic may be placed.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/data/DataLibraries.h"
 #include "tests/src/ui/main/MainPanelFixture.h"
 #include "tests/support/SampleMap.h"
+#include "ui/character/DlgRoleFrame.h"
 
 namespace {
 
@@ -105,6 +107,40 @@ TEST_F(MainPanelWindowTest, TheQuickBarTipsByCell) {
     PostCmd(922, 4);
     kit.Pump();
     EXPECT_EQ(Panel().m_gridQuick2.GetTipText(), "");
+}
+
+// A drop on an empty skill cell opens the character window on its skill
+// page while the bar's tip shows, and leaves a shown skill page open.
+TEST_F(MainPanelWindowTest, ADropOnTheSkillBarOpensTheSkillPageWhileItsTipShows) {
+    CDlgRoleFrame& frame = GetDlgRoleFrame();
+    const struct {
+        int nTipCell;  // -1: no tip
+        int nShownPage;  // -1: the window hidden
+        bool bSkillPage;
+    } cases[] = {{3, -1, true}, {-1, -1, false}, {3, CDlgRoleFrame::PAGE_SKILL, true},
+                 {3, CDlgRoleFrame::PAGE_EQUIP, true}, {-1, CDlgRoleFrame::PAGE_EQUIP, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tip " << c.nTipCell << " page " << c.nShownPage);
+        frame.ShowWindow(SW_HIDE);
+        kit.Pump();
+        if (c.nShownPage >= 0) {
+            Panel().OnBtnSkill();
+            if (c.nShownPage != CDlgRoleFrame::PAGE_SKILL) {
+                RECT rc{};
+                frame.m_chkEquip.GetWindowRect(&rc);
+                kit.ClickAsApplication((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+                kit.Pump();
+            }
+            ASSERT_TRUE(frame.IsWindowVisible());
+            ASSERT_EQ(frame.GetPage(), c.nShownPage);
+        }
+        Panel().SetQuickBarTip2(c.nTipCell);
+        PostCmd(908, 0);
+        kit.Pump();
+        EXPECT_EQ(frame.IsSkillPageShown() != FALSE, c.bSkillPage);
+    }
+    Panel().SetQuickBarTip2(-1);
+    frame.ShowWindow(SW_HIDE);
 }
 
 TEST_F(MainPanelWindowTest, WhereAnEntrySitsForTheGuide) {
