@@ -274,6 +274,8 @@ public:
     virtual int QueryInfo94() = 0;
     // The booth place of a target id, or null.
     virtual const platform::data::CBoothTargetInfo* QueryBoothTarget(DWORD idTarget) = 0;
+    // A place by its id, or null.
+    virtual const platform::data::CPlaceInfo* QueryPlace(DWORD idPlace) = 0;
     // A named place seen from a map: TRUE with its text (cut to the buffer),
     // its cell and its map when it lies on that map; a place on another map
     // gives only that map (FALSE); an unknown one gives map 0.

@@ -49,6 +49,7 @@ struct CRoleDataExStore {
     CDataTable<CBattleCameraInput> battleInput;
     std::map<std::string, std::vector<CBattleCameraKey>> cameraPaths;
     CDataTable<CBoothTargetInfo> boothTargets;
+    CDataTable<CPlaceInfo> places;
     CDataTable<CRoutePlaceInfo> routePlaces;
     CDataTable<CBuyRequestRecord> buyRequestsByTable;
     CDataTable<CBuyRequestRecord> buyRequestsById;
@@ -171,6 +172,12 @@ struct CRoleDataExStore {
             boothTargets.Load("data/roledataex/boothtarget.tsv", CTableSpec<R>()
                                                                     .DATA_KEY(idTarget).DATA_COL(strName)
                                                                     .DATA_COL(nCellX).DATA_COL(nCellY));
+        }
+        {
+            using R = CPlaceInfo;
+            places.Load("data/roledataex/place.tsv", CTableSpec<R>()
+                                                        .DATA_KEY(idPlace).DATA_COL(strName).DATA_COL(idMap)
+                                                        .DATA_COL(nCellX).DATA_COL(nCellY));
         }
         {
             using R = CRoutePlaceInfo;
@@ -360,6 +367,7 @@ public:
     int QueryInfo14(int rank) override { return NumberOf(RoleDataExStore().rankValues, rank); }
     const CCreatureNameInfo* QueryInfo15(DWORD type) override { return RoleDataExStore().creatureNames.Find(type); }
     const CBoothTargetInfo* QueryBoothTarget(DWORD idTarget) override { return RoleDataExStore().boothTargets.Find(idTarget); }
+    const CPlaceInfo* QueryPlace(DWORD idPlace) override { return RoleDataExStore().places.Find(idPlace); }
     BOOL QueryRoutePoint(DWORD idMap, const char* pszName, char* pszText, int nTextSize, int& nCellX, int& nCellY,
                          DWORD& idPlaceMap) override {
         idPlaceMap = 0;

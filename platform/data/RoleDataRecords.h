@@ -478,6 +478,16 @@ struct CRoutePlaceInfo {
     DWORD idPlaceMap;
 };
 
+// IRoleDataEx::QueryPlace: a place the hero can be sent to: its name, the
+// map it lies on and its cell there.
+struct CPlaceInfo {
+    DWORD idPlace;
+    std::string strName;
+    DWORD idMap;
+    int nCellX;
+    int nCellY;
+};
+
 // IRoleDataEx::QueryBoothTarget: a booth place and its map cell.
 struct CBoothTargetInfo {
     DWORD idTarget;

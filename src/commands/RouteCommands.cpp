@@ -3,14 +3,18 @@
 // chosen in the booth target list (any other data). The
 // auto-path manager's reports (1607) are among the panel commands. 331 and
 // 142 toggle the route panel and the auto-run map; 4103 opens the auto-run
-// map for the tutorial and 4104 hands its task value back.
+// map for the tutorial and 4104 hands its task value back. 671 walks to a
+// place of the role data, across maps from another one.
 #include "base/PostCmd.h"
 #include "commands/CommandTable.h"
 #include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
+#include "platform/data/RoleData.h"
+#include "platform/data/RoleDataRecords.h"
 #include "shell/MyShellDlg.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "ui/tasks/AutoRunSerial.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/DlgAutoRunMap.h"
@@ -27,6 +31,7 @@ constexpr DWORD kCmdToggleAutoRunMap = 142;
 constexpr DWORD kCmdTogglePathPanel = 331;
 constexpr DWORD kCmdTutorialAutoRunMap = 4103;
 constexpr DWORD kCmdTutorialAutoRunMapClosed = 4104;
+constexpr DWORD kCmdWalkToPlace = 671;
 constexpr DWORD kTextBusy = 230180;
 constexpr DWORD kTextPairWaiting = 230178;
 constexpr DWORD kCmdPairPending = 1970;
@@ -96,12 +101,24 @@ void OnTutorialAutoRunMapClosed(CMyShellDlg&, DWORD) {
     map.ClearTutorialMode();
 }
 
+void OnWalkToPlace(CMyShellDlg&, DWORD dwData) {
+    IRoleDataEx* pRoleData = RoleDataQueryEx();
+    const platform::data::CPlaceInfo* pPlace = pRoleData ? pRoleData->QueryPlace(dwData) : nullptr;
+    if (!pPlace) return;
+    CGameMap* pMap = GetGameMap();
+    if (pMap && pMap->GetID() != pPlace->idMap)
+        GetAutoRunSerial()->StartAutoRun(static_cast<int>(pPlace->idMap), pPlace->nCellX, pPlace->nCellY);
+    else
+        GetAutoPathManager()->MoveTo(pPlace->nCellX, pPlace->nCellY, pPlace->strName.c_str(), 1, 0, 1);
+}
+
 }  // namespace
 
 void RegisterRouteCommandBodies(CCommandTable& table) {
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdWalkToTarget, OnWalkToTarget);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdToggleAutoRunMap, OnToggleAutoRunMap);
     table.SetBody(CMD_STAGE_MYMESSAGE, kCmdTogglePathPanel, OnTogglePathPanel);
+    table.SetBody(CMD_STAGE_MYMESSAGE, kCmdWalkToPlace, OnWalkToPlace);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdTutorialAutoRunMap, OnTutorialAutoRunMap);
     table.SetBody(CMD_STAGE_DISPATCH2, kCmdTutorialAutoRunMapClosed, OnTutorialAutoRunMapClosed);
 }

@@ -61,6 +61,19 @@ TEST_F(RoleDataTest, RoutePointsNameAPlaceOnTheMapOrOnlyTheMapItLiesOn) {
     EXPECT_FALSE(roleEx->QueryRoutePoint(1001, nullptr, szText, sizeof szText, nX, nY, idMap));
 }
 
+TEST_F(RoleDataTest, PlacesByIdWithTheirMapAndCell) {
+    folder.Write("data/roledataex/place.tsv", "Place\tName\tMap\tCellX\tCellY\n3\tWell\t1000\t30\t24\n"
+                                              "4\tMill\t1091\t7\t8\n");
+    folder.Reload();
+    const CPlaceInfo* mill = roleEx->QueryPlace(4);
+    ASSERT_NE(nullptr, mill);
+    EXPECT_EQ("Mill", mill->strName);
+    EXPECT_EQ(1091u, mill->idMap);
+    EXPECT_EQ(7, mill->nCellX);
+    EXPECT_EQ(8, mill->nCellY);
+    EXPECT_EQ(nullptr, roleEx->QueryPlace(5));
+}
+
 TEST_F(RoleDataTest, TextListsByKeyAndKind) {
     folder.Write("data/roledata/57.tsv", "Key\tKind\tText\n301002\t4\ta;b;c;d;e;star\n301002\t2\tmount_fx\n");
     folder.Reload();

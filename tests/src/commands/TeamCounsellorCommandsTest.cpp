@@ -3,6 +3,7 @@
 // posted to the sample client as the game posts them.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "base/PostCmd.h"
@@ -18,7 +19,11 @@
 #include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgTeamSearch.h"
+#include "platform/data/DataLibraries.h"
+#include "ui/system/DlgConfirm.h"
 #include "ui/system/SystemDialogs.h"
+#include "ui/tasks/AutoPathManager.h"
+#include "ui/tasks/AutoRunSerial.h"
 #include "views/TrainingGroundMgr.h"
 
 namespace {
@@ -149,6 +154,54 @@ TEST_F(TeamCounsellorCommandsTest, TheMapCountAsksOnlyOnMapOneThousand) {
             EXPECT_EQ(testkit::BoxMessage(), c.pszBox);
         }
     }
+}
+
+// The place the box asked about is walked to on this map, and reached over
+// the map links from another; an unknown place sends the hero nowhere.
+TEST_F(TeamCounsellorCommandsTest, AnAgreedPlaceIsWalkedToAcrossMapsWhenItLiesOnAnother) {
+    const std::string strPlaces = kit.Shell().Folder().Read("data/roledataex/place.tsv");
+    const std::string strRelations = kit.Shell().Folder().Read("ini/MapRelationInfo.ini");
+    kit.Shell().Folder().Write("data/roledataex/place.tsv",
+                               "Place\tName\tMap\tCellX\tCellY\n3\tWell\t1000\t30\t24\n4\tMill\t1091\t7\t8\n");
+    kit.Shell().Folder().Write("ini/MapRelationInfo.ini",
+                               "[1000]\nCellx=20\nCelly=12\nNpcid=601\nLinkamount=1\n"
+                               "Linkmap0=1091\nLinktype0=8\nLinkIndex0=13\n"
+                               "[1091]\nCellx=5\nCelly=5\nNpcid=602\nLinkamount=0\n");
+    platform::data::ReloadDataLibraries();
+    CAutoRunSerial& serial = *GetAutoRunSerial();
+    CAutoPathManager& path = *GetAutoPathManager();
+    serial.Reset();
+    serial.LoadRelationFile();
+    path.Stop();
+    GetGameMap()->SetID(1000);
+    int x = 0, y = 0;
+
+    Post(1482, 3);
+    ASSERT_TRUE(testkit::BoxShown());
+    kit.ClickCtrl(testkit::Box(), CDlgConfirm::IDC_OK);
+    kit.RunFrames(2);
+    path.GetRequestedTarget(&x, &y);
+    EXPECT_LE(std::abs(x - 30), 1) << "the place's cell, within a cell";
+    EXPECT_LE(std::abs(y - 24), 1);
+    EXPECT_FALSE(serial.IsRunning());
+    path.Stop();
+
+    Post(671, 99);
+    EXPECT_FALSE(serial.IsRunning());
+    EXPECT_FALSE(path.IsSearching() || path.IsWalking()) << "no such place";
+
+    Post(671, 4);
+    EXPECT_TRUE(serial.IsRunning());
+    ASSERT_FALSE(serial.GetRoute().empty());
+    EXPECT_EQ(serial.GetRoute().back().nLinkMap, 1091);
+
+    path.WaitForSearch();
+    path.Stop();
+    serial.Reset();
+    kit.Shell().Folder().Write("data/roledataex/place.tsv", strPlaces);
+    kit.Shell().Folder().Write("ini/MapRelationInfo.ini", strRelations);
+    platform::data::ReloadDataLibraries();
+    serial.LoadRelationFile();
 }
 
 TEST_F(TeamCounsellorCommandsTest, TheContinueGamePromptWaitsForTheTrainingGround) {
