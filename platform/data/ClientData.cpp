@@ -614,7 +614,7 @@ struct CClientDataStore {
         }
         {
             using R = CRankRequirementInfo;
-            t50.Load(File("50").c_str(), CTableSpec<R>().DATA_KEY(idRank).DATA_COL(dwRequirement));
+            t50.Load(File("50").c_str(), CTableSpec<R>().DATA_KEY(idRank).DATA_COL(dwRequirement).DATA_COL(strDescription));
         }
         {
             using R = CTutorRuleInfo;

@@ -114,6 +114,8 @@ struct CBuildingTypeInfo {
 struct CRankRequirementInfo {
     DWORD idRank;
     DWORD dwRequirement;
+    // What the post asks of its holders, as its tooltip says it.
+    std::string strDescription;
 };
 
 // Table 29: the tutor rules of a nobility rank, that is a tutor level (keyed

@@ -401,7 +401,7 @@ void OnMemberInfo(CMyShellDlg&, DWORD) {
     info.Fill(nLastKind, 0);
 }
 
-void OnTotemRank(CMyShellDlg&, DWORD) { GetDlgCorpsTotemRank().Refresh(); }
+void OnTotemRank(CMyShellDlg&, DWORD) { GetDlgCorpsTotemRank().Fill(); }
 void OnOkCancelPrompt(CMyShellDlg&, DWORD) {
     CDlgOkCancelPrompt& prompt = GetDlgOkCancelPrompt();
     if (prompt.IsWindowVisible()) return;
@@ -712,7 +712,7 @@ void OnTotemPostToggle(CMyShellDlg&, DWORD) {
         post.ShowWindow(SW_HIDE);
         return;
     }
-    GetDlgMain().ClosePanel(2);
+    GetDlgMain().ClosePanel(1);
     post.ShowWindow(SW_SHOW);
 }
 

@@ -48,7 +48,7 @@ void OnHolySpiritButton(CMyShellDlg& dlg, DWORD) {
 
 void OnPlaceText(CMyShellDlg&, DWORD) {
     cmdreply::ShowIfHidden(GetDlgPlaceText());
-    GetDlgPlaceText().SetText(GetGameUI()->GetPromptText());
+    GetDlgPlaceText().SetPlaceText(GetGameUI()->GetPromptText());
 }
 
 void OnButton3511(CMyShellDlg& dlg, DWORD dwData) { dlg.EnableCtrlButton(3511, dwData != 0); }

@@ -506,7 +506,7 @@ void OnNobleDonateList(CMyShellDlg&, DWORD) {
 void OnTotemPosts(CMyShellDlg&, DWORD) {
     CDlgCorpsTotemPost& posts = GetDlgCorpsTotemPost();
     cmdreply::ShowIfHidden(posts);
-    posts.Refresh();
+    posts.FillPosts();
 }
 
 
@@ -573,7 +573,7 @@ void OnTotemStateBox(CMyShellDlg&, DWORD) {
 void OnTotemRank(CMyShellDlg&, DWORD) {
     GetDlgMain().ClosePanel(1);
     GetDlgMain().SetPanelKind(2, 187);
-    GetDlgCorpsTotemRank().Open(5);
+    GetDlgCorpsTotemRank().SetMode(5);
 }
 
 void OnSyndicatePageWord(CMyShellDlg&, DWORD dwPage) {

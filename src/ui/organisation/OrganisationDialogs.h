@@ -17,60 +17,12 @@
 #include "ui/organisation/DlgCorpsFamily.h"
 #include "ui/organisation/DlgCorpsMoneyInput.h"
 #include "ui/organisation/DlgCorpsPayChoice.h"
+#include "ui/organisation/DlgCorpsTotemPost.h"
+#include "ui/organisation/DlgCorpsTotemRank.h"
 #include "ui/organisation/DlgFamilyNotice.h"
 #include "ui/organisation/DlgPostHolderList.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationPages.h"
-
-// The corps totem post, dialog 523 (corps totem posts window).
-class CDlgCorpsTotemPost : public CKvDialog {
-public:
-    enum { IDD = 523 };
-    CDlgCorpsTotemPost() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-};
-
-// The corps totem rank, dialog 493 (corps creature-totem ranking window and two text popups).
-class CDlgCorpsTotemRank : public CKvDialog {
-public:
-    enum { IDD = 493 };
-    CDlgCorpsTotemRank() : CKvDialog(IDD) {}
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
-    // Shown on a ranking page (the totem ranking window fills it).
-    void Open(int nPage) {
-        m_nPage = nPage;
-        ShowWindow(SW_SHOW);
-    }
-    int m_nPage = 0;
-    // The ranking page shown (from 0) and the row whose removal was asked.
-    int m_nPageIndex = 0;
-    int m_nRemovalRow = 0;
-    // Takes the creature of the asked row off the totem and asks for the
-    // shown page again.
-    void DoDeregister();
-};
-
-// The place text, dialog 104 (corps creature-totem ranking window and two text popups).
-class CDlgPlaceText : public CKvDialog {
-public:
-    enum { IDD = 104 };
-    CDlgPlaceText() : CKvDialog(IDD) {}
-    // Least form (the text kept): the place text window fills it.
-    void SetText(const char* pszText) { m_strText = pszText ? pszText : ""; }
-    std::string m_strText;
-};
-
-// The small close, dialog 670 (corps creature-totem ranking window and two text popups).
-class CDlgSmallClose : public CKvDialog {
-public:
-    enum { IDD = 670 };
-    CDlgSmallClose() : CKvDialog(IDD) {}
-    // Least form (the text kept): the small closable prompt fills it.
-    void SetText(const char* pszText) { m_strText = pszText ? pszText : ""; }
-    std::string m_strText;
-};
 
 CDlgCorpsAlliance& GetDlgCorpsAlliance();
 CDlgCorpsPost& GetDlgCorpsPost();
