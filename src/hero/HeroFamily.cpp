@@ -171,6 +171,10 @@ void CHero::SetFamilyInfo(DWORD idFamily, int nRank) {
     const DWORD idOld = m_family.idFamily;
     m_family.idFamily = idFamily;
     m_family.nFamilyRank = nRank;
+    // The hero's family record, which the family windows read, follows.
+    m_synLink.idSyn = idFamily;
+    m_synLink.nRank = nRank & 0xffff;
+    m_synLink.pRecord = idFamily ? FindSynRecord(idFamily, 0) : nullptr;
     if (idOld == idFamily) return;
     if (CSynRecord* pNew = idFamily ? FindSynRecord(idFamily, 0) : nullptr) pNew->nRelation = 1;
     if (CSynRecord* pOld = idOld ? FindSynRecord(idOld, 0) : nullptr) {

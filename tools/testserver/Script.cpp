@@ -284,6 +284,28 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             TaskGiftScript gift;
             ok = static_cast<bool>(words >> gift.npc >> gift.option >> gift.task) && gift.task != 0;
             if (ok) script.taskGifts.push_back(gift);
+        } else if (verb == "syndicate") {
+            // syndicate <id> <name> <hero's rank> <level> <fund> <leader>
+            SyndicateScript& syn = script.syndicate;
+            ok = static_cast<bool>(words >> syn.id >> syn.name >> syn.rank >> syn.level >> syn.fund >> syn.leader) &&
+                 syn.id != 0 && syn.name.size() < 16 && syn.leader.size() < 16 && syn.rank <= 1000 &&
+                 syn.level <= 255;
+        } else if (verb == "synmember") {
+            // synmember <id> <name> <rank> <online 0 or 1> <level>
+            SynMemberScript m;
+            ok = static_cast<bool>(words >> m.id >> m.name >> m.rank >> m.online >> m.level) && m.id != 0 &&
+                 m.name.size() < 16 && m.online <= 1 && m.rank <= 1000;
+            if (ok) script.synMembers.push_back(m);
+        } else if (verb == "synrank") {
+            // synrank <name> <rank> <contribution>
+            SynRankScript r;
+            ok = static_cast<bool>(words >> r.name >> r.rank >> r.contribution) && r.name.size() < 16 && r.rank <= 1000;
+            if (ok) script.synRanking.push_back(r);
+        } else if (verb == "family") {
+            // family <id> <name> <hero's family rank> <leader> <fame> <level>
+            FamilyScript& f = script.family;
+            ok = static_cast<bool>(words >> f.id >> f.name >> f.rank >> f.leader >> f.fame >> f.level) && f.id != 0 &&
+                 f.name.size() < 16 && f.leader.size() < 16 && f.rank <= 100;
         } else if (verb == "team") {
             ok = static_cast<bool>(words >> script.teamMate) && script.teamMate != 0;
         } else if (verb == "cut" || verb == "malformed") {

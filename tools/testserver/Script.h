@@ -237,6 +237,45 @@ struct MissionSeatScript {
     std::string family;
 };
 
+// The hero's syndicate, sent once the map is entered (id 0: none): its name,
+// the hero's rank in it, its level, fund and leader.
+struct SyndicateScript {
+    unsigned id = 0;
+    std::string name;
+    unsigned rank = 0;
+    unsigned level = 1;
+    unsigned long long fund = 0;
+    std::string leader;
+};
+
+// A member of the hero's syndicate, listed ten a page for the members tab.
+struct SynMemberScript {
+    unsigned id = 0;
+    std::string name;
+    unsigned rank = 0;
+    unsigned online = 0;
+    unsigned level = 1;
+};
+
+// An entry of the syndicate's contribution ranking, ten a page: the same
+// entries answer every contribution kind.
+struct SynRankScript {
+    std::string name;
+    unsigned rank = 0;
+    unsigned contribution = 0;
+};
+
+// The hero's family (id 0: none): its name, the hero's family rank, its
+// leader, fame and level.
+struct FamilyScript {
+    unsigned id = 0;
+    std::string name;
+    unsigned rank = 0;
+    std::string leader;
+    unsigned fame = 0;
+    unsigned level = 1;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -293,6 +332,10 @@ struct Script {
     std::vector<MonsterScript> monsters;
     std::vector<MissionScript> missions;
     std::vector<MissionSeatScript> missionSeats;
+    SyndicateScript syndicate;
+    std::vector<SynMemberScript> synMembers;
+    std::vector<SynRankScript> synRanking;
+    FamilyScript family;
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

@@ -633,6 +633,7 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             for (unsigned type : m_script.carried) SendNewItem(conn, type, kFirstBagPosition);
             if (!m_script.carried.empty()) Log("game: %zu carried items sent", m_script.carried.size());
             SendHeroBestions(conn);
+            SendHeroSyndicate(conn);
         } else {
             SendAction(conn, hero.id, usAction, usAction == actionQueryCard ? 1 : 0);
         }
@@ -674,6 +675,12 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
         return true;
     case 2036:
         HandleDataArray(conn, pPacket, nSize);
+        return true;
+    case 2051:
+        HandleFamily(conn, pPacket, nSize);
+        return true;
+    case 1107:
+        HandleSyndicate(conn, pPacket, nSize);
         return true;
     case 2221:
         HandleMissionList(conn, pPacket, nSize);
@@ -739,6 +746,7 @@ void TestServer::HandleSettings(Connection& conn, const char* pPacket, int nSize
         SendRecruits(conn);
         return;
     }
+    if (HandleSynString(conn, pPacket, nSize)) return;
     std::string* settings = m_script.hero.settings;
     if (usAction == 214) {
         char buf[1024] = {};

@@ -173,6 +173,15 @@ private:
     // The seconds to the mission's next departure.
     unsigned MissionSecondsLeft(const MissionScript& mission);
     unsigned MissionSignedUp(const MissionScript& mission) const;
+    // The hero's syndicate and family (tools/testserver/Syndicate.cpp): their
+    // records once the map is entered, the syndicate's name (1107 action 6),
+    // the syndicate window's member and ranking pages (string actions 11 and
+    // 106; FALSE for another string action) and the family's record (2051
+    // action 10).
+    void SendHeroSyndicate(Connection& conn);
+    void HandleSyndicate(Connection& conn, const char* pPacket, int nSize);
+    bool HandleSynString(Connection& conn, const char* pPacket, int nSize);
+    void HandleFamily(Connection& conn, const char* pPacket, int nSize);
     void SendPacket(Connection& conn, const std::string& plain);
     // The scripted break at a point of the login: FALSE closes the connection.
     bool BreakAt(Connection& conn, const char* pszPoint);

@@ -50,7 +50,10 @@
 #include "ui/character/DlgSystemMenu.h"
 #include "views/MissionManager.h"
 #include "ui/main/DlgMain.h"
+#include "ui/organisation/DlgCastleScene.h"
 #include "ui/organisation/DlgFameHall.h"
+#include "ui/organisation/DlgSynJobInfo.h"
+#include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgFriendAmityPanel.h"
 #include "ui/relations/DlgFriendTab.h"
 #include "ui/relations/DlgPlayerInfoAmity.h"
@@ -1327,6 +1330,96 @@ TEST_F(DemoRoadTest, AScriptedQuizQuestionShowsItsQuestionAndAnswersOnTheStrip) 
     EXPECT_EQ(strAnswers, "Harl Mirn Wend Tarn");
     EXPECT_NE(std::string::npos, ServerLog().find("game: quiz question 4 of 30 seconds")) << ServerLog();
     DeleteDlgMindCompete();
+}
+
+// The demo hero is a senior member of a syndicate and leads a family. The main bar's
+// syndicate button opens the corps and family window; its corps button opens
+// the syndicate window, whose members tab (string action 11) and ranking tab
+// (string action 106) the server answers with a member page and a ranking;
+// the family view asks for the family's record; the base tab of a fresh
+// corps and family window opens the corps hall.
+TEST_F(DemoRoadTest, TheSyndicateButtonLeadsToTheSyndicatesTabsTheFamilyPageAndTheCorpsHall) {
+    StartServer();
+    StartRoad();
+    CSyndicateManager& syn = *g_objHero.GetSynMgr();
+    RunRoad(3000, [&] { return Passed("the map entered") && syn.GetSynId() != 0 && g_objHero.GetSynInfo().idSyn != 0; });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    ASSERT_EQ(syn.GetSynId(), 800001u) << ServerLog();
+    EXPECT_EQ(std::string(syn.GetSynName()), "Emberwatch");
+    EXPECT_EQ(syn.GetRank(), 200);
+
+    // A senior member has no job notice waiting on entering.
+    EXPECT_FALSE(GetDlgSynJobInfo().IsWindowVisible());
+
+    ClickCtrl(GetDlgMain(), 1024);
+    CDlgCorpsFamily& corps = GetDlgCorpsFamily();
+    ASSERT_TRUE(corps.IsWindowVisible());
+    EXPECT_EQ(corps.GetPage(), CDlgCorpsFamily::PAGE_BASE);
+    ClickCtrl(corps, CDlgCorpsFamily::IDC_CORPS_BUTTON);
+    CDlgSyndicate& syndicate = GetDlgSyndicate();
+    ASSERT_TRUE(syndicate.IsWindowVisible());
+    EXPECT_TRUE(syndicate.IsInfoPageShown());
+
+    // The members tab: the first page of ten, of two.
+    ClickCtrl(syndicate, CDlgSyndicate::s_aTab[CDlgSyndicate::TAB_MEMBERS]);
+    CDlgCorpsPost& post = syndicate.m_dlgCorpsPost;
+    auto* pMembers = dynamic_cast<CJxList*>(post.GetCtrl(CDlgCorpsPost::IDC_LIST));
+    ASSERT_NE(pMembers, nullptr);
+    ASSERT_TRUE(WaitForServer([&] { return post.IsWindowVisible() && pMembers->GetCount() > 0; })) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: syndicate member page 0 of 2 sends 10 members")) << ServerLog();
+    EXPECT_EQ(syn.m_usMemberPages, 2);
+    EXPECT_NE(syn.GetMember(1000302), nullptr) << "Brenna is on the first page";
+    EXPECT_EQ(syn.GetMember(1000311), nullptr) << "Kessa is on the second";
+    EXPECT_EQ(post.GetCtrl(CDlgCorpsPost::IDC_PAGE)->GetWindowTextString(), "1/2");
+
+    // The ranking tab switches when the ranking has come.
+    ClickCtrl(syndicate, CDlgSyndicate::s_aTab[CDlgSyndicate::TAB_RANKING]);
+    CDlgCorpsMemberInfo& ranking = syndicate.m_dlgCorpsMemberInfo;
+    auto* pRanking = dynamic_cast<CJxList*>(ranking.GetCtrl(CDlgCorpsMemberInfo::IDC_LIST));
+    ASSERT_NE(pRanking, nullptr);
+    ASSERT_TRUE(WaitForServer([&] { return ranking.IsWindowVisible() && pRanking->GetCount() == 4; })) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: syndicate ranking kind 1 page 0 of 1 sends 4 entries"))
+        << ServerLog();
+    EXPECT_TRUE(syndicate.IsTabChecked(CDlgSyndicate::TAB_RANKING));
+    EXPECT_NE(std::string(pRanking->GetText(0)).find("Aldric"), std::string::npos) << pRanking->GetText(0);
+    EXPECT_NE(std::string(pRanking->GetText(2)).find("Varn"), std::string::npos) << pRanking->GetText(2);
+    ClickCtrl(syndicate, CDlgSyndicate::IDC_CLOSE);
+    ASSERT_FALSE(syndicate.IsWindowVisible());
+
+    // The syndicate window put the corps and family window away; opened
+    // again, its family view asks for the family's record.
+    ASSERT_FALSE(corps.IsWindowVisible());
+    ClickCtrl(GetDlgMain(), 1024);
+    ASSERT_TRUE(corps.IsWindowVisible());
+    auto familyRecords = [&] {
+        const std::string log = ServerLog();
+        int n = 0;
+        for (size_t at = log.find("game: family record Greywater sent"); at != std::string::npos;
+             at = log.find("game: family record Greywater sent", at + 1))
+            ++n;
+        return n;
+    };
+    const int nRecords = familyRecords();
+    ClickCtrl(corps, CDlgCorpsFamily::IDC_FAMILY_VIEW);
+    ASSERT_TRUE(WaitForServer([&] { return familyRecords() > nRecords; })) << ServerLog();
+    for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
+    EXPECT_EQ(corps.GetView(), CDlgCorpsFamily::VIEW_FAMILY);
+    EXPECT_TRUE(corps.m_dlgFamilyInfo.IsWindowVisible());
+    EXPECT_EQ(std::string(g_objHero.GetFamily().szName), "Greywater");
+    EXPECT_EQ(std::string(g_objHero.GetFamily().szLeader), "Varn");
+
+    // Closed and opened again, the base page keeps the tab the family view
+    // showed: it opens the corps hall.
+    ClickCtrl(GetDlgMain(), 1024);
+    ASSERT_FALSE(corps.IsWindowVisible());
+    ClickCtrl(GetDlgMain(), 1024);
+    ASSERT_TRUE(corps.IsWindowVisible());
+    ClickCtrl(corps, CDlgCorpsFamily::IDC_TAB_BASE);
+    for (int i = 0; i < 5; ++i) m_kit.RunAppFrame();
+    EXPECT_FALSE(corps.IsWindowVisible());
+    EXPECT_TRUE(GetDlgCastleScene().IsWindowVisible());
+    EXPECT_TRUE(WaitForServer([&] { return ServerLog().find("game: action 9841") != std::string::npos; }))
+        << ServerLog();
 }
 
 }  // namespace

@@ -347,6 +347,27 @@ TEST_F(MsgSyndicateFamilyTest, FamilyListsAnswersAndAlliances) {
     hero.GetFamily().idFamily = 0;
 }
 
+// The family windows read the hero's family record: the family message that
+// names the hero's family sets it, and a family left empties it.
+TEST_F(MsgSyndicateFamilyTest, TheHerosFamilyMessageSetsTheFamilyRecordTheWindowsRead) {
+    CHero& hero = g_objHero;
+    CSynRecord family{31, "Reed", 0, {}, {}};
+    hero.SetSynRecord(family);
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_SETINFO, hero.GetID(), 31, 0x10064));
+    EXPECT_EQ(hero.GetFamily().idFamily, 31u);
+    EXPECT_EQ(hero.GetSynInfo().idSyn, 31u);
+    EXPECT_EQ(hero.GetSynInfo().nRank, 100) << "the low 16 bits";
+    EXPECT_EQ(hero.GetSynInfo().pRecord, hero.FindSynRecord(31, 0));
+    EXPECT_EQ(hero.FindSynRecord(31, 0)->nRelation, 1);
+    // Another role's family message leaves the hero's record alone.
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_SETINFO, hero.GetID() + 1, 44, 10));
+    EXPECT_EQ(hero.GetSynInfo().idSyn, 31u);
+    Run(testkit::FamilyPacket(CMsgFamily::FAMILYACT_SETINFO, hero.GetID(), 0, 0));
+    EXPECT_EQ(hero.GetSynInfo().idSyn, 0u);
+    EXPECT_EQ(hero.GetSynInfo().pRecord, nullptr);
+    EXPECT_EQ(hero.FindSynRecord(31, 0)->nRelation, 4) << "the family left";
+}
+
 TEST_F(MsgSyndicateFamilyTest, InvitationsAndApplicationsAreKeptApart) {
     CHero& hero = g_objHero;
     CPlayer* pRole = AddRole(kMemberId);
