@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "hero/Hero.h"
@@ -94,6 +95,38 @@ TEST_F(CorpsDonationTest, BothAmountsGoEmoneyFirstAndTheWindowCloses) {
     // Emoney (action 142) before money (action 11).
     EXPECT_EQ(Donations(), (std::vector<unsigned>{142, 11}));
     EXPECT_FALSE(Input().IsWindowVisible());
+}
+
+// The hero's purse as the server names it (1017): attribute 4 is the money
+// that syndicate action 11 donates, attribute 46 (CHero::GetMoney) the
+// emoney that action 142 donates; each edit is held to its own balance.
+TEST_F(CorpsDonationTest, EachAmountIsHeldToItsOwnBalanceAndGoesByItsOwnAction) {
+    kit.Receive(testkit::PacketWriter(1017)
+                    .U32(g_objHero.GetID())
+                    .U32(2)
+                    .U32(4)
+                    .U32(800)
+                    .U32(46)
+                    .U32(300)
+                    .Build());
+    kit.RunFrames(1);
+    ASSERT_EQ(g_objHero.m_dwMoney3, 800u);
+    ASSERT_EQ(g_objHero.GetMoney(), 300u);
+    Type(CDlgCorpsMoneyInput::IDC_MONEY, "900");
+    EXPECT_EQ("800", Text(CDlgCorpsMoneyInput::IDC_MONEY));
+    Type(CDlgCorpsMoneyInput::IDC_EMONEY, "400");
+    EXPECT_EQ("300", Text(CDlgCorpsMoneyInput::IDC_EMONEY));
+    kit.Sent();
+    kit.ClickCtrl(Input(), CDlgCorpsMoneyInput::IDC_OK);
+    kit.RunFrames(1);
+    std::vector<std::pair<unsigned, unsigned>> sent;
+    for (const std::string& p : kit.Sent(1107)) {
+        testkit::PacketReader r(p);
+        r.Seek(4);
+        const unsigned uAction = r.U32();
+        sent.emplace_back(uAction, r.U32());
+    }
+    EXPECT_EQ(sent, (std::vector<std::pair<unsigned, unsigned>>{{142, 300}, {11, 800}}));
 }
 
 TEST_F(CorpsDonationTest, AZeroAmountSendsNothingAndCancelCloses) {
