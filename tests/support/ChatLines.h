@@ -56,4 +56,13 @@ inline std::vector<std::string> ChatLineTexts(const CChatMsgManager& mgr = g_obj
     return out;
 }
 
+// The newest chat line's text, channel and colour; "" without one.
+inline std::string LastChatLine(DWORD* pChannel = nullptr, DWORD* pColor = nullptr) {
+    const ChatLineView lines = ChatLines();
+    if (lines.empty()) return "";
+    if (pChannel) *pChannel = lines.back().dwChannel;
+    if (pColor) *pColor = lines.back().dwColor;
+    return lines.back().strText;
+}
+
 }  // namespace testkit

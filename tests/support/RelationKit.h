@@ -211,15 +211,6 @@ inline std::vector<DWORD> CommandData(const std::vector<WindowMessage>& commands
     return out;
 }
 
-// The newest chat line's text, channel and colour; "" without one.
-inline std::string LastChatLine(DWORD* pChannel = nullptr, DWORD* pColor = nullptr) {
-    const ChatLineView lines = ChatLines();
-    if (lines.empty()) return "";
-    if (pChannel) *pChannel = lines.back().dwChannel;
-    if (pColor) *pColor = lines.back().dwColor;
-    return lines.back().strText;
-}
-
 // A setup with game texts over the sample's.
 inline GalleryKitSetup WithTexts(const std::string& texts) {
     GalleryKitSetup setup;

@@ -45,10 +45,6 @@ protected:
                "\nType=" + std::to_string(type) + "\n" + items;
     }
     static std::string Mall(const std::string& lines) { return Shop(1207, "mall", 1, lines); }
-    static std::string LastChat() {
-        const auto texts = testkit::ChatLineTexts();
-        return texts.empty() ? "" : texts.back();
-    }
 };
 
 TEST_F(ShopDataTest, ShopsAreReadInOrderAndTheFirstOfTwoEqualIdsWins) {
@@ -106,7 +102,7 @@ TEST_F(ShopDataTest, ABadLineEndsTheReadingAndKeepsWhatCameBefore) {
     // "Amount counts sections": the second shop was never read.
     Write(kCases[2].text);
     EXPECT_FALSE(g_objShopList.Open(11));
-    EXPECT_EQ(LastChat(), "Cannot found Shop，ID=11！");
+    EXPECT_EQ(testkit::LastChatLine(), "Cannot found Shop，ID=11！");
 }
 
 TEST_F(ShopDataTest, MallLinesGiveRecordsUntilAShortLine) {
@@ -152,7 +148,7 @@ TEST_F(ShopDataTest, MallAmountsCountKnownTypesByCategory) {
     // The mall list pairs item i with record i; the unknown type is left out of the list.
     ASSERT_TRUE(g_objShopList.Open(1207));
     EXPECT_EQ(g_objShopList.GetAmount(), 5);
-    EXPECT_EQ(LastChat(), "create item for shop error，IdType=2000000！");
+    EXPECT_EQ(testkit::LastChatLine(), "create item for shop error，IdType=2000000！");
 }
 
 TEST_F(ShopDataTest, MallWordsAreCutToTheirFields) {
@@ -171,7 +167,7 @@ TEST_F(ShopDataTest, OpenCloseAndTheKindCommand) {
     ASSERT_TRUE(g_objShopList.Open(10));
     // Shop 0 closes the open list first.
     EXPECT_FALSE(g_objShopList.Open(0));
-    EXPECT_EQ(LastChat(), "no shop here");
+    EXPECT_EQ(testkit::LastChatLine(), "no shop here");
     EXPECT_EQ(g_objShopList.GetAmount(), 0);
     EXPECT_EQ(g_objShopList.GetType(), 0u);
     // Command 591: a kind opens the list; 0 closes it only while the kind has bit 16.
@@ -193,12 +189,12 @@ TEST_F(ShopDataTest, AMissingFileShowsItsName) {
     m_folder.Remove("ini/Shop.dat");
     GetShopData().Load();
     EXPECT_EQ(GetShopData().GetShopAmount(), 0);
-    EXPECT_EQ(LastChat(), "open shop file ini/Shop.dat error！");
+    EXPECT_EQ(testkit::LastChatLine(), "open shop file ini/Shop.dat error！");
     std::deque<CItem*> items;
     char szName[16];
     DWORD dwType = 0;
     EXPECT_FALSE(GetShopData().GetItemList(0, items, szName, dwType));
-    EXPECT_EQ(LastChat(), "GetItemList ERROR ID=ID_NONE！");
+    EXPECT_EQ(testkit::LastChatLine(), "GetItemList ERROR ID=ID_NONE！");
 }
 
 }  // namespace

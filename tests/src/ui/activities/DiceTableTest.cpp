@@ -98,10 +98,6 @@ protected:
         }
         return out;
     }
-    std::string LastChat() {
-        const testkit::ChatLineView lines = testkit::ChatLines();
-        return lines.empty() ? std::string() : lines.back().strText;
-    }
 
     testkit::GalleryKit kit;
 };
@@ -185,7 +181,7 @@ TEST_F(DiceTableTest, ABetGoesOutAsOneChipAndUnaffordableChipsFallBackOrAreRefus
         g_objChatMsgManager.AddMsg("-", 2005, 0xffffff, 0, 0, 0);
         ClickSpot(3);
         EXPECT_EQ(Bets(), row.sent);
-        EXPECT_EQ(LastChat(), row.idChat ? std::string(GameText(row.idChat)) : std::string("-"));
+        EXPECT_EQ(testkit::LastChatLine(), row.idChat ? std::string(GameText(row.idChat)) : std::string("-"));
         Casino().ClearBets();
     }
 }
@@ -256,7 +252,7 @@ TEST_F(DiceTableTest, TheRollStartsOnceWithThreeSecondsLeftAndTheDiceNameTheSum)
         kit.RunFrames(100);
         Receive(CasinoMsg(6, {}, 0, row.dice), 1);
         EXPECT_TRUE(Table().IsDiceShownStep()) << "the dice show in the first frame after the result";
-        EXPECT_EQ(LastChat(), row.pszLine);
+        EXPECT_EQ(testkit::LastChatLine(), row.pszLine);
         EXPECT_STREQ(Table().GetCtrl(CDlgDiceBet::IDC_SUM) ? static_cast<CKvImage*>(Table().GetCtrl(CDlgDiceBet::IDC_SUM))->GetNumberText() : "",
                      std::to_string(row.dice[0] + row.dice[1] + row.dice[2]).c_str());
     }

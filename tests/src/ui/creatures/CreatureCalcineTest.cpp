@@ -93,10 +93,6 @@ protected:
         }
         return out;
     }
-    std::string LastChat() {
-        const testkit::ChatLineView lines = testkit::ChatLines();
-        return lines.empty() ? std::string() : lines.back().strText;
-    }
     testkit::GalleryKit kit;
     testkit::BestionRoles roles;
     CItem* m_pItem = nullptr;
@@ -106,7 +102,7 @@ TEST_F(CreatureCalcineTest, TheCarriedCreatureFillsTheGridsAndAMarkOfEachIsNeede
     Start();
     EXPECT_EQ(Window().GetLook(), static_cast<int>(kType % 100000));
     EXPECT_FALSE(Shown(Dlg::IDC_PORTRAIT));
-    EXPECT_EQ(LastChat(), "Mark one talent and one skill to keep.");
+    EXPECT_EQ(testkit::LastChatLine(), "Mark one talent and one skill to keep.");
     CKvGrid& talents = Window().TalentGrid();
     EXPECT_EQ(talents.GetCellId(0), 5u);
     EXPECT_EQ(talents.GetCellId(1), 9u);
@@ -156,7 +152,7 @@ TEST_F(CreatureCalcineTest, TheGrowthGradeDecidesHowManyMarksStayAndTheOldestGoe
 TEST_F(CreatureCalcineTest, TheConfirmedCalcineSendsEachMarkThenTheCommit) {
     m_pItem->m_ucGrade = 2;
     Start();
-    EXPECT_EQ(LastChat(), "Mark up to two talents and two skills to keep.");
+    EXPECT_EQ(testkit::LastChatLine(), "Mark up to two talents and two skills to keep.");
     kit.ClickCtrlCell(Window(), Dlg::IDC_TALENTS, 1);
     kit.ClickCtrlCell(Window(), Dlg::IDC_TALENTS, 0);
     kit.ClickCtrlCell(Window(), Dlg::IDC_SKILLS, 1);
@@ -203,7 +199,7 @@ TEST_F(CreatureCalcineTest, RefusalsKeepTheCarryAndTheSuccessSaysSo) {
         GetDlgBestionMain().m_nSelIndex = 0;
         kit.Command(18, 63);
         kit.ClickCtrl(Window(), Dlg::IDC_PORTRAIT);
-        EXPECT_EQ(LastChat(), c.pszLine);
+        EXPECT_EQ(testkit::LastChatLine(), c.pszLine);
         EXPECT_EQ(Window().GetLook(), 0);
         EXPECT_TRUE(g_bHoldingIcon);
         g_bHoldingIcon = 0;
@@ -215,7 +211,7 @@ TEST_F(CreatureCalcineTest, RefusalsKeepTheCarryAndTheSuccessSaysSo) {
     Start();
     kit.Command(1171, 0);
     EXPECT_TRUE(Window().GetEffect().Test("EduNewTantleSuc"));
-    EXPECT_EQ(LastChat(), "Ember Fox was calcined.");
+    EXPECT_EQ(testkit::LastChatLine(), "Ember Fox was calcined.");
     EXPECT_FALSE(Shown(Dlg::IDC_NEWTANTLE));
     // Hiding forgets the keeper: the requests then go nowhere.
     Window().ShowWindow(SW_HIDE);

@@ -91,10 +91,6 @@ protected:
         }
         return out;
     }
-    std::string LastChat() {
-        const testkit::ChatLineView lines = testkit::ChatLines();
-        return lines.empty() ? std::string() : lines.back().strText;
-    }
     testkit::GalleryKit kit;
     testkit::BestionRoles roles;
     CItem* m_pItem = nullptr;
@@ -153,12 +149,12 @@ TEST_F(CreatureRebuildTest, TheCreatureMustBeCalledOutFreeAndOfTheLevelLimit) {
         g_objChatMsgManager.AddMsg("-", 2005, 0xFFFFFF, 0, 0, 0);
         kit.ClickCtrl(Window(), Dlg::IDC_PORTRAIT);
         if (c.pszLine) {
-            EXPECT_EQ(LastChat(), c.pszLine);
+            EXPECT_EQ(testkit::LastChatLine(), c.pszLine);
             EXPECT_TRUE(Requests().empty());
             EXPECT_EQ(Window().GetLook(), 0);
             EXPECT_TRUE(g_bHoldingIcon) << "a refusal leaves the carry";
         } else {
-            EXPECT_EQ(LastChat(), "-");
+            EXPECT_EQ(testkit::LastChatLine(), "-");
             EXPECT_EQ(Requests().size(), 1u);
         }
         g_bHoldingIcon = 0;
@@ -218,7 +214,7 @@ TEST_F(CreatureRebuildTest, NoChoiceStillSendsAndTheSuccessSaysSo) {
     EXPECT_EQ(sent[0].usIndex, 0);
     kit.Command(1172, 0);
     EXPECT_TRUE(Window().GetEffect().Test("EduNewLifeSuc"));
-    EXPECT_EQ(LastChat(), "Ember Fox was rebuilt.");
+    EXPECT_EQ(testkit::LastChatLine(), "Ember Fox was rebuilt.");
     EXPECT_FALSE(Shown(Dlg::IDC_NEWLIFE));
     EXPECT_FALSE(Shown(Dlg::IDC_CANCEL));
     // Without the keeper nothing goes; hiding forgets the keeper and the creature.

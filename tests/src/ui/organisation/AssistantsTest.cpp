@@ -95,10 +95,6 @@ protected:
         FormatGameText(sz, sizeof sz, GameText(idText), args);
         return sz;
     }
-    std::string LastChat() {
-        const auto lines = testkit::ChatLines();
-        return lines.empty() ? std::string() : lines.back().strText;
-    }
 
     testkit::GalleryKit kit;
 };
@@ -200,7 +196,7 @@ TEST_F(AssistantsTest, TheConfidantOptionChecksTheMemberAndAFullPostRefuses) {
             EXPECT_FALSE(Dlg().IsWindowVisible());
         } else {
             const bool bNamed = c.idText != 160541;
-            EXPECT_EQ(bNamed ? Format(c.idText, {"Ann"}) : std::string(GameText(c.idText)), LastChat());
+            EXPECT_EQ(bNamed ? Format(c.idText, {"Ann"}) : std::string(GameText(c.idText)), testkit::LastChatLine());
             EXPECT_FALSE(kit.GotCommand(1610));
             EXPECT_TRUE(Dlg().IsWindowVisible());
         }

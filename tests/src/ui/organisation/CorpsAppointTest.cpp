@@ -139,10 +139,6 @@ protected:
             if (t.text.find(strPart) != std::string::npos) return true;
         return false;
     }
-    std::string LastChat() {
-        const auto lines = testkit::ChatLines();
-        return lines.empty() ? std::string() : lines.back().strText;
-    }
 
     testkit::GalleryKit kit;
 };
@@ -336,14 +332,14 @@ TEST_F(CorpsAppointTest, TheConfidantPostChecksTheMemberFirst) {
         ClickOption(5);
         ASSERT_EQ(602, Dlg().GetChosenRank());
         kit.ClearCommands();
-        const std::string strBefore = LastChat();
+        const std::string strBefore = testkit::LastChatLine();
         ClickOk();
         if (c.idText == 0) {
             EXPECT_TRUE(kit.GotCommand(1610, 602));
             EXPECT_FALSE(Dlg().IsWindowVisible());
         } else {
             const bool bNamed = c.idText != 160541 && c.idText != 160542;
-            EXPECT_EQ(bNamed ? Format(c.idText, {"Ann"}) : std::string(GameText(c.idText)), LastChat());
+            EXPECT_EQ(bNamed ? Format(c.idText, {"Ann"}) : std::string(GameText(c.idText)), testkit::LastChatLine());
             EXPECT_FALSE(kit.GotCommand(1610));
             EXPECT_TRUE(Dlg().IsWindowVisible());
         }
@@ -384,7 +380,7 @@ TEST_F(CorpsAppointTest, TheConfirmedAppointmentSendsTheMemberAndPostTheChecksKe
     EXPECT_EQ(137u, r.U32());
     EXPECT_EQ(kAnn, r.U32());
     EXPECT_EQ(880u, r.U32());
-    EXPECT_EQ(GameText(160547), LastChat());
+    EXPECT_EQ(GameText(160547), testkit::LastChatLine());
 }
 
 TEST_F(CorpsAppointTest, ADetailButtonListsThePostsHoldersAndTheConfidantsComeFromTheMembers) {

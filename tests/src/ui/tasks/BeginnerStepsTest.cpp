@@ -89,7 +89,6 @@ protected:
         kit.Shell().Pump();
         return kit.GotCommand(dwCmd, dwData);
     }
-    std::string LastChat() { return testkit::ChatLines().empty() ? "" : testkit::ChatLines().back().strText; }
     CJxCtrl* MainCtrl() {
         for (int id : {3235, 3236, 1874, 1873, 1018})
             if (CJxCtrl* pCtrl = GetDlgMain().GetCtrl(id)) {
@@ -124,7 +123,7 @@ TEST_F(BeginnerStepsTest, EffectsGoOnAndOffAControlAndAMissingOneAborts) {
     // A control the window does not have: the task aborts with its text.
     ASSERT_NE(Run({{{"Type", "1"}, {"Text", "teach_arrow"}, {"Dlg", strDlg}, {"Ctrl", "99999"}}}), nullptr);
     EXPECT_EQ(StepAfter(1), -1);
-    EXPECT_EQ(LastChat(), "The lesson stops here.");
+    EXPECT_EQ(testkit::LastChatLine(), "The lesson stops here.");
     EXPECT_TRUE(Tasks().IsTaskDone(kStepTask));
     // So does a window id no window has, and a chain that names none.
     ASSERT_NE(Run({{{"Type", "142"}, {"Params", "130;8888"}}}), nullptr);

@@ -72,7 +72,6 @@ protected:
             if (m.message == 1126 && m.wParam == dwId) return true;
         return false;
     }
-    std::string LastChat() { return testkit::ChatLines().empty() ? "" : testkit::ChatLines().back().strText; }
     void Accept(DWORD idTask) {
         CHeroTaskMgr::CTaskRecord record{};
         std::memcpy(record.ucBytes, &idTask, 4);
@@ -106,7 +105,7 @@ TEST_F(BeginnerTaskTest, ASecondStartAbortsTheFirstWithItsTextAndItsUndo) {
     ASSERT_TRUE(Tasks().StartTask(9921, TRUE));
     kit.ClearCommands();
     ASSERT_TRUE(Tasks().StartTask(9922, TRUE));
-    EXPECT_EQ(LastChat(), "The first lesson was left.");
+    EXPECT_EQ(testkit::LastChatLine(), "The first lesson was left.");
     EXPECT_TRUE(Posted(3925, 55)) << "the undo script of the first ran";
     EXPECT_FALSE(Tasks().IsTaskRunning(9921));
     EXPECT_TRUE(Tasks().IsTaskRunning(9922));
@@ -377,7 +376,7 @@ TEST_F(BeginnerTaskTest, WaitingForTheXpSkillWithTheBarHiddenAborts) {
     GetDlgXpBar().ShowWindow(SW_HIDE);
     Tasks().Process();
     EXPECT_FALSE(Tasks().IsTaskRunning(9945));
-    EXPECT_EQ(LastChat(), "The XP lesson ends.");
+    EXPECT_EQ(testkit::LastChatLine(), "The XP lesson ends.");
 }
 
 TEST_F(BeginnerTaskTest, AFinishedCreatureTaskWaitsForTheRememberedCreature) {
