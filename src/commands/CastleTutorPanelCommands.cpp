@@ -42,7 +42,6 @@
 #include "ui/trade/DlgBindableEquipList.h"
 #include "ui/trade/DlgEquipBindList.h"
 #include "ui/trade/DlgUnbindingEquipList.h"
-#include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/TradeDialogs.h"
 #include "views/CorpsWarManager.h"
 
@@ -190,15 +189,8 @@ void OnCastleLeave(CMyShellDlg& dlg, DWORD dwData) {
     switch (nLow) {
     case 0:
     case 1:
-        switch (GetCastleManager()->GetTargetId()) {
-        case 0: dlg.OnMyMessage(0, 0); break;
-        case 1: dlg.OnMyMessage(1, 0); break;
-        case 2:
-            dlg.OnMyMessage(129, 3);
-            GetDlgEcoTimeBuy().EnableWindow(FALSE);
-            break;
-        default: break;
-        }
+        // The eco-time target's command picks what runs.
+        dlg.OnMyMessage(590, 0);
         break;
     case 2: {
         const int nCamp = g_objHero.GetCampValue();

@@ -140,11 +140,8 @@ void OnDetachedTutorExp(CMyShellDlg& dlg, DWORD) {
     second.Refresh();
 }
 
-// 622: the contribution view asks for the tutor's lists, then the first
-// window opens on its main page in panel slot 0, or is filled again.
-void OnTutorExpView(CMyShellDlg&, DWORD) {
-    g_objHero.RequestArray240();
-    g_objHero.RequestArray241();
+// The first window opens on its main page in panel slot 0, or is filled again.
+void OnTutorExpOpen(CMyShellDlg&, DWORD) {
     CDlgTutorExp& first = GetDlgTutorExp(1);
     if (!first.IsWindowVisible()) {
         GetDlgMain().ClosePanel(0);
@@ -152,6 +149,13 @@ void OnTutorExpView(CMyShellDlg&, DWORD) {
         first.ShowWindow(SW_SHOW);
     }
     first.Refresh();
+}
+
+// 622: the contribution view asks for the tutor's lists, then opens the first window.
+void OnTutorExpView(CMyShellDlg& dlg, DWORD dwData) {
+    g_objHero.RequestArray240();
+    g_objHero.RequestArray241();
+    OnTutorExpOpen(dlg, dwData);
 }
 
 // 623: the kind the second window shows when it opens beside the first.
@@ -169,16 +173,6 @@ void OnTutorExpKindB(CMyShellDlg&, DWORD) {
 void OnTutorExpFirstPage(CMyShellDlg&, DWORD) {
     CDlgTutorExp& first = GetDlgTutorExp(1);
     if (first.IsWindowVisible() && first.GetKind() == CDlgTutorExp::KIND_MAIN) first.Refresh();
-}
-
-void OnTutorExpOpen(CMyShellDlg&, DWORD) {
-    CDlgTutorExp& first = GetDlgTutorExp(1);
-    if (!first.IsWindowVisible()) {
-        GetDlgMain().ClosePanel(0);
-        GetDlgMain().SetPanelKind(0, kTutorExpKind);
-        first.ShowWindow(SW_SHOW);
-    }
-    first.Refresh();
 }
 
 void OnTutorPanels(CMyShellDlg&, DWORD) {
