@@ -194,9 +194,11 @@ void SynList231(const CMsgStringAction::Record& rec) {
     DWORD idLast = 0;
     char szText[CMsgStringAction::FIRST_TEXT_SIZE];
     for (unsigned i = 0; i < rec.nStrings; ++i)
-        if (rec.GetString(i, szText, sizeof szText)) idLast = pUI->AddRetainerRecord(szText);
+        idLast = rec.GetString(i, szText, sizeof szText) ? pUI->AddRetainerRecord(szText) : 0;
     pUI->SetRetainerTotal(static_cast<int>(rec.nStrings));
-    if (rec.nStrings >= rec.dwData && idLast == StractOwnSynId()) PostCmd(1910, pUI->GetRetainerOwner());
+    // An answer without records has no last record to be the own syndicate's.
+    if (rec.nStrings > 0 && rec.nStrings >= rec.dwData && idLast == StractOwnSynId())
+        PostCmd(1910, pUI->GetRetainerOwner());
 }
 
 }  // namespace msgstract

@@ -698,6 +698,44 @@ TEST_F(MsgStringActionTest, SyndicateListsAndTexts) {
     pSyn->SetSynId(0);
 }
 
+// 231: the post holders' answer opens their list only when it holds at least
+// the threshold's count of records and its last record is of the own
+// syndicate; an answer without records has no last record and opens nothing.
+TEST_F(MsgStringActionTest, PostHolderAnswersOpenTheListOnlyWhenFullAndEndingWithTheOwnSyndicate) {
+    CSyndicateManager* pSyn = g_objHero.GetSynMgr();
+    ASSERT_NE(nullptr, pSyn);
+    IGameUI* pUI = GetGameUI();
+    ASSERT_NE(nullptr, pUI);
+    auto holder = [](DWORD idSyn, const char* pszName) {
+        return std::to_string(idSyn) + " " + pszName + " 880 45 1000701 ... 0 0 0 0";
+    };
+    struct Case {
+        const char* pszName;
+        DWORD idOwn;
+        DWORD dwThreshold;
+        std::vector<std::string> records;
+        bool bOpens;
+    };
+    const Case cases[] = {
+        {"two own records, threshold 2", 70, 2, {holder(70, "Ann"), holder(70, "Brand")}, true},
+        {"fewer records than the threshold", 70, 3, {holder(70, "Ann"), holder(70, "Brand")}, false},
+        {"the last record of another syndicate", 70, 1, {holder(70, "Ann"), holder(71, "Brand")}, false},
+        {"an unreadable last record", 70, 1, {holder(70, "Ann"), "bad"}, false},
+        {"no records", 70, 0, {}, false},
+        {"no records and no syndicate", 0, 0, {}, false},
+    };
+    for (const Case& c : cases) {
+        pSyn->SetSynId(c.idOwn);
+        pUI->SetRetainerOwner(880);
+        pUI->RequestRetainers(880);
+        ClearCommands();
+        Run(StringAction(STRACT_SYN_LIST231, c.dwThreshold, c.records));
+        EXPECT_EQ(CommandData(1910), c.bOpens ? std::vector<DWORD>{880} : std::vector<DWORD>{}) << c.pszName;
+        EXPECT_EQ(pUI->GetRetainerTotal(), static_cast<int>(c.records.size())) << c.pszName;
+    }
+    pSyn->SetSynId(0);
+}
+
 TEST_F(MsgStringActionTest, BadInputNeverReadsPastTheMessage) {
     std::vector<std::string> packets;
     for (int nAction = 1; nAction <= 500; ++nAction) {

@@ -266,4 +266,22 @@ TEST_F(PostHolderListTest, TheRefillCommandsKeepTheShownRankAndAskAgainExceptFor
     EXPECT_EQ(1u, RowTexts().size());
 }
 
+// The last holder leaves: the post refresh asks again and empties the rows at
+// once, so the answer without records (which opens nothing) leaves no stale row.
+TEST_F(PostHolderListTest, TheLastHolderLeavingLeavesTheShownListEmpty) {
+    ReceiveHolders(880, {{"Ann", 45, 7}});
+    ASSERT_EQ(1u, RowTexts().size());
+    kit.Command(1613, 0);
+    kit.ClearCommands();
+    kit.Receive(PacketWriter(1015).U32(0).U16(231).Strings({}).Build());
+    kit.RunFrames(1);
+    EXPECT_FALSE(kit.GotCommand(1910)) << "no record to open the list with";
+    ASSERT_TRUE(List().IsWindowVisible());
+    EXPECT_EQ(880, List().GetRank());
+    EXPECT_TRUE(RowTexts().empty());
+    EXPECT_FALSE(Icon(0).HasIcon());
+    EXPECT_EQ("", Text(CDlgPostHolderList::IDC_DISMISS_NOTE));
+    EXPECT_FALSE(Shown(CDlgPostHolderList::IDC_DISMISS));
+}
+
 }  // namespace postholderlisttest
