@@ -16,6 +16,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/src/ui/organisation/CorpsFixture.h"
 #include "ui/organisation/DlgAssistants.h"
 #include "ui/organisation/DlgPostHolderList.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -28,30 +29,14 @@ using testkit::PacketWriter;
 constexpr DWORD kSynId = 900008;
 constexpr DWORD kAnn = 1000851;
 
-class AssistantsTest : public ::testing::Test {
+class AssistantsTest : public corpskit::CorpsPostsTest {
 protected:
-    void SetUp() override {
-        kit.DeclineStartOffer();
-        GetPlayerSet().AddSynInfo(kSynId, 0, "Ember", "", 0);
-        Syn().SetSynId(kSynId);
-        Syn().SetSynType(0, FALSE);
-        Syn().SetRank(1000);
-        kit.Sent();
-    }
+    AssistantsTest() : CorpsPostsTest(kSynId) {}
     void TearDown() override {
-        CSyndicateManager& syn = Syn();
         Dlg().ShowWindow(SW_HIDE);
-        GetDlgPostHolderList().ShowWindow(SW_HIDE);
-        testkit::CloseBox();
         if (GetGameMap()->GetPlayerSet()->GetPlayer(kAnn, FALSE)) GetGameMap()->GetPlayerSet()->DelPlayer(kAnn, TRUE, TRUE);
-        syn.ResetMemberTables();
-        syn.ClearListedMembers();
-        syn.SetCountedRankQuota(0, 0);
-        syn.SetLinkedName("");
-        syn.SetSynId(0);
-        syn.SetRank(0);
+        CorpsPostsTest::TearDown();
     }
-    static CSyndicateManager& Syn() { return *g_objHero.GetSynMgr(); }
     static CDlgAssistants& Dlg() { return GetDlgAssistants(); }
     // Ann, a member of the own corps, on the server's member page (string action 11).
     void ReceiveAnn(int nRank, int nOnline = 1) {
@@ -65,14 +50,6 @@ protected:
         kit.Receive(PacketWriter(1015).U32(testkit::GalleryKit::HERO_ID).U16(104).Strings({pszName}).Build());
         kit.RunFrames(1);
     }
-    void ReceiveConfidantQuota(int nLimit, int nHolders) {
-        kit.Receive(PacketWriter(1015)
-                        .U32(testkit::GalleryKit::HERO_ID)
-                        .U16(114)
-                        .Strings({std::to_string(nLimit) + " " + std::to_string(nHolders)})
-                        .Build());
-        kit.RunFrames(1);
-    }
     void Open() {
         kit.Command(494, kAnn);
         kit.RunFrames(1);
@@ -82,21 +59,8 @@ protected:
         kit.ClickCtrl(Dlg(), nCtrl);
         kit.RunFrames(1);
     }
-    std::string Text(int nCtrl) {
-        CJxCtrl* p = Dlg().GetCtrl(nCtrl);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
-    bool Shown(int nCtrl) {
-        CJxCtrl* p = Dlg().GetCtrl(nCtrl);
-        return p && p->IsWindowVisible();
-    }
-    static std::string Format(DWORD idText, std::initializer_list<GameTextArg> args) {
-        char sz[512] = "";
-        FormatGameText(sz, sizeof sz, GameText(idText), args);
-        return sz;
-    }
-
-    testkit::GalleryKit kit;
+    std::string Text(int nCtrl) { return corpskit::CtrlText(Dlg(), nCtrl); }
+    bool Shown(int nCtrl) { return corpskit::CtrlShown(Dlg(), nCtrl); }
 };
 
 TEST_F(AssistantsTest, ItShowsTheMemberTheHerosAssistantAndTheConfidantPlaces) {

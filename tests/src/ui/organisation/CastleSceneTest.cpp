@@ -18,6 +18,7 @@
 #include "social/SyndicateManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/src/ui/organisation/CorpsFixture.h"
 #include "ui/organisation/DlgCastleScene.h"
 #include "ui/organisation/OrganisationDialogs.h"
 
@@ -52,10 +53,7 @@ protected:
     explicit CastleSceneTest(const testkit::GalleryKitSetup& setup = SceneSetup()) : kit(setup) {}
     void SetUp() override {
         kit.DeclineStartOffer();
-        GetPlayerSet().AddSynInfo(kSynId, 0, "Ember", "", 0);
-        Syn().SetSynId(kSynId);
-        Syn().SetSynType(0, FALSE);
-        Syn().SetRank(200);
+        corpskit::JoinCorps(kSynId, 200);
         Syn().SetSynLevel(5);
         Syn().SetMemberAmount(12);
         Syn().SetLeaderName("Alder");

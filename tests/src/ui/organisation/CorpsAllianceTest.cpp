@@ -18,6 +18,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/src/ui/organisation/CorpsFixture.h"
 #include "ui/organisation/DlgCorpsAlliance.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -51,10 +52,7 @@ protected:
     CDlgCorpsAlliance& Page() { return Dlg().m_dlgCorpsAlliance; }
     // The hero's corps with two allies and an enemy, the syndicate window on its diplomacy tab.
     void OpenDiplomacy(int nRank) {
-        GetPlayerSet().AddSynInfo(kSynId, 0, "Ember", "", 0);
-        Syn().SetSynId(kSynId);
-        Syn().SetRank(nRank);
-        Syn().SetSynType(0, FALSE);
+        corpskit::JoinCorps(kSynId, nRank);
         if (Syn().GetOwnerId() == 0) Syn().SetOwnerId(g_objHero.GetID());
         Syn().GetRelationList(0, 0) = {Entry(910001, "Thorn", 42), Entry(0, "Lost", 3)};
         Syn().GetRelationList(0, 1) = {Entry(910002, "Ravens", 77)};

@@ -18,6 +18,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/src/ui/organisation/CorpsFixture.h"
 #include "tests/support/TextTrace.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgCorpsAppoint.h"
@@ -39,31 +40,19 @@ struct Member {
     int nOnline;
 };
 
-class CorpsAppointTest : public ::testing::Test {
+class CorpsAppointTest : public corpskit::CorpsPostsTest {
 protected:
+    CorpsAppointTest() : CorpsPostsTest(kSynId) {}
     void SetUp() override {
-        kit.DeclineStartOffer();
-        GetPlayerSet().AddSynInfo(kSynId, 0, "Ember", "", 0);
-        Syn().SetSynId(kSynId);
-        Syn().SetSynType(0, FALSE);
-        Syn().SetRank(1000);
         g_objHero.SetLevel(70);
-        kit.Sent();
+        CorpsPostsTest::SetUp();
     }
     void TearDown() override {
-        CSyndicateManager& syn = Syn();
         Dlg().ShowWindow(SW_HIDE);
-        GetDlgPostHolderList().ShowWindow(SW_HIDE);
         GetDlgCorpsAppointChild().ShowWindow(SW_HIDE);
-        syn.ResetMemberTables();
-        syn.ClearListedMembers();
-        syn.QueryRankQuotas();
-        syn.SetCountedRankQuota(0, 0);
-        syn.SetLinkedName("");
-        syn.SetSynId(0);
-        syn.SetRank(0);
+        Syn().QueryRankQuotas();
+        CorpsPostsTest::TearDown();
     }
-    static CSyndicateManager& Syn() { return *g_objHero.GetSynMgr(); }
     static CDlgCorpsAppoint& Dlg() { return GetDlgCorpsAppoint(); }
     // A member page of the own corps (string action 11).
     void ReceiveMembers(const std::vector<Member>& members) {
@@ -86,28 +75,13 @@ protected:
                         .Build());
         kit.RunFrames(1);
     }
-    // The confidant places (string action 114: places, holders).
-    void ReceiveConfidantQuota(int nLimit, int nHolders) {
-        kit.Receive(PacketWriter(1015)
-                        .U32(testkit::GalleryKit::HERO_ID)
-                        .U16(114)
-                        .Strings({std::to_string(nLimit) + " " + std::to_string(nHolders)})
-                        .Build());
-        kit.RunFrames(1);
-    }
     void Open(DWORD idMember) {
         kit.Command(435, idMember);
         kit.RunFrames(1);
         ASSERT_TRUE(Dlg().IsWindowVisible());
     }
-    std::string Text(int nCtrl) {
-        CJxCtrl* p = Dlg().GetCtrl(nCtrl);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
-    bool Shown(int nCtrl) {
-        CJxCtrl* p = Dlg().GetCtrl(nCtrl);
-        return p && p->IsWindowVisible();
-    }
+    std::string Text(int nCtrl) { return corpskit::CtrlText(Dlg(), nCtrl); }
+    bool Shown(int nCtrl) { return corpskit::CtrlShown(Dlg(), nCtrl); }
     int Checked(int nRow) { return Dlg().GetCtrl(CDlgCorpsAppoint::s_aRowCtrl[nRow][0])->GetCheckValue(); }
     void ClickOption(int nRow) {
         kit.ClickCtrl(Dlg(), CDlgCorpsAppoint::s_aRowCtrl[nRow][CDlgCorpsAppoint::COL_OPTION]);
@@ -116,11 +90,6 @@ protected:
     void ClickOk() {
         kit.ClickCtrl(Dlg(), CDlgCorpsAppoint::IDC_OK);
         kit.RunFrames(1);
-    }
-    static std::string Format(DWORD idText, std::initializer_list<GameTextArg> args) {
-        char sz[512] = "";
-        FormatGameText(sz, sizeof sz, GameText(idText), args);
-        return sz;
     }
     // The actions of the string actions (1015) sent, each with its data word.
     std::vector<std::pair<int, DWORD>> SentStringActions() {
@@ -139,8 +108,6 @@ protected:
             if (t.text.find(strPart) != std::string::npos) return true;
         return false;
     }
-
-    testkit::GalleryKit kit;
 };
 
 TEST_F(CorpsAppointTest, OpenedWithoutAMemberItOnlyShowsThePostsAndOkHides) {

@@ -14,6 +14,7 @@
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/src/ui/organisation/CorpsFixture.h"
 #include "ui/character/DlgPointsOverview.h"
 #include "ui/organisation/DlgCorpsMemberInfo.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -35,10 +36,7 @@ class CorpsMemberInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kit.DeclineStartOffer();
-        GetPlayerSet().AddSynInfo(kSynId, 0, "Ember", "", 0);
-        Syn().SetSynId(kSynId);
-        Syn().SetSynType(0, FALSE);
-        Syn().SetRank(200);
+        corpskit::JoinCorps(kSynId, 200);
     }
     void TearDown() override {
         CSyndicateManager& syn = Syn();

@@ -14,6 +14,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/src/ui/organisation/CorpsFixture.h"
 #include "ui/organisation/DlgCorpsPost.h"
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -48,10 +49,7 @@ protected:
     CDlgCorpsPost& Post() { return Dlg().m_dlgCorpsPost; }
     // The hero in a corps of a member count, the syndicate window on its member tab.
     void OpenMembers(int nRank, int nMembers) {
-        GetPlayerSet().AddSynInfo(kSynId, 0, "Ember", "", 0);
-        Syn().SetSynId(kSynId);
-        Syn().SetRank(nRank);
-        Syn().SetSynType(0, FALSE);
+        corpskit::JoinCorps(kSynId, nRank);
         Syn().SetMemberAmount(nMembers);
         kit.Command(4205);
         kit.RunFrames(1);

@@ -19,6 +19,7 @@
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/src/ui/organisation/CorpsFixture.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgCorpsTotemPost.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -52,10 +53,7 @@ protected:
     CorpsTotemPostTest() : kit(TotemPostSetup()) {}
     void SetUp() override {
         kit.DeclineStartOffer();
-        GetPlayerSet().AddSynInfo(kSynId, 0, "Ember", "", 0);
-        Syn().SetSynId(kSynId);
-        Syn().SetSynType(0, FALSE);
-        Syn().SetRank(200);
+        corpskit::JoinCorps(kSynId, 200);
         Syn().SetSynLevel(5);
         GetPetTotemManager()->SetTotemLevel(50);
     }

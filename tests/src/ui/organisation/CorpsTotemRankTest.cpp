@@ -16,6 +16,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/src/ui/organisation/CorpsFixture.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgCorpsTotemRank.h"
 #include "ui/organisation/OrganisationDialogs.h"
@@ -32,9 +33,7 @@ class CorpsTotemRankTest : public ::testing::Test {
 protected:
     void SetUp() override {
         kit.DeclineStartOffer();
-        GetPlayerSet().AddSynInfo(kSynId, 0, "Ember", "", 0);
-        Syn().SetSynId(kSynId);
-        Syn().SetRank(200);
+        corpskit::JoinCorps(kSynId, 200);
     }
     void TearDown() override {
         Rank().ShowWindow(SW_HIDE);

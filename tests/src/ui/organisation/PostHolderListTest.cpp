@@ -16,6 +16,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/src/ui/organisation/CorpsFixture.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/DlgCorpsPost.h"
 #include "ui/organisation/DlgPostHolderList.h"
@@ -36,29 +37,14 @@ struct Holder {
     int nNobility;
 };
 
-class PostHolderListTest : public ::testing::Test {
+class PostHolderListTest : public corpskit::CorpsPostsTest {
 protected:
-    void SetUp() override {
-        kit.DeclineStartOffer();
-        GetPlayerSet().AddSynInfo(kSynId, 0, "Ember", "", 0);
-        Syn().SetSynId(kSynId);
-        Syn().SetSynType(0, FALSE);
-        Syn().SetRank(1000);
-        kit.Sent();
-    }
+    PostHolderListTest() : CorpsPostsTest(kSynId) {}
     void TearDown() override {
-        CSyndicateManager& syn = Syn();
-        List().ShowWindow(SW_HIDE);
-        testkit::CloseBox();
-        syn.ResetMemberTables();
-        syn.ClearListedMembers();
-        syn.SetLinkedName("");
-        syn.SetSynId(0);
-        syn.SetRank(0);
+        CorpsPostsTest::TearDown();
         GetDlgSyndicate().m_idKeptMember = 0;
         GetDlgSyndicate().m_dlgCorpsPost.SetPendingRequest(0, 0);
     }
-    static CSyndicateManager& Syn() { return *g_objHero.GetSynMgr(); }
     static CDlgPostHolderList& List() { return GetDlgPostHolderList(); }
     // The leader asks for a post's holders the way the appointment window's
     // detail button does, and the server answers (string action 231).
@@ -104,22 +90,9 @@ protected:
         kit.ClickCtrl(List(), CDlgPostHolderList::IDC_DISMISS);
         kit.RunFrames(1);
     }
-    bool Shown(int nCtrl) {
-        CJxCtrl* p = List().GetCtrl(nCtrl);
-        return p && p->IsWindowVisible();
-    }
-    std::string Text(int nCtrl) {
-        CJxCtrl* p = List().GetCtrl(nCtrl);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
-    static std::string Format(DWORD idText, std::initializer_list<GameTextArg> args) {
-        char sz[512] = "";
-        FormatGameText(sz, sizeof sz, GameText(idText), args);
-        return sz;
-    }
+    bool Shown(int nCtrl) { return corpskit::CtrlShown(List(), nCtrl); }
+    std::string Text(int nCtrl) { return corpskit::CtrlText(List(), nCtrl); }
     CKvImage& Icon(int i) { return *dynamic_cast<CKvImage*>(List().GetCtrl(CDlgPostHolderList::IDC_ICON_FIRST + i)); }
-
-    testkit::GalleryKit kit;
 };
 
 TEST_F(PostHolderListTest, TheServersHoldersFillRowsThatKeepTheirHolderWithIconsAndANote) {

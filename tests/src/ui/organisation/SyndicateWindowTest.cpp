@@ -18,6 +18,7 @@
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/src/ui/organisation/CorpsFixture.h"
 #include "ui/creatures/DlgTotemHall.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/DlgSyndicate.h"
@@ -56,10 +57,7 @@ protected:
     CDlgSyndicate& Dlg() { return GetDlgSyndicate(); }
     CDlgSynInfo& Info() { return Dlg().m_dlgSynInfo; }
     void JoinCorps(int nRank) {
-        GetPlayerSet().AddSynInfo(kSynId, 0, "Ember", "", 0);
-        Syn().SetSynId(kSynId);
-        Syn().SetRank(nRank);
-        Syn().SetSynType(0, FALSE);
+        corpskit::JoinCorps(kSynId, nRank);
     }
     // Figures 1 to 7 of the hero's contribution.
     void SetFigures(std::initializer_list<DWORD> figures) {
