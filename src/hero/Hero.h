@@ -2466,6 +2466,9 @@ public:
     // attacks post 4145, whose handler clears it again.
     void SetPanelValue(DWORD dwValue) { m_objKept.dwPanelValue = dwValue; }
     DWORD GetPanelValue() const { return m_objKept.dwPanelValue; }
+    // The tutorial's skill mark: the skill whose slot a beginner step marked.
+    // A skill result of that type sets the second mark ("the skill was
+    // used"), which beginner conditions 1400 to 1402 read and clear.
     void SetMagicMark(BOOL bOn, DWORD idType) { m_objKept.bMagicMark = bOn, m_objKept.idMagicMarkType = idType; }
     // TRUE when the type matches and the mark is on.
     BOOL IsMagicMark(DWORD idType) const { return m_objKept.bMagicMark && m_objKept.idMagicMarkType == idType; }
@@ -2907,13 +2910,10 @@ public:
     BOOL IsNoticeFreeMap(OBJID idMap) const;
     // The magic busy time (ms) after a cast.
     DWORD m_dwMagicBusyTime = 0;
-    // What skill results tell the hero (HeroSkillResults.cpp): the magic it
-    // waits to see confirmed, the delay before its next cast, the timers of
-    // a magic's sort and flags, the last magic it used.
-    void SetAwaitedMagic(DWORD idType);
-    BOOL IsAwaitedMagic(DWORD idType) const { return m_idAwaitedMagic != 0 && m_idAwaitedMagic == idType; }
-    void SetMagicAnswered() { m_bMagicAnswered = TRUE; }
-    BOOL IsMagicAnswered() const { return m_bMagicAnswered; }
+    // What skill results tell the hero (HeroSkillResults.cpp): the delay
+    // before its next cast, the timers of a magic's sort and flags, the last
+    // magic it used. The magic it waits to see confirmed is the tutorial's
+    // skill mark (SetMagicMark, IsMagicMark, SetMagicMark2).
     void StartMagicDelay(DWORD dwDuration);
     // TRUE until the delay a skill result started has passed.
     BOOL IsInMagicDelay() const;
@@ -2929,8 +2929,6 @@ public:
         DWORD dwValue;
         DWORD dwStart;
     };
-    DWORD m_idAwaitedMagic = 0;
-    BOOL m_bMagicAnswered = FALSE;
     DWORD m_dwMagicDelayStart = 0;
     DWORD m_dwMagicDelay = 0;
     CMagicTimer m_sortTimer{};

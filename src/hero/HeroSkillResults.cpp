@@ -1,12 +1,7 @@
-// The hero's side of skill results: the awaited magic, the cast delay and
-// the timers a confirmed magic starts.
+// The hero's side of skill results: the cast delay and the timers a
+// confirmed magic starts.
 #include "hero/Hero.h"
 #include "platform/core/Clock.h"
-
-void CHero::SetAwaitedMagic(DWORD idType) {
-    m_idAwaitedMagic = idType;
-    m_bMagicAnswered = FALSE;
-}
 
 void CHero::StartMagicDelay(DWORD dwDuration) {
     m_dwMagicDelayStart = timeGetTime();

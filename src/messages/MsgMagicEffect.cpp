@@ -481,7 +481,8 @@ void MagicEffectSteps(CMsgMagicEffect& msg) {
     const WORD usFlags = r.info.usMagicFlags;
     if (usFlags & kMagicFlagIgnored) return;
     CHero& hero = g_objHero;
-    if (hero.IsAwaitedMagic(r.Type())) hero.SetMagicAnswered();
+    // The skill the tutorial marked has been used.
+    if (hero.IsMagicMark(r.Type())) hero.SetMagicMark2(1);
     // The record of (type, level, table) with the magic's skill-effect row
     // (keyed by its level).
     const int nTableSet = (usFlags & kMagicFlagCreatureTable) ? 1 : 0;

@@ -95,7 +95,8 @@ protected:
         platform::data::ReloadDataLibraries();
         CRole::FlushRoleDataCache();
         g_objMagicData.Load();
-        g_objHero.SetAwaitedMagic(0);
+        g_objHero.SetMagicMark(FALSE, 0);
+        g_objHero.SetMagicMark2(0);
         g_objHero.SetImmediateDamage(FALSE);
         g_objHero.SetLife(500);
         g_objHero.m_listChainDamage.clear();
@@ -175,9 +176,10 @@ TEST_F(MsgMagicEffectTest, IgnoredAndUnknownMagicsChangeNothing) {
         {"an ordinary result", 3000, 1, 0, true, 1},
     };
     for (const Case& c : cases) {
-        g_objHero.SetAwaitedMagic(c.type);
+        g_objHero.SetMagicMark(TRUE, c.type);
+        g_objHero.SetMagicMark2(0);
         Run(MagicResult(kPlayerId, kMonsterId, c.type, c.level, {{kMonsterId, 40}}, c.flags, 0, 1));
-        EXPECT_EQ(g_objHero.IsMagicAnswered(), c.answered ? TRUE : FALSE) << c.name;
+        EXPECT_EQ(g_objHero.GetMagicMark2(), c.answered ? 1u : 0u) << c.name;
         EXPECT_EQ(NewEffects().size(), c.effects) << c.name;
         EXPECT_EQ(pTarget->m_objEffect.Test("defshareget"), c.effects ? TRUE : FALSE) << c.name;
         pTarget->m_objEffect.Clear();

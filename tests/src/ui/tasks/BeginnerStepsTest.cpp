@@ -687,6 +687,30 @@ TEST_F(BeginnerStepsTest, TheAutoRunMarkIsArmedWaitedForAndClearedWithTheSignal)
     EXPECT_EQ(StepAfter(2), 0);
 }
 
+// A skill result from the server, with no target records.
+std::string SkillResult(OBJID idCaster, WORD usType) {
+    testkit::PacketWriter w(1105);
+    w.U32(idCaster).U32(0).U16(usType).U16(0).U8(0).U8(0).U16(0).U16(0).U16(0);
+    return w.Build();
+}
+
+// A step waiting on condition 1400 goes on once the server reports a use of
+// the marked skill, not of another one.
+TEST_F(BeginnerStepsTest, TheMarkedSkillsResultLetsTheWaitingStepGoOn) {
+    CHero& hero = g_objHero;
+    hero.SetMagicMark(TRUE, 1102);
+    hero.SetMagicMark2(0);
+    ASSERT_NE(Run({{{"Type", "14"}, {"Params", "1400"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 0);
+    kit.Receive(SkillResult(hero.GetID(), 1103));
+    EXPECT_EQ(StepAfter(1), 0) << "another skill";
+    EXPECT_EQ(hero.GetMagicMark2(), 0u);
+    kit.Receive(SkillResult(hero.GetID(), 1102));
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_FALSE(hero.IsMagicMark(1102)) << "the slot's mark is cleared";
+    EXPECT_EQ(hero.GetMagicMark2(), 0u);
+}
+
 // The marked skill slot: conditions 1400 to 1402 hold once the slot's skill
 // was used, and clear the use and the slot.
 TEST_F(BeginnerStepsTest, TheMarkedSkillSlotsUseIsReadOnceAndCleared) {
