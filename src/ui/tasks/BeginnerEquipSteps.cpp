@@ -2,13 +2,15 @@
 // the tutorial's creature (the first marked one of the creature package),
 // the XP skill, the skill bar's and the creature skill page's cells of a
 // skill, the team panel's set-up look, the creature main window's rows and
-// switches, the hero's auto-run mark and its marked skill slot.
+// switches, the hero's auto-run mark and its marked skill slot, and the
+// checks of the hero's weapon.
 #include "ui/tasks/BeginnerStepKit.h"
 
 #include "base/PostCmd.h"
 #include "creatures/Pet.h"
 #include "gui/KvGrid.h"
 #include "hero/Hero.h"
+#include "hero/HeroTaskMgr.h"
 #include "items/Item.h"
 #include "messages/MsgBeginnerTask.h"
 #include "platform/gui/JxDialog.h"
@@ -39,6 +41,12 @@ constexpr int kStatusDead = 65;
 constexpr DWORD kSkillBarGrid = 1874;
 // The value of the creature skill page's skill icons.
 constexpr DWORD kSkillIconValue = 68;
+// The equipment position of the weapon the lessons check.
+constexpr int kWeaponPosition = 4;
+constexpr int kLessonLevel = 50;
+constexpr DWORD kTextWeaponLevelHigh = 310012;
+constexpr DWORD kTextLessonDone = 310011;
+constexpr DWORD kTextLessonNotDone = 310016;
 
 // The first creature item of the creature package with the lesson flag; with
 // bUnused only one whose count word is still 0.
@@ -155,6 +163,30 @@ BOOL CallOutFirstCreature() {
     return TRUE;
 }
 
+// Kind 54: below the lesson level the remembered weapon must be worn and
+// below that level itself; from the lesson level on the lesson's task must
+// be done.
+bool CheckWeaponLevel(const CBeginnerTask& task) {
+    CHero& hero = g_objHero;
+    if (hero.GetLevel() < kLessonLevel) {
+        const CItem* pWorn = nullptr;
+        for (int nPos = 1; nPos <= _MAX_EQUIPMENT && !pWorn; ++nPos) {
+            const CItem* pItem = hero.GetEquipment(nPos);
+            if (pItem && task.m_idEquipItem != 0 && pItem->GetID() == task.m_idEquipItem) pWorn = pItem;
+        }
+        if (!pWorn) return false;
+        if (pWorn->m_usLevel < kLessonLevel) return true;
+        PostCmd(kCmdTextBox, kTextWeaponLevelHigh);
+        return false;
+    }
+    if (GetHeroTask()->IsTaskDone(task.m_idTask)) {
+        PostCmd(kCmdTextBox, kTextLessonDone);
+        return true;
+    }
+    PostCmd(kCmdTextBox, kTextLessonNotDone);
+    return false;
+}
+
 }  // namespace
 
 Outcome RunEquipKind(CBeginnerTask& task, BeginnerStepInfo& step) {
@@ -169,6 +201,15 @@ Outcome RunEquipKind(CBeginnerTask& task, BeginnerStepInfo& step) {
         return TAIL;
     }
     case 32: return UseStepXpSkill(step);
+    // Kind 40: a worn weapon goes on to the next step, none skips the three
+    // steps about it.
+    case 40:
+        task.m_nCurStep += hero.GetEquipment(kWeaponPosition) ? 1 : 3;
+        return TAIL;
+    case 54:
+        if (!CheckWeaponLevel(task)) return FAIL;
+        task.NextStep();
+        return TAIL;
     case 85:
     case 86: return MarkQuickSkill(step, step.nType == 85);
     case 87:

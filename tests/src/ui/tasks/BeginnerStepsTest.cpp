@@ -9,6 +9,7 @@
 
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
+#include "hero/HeroTaskMgr.h"
 #include "items/Item.h"
 #include "items/ItemList.h"
 #include "map/GameMap.h"
@@ -685,6 +686,62 @@ TEST_F(BeginnerStepsTest, TheAutoRunMarkIsArmedWaitedForAndClearedWithTheSignal)
     // Without the mark 91 waits.
     ASSERT_NE(Run({{{"Type", "91"}}, {{"Type", "3"}}}), nullptr);
     EXPECT_EQ(StepAfter(2), 0);
+}
+
+// Kind 40 goes on by one step with a weapon worn and skips its three steps
+// without one.
+TEST_F(BeginnerStepsTest, TheWeaponLessonGoesOnWithAWornWeaponOnly) {
+    CHero& hero = g_objHero;
+    CItem weapon(4401, 410001);
+    const std::vector<BeginnerCells> rows = {
+        {{"Type", "40"}}, {{"Type", "3"}}, {{"Type", "3"}}, {{"Type", "3"}}, {{"Type", "3"}}};
+    hero.SetEquipment(4, &weapon);
+    ASSERT_NE(Run(rows), nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    hero.SetEquipment(4, nullptr);
+    ASSERT_NE(Run(rows), nullptr);
+    EXPECT_EQ(StepAfter(1), 3);
+}
+
+// Kind 54: below level 50 the remembered weapon must be worn and below level
+// 50 itself; from level 50 on the lesson's own task must be done.
+TEST_F(BeginnerStepsTest, TheWeaponLevelCheckReadsTheWornWeaponOrTheDoneLesson) {
+    CHero& hero = g_objHero;
+    const int nLevel = hero.GetLevel();
+    CItem weapon(4402, 410001);
+    struct Case {
+        const char* name;
+        int nHeroLevel;
+        bool bWorn;
+        WORD usWeaponLevel;
+        bool bDone;
+        int nStep;
+        DWORD idText;
+    };
+    const Case cases[] = {
+        {"a low weapon worn", 30, true, 49, false, 1, 0},
+        {"a weapon of the lesson level", 30, true, 50, false, -1, 310012},
+        {"no weapon worn", 30, false, 10, false, -1, 0},
+        {"the lesson done", 50, false, 0, true, 1, 310011},
+        {"the lesson not done", 50, true, 10, false, -1, 310016},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hero.SetLevel(c.nHeroLevel);
+        weapon.m_usLevel = c.usWeaponLevel;
+        hero.SetEquipment(4, c.bWorn ? &weapon : nullptr);
+        GetHeroTask()->ClearTaskDone(kStepTask);
+        CBeginnerTask* pTask = Run({{{"Type", "54"}}, {{"Type", "3"}}});
+        ASSERT_NE(pTask, nullptr);
+        pTask->m_idEquipItem = weapon.GetID();
+        if (c.bDone) GetHeroTask()->SetTaskDone(kStepTask);
+        EXPECT_EQ(StepAfter(1), c.nStep);
+        if (c.idText) EXPECT_TRUE(Posted(1197, c.idText));
+        if (!c.idText) EXPECT_FALSE(Posted(1197));
+    }
+    hero.SetEquipment(4, nullptr);
+    GetHeroTask()->ClearTaskDone(kStepTask);
+    hero.SetLevel(nLevel);
 }
 
 // A skill result from the server, with no target records.
