@@ -88,17 +88,7 @@ void CDlgRelationListChild::RefreshList() {
         const CRoleListInfo* pInfo = pTutor->GetInviteByIndex(i);
         if (!pInfo) continue;
         const int nRow = i % ROWS_PER_PAGE;
-        m_rows.SetPerson(nRow, pInfo->szName, pInfo->idRole);
-        if (pInfo->IsOnline()) {
-            char szLine[128];
-            FormatGameText(szLine, sizeof szLine, "%s%d", {GameText(kRelationTextPower), pInfo->GetBattlePower()});
-            m_rows.m_staState[nRow].SetWindowTextA(szLine);
-            m_rows.SetColors(nRow, GetOnlineColor());
-            ShowPortrait(m_rows.m_imgPortrait[nRow], pInfo->dwFace, pInfo->dwLook);
-        } else {
-            m_rows.m_staState[nRow].SetWindowTextA(GameText(kRelationTextOffline));
-            m_rows.SetColors(nRow, GetOfflineColor());
-        }
+        m_rows.SetMember(nRow, *pInfo);
         m_rows.m_btnMessage[nRow].ShowWindow(SW_SHOW);
     }
     char szPage[32];

@@ -123,19 +123,8 @@ void CDlgSectTab::ClearRows() {
 
 void CDlgSectTab::FillRow(int nRow, const CRoleListInfo* pInfo) {
     if (nRow < 0 || nRow >= ROWS || !pInfo) return;
-    m_rows.SetPerson(nRow, pInfo->szName, pInfo->idRole);
-    if (pInfo->IsOnline()) {
-        char szText[128];
-        FormatGameText(szText, sizeof szText, "%s%d", {GameText(kRelationTextPower), pInfo->GetBattlePower()});
-        m_rows.m_staState[nRow].SetWindowTextA(szText);
-        ShowPortrait(m_rows.m_imgPortrait[nRow], pInfo->dwFace, pInfo->dwLook);
-        m_rows.SetColors(nRow, GetOnlineColor());
-        m_rows.m_btnMessage[nRow].ShowWindow(SW_SHOW);
-    } else {
-        m_rows.m_staState[nRow].SetWindowTextA(GameText(kRelationTextOffline));
-        m_rows.SetColors(nRow, GetOfflineColor());
-        m_rows.m_btnMessage[nRow].ShowWindow(SW_HIDE);
-    }
+    m_rows.SetMember(nRow, *pInfo);
+    m_rows.m_btnMessage[nRow].ShowWindow(pInfo->IsOnline() ? SW_SHOW : SW_HIDE);
 }
 
 void CDlgSectTab::RefreshList() {
@@ -144,20 +133,17 @@ void CDlgSectTab::RefreshList() {
     const ITutor::RecordView list = SectList();
     int nFirst = 0, nEnd = 0;
     GetPageRange(nFirst, nEnd);
-    char szText[128];
     ShowPageControls();
     for (int i = nFirst; i < nEnd && i < static_cast<int>(list.size()); ++i)
         if (list[static_cast<size_t>(i)]) FillRow(i % ROWS, list[static_cast<size_t>(i)]);
     if (const CRoleListInfo* pTutor = GetTutor()->GetKind4Member()) {
         m_btnBreak.ShowWindow(SW_SHOW);
         m_staTutorName.SetWindowTextA(pTutor->szName);
+        ShowMemberPower(m_staTutorPower, *pTutor);
         if (pTutor->IsOnline()) {
-            FormatGameText(szText, sizeof szText, "%s%d", {GameText(kRelationTextPower), pTutor->GetBattlePower()});
-            m_staTutorPower.SetWindowTextA(szText);
             ShowPortrait(m_imgTutor, pTutor->dwFace, pTutor->dwLook);
             m_btnGrandTutor.ShowWindow(SW_SHOW);
         } else {
-            m_staTutorPower.SetWindowTextA(GameText(kRelationTextOffline));
             m_btnGrandTutor.ShowWindow(SW_HIDE);
         }
         m_btnMessageTutor.ShowWindow(SW_SHOW);

@@ -112,18 +112,8 @@ void CDlgStudentTab::ClearRows() {
 
 void CDlgStudentTab::FillRow(int nRow, const CRoleListInfo* pInfo) {
     if (!IsValidRow(nRow) || !pInfo) return;
-    m_rows.SetPerson(nRow, pInfo->szName, pInfo->idRole);
+    m_rows.SetMember(nRow, *pInfo);
     const int nShow = pInfo->IsOnline() ? SW_SHOW : SW_HIDE;
-    if (pInfo->IsOnline()) {
-        char szText[128];
-        FormatGameText(szText, sizeof szText, "%s%d", {GameText(kRelationTextPower), pInfo->GetBattlePower()});
-        m_rows.m_staState[nRow].SetWindowTextA(szText);
-        ShowPortrait(m_rows.m_imgPortrait[nRow], pInfo->dwFace, pInfo->dwLook);
-        m_rows.SetColors(nRow, GetOnlineColor());
-    } else {
-        m_rows.m_staState[nRow].SetWindowTextA(GameText(kRelationTextOffline));
-        m_rows.SetColors(nRow, GetOfflineColor());
-    }
     m_btnGrandStudent[nRow].ShowWindow(nShow);
     m_rows.m_btnMessage[nRow].ShowWindow(nShow);
 }

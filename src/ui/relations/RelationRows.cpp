@@ -2,6 +2,7 @@
 
 #include "base/GameTextFormat.h"
 #include "platform/ui/Messages.h"
+#include "social/RoleListInfo.h"
 #include "ui/relations/DlgRelationListBase.h"
 #include "ui/relations/RelationCardFields.h"
 
@@ -11,6 +12,16 @@ constexpr DWORD kCmdChatFriends = 914;
 constexpr int kHeaderHidden[] = {5444, 5445, 5446, 5447, 5448, 5449};
 
 }  // namespace
+
+void ShowMemberPower(CKvStatic& sta, const CRoleListInfo& info) {
+    if (info.IsOnline()) {
+        char szText[128];
+        FormatGameText(szText, sizeof szText, "%s%d", {GameText(kRelationTextPower), info.GetBattlePower()});
+        sta.SetWindowTextA(szText);
+    } else {
+        sta.SetWindowTextA(GameText(kRelationTextOffline));
+    }
+}
 
 // --- tab checks ----------------------------------------------------------------------
 
@@ -140,6 +151,18 @@ void CRelationRows::SetColors(int nRow, DWORD dwColor) {
     if (nRow < 0 || nRow >= m_nRows) return;
     m_staName[nRow].SetFontColor(dwColor);
     if (m_bHasState) m_staState[nRow].SetFontColor(dwColor);
+}
+
+void CRelationRows::SetMember(int nRow, const CRoleListInfo& info) {
+    if (nRow < 0 || nRow >= m_nRows) return;
+    SetPerson(nRow, info.szName, info.idRole);
+    ShowMemberPower(m_staState[nRow], info);
+    if (info.IsOnline()) {
+        ShowPortrait(m_imgPortrait[nRow], info.dwFace, info.dwLook);
+        SetColors(nRow, CDlgRelationListBase::GetOnlineColor());
+    } else {
+        SetColors(nRow, CDlgRelationListBase::GetOfflineColor());
+    }
 }
 
 void CRelationRows::SetSelected(int nRow, BOOL bSelected) {

@@ -15,6 +15,7 @@
 
 class CDataExchange;
 class CDlgRelationListBase;
+struct CRoleListInfo;
 
 // The row controls of the relation templates, rows 0 to 9.
 inline constexpr int kRelationRowPortrait[] = {1448, 1449, 1450, 1451, 1452, 1453, 1454, 1455, 1456, 1458};
@@ -85,6 +86,9 @@ public:
     // The name, its colour and the row's role id.
     void SetPerson(int nRow, const char* pszName, OBJID idRole);
     void SetColors(int nRow, DWORD dwColor);
+    // A tutor-list member: its person, its battle power while online
+    // ("offline" otherwise), its portrait while online and the name colours.
+    void SetMember(int nRow, const CRoleListInfo& info);
     void SetSelected(int nRow, BOOL bSelected);
     const char* GetName(int nRow) const;
     OBJID GetRoleId(int nRow) const { return nRow >= 0 && nRow < m_nRows ? m_idRole[nRow] : 0; }
@@ -106,6 +110,9 @@ private:
     bool m_bHasState = false;
     CJxCtrl* m_apFrame[MAX_ROWS] = {};
 };
+
+// The member's battle power while online, "offline" otherwise.
+void ShowMemberPower(CKvStatic& sta, const CRoleListInfo& info);
 
 // The hero's own header: portrait 5441, name 5442, small insignia 5443, and
 // the status pieces 5444..5449 that these windows keep hidden.
