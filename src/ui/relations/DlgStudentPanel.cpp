@@ -7,9 +7,6 @@
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "platform/data/ClientDataRecords.h"
-#include "platform/gfx/MyBitmap.h"
-#include "platform/gui/GuiDraw.h"
-#include "platform/ui/Input.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Messages.h"
 #include "shell/MyShellDlg.h"
@@ -53,9 +50,6 @@ constexpr DWORD kStudentTextAcceptLevel = 161244;
 constexpr DWORD kStudentTextTooLow = 10771;
 constexpr DWORD kStudentTextAccepting = 10773;
 constexpr DWORD kStudentTextLevelFull = 110120;
-constexpr DWORD kStudentTextBlinkPeriod = 160156;
-
-BOOL StudentAltHeld() { return (GetKeyState(VK_MENU) & 0x8000) != 0; }
 
 }  // namespace
 
@@ -374,21 +368,7 @@ BOOL CDlgStudentPanel::Show() {
     const BOOL bNoRoom = g_objHero.TestStatusBit(kStudentStatusDead) || GetTutor()->IsCountReached();
     m_btnAccept.ShowWindow(bNoRoom ? SW_HIDE : SW_SHOW);
     CKvDialog::Show();
-
-    const BOOL bAlt = StudentAltHeld();
-    const int nPeriod = GameTextNumber(kStudentTextBlinkPeriod);
-    for (int i = 0; i < ROWS; ++i) {
-        ++m_nBlinkCounter;
-        if (!bAlt || !m_staName[i].IsMouseIntersect() || m_staName[i].GetWindowTextLengthA() == 0) continue;
-        RECT rc;
-        m_staName[i].GetWindowRect(&rc);
-        CMyBitmap::ShowRect(rc.left, rc.top, rc.right, rc.bottom, CDlgTutorPanel::BlinkColor(m_nBlinkCounter, nPeriod));
-    }
-    if (m_nSelRow >= 0) {
-        RECT rc;
-        m_staName[m_nSelRow].GetWindowRect(&rc);
-        platform::gui::DrawPicture(g_szControlAni, "HotkeySetSelect", 0, rc.left, rc.top);
-    }
+    CDlgTutorPanel::ShowNameMarks(m_staName, ROWS, m_nBlinkCounter, m_nSelRow);
     return TRUE;
 }
 
@@ -495,12 +475,7 @@ void CDlgStudentPanel::OnRowDoubleClick(int nRow) {
 
 void CDlgStudentPanel::OnLButtonDown(UINT nFlags, POINT pt) {
     CKvDialog::OnLButtonDown(nFlags, pt);
-    if (!StudentAltHeld()) return;
-    for (int i = 0; i < ROWS; ++i) {
-        if (!m_staName[i].IsMouseIntersect() || m_staName[i].GetWindowTextLengthA() == 0) continue;
-        m_strName = m_staName[i].GetWindowTextString();
-        PostCmdName(837, m_strName.c_str());
-    }
+    CDlgTutorPanel::PostAltClickedNames(m_staName, ROWS, m_strName);
 }
 
 BOOL CDlgStudentPanel::PreTranslateMessage(MSG* pMsg) {
@@ -517,12 +492,7 @@ BOOL CDlgStudentPanel::PreTranslateMessage(MSG* pMsg) {
     return CKvDialog::PreTranslateMessage(pMsg);
 }
 
-void CDlgStudentPanel::OnClose() {
-    PostCmd(191, 197);
-    PostCmd(229, 3);
-    ShowWindow(SW_HIDE);
-    PostCmd(443, 0);
-}
+void CDlgStudentPanel::OnClose() { CDlgTutorPanel::CloseTutorWindow(*this); }
 
 void CDlgStudentPanel::OnTab(DWORD dwPage, BOOL bHide) {
     PostCmd(836, dwPage);

@@ -153,12 +153,14 @@ BOOL CDlgTutorPanel::OnInitDialog() {
     return TRUE;
 }
 
-void CDlgTutorPanel::OnClose() {
+void CDlgTutorPanel::CloseTutorWindow(CKvDialog& dlg) {
     PostCmd(191, 197);
     PostCmd(229, 3);
-    ShowWindow(SW_HIDE);
+    dlg.ShowWindow(SW_HIDE);
     PostCmd(443, 0);
 }
+
+void CDlgTutorPanel::OnClose() { CloseTutorWindow(*this); }
 
 void CDlgTutorPanel::OnTab(int nTab) {
     PostCmd(836, static_cast<DWORD>(nTab));
@@ -374,21 +376,34 @@ BOOL CDlgTutorPanel::Show() {
     if (!GetTutor()->HasKind4Member()) m_btnTeacher.ShowWindow(SW_SHOW);
     m_btnViewContribution.ShowWindow(SW_SHOW);
     CKvDialog::Show();
+    ShowNameMarks(m_staName, ROWS, m_nBlinkCounter, m_nSelRow);
+    return TRUE;
+}
+
+void CDlgTutorPanel::ShowNameMarks(CKvStatic* aName, int nRows, unsigned& nBlinkCounter, int nSelRow) {
     const BOOL bAlt = (GetKeyState(VK_MENU) & 0x8000) != 0;
     const int nPeriod = GameTextNumber(160156);
-    for (int i = 0; i < ROWS; ++i) {
-        ++m_nBlinkCounter;
-        if (!bAlt || !m_staName[i].IsMouseIntersect() || m_staName[i].GetWindowTextLengthA() == 0) continue;
+    for (int i = 0; i < nRows; ++i) {
+        ++nBlinkCounter;
+        if (!bAlt || !aName[i].IsMouseIntersect() || aName[i].GetWindowTextLengthA() == 0) continue;
         RECT rc;
-        m_staName[i].GetWindowRect(&rc);
-        CMyBitmap::ShowRect(rc.left, rc.top, rc.right, rc.bottom, BlinkColor(m_nBlinkCounter, nPeriod));
+        aName[i].GetWindowRect(&rc);
+        CMyBitmap::ShowRect(rc.left, rc.top, rc.right, rc.bottom, BlinkColor(nBlinkCounter, nPeriod));
     }
-    if (m_nSelRow >= 0) {
+    if (nSelRow >= 0 && nSelRow < nRows) {
         RECT rc;
-        m_staName[m_nSelRow].GetWindowRect(&rc);
+        aName[nSelRow].GetWindowRect(&rc);
         platform::gui::DrawPicture(g_szControlAni, "HotkeySetSelect", 0, rc.left, rc.top);
     }
-    return TRUE;
+}
+
+void CDlgTutorPanel::PostAltClickedNames(CKvStatic* aName, int nRows, std::string& strName) {
+    if ((GetKeyState(VK_MENU) & 0x8000) == 0) return;
+    for (int i = 0; i < nRows; ++i) {
+        if (!aName[i].IsMouseIntersect() || aName[i].GetWindowTextLengthA() == 0) continue;
+        strName = aName[i].GetWindowTextString();
+        PostCmdName(837, strName.c_str());
+    }
 }
 
 int CDlgTutorPanel::HitTestRow() const {
@@ -402,12 +417,7 @@ int CDlgTutorPanel::HitTestRow() const {
 
 void CDlgTutorPanel::OnLButtonDown(UINT nFlags, POINT pt) {
     CKvDialog::OnLButtonDown(nFlags, pt);
-    if ((GetKeyState(VK_MENU) & 0x8000) == 0) return;
-    for (int i = 0; i < ROWS; ++i) {
-        if (!m_staName[i].IsMouseIntersect() || m_staName[i].GetWindowTextLengthA() == 0) continue;
-        m_strName = m_staName[i].GetWindowTextString();
-        PostCmdName(837, m_strName.c_str());
-    }
+    PostAltClickedNames(m_staName, ROWS, m_strName);
 }
 
 void CDlgTutorPanel::OnRowDoubleClick(int nRow) {

@@ -68,6 +68,15 @@ public:
     // The colour of the Alt frame round a name in the frame counted: the
     // counter runs modulo the number of text 160156 plus one.
     static DWORD BlinkColor(unsigned nCounter, int nPeriod);
+    // The tutor window's name column, drawn over the panel: while Alt is
+    // held the blinking frame round the name under the cursor, and the
+    // selection mark on the selected row (-1: none).
+    static void ShowNameMarks(CKvStatic* aName, int nRows, unsigned& nBlinkCounter, int nSelRow);
+    // An Alt-click on a name posts command 837 with it; strName keeps the
+    // name handed over.
+    static void PostAltClickedNames(CKvStatic* aName, int nRows, std::string& strName);
+    // The close of the tutor window: commands 191 and 229, hidden, then 443.
+    static void CloseTutorWindow(CKvDialog& dlg);
 
     BOOL Show() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
