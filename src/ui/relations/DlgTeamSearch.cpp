@@ -58,6 +58,18 @@ void BoardShowPage(CKvStatic& staPage, CKvButton& btnPrev, CKvButton& btnNext, i
     btnNext.ShowWindow(nPage < nPages - 1 ? SW_SHOW : SW_HIDE);
 }
 
+// One page back (nStep < 0) or on while rows are left; false where the page stays.
+bool BoardStepPage(int& nPage, int nStep, int nRowsPerPage, int nTotal) {
+    if (nStep < 0 && nPage > 0) {
+        --nPage;
+    } else if (nStep > 0 && nPage * nRowsPerPage + nRowsPerPage < nTotal) {
+        ++nPage;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 BOOL BoardHits(CJxCtrl& ctrl, POINT pt) {
     RECT rc{0, 0, 0, 0};
     ctrl.GetWindowRect(&rc);
@@ -155,15 +167,7 @@ void CDlgTeamSearch::Refresh() {
 }
 
 void CDlgTeamSearch::Page(int nStep) {
-    const int nTotal = GetTeamRecruitManager()->GetRecruitAmount();
-    if (nStep < 0 && m_nPage > 0) {
-        --m_nPage;
-    } else if (nStep > 0 && m_nPage * ROWS_PER_PAGE + ROWS_PER_PAGE < nTotal) {
-        ++m_nPage;
-    } else {
-        return;
-    }
-    Refresh();
+    if (BoardStepPage(m_nPage, nStep, ROWS_PER_PAGE, GetTeamRecruitManager()->GetRecruitAmount())) Refresh();
 }
 
 BOOL CDlgTeamSearch::OnApply(int nRow) {
@@ -356,15 +360,7 @@ void CDlgTeamInviteList::Refresh() {
 }
 
 void CDlgTeamInviteList::Page(int nStep) {
-    const int nTotal = GetTeamRecruitManager()->GetApplyAmount();
-    if (nStep < 0 && m_nPage > 0) {
-        --m_nPage;
-    } else if (nStep > 0 && m_nPage * ROWS_PER_PAGE + ROWS_PER_PAGE < nTotal) {
-        ++m_nPage;
-    } else {
-        return;
-    }
-    Refresh();
+    if (BoardStepPage(m_nPage, nStep, ROWS_PER_PAGE, GetTeamRecruitManager()->GetApplyAmount())) Refresh();
 }
 
 BOOL CDlgTeamInviteList::OnInvite(int nRow) {
