@@ -373,6 +373,23 @@ void OnCorpsPostRefresh(CMyShellDlg&, DWORD) {
 
 void OnRepostAs174(CMyShellDlg& dlg, DWORD dwData) { dlg.PostMessage(WM_MY_MESSAGE, 174, dwData); }
 
+// A ranking page (nCorps 0: the own corps, 1: the visited one) for the main
+// panel's member information: the shown window refills its kind, a hidden
+// one opens over panels 1 and 2 with nKind.
+void ShowMemberInfoPage(int nKind, int nCorps) {
+    CDlgCorpsMemberInfo& info = GetDlgCorpsMemberInfo();
+    if (info.IsWindowVisible()) {
+        info.Fill(info.GetKind(), nCorps);
+        return;
+    }
+    GetDlgMain().ClosePanel(2);
+    GetDlgMain().ClosePanel(1);
+    GetDlgMain().SetPanelKind(1, 154);
+    GetDlgMain().SetPanelKind(2, 154);
+    info.ShowWindow(SW_SHOW);
+    info.Fill(nKind, nCorps);
+}
+
 // 1615: a ranking page of the own corps arrived; the shown member
 // information takes it, or the main panel's opens with the last kind.
 void OnMemberInfo(CMyShellDlg&, DWORD) {
@@ -388,17 +405,7 @@ void OnMemberInfo(CMyShellDlg&, DWORD) {
         }
         return;
     }
-    CDlgCorpsMemberInfo& info = GetDlgCorpsMemberInfo();
-    if (info.IsWindowVisible()) {
-        info.Fill(info.GetKind(), 0);
-        return;
-    }
-    GetDlgMain().ClosePanel(2);
-    GetDlgMain().ClosePanel(1);
-    GetDlgMain().SetPanelKind(1, 154);
-    GetDlgMain().SetPanelKind(2, 154);
-    info.ShowWindow(SW_SHOW);
-    info.Fill(nLastKind, 0);
+    ShowMemberInfoPage(nLastKind, 0);
 }
 
 void OnTotemRank(CMyShellDlg&, DWORD) { GetDlgCorpsTotemRank().Fill(); }
@@ -641,19 +648,7 @@ void OnEvolveRefresh(CMyShellDlg&, DWORD) {
 // 1820: a ranking page of the visited corps arrived. A shown window takes
 // the page (hiding it here would close the window on every page turn; 677
 // is the toggle).
-void OnMemberInfoToggle(CMyShellDlg&, DWORD) {
-    CDlgCorpsMemberInfo& info = GetDlgCorpsMemberInfo();
-    if (info.IsWindowVisible()) {
-        info.Fill(info.GetKind(), 1);
-        return;
-    }
-    GetDlgMain().ClosePanel(2);
-    GetDlgMain().ClosePanel(1);
-    GetDlgMain().SetPanelKind(1, 154);
-    GetDlgMain().SetPanelKind(2, 154);
-    info.ShowWindow(SW_SHOW);
-    info.Fill(GetDlgPointsOverview().m_nValue, 1);
-}
+void OnMemberInfoToggle(CMyShellDlg&, DWORD) { ShowMemberInfoPage(GetDlgPointsOverview().m_nValue, 1); }
 
 void OnMessageBox160489(CMyShellDlg&, DWORD) { ShowMsgBox(GameText(160489)); }
 void OnMessageBox160513(CMyShellDlg&, DWORD) { ShowMsgBox(GameText(160513)); }
