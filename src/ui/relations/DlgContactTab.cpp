@@ -14,13 +14,13 @@ constexpr DWORD kTextContactNoSelection = 127372;
 }  // namespace
 
 CDlgContactTab::CDlgContactTab(CJxBaseWindow* pParent)
-    : CDlgRelationListBase(IDD, GUI_EVENT_CONTACTS, pParent),
-      m_tabs(IDC_OWN_TAB, {{3595, CRelationTabStrip::OWN_PAGE},
-                           {1486, TAB_FRIENDS},
-                           {3591, TAB_STUDENTS},
-                           {3592, TAB_SECT},
-                           {3593, TAB_PARTNERS},
-                           {1605, TAB_ENEMIES}}) {}
+    : CDlgRelationTab(IDD, GUI_EVENT_CONTACTS, ROWS_PER_PAGE, IDC_OWN_TAB,
+                      {{3595, CRelationTabStrip::OWN_PAGE},
+                       {1486, TAB_FRIENDS},
+                       {3591, TAB_STUDENTS},
+                       {3592, TAB_SECT},
+                       {3593, TAB_PARTNERS},
+                       {1605, TAB_ENEMIES}}, pParent) {}
 
 void CDlgContactTab::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);
@@ -60,11 +60,6 @@ BOOL CDlgContactTab::OnInitDialog() {
 BOOL CDlgContactTab::IsRowOnline(int nRow) {
     const CContactInfo* pInfo = g_objHero.GetContactPerson(m_rows.GetRoleId(nRow));
     return pInfo && pInfo->IsOnline();
-}
-
-void CDlgContactTab::OnRowSelected(int nOldRow, int nNewRow) {
-    m_rows.SetSelected(nOldRow, FALSE);
-    m_rows.SetSelected(nNewRow, TRUE);
 }
 
 void CDlgContactTab::QueryRowInfo(int nRow) {

@@ -9,13 +9,13 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "ui/relations/DlgPlayerCardBase.h"
-#include "ui/relations/DlgRelationListBase.h"
+#include "ui/relations/DlgRelationTab.h"
 #include "ui/relations/RelationCardFields.h"
 #include "ui/relations/RelationRows.h"
 
 struct CContactInfo;
 
-class CDlgContactTab : public CDlgRelationListBase {
+class CDlgContactTab : public CDlgRelationTab {
 public:
     enum { IDD = 1227, GUI_EVENT_CONTACTS = 5 };
     enum {
@@ -24,18 +24,13 @@ public:
     explicit CDlgContactTab(CJxBaseWindow* pParent = nullptr);
 
     void RefreshList() override;
-    void UpdateTabButtons() override { m_tabs.Update(); }
-    const char* GetRowName(int nRow) override { return m_rows.GetName(nRow); }
     BOOL IsRowOnline(int nRow) override;
-    void OnRowSelected(int nOldRow, int nNewRow) override;
     void QueryRowInfo(int nRow) override;
     int GetTotalCount() override;
-    int GetRowsPerPage() override { return ROWS_PER_PAGE; }
 
     void SetRow(int nRow, const CContactInfo* pInfo);
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    CRelationRows m_rows{ROWS_PER_PAGE};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -47,7 +42,6 @@ private:
     void OnAdd() { PostCmd(608, 0); }
     void OnRemove();
 
-    CRelationTabStrip m_tabs;
     CKvButton m_btnAdd, m_btnRemove;
     CKvStatic m_staNote;
 };

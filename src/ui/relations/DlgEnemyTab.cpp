@@ -19,13 +19,13 @@ constexpr DWORD kTextTraceNoSelection = 290328;
 }  // namespace
 
 CDlgEnemyTab::CDlgEnemyTab(CJxBaseWindow* pParent)
-    : CDlgRelationListBase(IDD, GUI_EVENT_ENEMIES, pParent),
-      m_tabs(IDC_OWN_TAB, {{1605, CRelationTabStrip::OWN_PAGE},
-                           {1486, TAB_FRIENDS},
-                           {3591, TAB_STUDENTS},
-                           {3592, TAB_SECT},
-                           {3593, TAB_PARTNERS},
-                           {1488, CRelationTabStrip::CHAT_FRIENDS}}) {}
+    : CDlgRelationTab(IDD, GUI_EVENT_ENEMIES, ROWS_PER_PAGE, IDC_OWN_TAB,
+                      {{1605, CRelationTabStrip::OWN_PAGE},
+                       {1486, TAB_FRIENDS},
+                       {3591, TAB_STUDENTS},
+                       {3592, TAB_SECT},
+                       {3593, TAB_PARTNERS},
+                       {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
 
 void CDlgEnemyTab::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);
@@ -65,11 +65,6 @@ BOOL CDlgEnemyTab::OnInitDialog() {
 BOOL CDlgEnemyTab::IsRowOnline(int nRow) {
     const CMentorInfo* pInfo = g_objHero.GetMentorRelation(m_rows.GetRoleId(nRow));
     return pInfo && pInfo->online != 0;
-}
-
-void CDlgEnemyTab::OnRowSelected(int nOldRow, int nNewRow) {
-    m_rows.SetSelected(nOldRow, FALSE);
-    m_rows.SetSelected(nNewRow, TRUE);
 }
 
 void CDlgEnemyTab::QueryRowInfo(int nRow) {

@@ -8,13 +8,13 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "ui/relations/DlgPlayerCardBase.h"
-#include "ui/relations/DlgRelationListBase.h"
+#include "ui/relations/DlgRelationTab.h"
 #include "ui/relations/RelationCardFields.h"
 #include "ui/relations/RelationRows.h"
 
 struct CMentorInfo;
 
-class CDlgEnemyTab : public CDlgRelationListBase {
+class CDlgEnemyTab : public CDlgRelationTab {
 public:
     enum { IDD = 1225, GUI_EVENT_ENEMIES = 4 };
     enum {
@@ -23,20 +23,15 @@ public:
     explicit CDlgEnemyTab(CJxBaseWindow* pParent = nullptr);
 
     void RefreshList() override;
-    void UpdateTabButtons() override { m_tabs.Update(); }
-    const char* GetRowName(int nRow) override { return m_rows.GetName(nRow); }
     BOOL IsRowOnline(int nRow) override;
-    void OnRowSelected(int nOldRow, int nNewRow) override;
     void QueryRowInfo(int nRow) override;
     int GetTotalCount() override;
-    int GetRowsPerPage() override { return ROWS_PER_PAGE; }
 
     // Command 120: the selected enemy is removed.
     void DeleteSelectedEnemy();
     void SetRow(int nRow, const CMentorInfo* pInfo);
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    CRelationRows m_rows{ROWS_PER_PAGE};
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -48,7 +43,6 @@ private:
     void OnRemove() { PostCmd(119, 0); }
     void OnTrace();
 
-    CRelationTabStrip m_tabs;
     CRelationHeader m_header;
     CKvButton m_btnRemove, m_btnTrace;
 };

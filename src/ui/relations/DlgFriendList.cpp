@@ -33,13 +33,14 @@ constexpr DWORD kFriendInfoCard = 1404;
 }  // namespace
 
 CDlgFriendList::CDlgFriendList(CJxBaseWindow* pParent)
-    : CDlgRelationListBase(IDD, 0, pParent, RelationFrameIds{IDC_CLOSE, IDC_BACKGROUND, "Chat_ChatLongBG"}),
-      m_tabs(IDC_OWN_TAB, {{1433, TAB_FRIENDS},
-                           {1434, TAB_ENEMIES},
-                           {1435, TAB_STUDENTS},
-                           {1437, TAB_PARTNERS},
-                           {1439, TAB_SECT},
-                           {1488, CRelationTabStrip::CHAT_FRIENDS}}) {}
+    : CDlgRelationTab(IDD, 0, ROWS_PER_PAGE, IDC_OWN_TAB,
+                      {{1433, TAB_FRIENDS},
+                       {1434, TAB_ENEMIES},
+                       {1435, TAB_STUDENTS},
+                       {1437, TAB_PARTNERS},
+                       {1439, TAB_SECT},
+                       {1488, CRelationTabStrip::CHAT_FRIENDS}},
+                      pParent, RelationFrameIds{IDC_CLOSE, IDC_BACKGROUND, "Chat_ChatLongBG"}) {}
 
 void CDlgFriendList::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);
@@ -106,11 +107,6 @@ const char* CDlgFriendList::GetRowName(int nRow) {
 }
 
 BOOL CDlgFriendList::IsRowOnline(int nRow) { return nRow >= 0 && nRow < ROWS_PER_PAGE && m_aRow[nRow].nState == 1; }
-
-void CDlgFriendList::OnRowSelected(int nOldRow, int nNewRow) {
-    m_rows.SetSelected(nOldRow, FALSE);
-    m_rows.SetSelected(nNewRow, TRUE);
-}
 
 void CDlgFriendList::QueryRowInfo(int nRow) {
     if (nRow < 0 || nRow >= ROWS_PER_PAGE || m_aRow[nRow].idRole == 0) return;

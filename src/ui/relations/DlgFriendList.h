@@ -13,12 +13,12 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "ui/relations/DlgPlayerCardBase.h"
-#include "ui/relations/DlgRelationListBase.h"
+#include "ui/relations/DlgRelationTab.h"
 #include "ui/relations/RelationRows.h"
 
 class CDlgAddFriendChoice;
 
-class CDlgFriendList : public CDlgRelationListBase {
+class CDlgFriendList : public CDlgRelationTab {
 public:
     enum { IDD = 1400 };
     enum {
@@ -28,14 +28,11 @@ public:
     explicit CDlgFriendList(CJxBaseWindow* pParent = nullptr);
 
     void RefreshList() override;
-    void UpdateTabButtons() override { m_tabs.Update(); }
     // Rows outside the page give an empty text.
     const char* GetRowName(int nRow) override;
     BOOL IsRowOnline(int nRow) override;
-    void OnRowSelected(int nOldRow, int nNewRow) override;
     void QueryRowInfo(int nRow) override;
     int GetTotalCount() override;
-    int GetRowsPerPage() override { return ROWS_PER_PAGE; }
 
     // Command 4236: the server answered an add by name.
     void ClearNameField() { m_edtName.SetWindowTextA(nullptr); }
@@ -52,7 +49,6 @@ public:
     // The right press of the dialog does nothing here.
     void OnRButtonDown(UINT, POINT) override {}
 
-    CRelationRows m_rows{ROWS_PER_PAGE};
     CKvButton m_btnFriendliness[ROWS_PER_PAGE];
     CKvEdit m_edtName;
     CKvStatic m_staHint, m_staCount;
@@ -84,7 +80,6 @@ private:
     Row m_aRow[ROWS_PER_PAGE];
     BOOL m_bNameRejected = FALSE;
     CDlgAddFriendChoice* m_pAddFriendChoice = nullptr;
-    CRelationTabStrip m_tabs;
     CRelationHeader m_header;
 };
 

@@ -27,13 +27,13 @@ constexpr DWORD kCmdUnlock = 3204;
 }  // namespace
 
 CDlgFriendTab::CDlgFriendTab(CJxBaseWindow* pParent)
-    : CDlgRelationListBase(IDD, GUI_EVENT_FRIENDS, pParent),
-      m_tabs(IDC_OWN_TAB, {{1486, CRelationTabStrip::OWN_PAGE},
-                           {3591, TAB_STUDENTS},
-                           {3592, TAB_SECT},
-                           {3593, TAB_PARTNERS},
-                           {1605, TAB_ENEMIES},
-                           {1488, CRelationTabStrip::CHAT_FRIENDS}}) {}
+    : CDlgRelationTab(IDD, GUI_EVENT_FRIENDS, ROWS_PER_PAGE, IDC_OWN_TAB,
+                      {{1486, CRelationTabStrip::OWN_PAGE},
+                       {3591, TAB_STUDENTS},
+                       {3592, TAB_SECT},
+                       {3593, TAB_PARTNERS},
+                       {1605, TAB_ENEMIES},
+                       {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
 
 void CDlgFriendTab::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);
@@ -88,11 +88,6 @@ BOOL CDlgFriendTab::OnInitDialog() {
 BOOL CDlgFriendTab::IsRowOnline(int nRow) {
     const CFriendInfo* pInfo = g_objHero.GetFriend(m_rows.GetRoleId(nRow), 0);
     return pInfo && pInfo->online != 0;
-}
-
-void CDlgFriendTab::OnRowSelected(int nOldRow, int nNewRow) {
-    m_rows.SetSelected(nOldRow, FALSE);
-    m_rows.SetSelected(nNewRow, TRUE);
 }
 
 void CDlgFriendTab::QueryRowInfo(int nRow) {

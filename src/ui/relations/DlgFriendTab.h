@@ -9,13 +9,13 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "ui/relations/DlgPlayerCardBase.h"
-#include "ui/relations/DlgRelationListBase.h"
+#include "ui/relations/DlgRelationTab.h"
 #include "ui/relations/RelationCardFields.h"
 #include "ui/relations/RelationRows.h"
 
 struct CFriendInfo;
 
-class CDlgFriendTab : public CDlgRelationListBase {
+class CDlgFriendTab : public CDlgRelationTab {
 public:
     enum { IDD = 1213, GUI_EVENT_FRIENDS = 1 };
     enum {
@@ -25,13 +25,9 @@ public:
     explicit CDlgFriendTab(CJxBaseWindow* pParent = nullptr);
 
     void RefreshList() override;
-    void UpdateTabButtons() override { m_tabs.Update(); }
-    const char* GetRowName(int nRow) override { return m_rows.GetName(nRow); }
     BOOL IsRowOnline(int nRow) override;
-    void OnRowSelected(int nOldRow, int nNewRow) override;
     void QueryRowInfo(int nRow) override;
     int GetTotalCount() override;
-    int GetRowsPerPage() override { return ROWS_PER_PAGE; }
 
     // Command 49 with 0: the selected friend is removed.
     void DeleteSelectedFriend();
@@ -45,7 +41,6 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    CRelationRows m_rows{ROWS_PER_PAGE};
     CKvStatic m_staBattlePower[ROWS_PER_PAGE];
     CKvButton m_btnPlus[ROWS_PER_PAGE];
     CKvStatic m_staVipLine;
@@ -62,7 +57,6 @@ private:
     void OnContribution();
     void OnShowSetup() { PostCmd(3038, 0); }
 
-    CRelationTabStrip m_tabs;
     CRelationHeader m_header;
     CKvButton m_btnMakeFriends, m_btnBreak, m_btnContribution, m_btnShowSetup;
 };

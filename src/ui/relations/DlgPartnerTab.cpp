@@ -18,13 +18,13 @@ constexpr DWORD kTextPartnerProbation = 230284;
 }  // namespace
 
 CDlgPartnerTab::CDlgPartnerTab(CJxBaseWindow* pParent)
-    : CDlgRelationListBase(IDD, GUI_EVENT_PARTNERS, pParent),
-      m_tabs(IDC_OWN_TAB, {{3593, CRelationTabStrip::OWN_PAGE},
-                           {1486, TAB_FRIENDS},
-                           {3591, TAB_STUDENTS},
-                           {3592, TAB_SECT},
-                           {1605, TAB_ENEMIES},
-                           {1488, CRelationTabStrip::CHAT_FRIENDS}}) {}
+    : CDlgRelationTab(IDD, GUI_EVENT_PARTNERS, ROWS_PER_PAGE, IDC_OWN_TAB,
+                      {{3593, CRelationTabStrip::OWN_PAGE},
+                       {1486, TAB_FRIENDS},
+                       {3591, TAB_STUDENTS},
+                       {3592, TAB_SECT},
+                       {1605, TAB_ENEMIES},
+                       {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
 
 void CDlgPartnerTab::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);
@@ -71,11 +71,6 @@ BOOL CDlgPartnerTab::OnInitDialog() {
 BOOL CDlgPartnerTab::IsRowOnline(int nRow) {
     const CFriendInfo* pInfo = g_objHero.GetFriend(m_rows.GetRoleId(nRow), 1);
     return pInfo && pInfo->online != 0;
-}
-
-void CDlgPartnerTab::OnRowSelected(int nOldRow, int nNewRow) {
-    m_rows.SetSelected(nOldRow, FALSE);
-    m_rows.SetSelected(nNewRow, TRUE);
 }
 
 void CDlgPartnerTab::QueryRowInfo(int nRow) {

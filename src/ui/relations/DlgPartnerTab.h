@@ -8,13 +8,13 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "ui/relations/DlgPlayerCardBase.h"
-#include "ui/relations/DlgRelationListBase.h"
+#include "ui/relations/DlgRelationTab.h"
 #include "ui/relations/RelationCardFields.h"
 #include "ui/relations/RelationRows.h"
 
 struct CFriendInfo;
 
-class CDlgPartnerTab : public CDlgRelationListBase {
+class CDlgPartnerTab : public CDlgRelationTab {
 public:
     enum { IDD = 1215, GUI_EVENT_PARTNERS = 2 };
     enum {
@@ -23,13 +23,9 @@ public:
     explicit CDlgPartnerTab(CJxBaseWindow* pParent = nullptr);
 
     void RefreshList() override;
-    void UpdateTabButtons() override { m_tabs.Update(); }
-    const char* GetRowName(int nRow) override { return m_rows.GetName(nRow); }
     BOOL IsRowOnline(int nRow) override;
-    void OnRowSelected(int nOldRow, int nNewRow) override;
     void QueryRowInfo(int nRow) override;
     int GetTotalCount() override;
-    int GetRowsPerPage() override { return ROWS_PER_PAGE; }
 
     // Command 49 with 3: the selected partner is removed.
     void DeleteSelectedPartner();
@@ -39,7 +35,6 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    CRelationRows m_rows{ROWS_PER_PAGE};
     CKvStatic m_staProbation[ROWS_PER_PAGE];
     CKvStatic m_staCount;
 
@@ -53,7 +48,6 @@ private:
     void OnMakePartners() { PostCmd(69, 3); }
     void OnBreak();
 
-    CRelationTabStrip m_tabs;
     CRelationHeader m_header;
     CKvButton m_btnMake, m_btnBreak;
 };

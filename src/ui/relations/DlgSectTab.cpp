@@ -25,13 +25,13 @@ ITutor::RecordView SectList() {
 }  // namespace
 
 CDlgSectTab::CDlgSectTab(CJxBaseWindow* pParent)
-    : CDlgRelationListBase(IDD, GUI_EVENT_TUTOR, pParent),
-      m_tabs(IDC_OWN_TAB, {{3592, CRelationTabStrip::OWN_PAGE},
-                           {3591, TAB_STUDENTS},
-                           {3593, TAB_PARTNERS},
-                           {1486, TAB_FRIENDS},
-                           {1605, TAB_ENEMIES},
-                           {1488, CRelationTabStrip::CHAT_FRIENDS}}) {}
+    : CDlgRelationTab(IDD, GUI_EVENT_TUTOR, ROWS, IDC_OWN_TAB,
+                      {{3592, CRelationTabStrip::OWN_PAGE},
+                       {3591, TAB_STUDENTS},
+                       {3593, TAB_PARTNERS},
+                       {1486, TAB_FRIENDS},
+                       {1605, TAB_ENEMIES},
+                       {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
 
 void CDlgSectTab::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);
@@ -93,11 +93,6 @@ BOOL CDlgSectTab::OnInitDialog() {
 BOOL CDlgSectTab::IsRowOnline(int nRow) {
     const CRoleListInfo* pInfo = GetTutor()->FindSectMember(m_rows.GetRoleId(nRow));
     return pInfo && pInfo->IsOnline();
-}
-
-void CDlgSectTab::OnRowSelected(int nOldRow, int nNewRow) {
-    m_rows.SetSelected(nOldRow, FALSE);
-    m_rows.SetSelected(nNewRow, TRUE);
 }
 
 void CDlgSectTab::QueryRowInfo(int nRow) {

@@ -8,13 +8,13 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "ui/relations/DlgPlayerCardBase.h"
-#include "ui/relations/DlgRelationListBase.h"
+#include "ui/relations/DlgRelationTab.h"
 #include "ui/relations/RelationCardFields.h"
 #include "ui/relations/RelationRows.h"
 
 struct CRoleListInfo;
 
-class CDlgSectTab : public CDlgRelationListBase {
+class CDlgSectTab : public CDlgRelationTab {
 public:
     enum { IDD = 1222, ROWS = 9, GUI_EVENT_TUTOR = 3 };
     enum {
@@ -25,19 +25,14 @@ public:
     explicit CDlgSectTab(CJxBaseWindow* pParent = nullptr);
 
     void RefreshList() override;
-    void UpdateTabButtons() override { m_tabs.Update(); }
-    const char* GetRowName(int nRow) override { return m_rows.GetName(nRow); }
     BOOL IsRowOnline(int nRow) override;
-    void OnRowSelected(int nOldRow, int nNewRow) override;
     void QueryRowInfo(int nRow) override;
     int GetTotalCount() override;
-    int GetRowsPerPage() override { return ROWS; }
 
     void FillRow(int nRow, const CRoleListInfo* pInfo);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    CRelationRows m_rows{ROWS};
     CKvStatic m_staTutorName, m_staTutorTitle, m_staTutorText, m_staTutorPower, m_staTutorFrame;
     CKvImage m_imgTutor;
     CKvButton m_btnAskTutor, m_btnBreak, m_btnMessageTutor, m_btnGrandTutor, m_btnBook;
@@ -58,7 +53,6 @@ private:
     // A double click on the tutor's frame: the chat, or the leave-message question.
     void OnTutorDoubleClick();
 
-    CRelationTabStrip m_tabs;
     CRelationHeader m_header;
 };
 

@@ -25,13 +25,13 @@ ITutor::RecordView StudentList() {
 }  // namespace
 
 CDlgStudentTab::CDlgStudentTab(CJxBaseWindow* pParent)
-    : CDlgRelationListBase(IDD, GUI_EVENT_TUTOR, pParent),
-      m_tabs(IDC_OWN_TAB, {{3591, CRelationTabStrip::OWN_PAGE},
-                           {3592, TAB_SECT},
-                           {3593, TAB_PARTNERS},
-                           {1486, TAB_FRIENDS},
-                           {1605, TAB_ENEMIES},
-                           {1488, CRelationTabStrip::CHAT_FRIENDS}}) {
+    : CDlgRelationTab(IDD, GUI_EVENT_TUTOR, ROWS_PER_PAGE, IDC_OWN_TAB,
+                      {{3591, CRelationTabStrip::OWN_PAGE},
+                       {3592, TAB_SECT},
+                       {3593, TAB_PARTNERS},
+                       {1486, TAB_FRIENDS},
+                       {1605, TAB_ENEMIES},
+                       {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {
     RegisterEvent(GUI_EVENT_STUDENTS);
 }
 
@@ -88,11 +88,6 @@ BOOL CDlgStudentTab::OnInitDialog() {
 BOOL CDlgStudentTab::IsRowOnline(int nRow) {
     const CRoleListInfo* pInfo = GetTutor()->GetMember(m_rows.GetRoleId(nRow));
     return pInfo && pInfo->IsOnline();
-}
-
-void CDlgStudentTab::OnRowSelected(int nOldRow, int nNewRow) {
-    m_rows.SetSelected(nOldRow, FALSE);
-    m_rows.SetSelected(nNewRow, TRUE);
 }
 
 void CDlgStudentTab::QueryRowInfo(int nRow) {

@@ -10,13 +10,13 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 #include "ui/relations/DlgPlayerCardBase.h"
-#include "ui/relations/DlgRelationListBase.h"
+#include "ui/relations/DlgRelationTab.h"
 #include "ui/relations/DlgTutorCard.h"
 #include "ui/relations/RelationRows.h"
 
 struct CRoleListInfo;
 
-class CDlgStudentTab : public CDlgRelationListBase {
+class CDlgStudentTab : public CDlgRelationTab {
 public:
     enum { IDD = 1219, GUI_EVENT_TUTOR = 3, GUI_EVENT_STUDENTS = 7 };
     enum {
@@ -25,13 +25,9 @@ public:
     explicit CDlgStudentTab(CJxBaseWindow* pParent = nullptr);
 
     void RefreshList() override;
-    void UpdateTabButtons() override { m_tabs.Update(); }
-    const char* GetRowName(int nRow) override { return m_rows.GetName(nRow); }
     BOOL IsRowOnline(int nRow) override;
-    void OnRowSelected(int nOldRow, int nNewRow) override;
     void QueryRowInfo(int nRow) override;
     int GetTotalCount() override;
-    int GetRowsPerPage() override { return ROWS_PER_PAGE; }
 
     void FillRow(int nRow, const CRoleListInfo* pInfo);
     void OnGrandStudentButton(int nRow);
@@ -39,7 +35,6 @@ public:
     void SendSelected9603();
     BOOL PreTranslateMessage(MSG* pMsg) override;
 
-    CRelationRows m_rows{ROWS_PER_PAGE};
     CKvButton m_btnGrandStudent[ROWS_PER_PAGE];
 
 protected:
@@ -55,7 +50,6 @@ private:
     void OnContribution();
     void OnBook() { PostCmd(834, 0); }
 
-    CRelationTabStrip m_tabs;
     CRelationHeader m_header;
     CKvButton m_btnAsk, m_btnExpel, m_btnContribution, m_btnBook;
 };
