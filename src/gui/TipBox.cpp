@@ -41,6 +41,22 @@ void IconSize(const CTipBoxIcon& icon, int& w, int& h) {
     if (ani) ani->GetSize(0, w, h);
 }
 
+// The right (bX) or bottom edge of a section's icons, unless they are
+// ignored, and of its dummies; 0 without any.
+int ObjectExtent(const CTipBoxSection& section, bool bIgnoreIcons, bool bX) {
+    int nEdge = 0;
+    if (!bIgnoreIcons) {
+        for (const CTipBoxIcon& icon : section.vecIcon) {
+            int w = 0, h = 0;
+            IconSize(icon, w, h);
+            nEdge = std::max(nEdge, bX ? icon.nX + w : icon.nY + h);
+        }
+    }
+    for (const CTipBoxDummy& dummy : section.vecDummy)
+        nEdge = std::max(nEdge, bX ? dummy.nX + dummy.nWidth : dummy.nY + dummy.nHeight);
+    return nEdge;
+}
+
 }  // namespace
 
 CTipBox::CTipBox() : m_strBgTitle("AttributeM_TipBG") {}
@@ -180,16 +196,8 @@ BOOL CTipBox::MeasureSection(const CTipBoxSection& section, int& nWidth, int& nH
             if (static_cast<size_t>(line.nColumn) >= columns.size()) columns.resize(line.nColumn + 1, 0);
             columns[line.nColumn] += (line.sFontSize + m_nLineGap) * line.nLineCount;
         }
-        int h = columns.empty() ? 0 : *std::max_element(columns.begin(), columns.end());
-        if (!m_bIgnoreIcons) {
-            for (const CTipBoxIcon& icon : section.vecIcon) {
-                int w = 0, ih = 0;
-                IconSize(icon, w, ih);
-                h = std::max(h, icon.nY + ih);
-            }
-        }
-        for (const CTipBoxDummy& dummy : section.vecDummy) h = std::max(h, dummy.nY + dummy.nHeight);
-        nHeight = h + 2 * m_nMargin;
+        const int h = columns.empty() ? 0 : *std::max_element(columns.begin(), columns.end());
+        nHeight = std::max(h, ObjectExtent(section, m_bIgnoreIcons, false)) + 2 * m_nMargin;
     }
 
     if (section.nWidth != 0) {
@@ -200,15 +208,7 @@ BOOL CTipBox::MeasureSection(const CTipBoxSection& section, int& nWidth, int& nH
             if (line.bRich || line.bBlank || line.strText.empty()) continue;
             w = std::max(w, line.nX + UnwrappedWidth(line.strText, 14, 2));
         }
-        if (!m_bIgnoreIcons) {
-            for (const CTipBoxIcon& icon : section.vecIcon) {
-                int iw = 0, h = 0;
-                IconSize(icon, iw, h);
-                w = std::max(w, icon.nX + iw);
-            }
-        }
-        for (const CTipBoxDummy& dummy : section.vecDummy) w = std::max(w, dummy.nX + dummy.nWidth);
-        nWidth = w + 2 * m_nMargin;
+        nWidth = std::max(w, ObjectExtent(section, m_bIgnoreIcons, true)) + 2 * m_nMargin;
     }
     return TRUE;
 }
