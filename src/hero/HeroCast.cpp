@@ -86,6 +86,22 @@ int HeroPoints(CHero& hero) {
     return n9 < n37 ? n9 : n37;
 }
 
+// The magic (or its alias) a cast at a role may use; null, with the refusal
+// shown, while the hero is busy casting, without the magic, for sub-sort 14
+// on a map that bars it, or while status 57 blocks the magic.
+CMagic* RoleCastMagic(CHero& hero, DWORD idMagicType, CGameMap* pMap) {
+    if (hero.IsMagicBusy()) return CHero::ShowRefusal(100055), nullptr;
+    CMagic* pMagic = hero.GetMagicWithAlias(idMagicType);
+    if (!pMagic) return CHero::ShowRefusal(100056), nullptr;
+    if (pMagic->m_infoMagicType.dwSubSort == 14 && pMap && (pMap->GetFlag() & 0x20000)) {
+        CastLine(141911, {pMagic->GetName()});
+        if (IRoleData* pData = RoleDataQuery()) pData->PlaySound("Sound/error.wav");
+        return nullptr;
+    }
+    if (hero.TestStatusBit(57) && IsBlockedInStatus57(idMagicType)) return CHero::ShowRefusal(310223), nullptr;
+    return pMagic;
+}
+
 }  // namespace
 
 BOOL CHero::CheckCastState(int nForm, DWORD idMagicType, OBJID idTarget) {
@@ -243,16 +259,9 @@ int CHero::UseMagic(DWORD idMagicType, OBJID idTarget, int bForce, int nCombineI
         return 0;
     }
     if (idMagicType == 1115 && !HeroHoldsTwinWeapons()) return ShowRefusal(100117), 0;
-    if (m_bMagicBusy) return ShowRefusal(100055), 0;
-    CMagic* pMagic = GetMagicWithAlias(idMagicType);
-    if (!pMagic) return ShowRefusal(100056), 0;
+    CMagic* pMagic = RoleCastMagic(*this, idMagicType, pMap);
+    if (!pMagic) return 0;
     const MagicTypeRecord& r = pMagic->m_infoMagicType;
-    if (r.dwSubSort == 14 && pMap && (pMap->GetFlag() & 0x20000)) {
-        CastLine(141911, {pMagic->GetName()});
-        if (IRoleData* pData = RoleDataQuery()) pData->PlaySound("Sound/error.wav");
-        return 0;
-    }
-    if (TestStatusBit(57) && IsBlockedInStatus57(idMagicType)) return ShowRefusal(310223), 0;
     if (r.dwSort == 256) {
         if (pMap && !pMap->NotFlag48()) return ShowRefusal(290457), 0;
         if (TestStatusBit(102)) return ShowRefusal(290503), 0;
@@ -503,16 +512,9 @@ int CHero::UseMagicEx(DWORD idMagicType, int nPosX, int nPosY, int nCombineIndex
 int CHero::UseMagicAt(DWORD idMagicType, OBJID idTarget) {
     if (!CheckCastState(kFormAt, idMagicType, idTarget)) return 0;
     CGameMap* pMap = g_objHero.GetMap();
-    if (m_bMagicBusy) return ShowRefusal(100055), 0;
-    CMagic* pMagic = GetMagicWithAlias(idMagicType);
-    if (!pMagic) return ShowRefusal(100056), 0;
+    CMagic* pMagic = RoleCastMagic(*this, idMagicType, pMap);
+    if (!pMagic) return 0;
     const MagicTypeRecord& r = pMagic->m_infoMagicType;
-    if (r.dwSubSort == 14 && pMap && (pMap->GetFlag() & 0x20000)) {
-        CastLine(141911, {pMagic->GetName()});
-        if (IRoleData* pData = RoleDataQuery()) pData->PlaySound("Sound/error.wav");
-        return 0;
-    }
-    if (TestStatusBit(57) && IsBlockedInStatus57(idMagicType)) return ShowRefusal(310223), 0;
     if (r.dwSort == 256 && pMap && !pMap->NotFlag48()) return ShowRefusal(290457), 0;
     if (pMagic->TestUseFlags(8) && GetCounsellorManager()->GetPositionText(10, nullptr) != 3) return ShowRefusal(127681), 0;
     if (pMagic->TestUseFlags(16) && GetCounsellorManager()->GetPositionText(11, nullptr) != 3) return ShowRefusal(161468), 0;
