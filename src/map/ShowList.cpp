@@ -12,10 +12,15 @@
 
 namespace {
 
-// Entries of a block at most; a multiple of the widest step.
+// Entries of a block at most: one bit each in a 32-bit mask.
 constexpr int kShowBlock = 32;
 // Cells below this in size add up to depths that fit 32 bits.
 constexpr int kShowSmall = 1 << 29;
+
+// The bits of the first n entries (n from 0 to kShowBlock).
+inline unsigned LowBits(int n) { return n >= kShowBlock ? ~0u : (1u << n) - 1; }
+inline int LowestBit(unsigned u) { return __builtin_ctz(u); }
+inline int HighestBit(unsigned u) { return 31 - __builtin_clz(u); }
 
 }  // namespace
 
@@ -23,19 +28,16 @@ constexpr int kShowSmall = 1 << 29;
 // a load that straddles two lines costs twice (where a block lands in a heap
 // that other work has cut up would decide it otherwise).
 struct alignas(64) CShowList::Block {
-    // What the drawing order keeps of an entry besides its spans.
-    struct Entry {
-        CMapObj* pObj;
-        int nOrder;
-        bool bPart;
-    };
     int n = 0;
+    unsigned uParts = 0;              // a bit for each terrain part
     long long nMaxDepth = LLONG_MIN;  // the deepest entry's x + y
     bool bSmall = true;               // every x and y within kShowSmall: depths add up in 32 bits
-    // Each array a whole number of lines, the first on a line's start.
+    // Each array a whole number of lines, the first on a line's start: the
+    // spans, then the order values and the objects.
     alignas(64) int x[kShowBlock] = {};
     int xLo[kShowBlock] = {}, y[kShowBlock] = {}, yLo[kShowBlock] = {};
-    Entry entry[kShowBlock] = {};
+    int order[kShowBlock] = {};
+    CMapObj* obj[kShowBlock] = {};
 
     template <typename T>
     static void Shift(T* p, int nFrom, int nTo, int nCount) {
@@ -48,7 +50,9 @@ struct alignas(64) CShowList::Block {
         Shift(xLo, nAt, nAt + 1, k);
         Shift(y, nAt, nAt + 1, k);
         Shift(yLo, nAt, nAt + 1, k);
-        Shift(entry, nAt, nAt + 1, k);
+        Shift(order, nAt, nAt + 1, k);
+        Shift(obj, nAt, nAt + 1, k);
+        uParts = (uParts & LowBits(nAt)) | ((uParts & ~LowBits(nAt)) << 1);
         ++n;
     }
     void CloseAt(int nAt) {
@@ -57,7 +61,9 @@ struct alignas(64) CShowList::Block {
         Shift(xLo, nAt + 1, nAt, k);
         Shift(y, nAt + 1, nAt, k);
         Shift(yLo, nAt + 1, nAt, k);
-        Shift(entry, nAt + 1, nAt, k);
+        Shift(order, nAt + 1, nAt, k);
+        Shift(obj, nAt + 1, nAt, k);
+        uParts = (uParts & LowBits(nAt)) | ((uParts >> 1) & ~LowBits(nAt));
         --n;
     }
     // The upper half goes to `other` (empty).
@@ -67,7 +73,10 @@ struct alignas(64) CShowList::Block {
         std::memcpy(other.xLo, xLo + nKeep, static_cast<size_t>(nMove) * sizeof xLo[0]);
         std::memcpy(other.y, y + nKeep, static_cast<size_t>(nMove) * sizeof y[0]);
         std::memcpy(other.yLo, yLo + nKeep, static_cast<size_t>(nMove) * sizeof yLo[0]);
-        std::memcpy(other.entry, entry + nKeep, static_cast<size_t>(nMove) * sizeof entry[0]);
+        std::memcpy(other.order, order + nKeep, static_cast<size_t>(nMove) * sizeof order[0]);
+        std::memcpy(other.obj, obj + nKeep, static_cast<size_t>(nMove) * sizeof obj[0]);
+        other.uParts = uParts >> nKeep;
+        uParts &= LowBits(nKeep);
         other.n = nMove;
         n = nKeep;
         other.FindMaxDepth();
@@ -101,72 +110,103 @@ inline bool SharesSpan(const ObjSpans& o, int x, int xLo, int y, int yLo, bool& 
     return bInX || bInY;
 }
 
-// The first entry of a block in front of the object, or -1; and the last
-// of [0, nEnd) that shares a span with it, or -1. One entry at a time.
-int FirstFrontOf(const ObjSpans& o, const int* pX, const int* pXLo, const int* pY, const int* pYLo, int n) {
-    for (int i = 0; i < n; ++i) {
-        bool bFront = false;
-        if (SharesSpan(o, pX[i], pXLo[i], pY[i], pYLo[i], bFront) && bFront) return i;
-    }
-    return -1;
-}
-
-int LastSharingOf(const ObjSpans& o, const int* pX, const int* pXLo, const int* pY, const int* pYLo, int nEnd) {
-    for (int i = nEnd; i-- > 0;) {
-        bool bFront = false;
-        if (SharesSpan(o, pX[i], pXLo[i], pY[i], pYLo[i], bFront)) return i;
-    }
-    return -1;
-}
-
-#if SHOW_LIST_WIDE
-// Eight entries a step where the processor has AVX2: an entry is outside the
-// column span when o.xLo > x or xLo > o.x, and the same for rows.
-struct Spans256 {
-    __m256i vOx, vOy, vOxLo, vOyLo;
+// What the depth walks compare an entry's depth (x + y) with: two bounds it
+// may lie deeper than and two depths it may equal.
+struct DepthBounds {
+    long long nLess, nObj, nFront, nBehind;
+};
+// A bit for each of a block's entries deeper than nLess, deeper than nObj,
+// as deep as nFront and as deep as nBehind; and one for every entry.
+struct DepthBits {
+    unsigned uAboveLess, uAboveObj, uEqualFront, uEqualBehind, uAll;
 };
 
-__attribute__((target("avx2"))) inline void SpanMasks256(const Spans256& o, const int* pX, const int* pXLo,
-                                                         const int* pY, const int* pYLo, int i, unsigned& uShare,
-                                                         unsigned& uFront) {
-    const __m256i cx = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pX + i));
-    const __m256i cxLo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pXLo + i));
-    const __m256i cy = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pY + i));
-    const __m256i cyLo = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pYLo + i));
-    const __m256i outX = _mm256_or_si256(_mm256_cmpgt_epi32(o.vOxLo, cx), _mm256_cmpgt_epi32(cxLo, o.vOx));
-    const __m256i outY = _mm256_or_si256(_mm256_cmpgt_epi32(o.vOyLo, cy), _mm256_cmpgt_epi32(cyLo, o.vOy));
-    const __m256i front =
-        _mm256_or_si256(_mm256_andnot_si256(outX, _mm256_cmpgt_epi32(cy, o.vOy)),
-                        _mm256_and_si256(_mm256_andnot_si256(outY, outX), _mm256_cmpgt_epi32(cx, o.vOx)));
-    uFront = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(front)));
-    uShare = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_and_si256(outX, outY)))) & 0xFFu;
-}
+bool FitsInt(long long v) { return v >= INT_MIN && v <= INT_MAX; }
 
-__attribute__((target("avx2"))) int FirstFront256(const ObjSpans& obj, const int* pX, const int* pXLo, const int* pY,
-                                                  const int* pYLo, int n) {
-    const Spans256 o{_mm256_set1_epi32(obj.x), _mm256_set1_epi32(obj.y), _mm256_set1_epi32(obj.xLo),
-                     _mm256_set1_epi32(obj.yLo)};
-    for (int i = 0; i < n; i += 8) {
-        unsigned uShare = 0, uFront = 0;
-        SpanMasks256(o, pX, pXLo, pY, pYLo, i, uShare, uFront);
-        uFront &= uShare & (n - i >= 8 ? 0xFFu : (1u << (n - i)) - 1);
-        if (uFront) return i + __builtin_ctz(uFront);
+// The searches read a block a mask at a time, a bit for each entry: those
+// that share a span with the object (uShare) and those of them that lie in
+// front of it (uFront); and the depth masks above. One entry at a time, the
+// depths in 64 bits.
+struct PlainMasks {
+    template <typename TBlock>
+    static void Span(const ObjSpans& o, const TBlock& blk, unsigned& uShare, unsigned& uFront) {
+        uShare = uFront = 0;
+        for (int i = 0; i < blk.n; ++i) {
+            bool bFront = false;
+            if (SharesSpan(o, blk.x[i], blk.xLo[i], blk.y[i], blk.yLo[i], bFront)) {
+                uShare |= 1u << i;
+                uFront |= bFront ? 1u << i : 0u;
+            }
+        }
     }
-    return -1;
-}
+    template <typename TBlock>
+    static void Depth(const TBlock& blk, const DepthBounds& d, DepthBits& bits) {
+        bits = DepthBits{0, 0, 0, 0, LowBits(blk.n)};
+        for (int i = 0; i < blk.n; ++i) {
+            const long long nDepth = static_cast<long long>(blk.x[i]) + blk.y[i];
+            const unsigned u = 1u << i;
+            bits.uAboveLess |= nDepth > d.nLess ? u : 0u;
+            bits.uAboveObj |= nDepth > d.nObj ? u : 0u;
+            bits.uEqualFront |= nDepth == d.nFront ? u : 0u;
+            bits.uEqualBehind |= nDepth == d.nBehind ? u : 0u;
+        }
+    }
+};
 
-__attribute__((target("avx2"))) int LastSharing256(const ObjSpans& obj, const int* pX, const int* pXLo,
-                                                   const int* pY, const int* pYLo, int nEnd) {
-    const Spans256 o{_mm256_set1_epi32(obj.x), _mm256_set1_epi32(obj.y), _mm256_set1_epi32(obj.xLo),
-                     _mm256_set1_epi32(obj.yLo)};
-    for (int i = (nEnd - 1) & ~7; i >= 0 && nEnd > 0; i -= 8) {
-        unsigned uShare = 0, uFront = 0;
-        SpanMasks256(o, pX, pXLo, pY, pYLo, i, uShare, uFront);
-        uShare &= nEnd - i >= 8 ? 0xFFu : (1u << (nEnd - i)) - 1;
-        if (uShare) return i + 31 - __builtin_clz(uShare);
+#if SHOW_LIST_WIDE
+#define SHOW_LIST_AVX2 __attribute__((target("avx2")))
+
+// Eight entries a step where the processor has AVX2, the whole block at
+// once (the lanes past its size are masked off).
+struct WideMasks {
+    SHOW_LIST_AVX2 static unsigned Bits(__m256i v) {
+        return static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(v)));
     }
-    return -1;
-}
+    SHOW_LIST_AVX2 static __m256i Load(const int* p) { return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p)); }
+    // An entry is outside the column span when o.xLo > x or xLo > o.x, and
+    // the same for rows.
+    template <typename TBlock>
+    SHOW_LIST_AVX2 static void Span(const ObjSpans& o, const TBlock& blk, unsigned& uShare, unsigned& uFront) {
+        const __m256i vOx = _mm256_set1_epi32(o.x), vOy = _mm256_set1_epi32(o.y);
+        const __m256i vOxLo = _mm256_set1_epi32(o.xLo), vOyLo = _mm256_set1_epi32(o.yLo);
+        unsigned uOut = 0, uF = 0;
+#pragma GCC unroll 4
+        for (int i = 0; i < kShowBlock; i += 8) {
+            const __m256i cx = Load(blk.x + i), cxLo = Load(blk.xLo + i);
+            const __m256i cy = Load(blk.y + i), cyLo = Load(blk.yLo + i);
+            const __m256i outX = _mm256_or_si256(_mm256_cmpgt_epi32(vOxLo, cx), _mm256_cmpgt_epi32(cxLo, vOx));
+            const __m256i outY = _mm256_or_si256(_mm256_cmpgt_epi32(vOyLo, cy), _mm256_cmpgt_epi32(cyLo, vOy));
+            const __m256i front =
+                _mm256_or_si256(_mm256_andnot_si256(outX, _mm256_cmpgt_epi32(cy, vOy)),
+                                _mm256_and_si256(_mm256_andnot_si256(outY, outX), _mm256_cmpgt_epi32(cx, vOx)));
+            uF |= Bits(front) << i;
+            uOut |= Bits(_mm256_and_si256(outX, outY)) << i;
+        }
+        uShare = ~uOut & LowBits(blk.n);
+        uFront = uF & uShare;
+    }
+    // In 32 bits where the block's cells are small and the bounds fit.
+    template <typename TBlock>
+    SHOW_LIST_AVX2 static void Depth(const TBlock& blk, const DepthBounds& d, DepthBits& bits) {
+        if (!blk.bSmall || !FitsInt(d.nLess) || !FitsInt(d.nObj) || !FitsInt(d.nFront) || !FitsInt(d.nBehind))
+            return PlainMasks::Depth(blk, d, bits);
+        const __m256i vLess = _mm256_set1_epi32(static_cast<int>(d.nLess));
+        const __m256i vObj = _mm256_set1_epi32(static_cast<int>(d.nObj));
+        const __m256i vFront = _mm256_set1_epi32(static_cast<int>(d.nFront));
+        const __m256i vBehind = _mm256_set1_epi32(static_cast<int>(d.nBehind));
+        unsigned uLess = 0, uObj = 0, uFront = 0, uBehind = 0;
+#pragma GCC unroll 4
+        for (int i = 0; i < kShowBlock; i += 8) {
+            const __m256i v = _mm256_add_epi32(Load(blk.x + i), Load(blk.y + i));
+            uLess |= Bits(_mm256_cmpgt_epi32(v, vLess)) << i;
+            uObj |= Bits(_mm256_cmpgt_epi32(v, vObj)) << i;
+            uFront |= Bits(_mm256_cmpeq_epi32(v, vFront)) << i;
+            uBehind |= Bits(_mm256_cmpeq_epi32(v, vBehind)) << i;
+        }
+        const unsigned uAll = LowBits(blk.n);
+        bits = DepthBits{uLess & uAll, uObj & uAll, uFront & uAll, uBehind & uAll, uAll};
+    }
+};
 
 bool g_bShowListAvx2 = [] {
     __builtin_cpu_init();
@@ -174,100 +214,135 @@ bool g_bShowListAvx2 = [] {
 }();
 #endif
 
-// Depth searches over a block's entries (depth x + y): the first of
-// [nFrom, n) whose depth is not nExcept and (unless bAny) above nAbove, and
-// the last of [nLow, nFrom] whose depth is not nExcept and not above nAbove;
-// -1 for none. Plain forms in 64 bits.
-int FindDepthForwardOf(const int* pX, const int* pY, int nFrom, int n, long long nAbove, long long nExcept, bool bAny) {
-    for (int i = nFrom; i < n; ++i) {
-        const long long d = static_cast<long long>(pX[i]) + pY[i];
-        if (d != nExcept && (bAny || d > nAbove)) return i;
+// A place as the search gives it: a block and an index there.
+struct BlockAt {
+    size_t nBlock;
+    int nAt;
+};
+
+// The place follows from two entries: the first that shares a span with the
+// object and lies in front of it, and the last before that which shares a
+// span (it lies behind).
+template <typename TMasks, typename TBlock>
+inline BlockAt FindPlaceOf(TBlock* const* ppBlock, size_t nBlocks, const long long* pMaxDepth,
+                           const CShowList::Key& key) {
+    if (nBlocks == 0) return BlockAt{0, 0};
+    const ObjSpans o{key.x, key.x - key.w + 1, key.y, key.y - key.h + 1};
+    const long long nDepth = static_cast<long long>(key.x) + key.y;
+    // An entry in front of the object is at least this deep: a block whose
+    // deepest entry is shallower holds none.
+    const long long nFrontDepth = nDepth + 2 - std::max(key.w, key.h);
+    size_t b = 0;
+    while (b < nBlocks && pMaxDepth[b] < nFrontDepth) ++b;
+    const size_t nFirstSearched = b;
+    bool bFront = false, bBehind = false;
+    BlockAt front{0, 0}, behind{0, 0};
+    for (; b < nBlocks && !bFront; ++b) {
+        unsigned uShare = 0, uFront = 0;
+        TMasks::Span(o, *ppBlock[b], uShare, uFront);
+        if (uFront) {
+            front = BlockAt{b, LowestBit(uFront)};
+            bFront = true;
+            uShare &= LowBits(front.nAt);
+        }
+        if (uShare) {
+            behind = BlockAt{b, HighestBit(uShare)};
+            bBehind = true;
+        }
     }
-    return -1;
-}
-
-int FindDepthBackOf(const int* pX, const int* pY, int nFrom, int nLow, long long nAbove, long long nExcept) {
-    for (int i = nFrom; i >= nLow; --i) {
-        const long long d = static_cast<long long>(pX[i]) + pY[i];
-        if (d != nExcept && !(d > nAbove)) return i;
+    // The last entry sharing a span may lie in the blocks skipped.
+    for (size_t c = nFirstSearched; !bBehind && c-- > 0;) {
+        unsigned uShare = 0, uFront = 0;
+        TMasks::Span(o, *ppBlock[c], uShare, uFront);
+        if (uShare) {
+            behind = BlockAt{c, HighestBit(uShare)};
+            bBehind = true;
+        }
     }
-    return -1;
-}
 
-#if SHOW_LIST_WIDE
-// Eight depths a step, in 32 bits (the block's and the object's cells are small).
-__attribute__((target("avx2"))) inline void DepthMasks256(const int* pX, const int* pY, int i, __m256i vAbove,
-                                                          __m256i vExcept, unsigned& uAbove, unsigned& uOther) {
-    const __m256i d = _mm256_add_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(pX + i)),
-                                       _mm256_loadu_si256(reinterpret_cast<const __m256i*>(pY + i)));
-    uAbove = static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpgt_epi32(d, vAbove))));
-    uOther = ~static_cast<unsigned>(_mm256_movemask_ps(_mm256_castsi256_ps(_mm256_cmpeq_epi32(d, vExcept)))) & 0xFFu;
-}
-
-// Lanes [nFrom, nTo) of the step at i.
-inline unsigned LaneRange(int i, int nFrom, int nTo) {
-    const int a = std::max(nFrom - i, 0), b = std::min(nTo - i, 8);
-    return a >= b ? 0u : ((1u << b) - 1) & ~((1u << a) - 1);
-}
-
-__attribute__((target("avx2"))) int FindDepthForward256(const int* pX, const int* pY, int nFrom, int n, int nAbove,
-                                                        int nExcept, bool bAny) {
-    const __m256i vAbove = _mm256_set1_epi32(nAbove), vExcept = _mm256_set1_epi32(nExcept);
-    for (int i = nFrom & ~7; i < n; i += 8) {
-        unsigned uAbove = 0, uOther = 0;
-        DepthMasks256(pX, pY, i, vAbove, vExcept, uAbove, uOther);
-        const unsigned uHit = uOther & (bAny ? 0xFFu : uAbove) & LaneRange(i, nFrom, n);
-        if (uHit) return i + __builtin_ctz(uHit);
+    if (!bFront && !bBehind) {
+        // No entry shares a span: before the first entry deeper than the object.
+        for (size_t c = 0; c < nBlocks; ++c) {
+            if (pMaxDepth[c] <= nDepth) continue;
+            DepthBits bits;
+            TMasks::Depth(*ppBlock[c], DepthBounds{nDepth, nDepth, nDepth, nDepth}, bits);
+            if (bits.uAboveObj) return BlockAt{c, LowestBit(bits.uAboveObj)};
+        }
+        return BlockAt{nBlocks - 1, ppBlock[nBlocks - 1]->n};
     }
-    return -1;
-}
-
-__attribute__((target("avx2"))) int FindDepthBack256(const int* pX, const int* pY, int nFrom, int nLow, int nAbove,
-                                                     int nExcept) {
-    const __m256i vAbove = _mm256_set1_epi32(nAbove), vExcept = _mm256_set1_epi32(nExcept);
-    for (int i = nFrom & ~7; i + 8 > nLow && nFrom >= nLow; i -= 8) {
-        unsigned uAbove = 0, uOther = 0;
-        DepthMasks256(pX, pY, i, vAbove, vExcept, uAbove, uOther);
-        const unsigned uHit = uOther & ~uAbove & LaneRange(i, nLow, nFrom + 1);
-        if (uHit) return i + 31 - __builtin_clz(uHit);
+    // Before the entry in front, moved forward over its own depth and deeper
+    // entries, unless the object's order value is the larger: just after the
+    // last entry before it of another depth no deeper than the object ...
+    long long nDepthF = 0;
+    if (bFront) {
+        const TBlock& at = *ppBlock[front.nBlock];
+        if (key.nOrder > at.order[front.nAt]) return front;
+        nDepthF = at.Depth(front.nAt);
     }
-    return -1;
+    if (!bBehind) {
+        unsigned uBelow = LowBits(front.nAt);
+        for (size_t c = front.nBlock;; --c, uBelow = ~0u) {
+            DepthBits bits;
+            TMasks::Depth(*ppBlock[c], DepthBounds{nDepth, nDepth, nDepthF, nDepthF}, bits);
+            const unsigned uStop = ~bits.uEqualFront & ~bits.uAboveObj & bits.uAll & uBelow;
+            if (uStop) return BlockAt{c, HighestBit(uStop) + 1};
+            if (c == 0) return BlockAt{0, 0};
+        }
+    }
+    // ... but not before `after`: the object follows the entry behind and the
+    // entries after it at its own depth or (unless the object's order value is
+    // the smaller) shallower than the object; it goes before the first other
+    // entry, or before the entry in front if that comes first. One walk from
+    // the entry behind finds both.
+    const TBlock& at = *ppBlock[behind.nBlock];
+    const long long nDepthB = at.Depth(behind.nAt);
+    const unsigned uAny = key.nOrder < at.order[behind.nAt] ? ~0u : 0u;
+    const DepthBounds bounds{nDepth - 1, nDepth, bFront ? nDepthF : nDepthB, nDepthB};
+    bool bAfter = false, bLast = false;
+    BlockAt after{0, 0}, last{0, 0};
+    unsigned uFrom = ~LowBits(behind.nAt + 1);
+    for (size_t c = behind.nBlock;; ++c, uFrom = ~0u) {
+        const TBlock& blk = *ppBlock[c];
+        DepthBits bits;
+        TMasks::Depth(blk, bounds, bits);
+        if (!bAfter) {
+            unsigned uStop = ~bits.uEqualBehind & (bits.uAboveLess | uAny) & bits.uAll & uFrom;
+            if (bFront && c == front.nBlock) uStop = (uStop & LowBits(front.nAt)) | (1u << front.nAt);
+            if (uStop) {
+                after = BlockAt{c, LowestBit(uStop)};
+                bAfter = true;
+                if (!bFront) return after;
+            } else if (c + 1 == nBlocks) {
+                return BlockAt{c, blk.n};
+            }
+        }
+        if (bAfter) {
+            unsigned uStop = ~bits.uEqualFront & ~bits.uAboveObj & bits.uAll;
+            if (c == after.nBlock) uStop &= ~LowBits(after.nAt);
+            if (c == front.nBlock) uStop &= LowBits(front.nAt);
+            if (uStop) {
+                last = BlockAt{c, HighestBit(uStop) + 1};
+                bLast = true;
+            }
+            if (c == front.nBlock) return bLast ? last : after;
+        }
+    }
+}
+
+// The search as one function for each kind of step, the masks inlined.
+#if SHOW_LIST_WIDE
+template <typename TBlock>
+__attribute__((target("avx2"), flatten)) BlockAt FindPlaceWide(TBlock* const* ppBlock, size_t nBlocks,
+                                                                const long long* pMaxDepth,
+                                                                const CShowList::Key& key) {
+    return FindPlaceOf<WideMasks>(ppBlock, nBlocks, pMaxDepth, key);
 }
 #endif
 
-bool FitsInt(long long v) { return v >= INT_MIN && v <= INT_MAX; }
-
-int FindDepthForward(const int* pX, const int* pY, bool bSmall, int nFrom, int n, long long nAbove, long long nExcept,
-                     bool bAny) {
-#if SHOW_LIST_WIDE
-    if (g_bShowListAvx2 && bSmall && FitsInt(nAbove) && FitsInt(nExcept))
-        return FindDepthForward256(pX, pY, nFrom, n, static_cast<int>(nAbove), static_cast<int>(nExcept), bAny);
-#endif
-    (void)bSmall;
-    return FindDepthForwardOf(pX, pY, nFrom, n, nAbove, nExcept, bAny);
-}
-
-int FindDepthBack(const int* pX, const int* pY, bool bSmall, int nFrom, int nLow, long long nAbove, long long nExcept) {
-#if SHOW_LIST_WIDE
-    if (g_bShowListAvx2 && bSmall && FitsInt(nAbove) && FitsInt(nExcept))
-        return FindDepthBack256(pX, pY, nFrom, nLow, static_cast<int>(nAbove), static_cast<int>(nExcept));
-#endif
-    (void)bSmall;
-    return FindDepthBackOf(pX, pY, nFrom, nLow, nAbove, nExcept);
-}
-
-int FirstFront(const ObjSpans& o, const int* pX, const int* pXLo, const int* pY, const int* pYLo, int n) {
-#if SHOW_LIST_WIDE
-    if (g_bShowListAvx2) return FirstFront256(o, pX, pXLo, pY, pYLo, n);
-#endif
-    return FirstFrontOf(o, pX, pXLo, pY, pYLo, n);
-}
-
-int LastSharing(const ObjSpans& o, const int* pX, const int* pXLo, const int* pY, const int* pYLo, int nEnd) {
-#if SHOW_LIST_WIDE
-    if (g_bShowListAvx2) return LastSharing256(o, pX, pXLo, pY, pYLo, nEnd);
-#endif
-    return LastSharingOf(o, pX, pXLo, pY, pYLo, nEnd);
+template <typename TBlock>
+BlockAt FindPlacePlain(TBlock* const* ppBlock, size_t nBlocks, const long long* pMaxDepth,
+                       const CShowList::Key& key) {
+    return FindPlaceOf<PlainMasks>(ppBlock, nBlocks, pMaxDepth, key);
 }
 
 }  // namespace
@@ -290,19 +365,20 @@ const std::vector<CMapObj*>& CShowList::Objs() const {
     if (!m_bOrdered) {
         m_vecOrdered.clear();
         for (const Block* pBlock : m_vecBlock)
-            for (int i = 0; i < pBlock->n; ++i) m_vecOrdered.push_back(pBlock->entry[i].pObj);
+            m_vecOrdered.insert(m_vecOrdered.end(), pBlock->obj, pBlock->obj + pBlock->n);
         m_bOrdered = true;
     }
     return m_vecOrdered;
 }
 
-std::vector<CMapObj*> CShowList::Parts() const {
-    std::vector<CMapObj*> vecParts;
-    if (m_nParts == 0) return vecParts;
-    for (const Block* pBlock : m_vecBlock)
-        for (int i = 0; i < pBlock->n; ++i)
-            if (pBlock->entry[i].bPart) vecParts.push_back(pBlock->entry[i].pObj);
-    return vecParts;
+const std::vector<CMapObj*>& CShowList::Parts() const {
+    if (!m_bPartsOrdered) {
+        m_vecParts.clear();
+        for (const Block* pBlock : m_vecBlock)
+            for (unsigned u = pBlock->uParts; u; u &= u - 1) m_vecParts.push_back(pBlock->obj[LowestBit(u)]);
+        m_bPartsOrdered = true;
+    }
+    return m_vecParts;
 }
 
 void CShowList::clear() {
@@ -314,6 +390,8 @@ void CShowList::clear() {
     m_nParts = 0;
     m_vecOrdered.clear();
     m_bOrdered = true;
+    m_vecParts.clear();
+    m_bPartsOrdered = true;
 }
 
 CShowList::Block* CShowList::NewBlock(size_t nAt) {
@@ -322,6 +400,7 @@ CShowList::Block* CShowList::NewBlock(size_t nAt) {
         pBlock = m_vecSpare.back();
         m_vecSpare.pop_back();
         pBlock->n = 0;
+        pBlock->uParts = 0;
         pBlock->nMaxDepth = LLONG_MIN;
         pBlock->bSmall = true;
     } else {
@@ -348,11 +427,17 @@ void CShowList::DropBlock(size_t nAt) {
 
 CShowList::Place CShowList::PlaceOf(size_t nIndex) const {
     if (nIndex > m_nSize) nIndex = m_nSize;
-    Place at{0, static_cast<int>(nIndex), nIndex};
+    Place at{0, static_cast<int>(nIndex)};
     while (at.nBlock + 1 < m_vecBlock.size() && at.nAt > m_vecBlock[at.nBlock]->n)
         at.nAt -= m_vecBlock[at.nBlock++]->n;
     // An index between two blocks is the end of the first.
     return at;
+}
+
+size_t CShowList::IndexOf(Place at) const {
+    size_t nIndex = static_cast<size_t>(at.nAt);
+    for (size_t b = 0; b < at.nBlock && b < m_vecCount.size(); ++b) nIndex += static_cast<size_t>(m_vecCount[b]);
+    return nIndex;
 }
 
 void CShowList::insert(size_t nIndex, CMapObj* pObj, const Key& key, bool bPart) {
@@ -364,7 +449,7 @@ void CShowList::Add(CMapObj* pObj, const Key& key, bool bPart) { InsertAt(FindPl
 void CShowList::InsertAt(Place at, CMapObj* pObj, const Key& key, bool bPart) {
     if (m_vecBlock.empty()) {
         NewBlock(0);
-        at = Place{0, 0, 0};
+        at = Place{0, 0};
     }
     size_t nBlock = at.nBlock;
     Block* pBlock = m_vecBlock[nBlock];
@@ -385,12 +470,17 @@ void CShowList::InsertAt(Place at, CMapObj* pObj, const Key& key, bool bPart) {
     pBlock->xLo[nAt] = key.x - key.w + 1;
     pBlock->y[nAt] = key.y;
     pBlock->yLo[nAt] = key.y - key.h + 1;
-    pBlock->entry[nAt] = Block::Entry{pObj, key.nOrder, bPart};
+    pBlock->order[nAt] = key.nOrder;
+    pBlock->obj[nAt] = pObj;
+    pBlock->uParts |= bPart ? 1u << nAt : 0u;
     pBlock->nMaxDepth = std::max(pBlock->nMaxDepth, pBlock->Depth(nAt));
     pBlock->bSmall = pBlock->bSmall && Block::IsSmall(key.x) && Block::IsSmall(key.y);
     Mirror(nBlock);
     ++m_nSize;
-    m_nParts += bPart ? 1 : 0;
+    if (bPart) {
+        ++m_nParts;
+        m_bPartsOrdered = false;
+    }
     m_bOrdered = false;
 }
 
@@ -398,8 +488,11 @@ void CShowList::remove(const CMapObj* pObj) {
     for (size_t b = m_vecBlock.size(); b-- > 0;) {
         Block* pBlock = m_vecBlock[b];
         for (int i = pBlock->n; i-- > 0;) {
-            if (pBlock->entry[i].pObj != pObj) continue;
-            m_nParts -= pBlock->entry[i].bPart ? 1 : 0;
+            if (pBlock->obj[i] != pObj) continue;
+            if (pBlock->uParts & (1u << i)) {
+                --m_nParts;
+                m_bPartsOrdered = false;
+            }
             pBlock->CloseAt(i);
             --m_nSize;
             m_bOrdered = false;
@@ -415,109 +508,14 @@ void CShowList::remove(const CMapObj* pObj) {
     if (!m_bOrdered) m_vecOrdered.erase(std::remove(m_vecOrdered.begin(), m_vecOrdered.end(), pObj), m_vecOrdered.end());
 }
 
-bool CShowList::FindNeighbours(const Key& key, Place& front, Place& behind) const {
-    bool bFront = false;
-    if (m_vecBlock.empty()) return false;
-    const ObjSpans o{key.x, key.x - key.w + 1, key.y, key.y - key.h + 1};
-    // An entry in front of the object is at least this deep: a block whose
-    // deepest entry is shallower holds none.
-    const long long nFrontDepth = static_cast<long long>(key.x) + key.y + 2 - std::max(key.w, key.h);
-    Place end{m_vecBlock.size() - 1, m_vecBlock.back()->n, m_nSize};
-    size_t nIndex = 0;
-    const size_t nBlocks = m_vecBlock.size();
-    const long long* pMaxDepth = m_vecMaxDepth.data();
-    const int* pCount = m_vecCount.data();
-    for (size_t b = 0; b < nBlocks; ++b) {
-        // The skip reads only the blocks' depths and sizes, in a loop of its
-        // own that keeps its counts in registers.
-        {
-            size_t nSkipped = 0;
-            while (b < nBlocks && pMaxDepth[b] < nFrontDepth) nSkipped += static_cast<size_t>(pCount[b++]);
-            nIndex += nSkipped;
-            if (b == nBlocks) break;
-        }
-        const Block* pBlock = m_vecBlock[b];
-        const int i = FirstFront(o, pBlock->x, pBlock->xLo, pBlock->y, pBlock->yLo, pBlock->n);
-        if (i < 0) {
-            nIndex += static_cast<size_t>(pBlock->n);
-            continue;
-        }
-        front = Place{b, i, nIndex + static_cast<size_t>(i)};
-        end = front;
-        bFront = true;
-        break;
-    }
-    // No entry before the first in front of the object lies in front of it:
-    // the last one before it that shares a span lies behind.
-    behind.nIndex = SIZE_MAX;
-    size_t nBase = end.nIndex - static_cast<size_t>(end.nAt);
-    for (size_t b = end.nBlock;;) {
-        const Block* pBlock = m_vecBlock[b];
-        const int i = LastSharing(o, pBlock->x, pBlock->xLo, pBlock->y, pBlock->yLo, b == end.nBlock ? end.nAt : pBlock->n);
-        if (i >= 0) {
-            behind = Place{b, i, nBase + static_cast<size_t>(i)};
-            break;
-        }
-        if (b == 0) break;
-        nBase -= static_cast<size_t>(m_vecBlock[--b]->n);
-    }
-    return bFront;
-}
-
 CShowList::Place CShowList::FindPlaceIn(const Key& key) const {
-    Place front{0, 0, 0}, behind{0, 0, SIZE_MAX};
-    const bool bFront = FindNeighbours(key, front, behind);
-    const long long nDepth = static_cast<long long>(key.x) + key.y;
-    // `after`: the last entry the object must follow, when there is one.
-    const bool bAfter = behind.nIndex != SIZE_MAX;
-    Place after = behind;
-    if (bAfter) {
-        // The entry behind, and what follows it at its own depth or (unless
-        // the object's order value is the smaller) shallower than the object:
-        // up to the first entry of another depth that is as deep (or, with
-        // the smaller order value, any other depth).
-        const Block* pAt = m_vecBlock[behind.nBlock];
-        const long long nDepthC = pAt->Depth(behind.nAt);
-        const bool bSmaller = key.nOrder < pAt->entry[behind.nAt].nOrder;
-        int nFrom = behind.nAt + 1;
-        for (size_t b = behind.nBlock; b < m_vecBlock.size(); ++b, nFrom = 0) {
-            const Block* pBlock = m_vecBlock[b];
-            const int j =
-                FindDepthForward(pBlock->x, pBlock->y, pBlock->bSmall, nFrom, pBlock->n, nDepth - 1, nDepthC, bSmaller);
-            const int nLast = j >= 0 ? j - 1 : pBlock->n - 1;
-            if (nLast >= nFrom) after = Place{b, nLast, after.nIndex + static_cast<size_t>(nLast - nFrom + 1)};
-            if (j >= 0) break;
-        }
-    }
-    if (bFront) {
-        // Before the entry in front, moved forward over its own depth and
-        // deeper entries that come after `after`, unless the object's order
-        // value is the larger: just after the last entry before it of another
-        // depth no deeper than the object, or just after `after`.
-        const Block* pAt = m_vecBlock[front.nBlock];
-        if (key.nOrder > pAt->entry[front.nAt].nOrder) return front;
-        const long long nDepthC = pAt->Depth(front.nAt);
-        const size_t nStop = bAfter ? after.nIndex + 1 : 0;  // the walk reaches no index below
-        size_t nBase = front.nIndex - static_cast<size_t>(front.nAt);
-        int nFrom = front.nAt - 1;
-        for (size_t b = front.nBlock;;) {
-            const Block* pBlock = m_vecBlock[b];
-            // `after` may lie past the entry in front: the object stays before it.
-            const int nLow = nStop > nBase ? std::min(static_cast<int>(std::min<size_t>(nStop - nBase, kShowBlock)), nFrom + 1) : 0;
-            const int j = FindDepthBack(pBlock->x, pBlock->y, pBlock->bSmall, nFrom, nLow, nDepth, nDepthC);
-            if (j >= 0) return Place{b, j + 1, nBase + static_cast<size_t>(j) + 1};
-            if (nLow > 0 || b == 0) return Place{b, nLow, nBase + static_cast<size_t>(nLow)};
-            nFrom = m_vecBlock[--b]->n - 1;
-            nBase -= static_cast<size_t>(m_vecBlock[b]->n);
-        }
-    }
-    if (bAfter) return Place{after.nBlock, after.nAt + 1, after.nIndex + 1};
-    size_t nIndex = 0;
-    for (size_t b = 0; b < m_vecBlock.size(); ++b) {
-        const Block* pBlock = m_vecBlock[b];
-        const int j = FindDepthForward(pBlock->x, pBlock->y, pBlock->bSmall, 0, pBlock->n, nDepth, nDepth, false);
-        if (j >= 0) return Place{b, j, nIndex + static_cast<size_t>(j)};
-        nIndex += static_cast<size_t>(pBlock->n);
-    }
-    return m_vecBlock.empty() ? Place{0, 0, 0} : Place{m_vecBlock.size() - 1, m_vecBlock.back()->n, m_nSize};
+    BlockAt at{0, 0};
+#if SHOW_LIST_WIDE
+    if (g_bShowListAvx2)
+        at = FindPlaceWide(m_vecBlock.data(), m_vecBlock.size(), m_vecMaxDepth.data(), key);
+    else
+#endif
+        at = FindPlacePlain(m_vecBlock.data(), m_vecBlock.size(), m_vecMaxDepth.data(), key);
+    return Place{at.nBlock, at.nAt};
 }
+#undef SHOW_LIST_AVX2

@@ -2,8 +2,8 @@
 // drawn and, beside each, what the order is decided by (the cells its
 // footprint spans, its order value, whether it is a terrain part). The list
 // is kept in blocks of a few dozen entries, one array a value within each,
-// so that finding an object's place tests the entries a few at a time and
-// an insertion moves only the rest of its block.
+// so that finding an object's place reads a block at a time as masks, a bit
+// an entry, and an insertion moves only the rest of its block.
 #pragma once
 
 #include <cstddef>
@@ -31,7 +31,7 @@ public:
     bool empty() const { return m_nSize == 0; }
     int GetPartAmount() const { return m_nParts; }
     // The terrain parts of the list in drawing order.
-    std::vector<CMapObj*> Parts() const;
+    const std::vector<CMapObj*>& Parts() const;
 
     void clear();
     // Puts the object at an index of the drawing order (0 to size()).
@@ -52,7 +52,7 @@ public:
     // depth or, while the object's order value is not the smaller, shallower
     // than the object's. With no such entry the object goes before the first
     // entry deeper than itself.
-    size_t FindPlace(const Key& key) const { return FindPlaceIn(key).nIndex; }
+    size_t FindPlace(const Key& key) const { return IndexOf(FindPlaceIn(key)); }
 
     // Whether the searches take eight entries a step where the processor
     // can (the default) or one at a time (for tests); what is in force.
@@ -60,19 +60,16 @@ public:
 
 private:
     struct Block;
-    // An index of the whole list, with its block and its index there (the
-    // block's size for its end).
+    // A place in the list: a block and an index there (the block's size for
+    // its end).
     struct Place {
         size_t nBlock;
         int nAt;
-        size_t nIndex;
     };
 
-    // The first entry in front of the object (false when there is none) and
-    // the last before it that lies behind (its nIndex SIZE_MAX for none).
-    bool FindNeighbours(const Key& key, Place& front, Place& behind) const;
     Place FindPlaceIn(const Key& key) const;
     Place PlaceOf(size_t nIndex) const;
+    size_t IndexOf(Place at) const;
     void InsertAt(Place at, CMapObj* pObj, const Key& key, bool bPart);
     Block* NewBlock(size_t nAt);
     void DropBlock(size_t nAt);
@@ -88,4 +85,6 @@ private:
     int m_nParts = 0;
     mutable std::vector<CMapObj*> m_vecOrdered;
     mutable bool m_bOrdered = true;
+    mutable std::vector<CMapObj*> m_vecParts;
+    mutable bool m_bPartsOrdered = true;
 };

@@ -56,10 +56,10 @@ size_t ReferencePlace(const std::vector<CShowList::Key>& list, const CShowList::
 }
 
 // Lists grown object by object on crowded grids (every entry shares spans
-// with many others), with footprints, order values and negative cells, and
-// objects taken out on the way: each place must be the reference's and the
-// drawing order the reference's, whatever the list's length, with the wide
-// steps and one entry at a time.
+// with many others), with footprints, order values, negative cells and
+// terrain parts, and objects taken out on the way: each place must be the
+// reference's, the drawing order and the parts' order the reference's,
+// whatever the list's length, with the wide steps and one entry at a time.
 void GrowListsAsTheReference(bool bWide) {
     CShowList::UseWideSteps(bWide);
     struct Grid {
@@ -74,6 +74,13 @@ void GrowListsAsTheReference(bool bWide) {
             CShowList list;
             std::vector<CShowList::Key> reference;
             std::vector<CMapObj*> referenceObjs;
+            std::vector<bool> referenceParts;
+            auto partsOfReference = [&] {
+                std::vector<CMapObj*> parts;
+                for (size_t j = 0; j < referenceObjs.size(); ++j)
+                    if (referenceParts[j]) parts.push_back(referenceObjs[j]);
+                return parts;
+            };
             std::vector<int> objs(static_cast<size_t>(g.nObjects));
             for (int i = 0; i < g.nObjects; ++i) {
                 const CShowList::Key key{static_cast<int>(rng() % g.nSide) - 2, static_cast<int>(rng() % g.nSide) - 2,
@@ -82,19 +89,28 @@ void GrowListsAsTheReference(bool bWide) {
                 const size_t nExpected = ReferencePlace(reference, key);
                 ASSERT_EQ(list.FindPlace(key), nExpected) << "side " << g.nSide << " round " << nRound << " object " << i;
                 CMapObj* pObj = reinterpret_cast<CMapObj*>(&objs[static_cast<size_t>(i)]);
-                list.Add(pObj, key, false);
+                const bool bPart = rng() % 5 == 0;
+                list.Add(pObj, key, bPart);
                 reference.insert(reference.begin() + static_cast<long>(nExpected), key);
                 referenceObjs.insert(referenceObjs.begin() + static_cast<long>(nExpected), pObj);
+                referenceParts.insert(referenceParts.begin() + static_cast<long>(nExpected), bPart);
                 // Now and then an object leaves (a hidden or released one).
                 if (i % 7 == 6) {
                     const size_t nGone = rng() % referenceObjs.size();
                     list.remove(referenceObjs[nGone]);
                     reference.erase(reference.begin() + static_cast<long>(nGone));
                     referenceObjs.erase(referenceObjs.begin() + static_cast<long>(nGone));
+                    referenceParts.erase(referenceParts.begin() + static_cast<long>(nGone));
+                }
+                // The parts as a frame's later objects ask for them.
+                if (i % 13 == 0) {
+                    ASSERT_EQ(list.Parts(), partsOfReference()) << "object " << i;
                 }
             }
             ASSERT_EQ(list.size(), reference.size());
             ASSERT_EQ(list.Objs(), referenceObjs) << "side " << g.nSide << " round " << nRound;
+            ASSERT_EQ(list.Parts(), partsOfReference()) << "side " << g.nSide << " round " << nRound;
+            ASSERT_EQ(list.GetPartAmount(), static_cast<int>(list.Parts().size()));
         }
     }
 }
