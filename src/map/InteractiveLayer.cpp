@@ -139,7 +139,7 @@ BOOL CInteractiveLayer::IsObjHidden(const CMapObj* pObj) const {
 }
 
 void CInteractiveLayer::AddShowObj(CMapObj* pObj) {
-    if (!pObj || IsObjHidden(pObj))
+    if (!pObj || (!m_vecHidden.empty() && IsObjHidden(pObj)))
         return;
     InsertSortedObj(pObj, IsShowTop(pObj) ? m_deqShowTop : m_deqShow);
 }

@@ -32,12 +32,15 @@ struct alignas(64) CShowList::Block {
     unsigned uParts = 0;              // a bit for each terrain part
     long long nMaxDepth = LLONG_MIN;  // the deepest entry's x + y
     bool bSmall = true;               // every x and y within kShowSmall: depths add up in 32 bits
-    // Each array a whole number of lines, the first on a line's start: the
-    // spans, then the order values and the objects.
+    // What the drawing order keeps of an entry besides its spans.
+    struct Entry {
+        CMapObj* pObj;
+        int nOrder;
+    };
+    // Each array a whole number of lines, the first on a line's start.
     alignas(64) int x[kShowBlock] = {};
     int xLo[kShowBlock] = {}, y[kShowBlock] = {}, yLo[kShowBlock] = {};
-    int order[kShowBlock] = {};
-    CMapObj* obj[kShowBlock] = {};
+    Entry entry[kShowBlock] = {};
 
     template <typename T>
     static void Shift(T* p, int nFrom, int nTo, int nCount) {
@@ -50,8 +53,7 @@ struct alignas(64) CShowList::Block {
         Shift(xLo, nAt, nAt + 1, k);
         Shift(y, nAt, nAt + 1, k);
         Shift(yLo, nAt, nAt + 1, k);
-        Shift(order, nAt, nAt + 1, k);
-        Shift(obj, nAt, nAt + 1, k);
+        Shift(entry, nAt, nAt + 1, k);
         uParts = (uParts & LowBits(nAt)) | ((uParts & ~LowBits(nAt)) << 1);
         ++n;
     }
@@ -61,8 +63,7 @@ struct alignas(64) CShowList::Block {
         Shift(xLo, nAt + 1, nAt, k);
         Shift(y, nAt + 1, nAt, k);
         Shift(yLo, nAt + 1, nAt, k);
-        Shift(order, nAt + 1, nAt, k);
-        Shift(obj, nAt + 1, nAt, k);
+        Shift(entry, nAt + 1, nAt, k);
         uParts = (uParts & LowBits(nAt)) | ((uParts >> 1) & ~LowBits(nAt));
         --n;
     }
@@ -73,8 +74,7 @@ struct alignas(64) CShowList::Block {
         std::memcpy(other.xLo, xLo + nKeep, static_cast<size_t>(nMove) * sizeof xLo[0]);
         std::memcpy(other.y, y + nKeep, static_cast<size_t>(nMove) * sizeof y[0]);
         std::memcpy(other.yLo, yLo + nKeep, static_cast<size_t>(nMove) * sizeof yLo[0]);
-        std::memcpy(other.order, order + nKeep, static_cast<size_t>(nMove) * sizeof order[0]);
-        std::memcpy(other.obj, obj + nKeep, static_cast<size_t>(nMove) * sizeof obj[0]);
+        std::memcpy(other.entry, entry + nKeep, static_cast<size_t>(nMove) * sizeof entry[0]);
         other.uParts = uParts >> nKeep;
         uParts &= LowBits(nKeep);
         other.n = nMove;
@@ -276,7 +276,7 @@ inline BlockAt FindPlaceOf(TBlock* const* ppBlock, size_t nBlocks, const long lo
     long long nDepthF = 0;
     if (bFront) {
         const TBlock& at = *ppBlock[front.nBlock];
-        if (key.nOrder > at.order[front.nAt]) return front;
+        if (key.nOrder > at.entry[front.nAt].nOrder) return front;
         nDepthF = at.Depth(front.nAt);
     }
     if (!bBehind) {
@@ -296,7 +296,7 @@ inline BlockAt FindPlaceOf(TBlock* const* ppBlock, size_t nBlocks, const long lo
     // the entry behind finds both.
     const TBlock& at = *ppBlock[behind.nBlock];
     const long long nDepthB = at.Depth(behind.nAt);
-    const unsigned uAny = key.nOrder < at.order[behind.nAt] ? ~0u : 0u;
+    const unsigned uAny = key.nOrder < at.entry[behind.nAt].nOrder ? ~0u : 0u;
     const DepthBounds bounds{nDepth - 1, nDepth, bFront ? nDepthF : nDepthB, nDepthB};
     bool bAfter = false, bLast = false;
     BlockAt after{0, 0}, last{0, 0};
@@ -365,7 +365,7 @@ const std::vector<CMapObj*>& CShowList::Objs() const {
     if (!m_bOrdered) {
         m_vecOrdered.clear();
         for (const Block* pBlock : m_vecBlock)
-            m_vecOrdered.insert(m_vecOrdered.end(), pBlock->obj, pBlock->obj + pBlock->n);
+            for (int i = 0; i < pBlock->n; ++i) m_vecOrdered.push_back(pBlock->entry[i].pObj);
         m_bOrdered = true;
     }
     return m_vecOrdered;
@@ -375,7 +375,7 @@ const std::vector<CMapObj*>& CShowList::Parts() const {
     if (!m_bPartsOrdered) {
         m_vecParts.clear();
         for (const Block* pBlock : m_vecBlock)
-            for (unsigned u = pBlock->uParts; u; u &= u - 1) m_vecParts.push_back(pBlock->obj[LowestBit(u)]);
+            for (unsigned u = pBlock->uParts; u; u &= u - 1) m_vecParts.push_back(pBlock->entry[LowestBit(u)].pObj);
         m_bPartsOrdered = true;
     }
     return m_vecParts;
@@ -470,8 +470,7 @@ void CShowList::InsertAt(Place at, CMapObj* pObj, const Key& key, bool bPart) {
     pBlock->xLo[nAt] = key.x - key.w + 1;
     pBlock->y[nAt] = key.y;
     pBlock->yLo[nAt] = key.y - key.h + 1;
-    pBlock->order[nAt] = key.nOrder;
-    pBlock->obj[nAt] = pObj;
+    pBlock->entry[nAt] = Block::Entry{pObj, key.nOrder};
     pBlock->uParts |= bPart ? 1u << nAt : 0u;
     pBlock->nMaxDepth = std::max(pBlock->nMaxDepth, pBlock->Depth(nAt));
     pBlock->bSmall = pBlock->bSmall && Block::IsSmall(key.x) && Block::IsSmall(key.y);
@@ -488,7 +487,7 @@ void CShowList::remove(const CMapObj* pObj) {
     for (size_t b = m_vecBlock.size(); b-- > 0;) {
         Block* pBlock = m_vecBlock[b];
         for (int i = pBlock->n; i-- > 0;) {
-            if (pBlock->obj[i] != pObj) continue;
+            if (pBlock->entry[i].pObj != pObj) continue;
             if (pBlock->uParts & (1u << i)) {
                 --m_nParts;
                 m_bPartsOrdered = false;
