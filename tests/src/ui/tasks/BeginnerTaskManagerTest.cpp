@@ -18,6 +18,7 @@
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/LogLines.h"
 #include "ui/character/DlgXpBar.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 
@@ -365,8 +366,10 @@ TEST_F(BeginnerTaskTest, EventsMoveTheCurrentStepOnAndTheGlidesTokenComesFrom120
     Tasks().OnCursorMoved(77);
     EXPECT_EQ(pTask->m_nCurStep, 2);
     EXPECT_EQ(pTask->GetHint(), nullptr);
+    testkit::LogLines log;
     Tasks().OnCursorMoved(77);  // the step waits for no move: logged only
     EXPECT_EQ(pTask->m_nCurStep, 2);
+    EXPECT_TRUE(log.Contains("Error: BeginerTask 移动鼠标操作后没有紧接等待命令"));
 }
 
 TEST_F(BeginnerTaskTest, WaitingForTheXpSkillWithTheBarHiddenAborts) {

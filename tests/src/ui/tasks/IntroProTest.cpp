@@ -7,34 +7,15 @@
 
 #include "tests/support/BeginnerTasks.h"
 #include "tests/support/GalleryKit.h"
-#include "base/DebugLog.h"
-#include "platform/core/Log.h"
+#include "tests/support/LogLines.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/BeginnerPrompts.h"
 #include "ui/tasks/DlgIntroPro.h"
 
 namespace {
 
+using testkit::LogLines;
 using testkit::WaitingTask;
-
-// The platform log lines while it lives; then the client's debug log again.
-class LogLines {
-public:
-    LogLines() {
-        platform::SetLogSink([this](const char* text) { m_lines.push_back(text); });
-    }
-    ~LogLines() {
-        platform::SetLogSink([](const char* text) { LogMsg("%s", text); });
-    }
-    bool Contains(const std::string& part) const {
-        for (const std::string& line : m_lines)
-            if (line.find(part) != std::string::npos) return true;
-        return false;
-    }
-
-private:
-    std::vector<std::string> m_lines;
-};
 
 class IntroProTest : public ::testing::Test {
 protected:
