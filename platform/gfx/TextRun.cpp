@@ -197,8 +197,9 @@ void DrawRunPortable(Surface& target, int x, int y, uint32_t alpha, uint32_t rgb
 // 255; with no coverage that is the target itself, so a step needs no
 // per-pixel choice. A short step reads and writes only its pixels.
 struct CoverageBlend256 {
-    __m256i zero, k128, k255, k257, sourceLo, sourceHi, lanes;
+    __m256i k128, k255, k257, sourceLo, sourceHi, lanes, spreadLo, spreadHi;
     __m128i alpha16, k128x, k257x;
+    bool bFullAlpha;  // the colour is opaque: a pixel's alpha is its coverage
 };
 
 __attribute__((target("avx2"))) inline __m256i BlendCoverageHalf(const CoverageBlend256& b, __m256i s16, __m256i d16,
@@ -213,16 +214,21 @@ __attribute__((target("avx2"))) inline __m256i BlendCoverageHalf(const CoverageB
 // m have no coverage and get their own colour back).
 __attribute__((target("avx2"))) inline void BlendCoverageStep(const CoverageBlend256& b, uint32_t* p, uint64_t uCov,
                                                               int m, bool bWhole) {
-    // The pixels' alphas, then each alpha in the four bytes of its pixel.
-    const __m128i c16 = _mm_cvtepu8_epi16(_mm_cvtsi64_si128(static_cast<long long>(uCov)));
-    const __m128i a16 = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c16, b.alpha16), b.k128x), b.k257x);
-    const __m256i a8 =
-        _mm256_mullo_epi32(_mm256_cvtepu8_epi32(_mm_packus_epi16(a16, a16)), _mm256_set1_epi32(0x01010101));
+    // The pixels' alphas as bytes, then each alpha in the four 16-bit lanes
+    // of its pixel, in the order the target's unpacked halves take.
+    uint64_t uAlpha = uCov;
+    if (!b.bFullAlpha) {
+        const __m128i c16 = _mm_cvtepu8_epi16(_mm_cvtsi64_si128(static_cast<long long>(uCov)));
+        const __m128i a16 = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(c16, b.alpha16), b.k128x), b.k257x);
+        uAlpha = static_cast<uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(a16, a16)));
+    }
+    const __m256i a8 = _mm256_set1_epi64x(static_cast<long long>(uAlpha));
     const __m256i mask = _mm256_cmpgt_epi32(_mm256_set1_epi32(m), b.lanes);
     const __m256i d = bWhole ? _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p))
                              : _mm256_maskload_epi32(reinterpret_cast<const int*>(p), mask);
-    const __m256i lo = BlendCoverageHalf(b, b.sourceLo, _mm256_unpacklo_epi8(d, b.zero), _mm256_unpacklo_epi8(a8, b.zero));
-    const __m256i hi = BlendCoverageHalf(b, b.sourceHi, _mm256_unpackhi_epi8(d, b.zero), _mm256_unpackhi_epi8(a8, b.zero));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i lo = BlendCoverageHalf(b, b.sourceLo, _mm256_unpacklo_epi8(d, zero), _mm256_shuffle_epi8(a8, b.spreadLo));
+    const __m256i hi = BlendCoverageHalf(b, b.sourceHi, _mm256_unpackhi_epi8(d, zero), _mm256_shuffle_epi8(a8, b.spreadHi));
     const __m256i out = _mm256_packus_epi16(lo, hi);
     if (bWhole)
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), out);
@@ -233,17 +239,24 @@ __attribute__((target("avx2"))) inline void BlendCoverageStep(const CoverageBlen
 __attribute__((target("avx2"))) void DrawRun256(Surface& target, int x, int y, uint32_t alpha, uint32_t rgb,
                                                 const TextRun& run) {
     CoverageBlend256 b;
-    b.zero = _mm256_setzero_si256();
+    const __m256i zero = _mm256_setzero_si256();
     b.k128 = _mm256_set1_epi16(128);
     b.k255 = _mm256_set1_epi16(255);
     b.k257 = _mm256_set1_epi16(257);
     const __m256i source = _mm256_set1_epi32(static_cast<int>(0xff000000u | rgb));
-    b.sourceLo = _mm256_unpacklo_epi8(source, b.zero);
-    b.sourceHi = _mm256_unpackhi_epi8(source, b.zero);
+    b.sourceLo = _mm256_unpacklo_epi8(source, zero);
+    b.sourceHi = _mm256_unpackhi_epi8(source, zero);
     b.lanes = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    // The unpacked low half holds pixels 0, 1 (first lane) and 4, 5 (second
+    // lane), the high half 2, 3 and 6, 7; -1 gives a zero byte.
+    b.spreadLo = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 1, -1, 1, -1, 1, -1, 1, -1,  //
+                                  4, -1, 4, -1, 4, -1, 4, -1, 5, -1, 5, -1, 5, -1, 5, -1);
+    b.spreadHi = _mm256_setr_epi8(2, -1, 2, -1, 2, -1, 2, -1, 3, -1, 3, -1, 3, -1, 3, -1,  //
+                                  6, -1, 6, -1, 6, -1, 6, -1, 7, -1, 7, -1, 7, -1, 7, -1);
     b.alpha16 = _mm_set1_epi16(static_cast<short>(alpha));
     b.k128x = _mm_set1_epi16(128);
     b.k257x = _mm_set1_epi16(257);
+    b.bFullAlpha = alpha == 255;
     const uint32_t* pEnd = target.pixels.data() + target.pixels.size();
     // The spans' walk is written out here: a lambda would not take the
     // processor's wide steps inline.

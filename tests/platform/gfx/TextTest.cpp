@@ -225,6 +225,9 @@ TEST_F(TextDrawing, KeptLinesBlendExactlyAsGlyphByGlyph) {
         {"wide kept line cut on the left", wideLine, -101, 530, 14, 0xffffffff, false},
         {"one character", "a", 17, 640, 12, 0xd0ff8040, false},  // spans shorter than a wide step
         {"one pair", "中", 1017, 700, 12, 0xffffffff, false},
+        // Dense marks: long rows of full coverage.
+        {"solid marks", "■■■一一", 201, 300, 16, 0xffffff00, false},
+        {"solid marks cut on the right", "■■■一一", 1000, 330, 16, 0xff00ffff, false},
     };
     for (const int nWidth : {16, 8, 1}) {
         if (platform::gfx::UseCoverageRunWidth(nWidth) != nWidth) continue;  // not on this processor
