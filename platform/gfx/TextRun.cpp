@@ -357,6 +357,19 @@ int UseCoverageRunWidth(int nPixels) {
 void DrawRun(Surface& target, int x, int y, uint32_t colour, const TextRun& run) {
     const uint32_t alpha = Alpha(colour);
     if (alpha == 0) return;  // nothing shows
+    // Texts are mostly drawn over pixels the frame touched long before (the
+    // clear, the pictures): all of the run's rows are asked for at once, so
+    // that their reads from memory overlap instead of waiting row by row.
+    if (y + run.height > 0 && y < target.height && x + run.width > 0 && x < target.width) {
+        const int left = std::max(x, 0), right = std::min(x + run.width, target.width) - 1;
+        for (const TextRun::Span& span : run.spans) {
+            const int ty = y + span.row;
+            if (ty < 0 || ty >= target.height) continue;
+            const uint32_t* row = target.Row(ty);
+            __builtin_prefetch(row + left, 1);
+            __builtin_prefetch(row + right, 1);
+        }
+    }
     g_drawRun(target, x, y, alpha, colour & 0x00ffffffu, run);
 }
 
