@@ -8,18 +8,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "BenchHome.h"
-#include "hero/Hero.h"
+#include "RolesInView.h"
 #include "map/GameMap.h"
-#include "map/InteractiveLayer.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgBuild.h"
-#include "network/NetMsg.h"
-#include "platform/core/Clock.h"
 #include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
@@ -60,48 +58,35 @@ public:
             << "Record\tEffect\tTime\tSound\n7\tsparkle\t450\t\n";
         m_pHome = new benchkit::ScopedHomeFolder(m_path.string());
         platform::data::ReloadDataLibraries();
-        platform::clock::UseVirtual(1000);
-        m_pMap = GetGameMap();
-        m_pMap->ResetGrid(200, 200);
-        m_pLayer = new CInteractiveLayer;
-        m_pMap->AddLayer(m_pLayer, -1);
-        g_objHero.SetID(kActionBenchHero);
-        g_objHero.SetServerPos(50, 50, 0);
-        for (int i = 0; i < kActionBenchRoles; ++i) {
-            CPlayer* p = new CPlayer;
-            p->SetID(ActionBenchId(i));
-            p->SetLayer(m_pLayer);
-            p->SetCellPos(40 + i % 20, 40 + i / 20 % 20);
-            m_pMap->GetPlayerSet()->AddPlayer(p, 0, 0);
-        }
+        m_roles.emplace(kActionBenchHero, 50, 50, benchkit::RolesInView::NEW_LAYER);
+        m_pMap = m_roles->Map();
+        m_roles->AddRoleSquare(kActionBenchRoles, ActionBenchId);
         // The four codes in turn; the position checks move the roles between
         // two cells so each one is off its cell.
-        for (unsigned n = 0; m_nBytes < kActionBenchBurst; ++n) {
+        for (unsigned n = 0; m_burst.Bytes() < kActionBenchBurst; ++n) {
             const int nRole = static_cast<int>(n * 7919 % kActionBenchRoles);
             const OBJID id = ActionBenchId(nRole);
             const WORD x = static_cast<WORD>(40 + nRole % 20 + n % 2);
             const WORD y = static_cast<WORD>(40 + nRole / 20 % 20);
             switch (n % 4) {
-                case 0: Add(ActionBenchPacket(id, actionSynchro, 0, 0, 0, x | (static_cast<DWORD>(y) << 16))); break;
-                case 1: Add(ActionBenchPacket(ActionBenchId(nRole | 1), actionLeaveMap, 0, 0, 0, 0)); break;
-                case 2: Add(ActionBenchPacket(id, actionPose, 0, 0, 3, 321)); break;
-                default: Add(ActionBenchPacket(id, actionRoleEffect, x, y, 0, 7)); break;
+                case 0: m_burst.Add(ActionBenchPacket(id, actionSynchro, 0, 0, 0, x | (static_cast<DWORD>(y) << 16))); break;
+                case 1: m_burst.Add(ActionBenchPacket(ActionBenchId(nRole | 1), actionLeaveMap, 0, 0, 0, 0)); break;
+                case 2: m_burst.Add(ActionBenchPacket(id, actionPose, 0, 0, 3, 321)); break;
+                default: m_burst.Add(ActionBenchPacket(id, actionRoleEffect, x, y, 0, 7)); break;
             }
         }
     }
     ~ActionBenchScene() {
         m_pMap->Reset();
-        m_pMap->GetPlayerSet()->DelAllPlayer(0);
-        g_objHero.SetID(0);
-        platform::clock::UseReal();
+        m_roles.reset();
         delete m_pHome;
         platform::data::ReloadDataLibraries();
         std::error_code ec;
         fs::remove_all(m_path, ec);
     }
-    const std::vector<std::string>& Packets() const { return m_vecPacket; }
-    size_t Bytes() const { return m_nBytes; }
-    int Roles() const { return m_pMap->GetPlayerSet()->GetPlayerAmount(); }
+    const std::vector<std::string>& Packets() const { return m_burst.Packets(); }
+    size_t Bytes() const { return m_burst.Bytes(); }
+    int Roles() const { return m_roles->Roles(); }
     // The effects and commands the burst left are dropped.
     void Refill() {
         CGamePlayerSet* pSet = m_pMap->GetPlayerSet();
@@ -114,25 +99,17 @@ public:
     }
 
 private:
-    void Add(std::string packet) {
-        m_nBytes += packet.size();
-        m_vecPacket.push_back(std::move(packet));
-    }
     fs::path m_path;
     benchkit::ScopedHomeFolder* m_pHome = nullptr;
+    std::optional<benchkit::RolesInView> m_roles;
     CGameMap* m_pMap = nullptr;
-    CInteractiveLayer* m_pLayer = nullptr;
-    std::vector<std::string> m_vecPacket;
-    size_t m_nBytes = 0;
+    benchkit::PacketBurst m_burst;
 };
 
 void BM_ActionCodesBurst(benchmark::State& state) {
     ActionBenchScene scene;
     for (auto _ : state) {
-        for (const std::string& packet : scene.Packets()) {
-            CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
-            if (pMsg) pMsg->Process(nullptr);
-        }
+        benchkit::ProcessPackets(scene.Packets());
         state.PauseTiming();
         scene.Refill();
         state.ResumeTiming();
@@ -145,10 +122,7 @@ BENCHMARK(BM_ActionCodesBurst)->Unit(benchmark::kMicrosecond);
 
 void BM_ActionCodesReceiveCheckOnly(benchmark::State& state) {
     ActionBenchScene scene;
-    for (auto _ : state) {
-        for (const std::string& packet : scene.Packets())
-            benchmark::DoNotOptimize(CreateMsg(packet.data(), static_cast<int>(packet.size())));
-    }
+    for (auto _ : state) benchkit::CheckPackets(scene.Packets());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(scene.Bytes()));
 }
 BENCHMARK(BM_ActionCodesReceiveCheckOnly)->Unit(benchmark::kMicrosecond);

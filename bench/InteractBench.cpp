@@ -8,12 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "hero/Hero.h"
-#include "map/GameMap.h"
-#include "map/InteractiveLayer.h"
+#include "RolesInView.h"
 #include "messages/MsgBuild.h"
-#include "network/NetMsg.h"
-#include "platform/core/Clock.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 
@@ -43,21 +39,8 @@ OBJID InteractBenchId(int i) {
 
 class InteractBenchScene {
 public:
-    explicit InteractBenchScene(int nRoles) : m_nRoles(nRoles) {
-        platform::clock::UseVirtual(1000);
-        m_pMap = GetGameMap();
-        m_pMap->ResetGrid(200, 200);
-        m_pLayer = new CInteractiveLayer;
-        m_pMap->AddLayer(m_pLayer, -1);
-        g_objHero.SetID(kInteractBenchHero);
-        g_objHero.SetServerPos(50, 50, 0);
-        for (int i = 0; i < nRoles; ++i) {
-            CPlayer* p = new CPlayer;
-            p->SetID(InteractBenchId(i));
-            p->SetLayer(m_pLayer);
-            p->SetCellPos(40 + i % 20, 40 + i / 20 % 20);
-            m_pMap->GetPlayerSet()->AddPlayer(p, 0, 0);
-        }
+    explicit InteractBenchScene(int nRoles) : m_roles(kInteractBenchHero, 50, 50, benchkit::RolesInView::NEW_LAYER) {
+        m_roles.AddRoleSquare(nRoles, InteractBenchId);
         for (int n = 0; n * 32 < kInteractBenchBytes; ++n) {
             const int a = (n * 7919) % nRoles;
             const int b = (a + 1 + n % 13) % nRoles;
@@ -66,16 +49,10 @@ public:
         }
         Refill();
     }
-    ~InteractBenchScene() {
-        m_pMap->GetPlayerSet()->DelAllPlayer(0);
-        m_pMap->GetPlayerSet()->ProcessDelPlayer();  // nothing left for the next benchmark
-        g_objHero.SetID(0);
-        platform::clock::UseReal();
-    }
     const std::vector<std::string>& Packets() const { return m_vecPacket; }
     // What the frames would work off: the queued hurts, the numbers, the effects.
     void Refill() {
-        CGamePlayerSet* pSet = m_pMap->GetPlayerSet();
+        CGamePlayerSet* pSet = m_roles.Players();
         for (int i = 0; i < pSet->GetPlayerAmount(); ++i) {
             CPlayer* p = pSet->GetPlayerByIndex(i);
             if (!p) continue;
@@ -86,22 +63,17 @@ public:
             p->SetLife(1000000);
         }
     }
-    int Roles() const { return m_pMap->GetPlayerSet()->GetPlayerAmount(); }
+    int Roles() const { return m_roles.Roles(); }
 
 private:
-    int m_nRoles;
-    CGameMap* m_pMap = nullptr;
-    CInteractiveLayer* m_pLayer = nullptr;
+    benchkit::RolesInView m_roles;
     std::vector<std::string> m_vecPacket;
 };
 
 void BM_InteractMeleeBurst(benchmark::State& state) {
     InteractBenchScene scene(static_cast<int>(state.range(0)));
     for (auto _ : state) {
-        for (const std::string& packet : scene.Packets()) {
-            CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
-            if (pMsg) pMsg->Process(nullptr);
-        }
+        benchkit::ProcessPackets(scene.Packets());
         state.PauseTiming();
         scene.Refill();
         state.ResumeTiming();
@@ -113,10 +85,7 @@ BENCHMARK(BM_InteractMeleeBurst)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_InteractReceiveCheckOnly(benchmark::State& state) {
     InteractBenchScene scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        for (const std::string& packet : scene.Packets())
-            benchmark::DoNotOptimize(CreateMsg(packet.data(), static_cast<int>(packet.size())));
-    }
+    for (auto _ : state) benchkit::CheckPackets(scene.Packets());
     state.counters["packets"] = static_cast<double>(scene.Packets().size());
 }
 BENCHMARK(BM_InteractReceiveCheckOnly)->Arg(500)->Unit(benchmark::kMicrosecond);

@@ -8,18 +8,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "BenchHome.h"
-#include "hero/Hero.h"
+#include "RolesInView.h"
 #include "hero/MagicData.h"
 #include "map/GameMap.h"
-#include "map/InteractiveLayer.h"
 #include "messages/MsgBuild.h"
-#include "network/NetMsg.h"
-#include "platform/core/Clock.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 
@@ -77,20 +75,9 @@ public:
         std::ofstream(m_path / "ini/MagicType.ini", std::ios::binary) << EffectBenchMagicLine();
         m_pHome = new benchkit::ScopedHomeFolder(m_path.string());
         g_objMagicData.Load();
-        platform::clock::UseVirtual(1000);
-        m_pMap = GetGameMap();
-        m_pMap->ResetGrid(200, 200);
-        m_pLayer = new CInteractiveLayer;
-        m_pMap->AddLayer(m_pLayer, -1);
-        g_objHero.SetID(kEffectBenchHero);
-        g_objHero.SetServerPos(50, 50, 0);
-        for (int i = 0; i < nRoles; ++i) {
-            CPlayer* p = new CPlayer;
-            p->SetID(EffectBenchId(i));
-            p->SetLayer(m_pLayer);
-            p->SetCellPos(40 + i % 20, 40 + i / 20 % 20);
-            m_pMap->GetPlayerSet()->AddPlayer(p, 0, 0);
-        }
+        m_roles.emplace(kEffectBenchHero, 50, 50, benchkit::RolesInView::NEW_LAYER);
+        m_pMap = m_roles->Map();
+        m_roles->AddRoleSquare(nRoles, EffectBenchId);
         for (int n = 0; n * kEffectBenchSize < kEffectBenchBytes; ++n) {
             const int nCaster = (n * 7919) % nRoles;
             std::vector<OBJID> vecRecord;
@@ -100,10 +87,7 @@ public:
     }
     ~EffectBenchScene() {
         m_pMap->Reset();
-        m_pMap->GetPlayerSet()->DelAllPlayer(0);
-        m_pMap->GetPlayerSet()->ProcessDelPlayer();  // nothing left for the next benchmark
-        g_objHero.SetID(0);
-        platform::clock::UseReal();
+        m_roles.reset();
         delete m_pHome;
         g_objMagicData.Load();
         std::error_code ec;
@@ -122,14 +106,14 @@ public:
             p->m_objEffect.Clear();
         }
     }
-    int Roles() const { return m_pMap->GetPlayerSet()->GetPlayerAmount(); }
+    int Roles() const { return m_roles->Roles(); }
     int Effects() const { return m_pMap->GetDeferredCount(); }
 
 private:
     fs::path m_path;
     benchkit::ScopedHomeFolder* m_pHome = nullptr;
+    std::optional<benchkit::RolesInView> m_roles;
     CGameMap* m_pMap = nullptr;
-    CInteractiveLayer* m_pLayer = nullptr;
     std::vector<std::string> m_vecPacket;
 };
 
@@ -137,10 +121,7 @@ void BM_MagicEffectBurst(benchmark::State& state) {
     EffectBenchScene scene(static_cast<int>(state.range(0)));
     int nEffects = 0;
     for (auto _ : state) {
-        for (const std::string& packet : scene.Packets()) {
-            CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
-            if (pMsg) pMsg->Process(nullptr);
-        }
+        benchkit::ProcessPackets(scene.Packets());
         state.PauseTiming();
         nEffects = scene.Effects();
         scene.Refill();
@@ -154,10 +135,7 @@ BENCHMARK(BM_MagicEffectBurst)->Arg(500)->Unit(benchmark::kMicrosecond);
 
 void BM_MagicEffectReceiveCheckOnly(benchmark::State& state) {
     EffectBenchScene scene(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        for (const std::string& packet : scene.Packets())
-            benchmark::DoNotOptimize(CreateMsg(packet.data(), static_cast<int>(packet.size())));
-    }
+    for (auto _ : state) benchkit::CheckPackets(scene.Packets());
     state.counters["packets"] = static_cast<double>(scene.Packets().size());
 }
 BENCHMARK(BM_MagicEffectReceiveCheckOnly)->Arg(500)->Unit(benchmark::kMicrosecond);

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "RolesInView.h"
 #include "base/StringPack.h"
 #include "hero/Hero.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgStringAction.h"
-#include "network/NetMsg.h"
 #include "social/SyndicateManager.h"
 
 namespace {
@@ -42,7 +42,7 @@ public:
     StractBenchScene() {
         m_idOldSyn = g_objHero.GetSynMgr()->GetSynId();
         g_objHero.GetSynMgr()->SetSynId(kStractBenchSyn);
-        for (unsigned n = 0; m_nBytes < kStractBenchBurst; ++n) {
+        for (unsigned n = 0; m_burst.Bytes() < kStractBenchBurst; ++n) {
             std::vector<std::string> strings;
             const WORD usAction = static_cast<WORD>(n % 4 == 0 ? 100 : n % 4 == 1 ? 118 : n % 4 == 2 ? 170 : 423);
             if (usAction == 100) strings.push_back(std::to_string(kStractBenchSyn + n % 2));
@@ -55,29 +55,21 @@ public:
                     default: strings.push_back(std::to_string(i) + " Name Other 7"); break;
                 }
             }
-            std::string packet = StractBenchPacket(usAction, 0, strings);
-            m_nBytes += packet.size();
-            m_vecPacket.push_back(std::move(packet));
+            m_burst.Add(StractBenchPacket(usAction, 0, strings));
         }
     }
     ~StractBenchScene() { g_objHero.GetSynMgr()->SetSynId(m_idOldSyn); }
-    const std::vector<std::string>& Packets() const { return m_vecPacket; }
-    size_t Bytes() const { return m_nBytes; }
+    const std::vector<std::string>& Packets() const { return m_burst.Packets(); }
+    size_t Bytes() const { return m_burst.Bytes(); }
 
 private:
-    std::vector<std::string> m_vecPacket;
-    size_t m_nBytes = 0;
+    benchkit::PacketBurst m_burst;
     DWORD m_idOldSyn = 0;
 };
 
 void BM_StringActionListBurst(benchmark::State& state) {
     StractBenchScene scene;
-    for (auto _ : state) {
-        for (const std::string& packet : scene.Packets()) {
-            CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
-            if (pMsg) pMsg->Process(nullptr);
-        }
-    }
+    for (auto _ : state) benchkit::ProcessPackets(scene.Packets());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(scene.Bytes()));
     state.counters["packets"] = static_cast<double>(scene.Packets().size());
 }
@@ -85,10 +77,7 @@ BENCHMARK(BM_StringActionListBurst)->Unit(benchmark::kMicrosecond);
 
 void BM_StringActionReceiveCheckOnly(benchmark::State& state) {
     StractBenchScene scene;
-    for (auto _ : state) {
-        for (const std::string& packet : scene.Packets())
-            benchmark::DoNotOptimize(CreateMsg(packet.data(), static_cast<int>(packet.size())));
-    }
+    for (auto _ : state) benchkit::CheckPackets(scene.Packets());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(scene.Bytes()));
 }
 BENCHMARK(BM_StringActionReceiveCheckOnly)->Unit(benchmark::kMicrosecond);

@@ -7,12 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "hero/Hero.h"
-#include "map/GameMap.h"
-#include "map/InteractiveLayer.h"
+#include "RolesInView.h"
 #include "messages/MsgBuild.h"
-#include "network/NetMsg.h"
-#include "platform/core/Clock.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 
@@ -47,26 +43,9 @@ std::string WalkPacket(OBJID id, BYTE ucDir, BYTE ucMode) {
 class WalkBenchScene {
 public:
     // Every tenth step an old 1005 (which sweeps the view) when bOldSteps.
-    WalkBenchScene(int nRoles, bool bOldSteps) {
-        platform::clock::UseVirtual(1000);
-        m_pMap = GetGameMap();
-        m_pMap->ResetGrid(200, 200);
-        // The map's own layer, added once when a map left none behind.
-        m_pLayer = m_pMap->GetInteractiveLayer();
-        if (!m_pLayer) {
-            m_pLayer = new CInteractiveLayer;
-            m_pMap->AddLayer(m_pLayer, -1);
-        }
-        g_objHero.SetID(kWalkBenchHero);
-        // Every step stays within view of the hero's confirmed cell.
-        g_objHero.SetServerPos(50, 50, 0);
-        for (int i = 0; i < nRoles; ++i) {
-            CPlayer* p = new CPlayer;
-            p->SetID(kWalkBenchFirstRole + static_cast<OBJID>(i));
-            p->SetLayer(m_pLayer);
-            p->SetCellPos(40 + i % 20, 40 + i / 20 % 20);
-            m_pMap->GetPlayerSet()->AddPlayer(p, 0, 0);
-        }
+    // Every step stays within view of the hero's confirmed cell.
+    WalkBenchScene(int nRoles, bool bOldSteps) : m_roles(kWalkBenchHero, 50, 50, benchkit::RolesInView::MAP_LAYER) {
+        m_roles.AddRoleSquare(nRoles, [](int i) { return kWalkBenchFirstRole + static_cast<OBJID>(i); });
         for (int n = 0; n < kWalkBenchSteps; ++n) {
             const OBJID id = kWalkBenchFirstRole + static_cast<OBJID>((n * 7919) % nRoles);
             const WORD x = static_cast<WORD>(40 + n % 20), y = static_cast<WORD>(40 + n / 20 % 20);
@@ -77,33 +56,24 @@ public:
                 m_vecPacket.push_back(WalkExPacket(id, x, y, ucDir, static_cast<BYTE>(n % 3 ? 0 : 22)));
         }
     }
-    ~WalkBenchScene() {
-        m_pMap->GetPlayerSet()->DelAllPlayer(0);
-        g_objHero.SetID(0);
-        platform::clock::UseReal();
-    }
     const std::vector<std::string>& Packets() const { return m_vecPacket; }
     // The queued steps the roles would work off frame by frame.
     void DropQueues() {
-        CGamePlayerSet* pSet = m_pMap->GetPlayerSet();
+        CGamePlayerSet* pSet = m_roles.Players();
         for (int i = 0; i < pSet->GetPlayerAmount(); ++i)
             if (CPlayer* p = pSet->GetPlayerByIndex(i)) p->m_deqCmd.clear();
     }
-    int Roles() const { return m_pMap->GetPlayerSet()->GetPlayerAmount(); }
+    int Roles() const { return m_roles.Roles(); }
 
 private:
-    CGameMap* m_pMap = nullptr;
-    CInteractiveLayer* m_pLayer = nullptr;
+    benchkit::RolesInView m_roles;
     std::vector<std::string> m_vecPacket;
 };
 
 void BM_WalkStepsProcess(benchmark::State& state) {
     WalkBenchScene scene(static_cast<int>(state.range(0)), state.range(1) != 0);
     for (auto _ : state) {
-        for (const std::string& packet : scene.Packets()) {
-            CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
-            if (pMsg) pMsg->Process(nullptr);
-        }
+        benchkit::ProcessPackets(scene.Packets());
         state.PauseTiming();
         scene.DropQueues();
         state.ResumeTiming();
@@ -119,10 +89,7 @@ BENCHMARK(BM_WalkStepsProcess)
 
 void BM_WalkStepsReceiveCheckOnly(benchmark::State& state) {
     WalkBenchScene scene(static_cast<int>(state.range(0)), false);
-    for (auto _ : state) {
-        for (const std::string& packet : scene.Packets())
-            benchmark::DoNotOptimize(CreateMsg(packet.data(), static_cast<int>(packet.size())));
-    }
+    for (auto _ : state) benchkit::CheckPackets(scene.Packets());
 }
 BENCHMARK(BM_WalkStepsReceiveCheckOnly)->Arg(2000)->Unit(benchmark::kMicrosecond);
 

@@ -8,13 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "hero/Hero.h"
+#include "RolesInView.h"
 #include "map/GameMap.h"
-#include "map/InteractiveLayer.h"
 #include "messages/MsgAction.h"
 #include "messages/MsgBuild.h"
-#include "network/NetMsg.h"
-#include "platform/core/Clock.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 
@@ -55,50 +52,29 @@ std::string ActionPacket(OBJID id, WORD usAction, WORD x, WORD y) {
 
 class WorldBenchScene {
 public:
-    WorldBenchScene() {
-        platform::clock::UseVirtual(1000);
-        m_pMap = GetGameMap();
-        m_pMap->ResetGrid(200, 200);
+    // Roles move within view of the hero, so none leaves the set.
+    WorldBenchScene() : m_roles(kWorldBenchHero, 24, 47, benchkit::RolesInView::MAP_LAYER) {
+        m_pMap = m_roles.Map();
         m_idOldDoc = m_pMap->GetDocID();
         m_pMap->SetDocID(kWorldBenchMapDoc);
-        // The map's own layer, added once when a map left none behind.
-        m_pLayer = m_pMap->GetInteractiveLayer();
-        if (!m_pLayer) {
-            m_pLayer = new CInteractiveLayer;
-            m_pMap->AddLayer(m_pLayer, -1);
-        }
-        g_objHero.SetID(kWorldBenchHero);
-        // Roles move within view of the hero, so none leaves the set.
-        g_objHero.SetServerPos(24, 47, 0);
-        for (int i = 0; i < kWorldBenchRoles; ++i) {
-            CPlayer* p = new CPlayer;
-            p->SetID(kWorldBenchFirstRole + static_cast<OBJID>(i));
-            p->SetLayer(m_pLayer);
-            p->SetCellPos(24, 47);
-            m_pMap->GetPlayerSet()->AddPlayer(p, 0, 0);
-        }
+        for (int i = 0; i < kWorldBenchRoles; ++i) m_roles.AddRole(kWorldBenchFirstRole + static_cast<OBJID>(i), 24, 47);
         // A burst: one attribute update and eight actions in turn, over the
         // hero and the roles.
         unsigned n = 0;
-        while (m_nBytes < kWorldBenchBurst) {
+        while (m_burst.Bytes() < kWorldBenchBurst) {
             const OBJID id = n % 7 == 0 ? kWorldBenchHero : kWorldBenchFirstRole + n % kWorldBenchRoles;
-            Add(AttribPacket(id, n));
-            for (unsigned k = 0; k < 8 && m_nBytes < kWorldBenchBurst; ++k) {
+            m_burst.Add(AttribPacket(id, n));
+            for (unsigned k = 0; k < 8 && m_burst.Bytes() < kWorldBenchBurst; ++k) {
                 const OBJID idAction = kWorldBenchFirstRole + (n * 8 + k) % kWorldBenchRoles;
                 const WORD usAction = k % 2 ? WORD{9623} : static_cast<WORD>(9529 + k);
-                Add(ActionPacket(idAction, usAction, static_cast<WORD>(20 + k), static_cast<WORD>(40 + n % 15)));
+                m_burst.Add(ActionPacket(idAction, usAction, static_cast<WORD>(20 + k), static_cast<WORD>(40 + n % 15)));
             }
             ++n;
         }
     }
-    ~WorldBenchScene() {
-        m_pMap->GetPlayerSet()->DelAllPlayer(0);
-        m_pMap->SetDocID(m_idOldDoc);
-        g_objHero.SetID(0);
-        platform::clock::UseReal();
-    }
-    const std::vector<std::string>& Packets() const { return m_vecPacket; }
-    size_t Bytes() const { return m_nBytes; }
+    ~WorldBenchScene() { m_pMap->SetDocID(m_idOldDoc); }
+    const std::vector<std::string>& Packets() const { return m_burst.Packets(); }
+    size_t Bytes() const { return m_burst.Bytes(); }
     int UpdatedRoles() const {
         int n = 0;
         CGamePlayerSet* pSet = m_pMap->GetPlayerSet();
@@ -108,25 +84,15 @@ public:
     }
 
 private:
-    void Add(std::string packet) {
-        m_nBytes += packet.size();
-        m_vecPacket.push_back(std::move(packet));
-    }
+    benchkit::RolesInView m_roles;
     CGameMap* m_pMap = nullptr;
-    CInteractiveLayer* m_pLayer = nullptr;
     OBJID m_idOldDoc = 0;
-    std::vector<std::string> m_vecPacket;
-    size_t m_nBytes = 0;
+    benchkit::PacketBurst m_burst;
 };
 
 void BM_WorldBurstProcess(benchmark::State& state) {
     WorldBenchScene scene;
-    for (auto _ : state) {
-        for (const std::string& packet : scene.Packets()) {
-            CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
-            if (pMsg) pMsg->Process(nullptr);
-        }
-    }
+    for (auto _ : state) benchkit::ProcessPackets(scene.Packets());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(scene.Bytes()));
     state.counters["packets"] = static_cast<double>(scene.Packets().size());
     // The updates reached the roles: those given a life value.
@@ -136,10 +102,7 @@ BENCHMARK(BM_WorldBurstProcess)->Unit(benchmark::kMicrosecond);
 
 void BM_WorldBurstReceiveCheckOnly(benchmark::State& state) {
     WorldBenchScene scene;
-    for (auto _ : state) {
-        for (const std::string& packet : scene.Packets())
-            benchmark::DoNotOptimize(CreateMsg(packet.data(), static_cast<int>(packet.size())));
-    }
+    for (auto _ : state) benchkit::CheckPackets(scene.Packets());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(scene.Bytes()));
 }
 BENCHMARK(BM_WorldBurstReceiveCheckOnly)->Unit(benchmark::kMicrosecond);
