@@ -95,14 +95,29 @@ private:
     CGameMap* m_pMap;
 };
 
+// The surroundings' folder as the client's home with its data loaded, a fresh
+// 1024 x 768 device and then the map.
+class SurroundingsScene {
+public:
+    SurroundingsScene() : m_home(m_folder.Path()), m_device(), m_map() {}
+
+private:
+    struct Device {
+        Device() {
+            platform::data::ReloadDataLibraries();
+            platform::gfx::ResetForTest();
+            CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1);
+        }
+    };
+    SurroundingsFolder m_folder;
+    benchkit::ScopedHomeFolder m_home;
+    Device m_device;
+    MapScope m_map;
+};
+
 void BM_RainAndFireworksFrame(benchmark::State& state) {
-    SurroundingsFolder folder;
-    benchkit::ScopedHomeFolder home(folder.Path());
-    platform::data::ReloadDataLibraries();
-    platform::gfx::ResetForTest();
-    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1);
+    SurroundingsScene scene;
     VirtualClockScope clock;
-    MapScope map;
     srand(1);
     CWeather weather;
     weather.Start(CWeather::KIND_RAIN, 0, 900, 0xFFFFFF);
@@ -132,12 +147,7 @@ void BM_RainAndFireworksFrame(benchmark::State& state) {
 BENCHMARK(BM_RainAndFireworksFrame)->Unit(benchmark::kMillisecond);
 
 void BM_ScreenViewShow300(benchmark::State& state) {
-    SurroundingsFolder folder;
-    benchkit::ScopedHomeFolder home(folder.Path());
-    platform::data::ReloadDataLibraries();
-    platform::gfx::ResetForTest();
-    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1);
-    MapScope map;
+    SurroundingsScene scene;
     CScreenView view;
     for (auto _ : state) {
         state.PauseTiming();
@@ -159,13 +169,8 @@ void BM_TotalPowerTwice(benchmark::State& state) {
 BENCHMARK(BM_TotalPowerTwice)->Unit(benchmark::kMicrosecond);
 
 void BM_MonsterFaceProcess300(benchmark::State& state) {
-    SurroundingsFolder folder;
-    benchkit::ScopedHomeFolder home(folder.Path());
-    platform::data::ReloadDataLibraries();
-    platform::gfx::ResetForTest();
-    CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 1);
+    SurroundingsScene scene;
     VirtualClockScope clock;
-    MapScope map;
     CGamePlayerSet* pSet = GetGameMap()->GetPlayerSet();
     for (int i = 0; i < 300; ++i) {
         CPlayer* pRole = new CPlayer;
