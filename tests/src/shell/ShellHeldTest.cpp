@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,38 @@ protected:
         for (const auto& c : Commands())
             if (c.dwCmd == dwCmd) out.push_back(c.dwData);
         return out;
+    }
+    // Releases on a target what a grid holds under a key, in a drag state.
+    void DropOn(int nTarget, DWORD dwSource, DWORD dwKey, DWORD dwDragState = 0) {
+        g_bHoldingIcon = 1;
+        m_dlg.GetHeld().dwGridCode = dwSource;
+        m_dlg.GetHeld().dwKey = dwKey;
+        m_dlg.GetHeld().dwDragState = dwDragState;
+        m_dlg.DropHeld(nTarget);
+    }
+    // The chat line (when named) and the command (when not 0) a drop case
+    // expects once more, counted before the drop; the chat lines are cleared
+    // first, since a notice still shown would only flash again.
+    struct DropWatch {
+        const char* pszLine;
+        DWORD dwCmd;
+        size_t nLines, nCmds;
+    };
+    DropWatch WatchDrop(const char* pszLine, DWORD dwCmd) {
+        g_objChatMsgManager.ClearLines(1);
+        return {pszLine, dwCmd, pszLine[0] ? CountChat(pszLine) : 0, dwCmd ? Posted(dwCmd).size() : 0};
+    }
+    // The watched line added and the command posted once (with its data, when given).
+    void ExpectWatched(const DropWatch& w, std::optional<DWORD> dwCmdData = std::nullopt) {
+        if (w.pszLine[0]) {
+            EXPECT_EQ(CountChat(w.pszLine), w.nLines + 1);
+        }
+        if (!w.dwCmd) return;
+        const auto posted = Posted(w.dwCmd);
+        ASSERT_EQ(posted.size(), w.nCmds + 1);
+        if (dwCmdData) {
+            EXPECT_EQ(posted.back(), *dwCmdData);
+        }
     }
 
     // The store requests (1102, 1117) sent since the packets were last cleared.
@@ -528,23 +561,12 @@ TEST_F(ShellHeldTest, CreatureAndDepotGridsTakeOnlyWhatTheyHold) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource);
         ClearSent();
-        g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
-        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
-        const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
-        g_bHoldingIcon = 1;
-        m_dlg.GetHeld().dwGridCode = c.dwSource;
-        m_dlg.GetHeld().dwKey = c.dwKey;
-        m_dlg.GetHeld().dwDragState = 0;
-        m_dlg.DropHeld(c.nTarget);
+        const DropWatch watch = WatchDrop(c.pszLine, c.dwCmd);
+        DropOn(c.nTarget, c.dwSource, c.dwKey);
         EXPECT_EQ(g_bHoldingIcon, c.nHoldAfter);
         // None of these grids uses a bag item at the mouse.
         EXPECT_FALSE(DropSent());
-        if (c.pszLine[0]) {
-            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
-        }
-        if (c.dwCmd) {
-            EXPECT_EQ(Posted(c.dwCmd).size(), nCmds + 1);
-        }
+        ExpectWatched(watch);
     }
     // The second store with room: a creature above the hero's level is refused, else the store asks.
     g_objHero.SetOwnStoreLimit(1);
@@ -656,23 +678,10 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
         SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource << " key " << c.dwKey);
         SentOfType(1045);
         m_received.clear();
-        g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
-        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
-        const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
-        g_bHoldingIcon = 1;
-        m_dlg.GetHeld().dwGridCode = c.dwSource;
-        m_dlg.GetHeld().dwKey = c.dwKey;
-        m_dlg.GetHeld().dwDragState = c.dwDragState;
-        m_dlg.DropHeld(c.nTarget);
+        const DropWatch watch = WatchDrop(c.pszLine, c.dwCmd);
+        DropOn(c.nTarget, c.dwSource, c.dwKey, c.dwDragState);
         EXPECT_EQ(g_bHoldingIcon, c.nHoldAfter);
-        if (c.pszLine[0]) {
-            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
-        }
-        if (c.dwCmd) {
-            const auto posted = Posted(c.dwCmd);
-            ASSERT_EQ(posted.size(), nCmds + 1);
-            EXPECT_EQ(posted.back(), c.dwCmdData);
-        }
+        ExpectWatched(watch, c.dwCmdData);
         const std::vector<StoreRequest> stored = StoreRequests();
         // Nothing is used at the mouse point.
         EXPECT_FALSE(DropSent());
@@ -737,24 +746,11 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
     for (const auto& c : kFull) {
         SCOPED_TRACE(testing::Message() << "full: target " << c.nTarget << " source " << c.dwSource);
         ClearSent();
-        g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
-        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
-        const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
-        g_bHoldingIcon = 1;
-        m_dlg.GetHeld().dwGridCode = c.dwSource;
-        m_dlg.GetHeld().dwKey = c.dwKey;
-        m_dlg.GetHeld().dwDragState = 0;
-        m_dlg.DropHeld(c.nTarget);
+        const DropWatch watch = WatchDrop(c.pszLine, c.dwCmd);
+        DropOn(c.nTarget, c.dwSource, c.dwKey);
         EXPECT_EQ(g_bHoldingIcon, c.nHoldAfter);
         EXPECT_FALSE(DropSent());
-        if (c.pszLine[0]) {
-            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
-        }
-        if (c.dwCmd) {
-            const auto posted = Posted(c.dwCmd);
-            ASSERT_EQ(posted.size(), nCmds + 1);
-            EXPECT_EQ(posted.back(), c.dwCmdData);
-        }
+        ExpectWatched(watch, c.dwCmdData);
     }
     EXPECT_TRUE(SentOfType(1045).empty());
     g_objHero.ClearStorage();
@@ -798,19 +794,10 @@ TEST_F(ShellHeldTest, FeatureDialogTargetsRefuseByTheirRulesAndNeverUseTheItem) 
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << "target " << c.nTarget << " source " << c.dwSource << " key " << c.dwKey);
         ClearSent();
-        g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
-        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
-        const size_t nCmds = c.dwCmd ? Posted(c.dwCmd).size() : 0;
-        g_bHoldingIcon = 1;
-        m_dlg.GetHeld().dwGridCode = c.dwSource;
-        m_dlg.GetHeld().dwKey = c.dwKey;
-        m_dlg.GetHeld().dwDragState = 0;
-        m_dlg.DropHeld(c.nTarget);
+        const DropWatch watch = WatchDrop(c.pszLine, c.dwCmd);
+        DropOn(c.nTarget, c.dwSource, c.dwKey);
         EXPECT_EQ(g_bHoldingIcon, 0);
         EXPECT_FALSE(DropSent());
-        if (c.pszLine[0]) {
-            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
-        }
         const auto confirms = TakeConfirms();
         if (c.dwConfirm) {
             ASSERT_EQ(confirms.size(), 1u);
@@ -820,9 +807,7 @@ TEST_F(ShellHeldTest, FeatureDialogTargetsRefuseByTheirRulesAndNeverUseTheItem) 
         } else {
             EXPECT_TRUE(confirms.empty());
         }
-        if (c.dwCmd) {
-            EXPECT_EQ(Posted(c.dwCmd).size(), nCmds + 1);
-        }
+        ExpectWatched(watch);
     }
     // The account lock comes first at the experience crystal.
     g_objHero.m_nAccountLock = 1;
@@ -936,17 +921,11 @@ TEST_F(ShellHeldTest, TheFaceStorageTakesFiveCreaturesOfTheHerosLevelAndProfessi
             g_objHero.AdoptItem(pStored);
             g_objHero.AddStorageItem(pStored, -1);
         }
-        g_objChatMsgManager.ClearLines(1);  // a notice still shown would only flash again
-        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
+        const DropWatch watch = WatchDrop(c.pszLine, 0);
         const size_t nRefresh = Posted(1003).size();
-        g_bHoldingIcon = 1;
-        m_dlg.GetHeld().dwGridCode = 61;
-        m_dlg.GetHeld().dwKey = 9701;
-        m_dlg.DropHeld(69);
+        DropOn(69, 61, 9701);
         EXPECT_EQ(g_bHoldingIcon, 0);
-        if (c.pszLine[0]) {
-            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
-        }
+        ExpectWatched(watch);
         EXPECT_EQ(Posted(1003).size(), nRefresh + (std::string(c.pszLine) == "not for you" ? 1u : 0u));
     }
     g_objHero.ClearStorage();
@@ -1017,17 +996,11 @@ TEST_F(ShellHeldTest, TheOwnStoreTakesOutAtOnceAndTakesCreaturesUpToItsLimit) {
         SCOPED_TRACE(testing::Message() << "limit " << c.nLimit << " level " << c.nReqLevel);
         g_objHero.SetOwnStoreLimit(c.nLimit);
         pCreature->m_ucReqLevel = static_cast<BYTE>(c.nReqLevel);
-        g_objChatMsgManager.ClearLines(1);
-        const size_t nLines = c.pszLine[0] ? CountChat(c.pszLine) : 0;
+        const DropWatch watch = WatchDrop(c.pszLine, 0);
         const int nRefreshes = GetDlgBestionMain().m_nStorePageRefreshes;
-        g_bHoldingIcon = 1;
-        m_dlg.GetHeld().dwGridCode = 61;
-        m_dlg.GetHeld().dwKey = 9702;
-        m_dlg.DropHeld(64);
+        DropOn(64, 61, 9702);
         EXPECT_EQ(g_bHoldingIcon, 0);
-        if (c.pszLine[0]) {
-            EXPECT_EQ(CountChat(c.pszLine), nLines + 1);
-        }
+        ExpectWatched(watch);
         EXPECT_EQ(GetDlgBestionMain().m_nStorePageRefreshes, nRefreshes + (c.bRefresh ? 1 : 0));
         const auto confirms = TakeConfirms();
         ASSERT_EQ(confirms.size(), c.bConfirm ? 1u : 0u);
