@@ -105,6 +105,26 @@ std::string PacketReader::Text(size_t width) {
     return end == std::string::npos ? field : field.substr(0, end);
 }
 
+std::vector<std::string> PacketReader::Strings() {
+    std::vector<std::string> out;
+    const unsigned nCount = U8();
+    for (unsigned i = 0; i < nCount && !m_failed; ++i) {
+        const size_t nLength = U8();
+        out.push_back(Bytes(nLength));
+    }
+    return out;
+}
+
+SentStringAction ReadStringAction(const std::string& packet) {
+    PacketReader r(packet);
+    r.Seek(4);
+    SentStringAction a;
+    a.dwData = r.U32();
+    a.usAction = r.U16();
+    a.strings = r.Strings();
+    return a;
+}
+
 std::string HeaderOnly(uint16_t type) { return PacketWriter(type).Build(); }
 
 std::vector<std::string> SplitPackets(const std::string& stream) {

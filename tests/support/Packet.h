@@ -48,6 +48,8 @@ public:
     std::string Bytes(size_t n);
     // A fixed text field: up to the first zero of its `width` bytes.
     std::string Text(size_t width);
+    // A string pack: an 8-bit count, then per string an 8-bit length and its bytes.
+    std::vector<std::string> Strings();
     void Seek(size_t pos) { m_pos = pos; }
     size_t Pos() const { return m_pos; }
     size_t Left() const { return m_pos < m_bytes.size() ? m_bytes.size() - m_pos : 0; }
@@ -60,6 +62,17 @@ private:
     size_t m_pos = 0;
     bool m_failed = false;
 };
+
+// A string action (type 1015) as the client sends it: the data word at 4, the
+// code at 8 and the string pack at 10.
+struct SentStringAction {
+    uint32_t dwData = 0;
+    uint16_t usAction = 0;
+    std::vector<std::string> strings;
+    // The first string, or empty without one.
+    std::string First() const { return strings.empty() ? std::string() : strings[0]; }
+};
+SentStringAction ReadStringAction(const std::string& packet);
 
 // A packet of only a header: size 4 and the type.
 std::string HeaderOnly(uint16_t type);

@@ -172,6 +172,16 @@ protected:
         EXPECT_TRUE(testkit::ChatLines().empty()) << pszName;
         EXPECT_EQ(g_nStatus, _STATUS_NORMAL) << pszName;
     }
+    // The one packet sent since the last look: a string action of the code, data and strings.
+    void ExpectOneSent(const char* pszName, WORD usAction, DWORD dwData, const std::vector<std::string>& strings) {
+        const std::vector<std::string> packets = Sent();
+        ASSERT_EQ(1u, packets.size()) << pszName;
+        EXPECT_EQ(1015, testkit::PacketReader(packets[0]).Type()) << pszName;
+        const testkit::SentStringAction sent = testkit::ReadStringAction(packets[0]);
+        EXPECT_EQ(dwData, sent.dwData) << pszName;
+        EXPECT_EQ(usAction, sent.usAction) << pszName;
+        EXPECT_EQ(strings, sent.strings) << pszName;
+    }
     CPlayer* m_pRole = nullptr;
     int m_nStatus = 0;
 };
@@ -575,19 +585,7 @@ TEST_F(MsgStringActionTest, RequestSenders) {
     Sent();
     for (const Case& c : cases) {
         EXPECT_TRUE(c.send()) << c.name;
-        const std::vector<std::string> packets = Sent();
-        ASSERT_EQ(1u, packets.size()) << c.name;
-        testkit::PacketReader r(packets[0]);
-        EXPECT_EQ(1015, r.Type()) << c.name;
-        r.Seek(4);
-        EXPECT_EQ(c.dwData, r.U32()) << c.name;
-        EXPECT_EQ(c.usAction, r.U16()) << c.name;
-        const unsigned nStrings = r.U8();
-        ASSERT_EQ(c.strings.size(), nStrings) << c.name;
-        for (const std::string& str : c.strings) {
-            const unsigned nLen = r.U8();
-            EXPECT_EQ(str, r.Bytes(nLen)) << c.name;
-        }
+        ExpectOneSent(c.name, c.usAction, c.dwData, c.strings);
     }
 }
 
@@ -1547,19 +1545,7 @@ TEST_F(MsgStringActionTest, MeetingRequestSenders) {
     Sent();
     for (const Case& c : cases) {
         c.send();
-        const std::vector<std::string> packets = Sent();
-        ASSERT_EQ(1u, packets.size()) << c.name;
-        testkit::PacketReader r(packets[0]);
-        EXPECT_EQ(1015, r.Type()) << c.name;
-        r.Seek(4);
-        EXPECT_EQ(c.dwData, r.U32()) << c.name;
-        EXPECT_EQ(c.usAction, r.U16()) << c.name;
-        const unsigned nStrings = r.U8();
-        ASSERT_EQ(c.strings.size(), nStrings) << c.name;
-        for (const std::string& str : c.strings) {
-            const unsigned nLen = r.U8();
-            EXPECT_EQ(str, r.Bytes(nLen)) << c.name;
-        }
+        ExpectOneSent(c.name, c.usAction, c.dwData, c.strings);
     }
     CHallOfFame::SendFameQuery(77);
     EXPECT_TRUE(Sent().empty()) << "only 290 and 295 are queries";

@@ -334,17 +334,8 @@ TEST_F(SyndicateRequestsTest, StringActionRequests) {
     auto sent = [&] {
         std::vector<Sent1015> out;
         for (const std::string& p : SentOfType(1015)) {
-            testkit::PacketReader r(p);
-            r.Seek(4);
-            Sent1015 s{};
-            s.dwData = r.U32();
-            s.usAction = r.U16();
-            const unsigned nStrings = r.U8();
-            if (nStrings) {
-                const unsigned nLen = r.U8();
-                for (unsigned i = 0; i < nLen; ++i) s.strText += static_cast<char>(r.U8());
-            }
-            out.push_back(s);
+            const testkit::SentStringAction a = testkit::ReadStringAction(p);
+            out.push_back(Sent1015{a.dwData, a.usAction, a.First()});
         }
         m_received.clear();
         return out;

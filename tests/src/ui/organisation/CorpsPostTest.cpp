@@ -103,10 +103,8 @@ protected:
     std::vector<std::string> SentTexts(unsigned nAction) {
         std::vector<std::string> out;
         for (const std::string& p : kit.Sent(1015)) {
-            PacketReader r(p);
-            r.Seek(8);
-            if (r.U16() != nAction) continue;
-            out.push_back(r.U8() > 0 ? r.Bytes(r.U8()) : std::string());
+            const testkit::SentStringAction sent = testkit::ReadStringAction(p);
+            if (sent.usAction == nAction) out.push_back(sent.First());
         }
         return out;
     }

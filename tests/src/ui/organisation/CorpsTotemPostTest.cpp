@@ -109,12 +109,8 @@ protected:
     std::vector<std::string> Queries() {
         std::vector<std::string> out;
         for (const std::string& p : kit.Sent(1015)) {
-            PacketReader r(p);
-            r.Seek(8);
-            if (r.U16() != 118) continue;
-            // The string pack: a count, then the first string's length and bytes.
-            const int nStrings = r.U8();
-            out.push_back(nStrings > 0 ? r.Bytes(r.U8()) : "");
+            const testkit::SentStringAction sent = testkit::ReadStringAction(p);
+            if (sent.usAction == 118) out.push_back(sent.First());
         }
         return out;
     }

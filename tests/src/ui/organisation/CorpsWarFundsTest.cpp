@@ -59,12 +59,8 @@ protected:
     std::vector<SentAction> Actions() {
         std::vector<SentAction> out;
         for (const std::string& p : kit.Sent(1015)) {
-            PacketReader r(p);
-            r.Seek(4);
-            SentAction a{0, r.U32(), ""};
-            a.nAction = r.U16();
-            if (r.U8() > 0) a.strText = r.Bytes(r.U8());
-            out.push_back(a);
+            const testkit::SentStringAction sent = testkit::ReadStringAction(p);
+            out.push_back(SentAction{sent.usAction, sent.dwData, sent.First()});
         }
         return out;
     }

@@ -78,12 +78,11 @@ protected:
         for (std::string& p : kit.Sent(1015)) m_vecSent.push_back(std::move(p));
         std::vector<SynSentAction> out;
         for (const std::string& p : m_vecSent) {
-            PacketReader r(p);
-            r.Seek(4);
+            const testkit::SentStringAction sent = testkit::ReadStringAction(p);
             SynSentAction a;
-            a.dwData = r.U32();
-            a.nAction = r.U16();
-            if (r.U8() > 0) a.strText = r.Bytes(r.U8());
+            a.dwData = sent.dwData;
+            a.nAction = sent.usAction;
+            a.strText = sent.First();
             if (a.nAction == nAction) out.push_back(a);
         }
         return out;
