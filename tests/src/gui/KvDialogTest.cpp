@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/PostCmd.h"
@@ -69,6 +71,16 @@ protected:
     void Layout(const std::string& text) {
         m_kit.Folder().Write("ini/newGui.ini", text);
         m_kit.ReloadLayout();
+    }
+    // A 50 x 50 template at the corner for each id, and one layout of their
+    // sections: each id's header followed by its lines.
+    void Sections(std::initializer_list<std::pair<int, std::string>> sections) {
+        std::string strLayout;
+        for (const auto& section : sections) {
+            Template(section.first, 0, 0, 50, 50);
+            strLayout += "[" + std::to_string(section.first) + "]\n" + section.second;
+        }
+        Layout(strLayout);
     }
     void Frame() {
         CMyDialog::LoopPopWindow();
@@ -138,9 +150,7 @@ TEST_F(KvDialogTest, IgnoreKeysCountWhenTheyAreNonZeroNumbers) {
     const Case cases[] = {{"1", TRUE}, {"7", TRUE}, {"-1", TRUE}, {"0", FALSE}, {"abc", FALSE}, {"", FALSE}};
     int id = 730;
     for (const Case& c : cases) {
-        Template(id, 0, 0, 50, 50);
-        Layout("[" + std::to_string(id) + "]\nIgnoreScrChgClose=" + c.value + "\nIgnoreEnterBattleClose=" + c.value +
-               "\n");
+        Sections({{id, std::string("IgnoreScrChgClose=") + c.value + "\nIgnoreEnterBattleClose=" + c.value + "\n"}});
         TestKvDialog dlg(id);
         m_kit.Add(dlg);
         EXPECT_EQ(c.set, dlg.GetIgnoreScrChgClose()) << c.value;
@@ -150,8 +160,7 @@ TEST_F(KvDialogTest, IgnoreKeysCountWhenTheyAreNonZeroNumbers) {
 }
 
 TEST_F(KvDialogTest, BackgroundSectionsSwitchAndOneIsTheDefault) {
-    Template(740, 0, 0, 50, 50);
-    Layout("[740]\nAniSection=Base\nOffsetX=3\nOffsetY=4\nAniSection_2=Other\nOffsetX_2=7\nOffsetY_3=9\n");
+    Sections({{740, "AniSection=Base\nOffsetX=3\nOffsetY=4\nAniSection_2=Other\nOffsetX_2=7\nOffsetY_3=9\n"}});
     TestKvDialog dlg(740);
     m_kit.Add(dlg);
     dlg.LoadBackGroundOffset(2);
@@ -192,8 +201,7 @@ TEST_F(KvDialogTest, CloseModeDecidesWhatStaysDrawnWhileTheInterfaceIsHidden) {
     const Case cases[] = {{0, true, true}, {1, true, false}, {2, false, false}};
     for (const Case& c : cases) {
         const int id = 750 + c.mode;
-        Template(id, 0, 0, 50, 50);
-        Layout("[" + std::to_string(id) + "]\nCloseMode=" + std::to_string(c.mode) + "\n");
+        Sections({{id, "CloseMode=" + std::to_string(c.mode) + "\n"}});
         TestKvDialog dlg(id);
         m_kit.Add(dlg, false);
         m_kit.Mgr()->SetGuiState(1, 4);
@@ -211,9 +219,7 @@ TEST_F(KvDialogTest, CloseModeDecidesWhatStaysDrawnWhileTheInterfaceIsHidden) {
 }
 
 TEST_F(KvDialogTest, EventTwentyTwoAppliesTheCloseModeToVisibleDialogs) {
-    Template(755, 0, 0, 50, 50);
-    Template(756, 0, 0, 50, 50);
-    Layout("[755]\nCloseMode=2\n[756]\nCloseMode=0\n");
+    Sections({{755, "CloseMode=2\n"}, {756, "CloseMode=0\n"}});
     TestKvDialog hides(755), stays(756);
     m_kit.Add(hides);
     m_kit.Add(stays);
@@ -228,9 +234,7 @@ TEST_F(KvDialogTest, EventTwentyTwoAppliesTheCloseModeToVisibleDialogs) {
 }
 
 TEST_F(KvDialogTest, ScreenChangeHidesUnlessTheDialogIgnoresIt) {
-    Template(760, 0, 0, 50, 50);
-    Template(761, 0, 0, 50, 50);
-    Layout("[760]\n[761]\nIgnoreScrChgClose=1\n");
+    Sections({{760, ""}, {761, "IgnoreScrChgClose=1\n"}});
     TestKvDialog closes(760), keeps(761);
     m_kit.Add(closes);
     m_kit.Add(keeps);
@@ -241,9 +245,7 @@ TEST_F(KvDialogTest, ScreenChangeHidesUnlessTheDialogIgnoresIt) {
 
 TEST_F(KvDialogTest, CloseTopDialogSkipsTheDialogsThatRefuseEsc) {
     EXPECT_FALSE(CKvDialog::CloseTopDialog());
-    Template(765, 0, 0, 50, 50);
-    Template(766, 0, 0, 50, 50);
-    Layout("[765]\n[766]\nIgnoreEnterBattleClose=1\n");
+    Sections({{765, ""}, {766, "IgnoreEnterBattleClose=1\n"}});
     TestKvDialog lower(765), upper(766);
     m_kit.Add(lower);
     m_kit.Add(upper);
@@ -262,9 +264,7 @@ TEST_F(KvDialogTest, CloseTopDialogSkipsTheDialogsThatRefuseEsc) {
 }
 
 TEST_F(KvDialogTest, ShowingAndStackingKeepTheVisibleLists) {
-    Template(770, 0, 0, 50, 50);
-    Template(771, 0, 0, 50, 50);
-    Layout("[770]\n[771]\n");
+    Sections({{770, ""}, {771, ""}});
     TestKvDialog a(770), b(771);
     m_kit.Add(a);
     m_kit.Add(b);
@@ -280,8 +280,7 @@ TEST_F(KvDialogTest, ShowingAndStackingKeepTheVisibleLists) {
 }
 
 TEST_F(KvDialogTest, CommandSixtyEightGoesOnToTheMainWindow) {
-    Template(775, 0, 0, 50, 50);
-    Layout("[775]\n");
+    Sections({{775, ""}});
     TestKvDialog dlg(775);
     m_kit.Add(dlg);
     m_kit.ClearPosted();
@@ -310,10 +309,7 @@ TEST_F(KvDialogTest, EventsOutsideTheRangeAreNeitherKeptNorSent) {
 }
 
 TEST_F(KvDialogTest, BroadcastReachesOnlyVisibleSubscribers) {
-    Template(781, 0, 0, 50, 50);
-    Template(782, 0, 0, 50, 50);
-    Template(783, 0, 0, 50, 50);
-    Layout("[781]\n[782]\n[783]\n");
+    Sections({{781, ""}, {782, ""}, {783, ""}});
     TestKvDialog a(781), b(782), hidden(783);
     for (TestKvDialog* d : {&a, &b, &hidden}) d->RegisterEvent(7);
     m_kit.Add(a);
@@ -579,8 +575,7 @@ TEST_F(KvQueueTest, TheFirstRegistrationOfAnIdStays) {
 namespace {
 
 TEST_F(KvDialogTest, ClicksForwardedToTheMainWindowCarryTheGuiCursor) {
-    Template(789, 0, 0, 50, 50);
-    Layout("[789]\n");
+    Sections({{789, ""}});
     TestKvDialog dlg(789);
     m_kit.Add(dlg);
     m_kit.Move(33, 44);
