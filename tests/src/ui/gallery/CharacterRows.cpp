@@ -173,40 +173,31 @@ void GiveSkilledHero(testkit::GalleryKit& kit) {
     });
 }
 
+// The skilled hero's skill page opened by the main bar's skill button, then
+// (when given) a click on a control of one of its pages.
+testkit::GalleryWindow OpenSkillPage(testkit::GalleryKit& kit, CJxDialog* pPage = nullptr, int nCtrl = 0) {
+    GiveSkilledHero(kit);
+    kit.ClickCtrl(GetDlgMain(), 1022);
+    if (pPage) {
+        kit.RunFrames(1);
+        kit.ClickCtrl(*pPage, nCtrl);
+    }
+    kit.RunFrames(2);
+    return &GetDlgRoleFrame();
+}
+
 }  // namespace
 
 GALLERY_ROW(CDlgSkillTabs, "the main bar's skill button: the normal tree of a level-32 hero with five skills") {
-    GiveSkilledHero(kit);
-    kit.ClickCtrl(GetDlgMain(), 1022);
-    kit.RunFrames(2);
-    return &GetDlgRoleFrame();
+    return OpenSkillPage(kit);
 }
 
-GALLERY_ROW(CDlgSkillTreeSpirit, "the skill page's spirit tab") {
-    GiveSkilledHero(kit);
-    kit.ClickCtrl(GetDlgMain(), 1022);
-    kit.RunFrames(1);
-    kit.ClickCtrl(GetDlgSkillTabs(), 1617);
-    kit.RunFrames(2);
-    return &GetDlgRoleFrame();
-}
+GALLERY_ROW(CDlgSkillTreeSpirit, "the skill page's spirit tab") { return OpenSkillPage(kit, &GetDlgSkillTabs(), 1617); }
 
-GALLERY_ROW(CDlgSkillTreeState, "the skill page's state tab") {
-    GiveSkilledHero(kit);
-    kit.ClickCtrl(GetDlgMain(), 1022);
-    kit.RunFrames(1);
-    kit.ClickCtrl(GetDlgSkillTabs(), 1618);
-    kit.RunFrames(2);
-    return &GetDlgRoleFrame();
-}
+GALLERY_ROW(CDlgSkillTreeState, "the skill page's state tab") { return OpenSkillPage(kit, &GetDlgSkillTabs(), 1618); }
 
 GALLERY_ROW(CDlgFKeyBarNormal, "the quick button of a learnt skill on the normal tree") {
-    GiveSkilledHero(kit);
-    kit.ClickCtrl(GetDlgMain(), 1022);
-    kit.RunFrames(1);
-    kit.ClickCtrl(GetDlgSkillTabs().m_dlgTreeNormal, 5360);
-    kit.RunFrames(2);
-    return &GetDlgRoleFrame();
+    return OpenSkillPage(kit, &GetDlgSkillTabs().m_dlgTreeNormal, 5360);
 }
 
 GALLERY_ROW(CDlgXpBar, "the hero's XP is full (command 1037) with three XP skills") {
