@@ -18,6 +18,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
+#include "tests/src/ui/creatures/CreatureMarketKit.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
@@ -27,18 +28,7 @@ namespace creature_market_test {
 constexpr int kBestions = 1;
 constexpr DWORD kType = 10700013;
 
-OBJID RoleOf(DWORD idItem) { return 2000000000u + idItem; }
-
-// The values of a data array request.
-std::vector<DWORD> Values(const std::string& packet) {
-    testkit::PacketReader r(packet);
-    r.Seek(5);
-    const int nCount = r.U8();
-    r.Seek(8);
-    std::vector<DWORD> out;
-    for (int i = 0; i < nCount; ++i) out.push_back(r.U32());
-    return out;
-}
+using creaturemarketkit::Values;
 
 class CreatureMarketTest : public ::testing::Test {
 protected:
@@ -48,15 +38,7 @@ protected:
         GetDlgBestionMarketMenu().ShowWindow(SW_HIDE);
         GetDlgBestionMain().ShowWindow(SW_HIDE);
         g_bHoldingIcon = 0;
-        CHero& hero = g_objHero;
-        hero.ClearActivePets();
-        hero.ClearPets(0);
-        hero.m_nAccountLock = 0;
-        for (DWORD& id : hero.m_idPetItemInUse) id = 0;
-        hero.SetMoneyForTest(0);
-        if (CCounsellorManager* pCounsellors = GetCounsellorManager()) pCounsellors->ClearCounsellors();
-        for (int nKind : {0, kBestions})
-            if (CItemPackage* pPackage = hero.GetPackage(nKind)) pPackage->Clear(TRUE);
+        creaturemarketkit::ResetHeroCreatures(kBestions);
     }
     static CDlgBestionSale& Sale() { return GetDlgBestionSale(); }
     // A sellable creature of the hero, called out.
@@ -64,11 +46,7 @@ protected:
         CItem* pItem = testkit::PutBestion(idItem, kType, "Fox", kBestions);
         pItem->SetPetName(pszName);
         pItem->m_dwSalePermit = 1;
-        CPet* pPet = new CPet;
-        pPet->SetID(RoleOf(idItem));
-        pPet->SetItemId(idItem);
-        g_objHero.AddPetRole(pPet, 0);
-        g_objHero.AddActivePet(RoleOf(idItem));
+        creaturemarketkit::CallOut(idItem);
         return pItem;
     }
     // The sale window opened by the menu's sell button.

@@ -18,6 +18,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
+#include "tests/src/ui/creatures/CreatureMarketKit.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
@@ -27,15 +28,7 @@ namespace purchase_offer_test {
 constexpr int kBestions = 1;
 constexpr DWORD kItem = 501;
 
-std::vector<DWORD> Values(const std::string& packet) {
-    testkit::PacketReader r(packet);
-    r.Seek(5);
-    const int nCount = r.U8();
-    r.Seek(8);
-    std::vector<DWORD> out;
-    for (int i = 0; i < nCount; ++i) out.push_back(r.U32());
-    return out;
-}
+using creaturemarketkit::Values;
 
 class PurchaseOfferTest : public ::testing::Test {
 protected:
@@ -43,17 +36,9 @@ protected:
         Confirm().ShowWindow(SW_HIDE);
         Platform().ShowWindow(SW_HIDE);
         GetDlgBestionMain().ShowWindow(SW_HIDE);
-        CHero& hero = g_objHero;
         g_bHoldingIcon = 0;
-        hero.ClearActivePets();
-        hero.ClearPets(0);
-        hero.m_nAccountLock = 0;
-        for (DWORD& id : hero.m_idPetItemInUse) id = 0;
-        hero.SetMoneyForTest(0);
-        hero.SetLevel(1);
-        if (CCounsellorManager* pCounsellors = GetCounsellorManager()) pCounsellors->ClearCounsellors();
-        for (int nKind : {0, kBestions})
-            if (CItemPackage* pPackage = hero.GetPackage(nKind)) pPackage->Clear(TRUE);
+        creaturemarketkit::ResetHeroCreatures(kBestions);
+        g_objHero.SetLevel(1);
     }
     static CDlgBestionSellConfirm& Confirm() { return GetDlgBestionSellConfirm(); }
     static CDlgBestionBuyPlatform& Platform() { return GetDlgBestionBuyPlatform(); }
@@ -62,13 +47,7 @@ protected:
         pItem->SetPetName("Ember Fox");
         return pItem;
     }
-    void CallOut(DWORD idItem) {
-        CPet* pPet = new CPet;
-        pPet->SetID(2000000000u + idItem);
-        pPet->SetItemId(idItem);
-        g_objHero.AddPetRole(pPet, 0);
-        g_objHero.AddActivePet(2000000000u + idItem);
-    }
+    void CallOut(DWORD idItem) { creaturemarketkit::CallOut(idItem); }
     // The server's offer (data array 97) for the item.
     void Offer(DWORD idItem, DWORD dwPrice, DWORD dwKind) {
         testkit::PacketWriter w(2036);
