@@ -1,5 +1,7 @@
 #include "tests/support/Packet.h"
 
+#include <ostream>
+
 namespace testkit {
 
 PacketWriter::PacketWriter(uint16_t type) {
@@ -123,6 +125,26 @@ SentStringAction ReadStringAction(const std::string& packet) {
     a.usAction = r.U16();
     a.strings = r.Strings();
     return a;
+}
+
+std::ostream& operator<<(std::ostream& os, const SentItemRequest& r) {
+    return os << "{" << r.id << ", " << r.dwData << ", " << r.usAction << ", " << r.dwValue << "}";
+}
+
+std::vector<SentItemRequest> ReadItemRequests(const std::vector<std::string>& packets) {
+    std::vector<SentItemRequest> out;
+    for (const std::string& packet : packets) {
+        PacketReader r(packet);
+        r.Seek(4);
+        SentItemRequest q;
+        q.id = r.U32();
+        q.dwData = r.U32();
+        r.Seek(14);
+        q.usAction = r.U16();
+        q.dwValue = r.U32();
+        out.push_back(q);
+    }
+    return out;
 }
 
 std::string HeaderOnly(uint16_t type) { return PacketWriter(type).Build(); }

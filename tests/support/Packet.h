@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,20 @@ struct SentStringAction {
     std::string First() const { return strings.empty() ? std::string() : strings[0]; }
 };
 SentStringAction ReadStringAction(const std::string& packet);
+
+// An item request (type 1009) as the client sends it: the id at 4, the data
+// at 8, the action at 14 and the value at 16.
+struct SentItemRequest {
+    uint32_t id = 0;
+    uint32_t dwData = 0;
+    uint16_t usAction = 0;
+    uint32_t dwValue = 0;
+    bool operator==(const SentItemRequest& o) const {
+        return id == o.id && dwData == o.dwData && usAction == o.usAction && dwValue == o.dwValue;
+    }
+};
+std::ostream& operator<<(std::ostream& os, const SentItemRequest& r);
+std::vector<SentItemRequest> ReadItemRequests(const std::vector<std::string>& packets);
 
 // A packet of only a header: size 4 and the type.
 std::string HeaderOnly(uint16_t type);

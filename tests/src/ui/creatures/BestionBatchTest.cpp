@@ -40,19 +40,8 @@ struct Bestion {
     unsigned identity = 5;
 };
 
-// A bestion request as sent: the item message's id (at 4), data (8), action
-// (14) and second data word (16).
-struct Request {
-    uint32_t id, data;
-    uint16_t action;
-    uint32_t data2;
-    bool operator==(const Request& o) const {
-        return id == o.id && data == o.data && action == o.action && data2 == o.data2;
-    }
-};
-std::ostream& operator<<(std::ostream& os, const Request& r) {
-    return os << "{" << r.id << ", " << r.data << ", " << r.action << ", " << r.data2 << "}";
-}
+// A bestion request as sent: the item message's id, data, action and value.
+using Request = testkit::SentItemRequest;
 
 class BestionBatch : public ::testing::Test {
 protected:
@@ -121,25 +110,11 @@ protected:
     static void LeaveGround() {
         if (RegionInfo* pRegion = GroundRegion()) pRegion->dwRegionType = pRegion->dwPri = 0;
     }
-    std::vector<Request> Requests() {
-        std::vector<Request> out;
-        for (const std::string& packet : kit.Sent(1009)) {
-            testkit::PacketReader r(packet);
-            r.Seek(4);
-            Request req{};
-            req.id = r.U32();
-            req.data = r.U32();
-            r.Seek(14);
-            req.action = r.U16();
-            req.data2 = r.U32();
-            out.push_back(req);
-        }
-        return out;
-    }
+    std::vector<Request> Requests() { return testkit::ReadItemRequests(kit.Sent(1009)); }
     static std::vector<DWORD> IdsOf(const std::vector<Request>& list, uint16_t usAction) {
         std::vector<DWORD> ids;
         for (const Request& r : list)
-            if (r.action == usAction) ids.push_back(r.id);
+            if (r.usAction == usAction) ids.push_back(r.id);
         return ids;
     }
     // Frames of 20 ms until a request of that action goes (or the limit);

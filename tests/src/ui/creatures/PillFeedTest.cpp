@@ -26,14 +26,7 @@ constexpr DWORD kCreatureType = 10700001;
 constexpr DWORD kPill = 6100, kCreature = 6200;
 
 // An item request (1009): id, data, action and value.
-struct ItemRequest {
-    DWORD id, dwData;
-    int nAction;
-    DWORD dwValue;
-    bool operator==(const ItemRequest& o) const {
-        return id == o.id && dwData == o.dwData && nAction == o.nAction && dwValue == o.dwValue;
-    }
-};
+using ItemRequest = testkit::SentItemRequest;
 
 class PillFeedTest : public ::testing::Test {
 protected:
@@ -80,19 +73,7 @@ protected:
         kit.ClickCtrl(Feed(), CDlgBestionFeed::IDC_MODEL);
         kit.RunFrames(2);
     }
-    std::vector<ItemRequest> ItemRequests() {
-        std::vector<ItemRequest> out;
-        for (const std::string& packet : kit.Sent(1009)) {
-            testkit::PacketReader r(packet);
-            r.Seek(4);
-            const DWORD id = r.U32();
-            const DWORD dwData = r.U32();
-            r.Seek(14);
-            const int nAction = r.U16();
-            out.push_back(ItemRequest{id, dwData, nAction, r.U32()});
-        }
-        return out;
-    }
+    std::vector<ItemRequest> ItemRequests() { return testkit::ReadItemRequests(kit.Sent(1009)); }
     static std::string Result() { return Feed().GetCtrl(CDlgBestionFeed::IDC_RESULT)->GetWindowTextString(); }
 
     testkit::GalleryKit kit;

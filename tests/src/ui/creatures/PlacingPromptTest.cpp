@@ -28,14 +28,7 @@ constexpr DWORD kType = 10700501;  // priced 80 magic stones by the sample's rol
 constexpr DWORD kCreature = 7500;
 constexpr OBJID kKeeper = 880011;
 
-struct ItemRequest {
-    DWORD id, dwData;
-    int nAction;
-    DWORD dwValue;
-    bool operator==(const ItemRequest& o) const {
-        return id == o.id && dwData == o.dwData && nAction == o.nAction && dwValue == o.dwValue;
-    }
-};
+using ItemRequest = testkit::SentItemRequest;
 
 class PlacingPromptTest : public ::testing::Test {
 protected:
@@ -92,19 +85,7 @@ protected:
         kit.ClickCtrl(W(), Tip::IDC_OK);
         kit.RunFrames(1);
     }
-    std::vector<ItemRequest> ItemRequests() {
-        std::vector<ItemRequest> out;
-        for (const std::string& packet : kit.Sent(1009)) {
-            testkit::PacketReader r(packet);
-            r.Seek(4);
-            const DWORD id = r.U32();
-            const DWORD dwData = r.U32();
-            r.Seek(14);
-            const int nAction = r.U16();
-            out.push_back(ItemRequest{id, dwData, nAction, r.U32()});
-        }
-        return out;
-    }
+    std::vector<ItemRequest> ItemRequests() { return testkit::ReadItemRequests(kit.Sent(1009)); }
     static std::string Text(int nCtrl) { return W().GetCtrl(nCtrl)->GetWindowTextString(); }
     static DWORD Colour(int nCtrl) { return W().GetCtrl(nCtrl)->GetFontColor(); }
 
