@@ -90,17 +90,8 @@ protected:
     };
     std::vector<ItemAction> ItemActions() {
         std::vector<ItemAction> out;
-        for (const std::string& p : SentOfType(1009)) {
-            testkit::PacketReader r(p);
-            ItemAction a{};
-            r.Seek(4);
-            a.id = r.U32();
-            a.data = r.U32();
-            r.Seek(14);
-            a.action = r.U16();
-            a.second = r.U32();
-            out.push_back(a);
-        }
+        for (const testkit::SentItemRequest& q : testkit::ReadItemRequests(SentOfType(1009)))
+            out.push_back(ItemAction{q.usAction, q.id, q.dwData, q.dwValue});
         m_received.clear();
         return out;
     }

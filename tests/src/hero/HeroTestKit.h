@@ -95,18 +95,10 @@ protected:
     };
     std::vector<ItemSent> ItemsSent() {
         std::vector<ItemSent> out;
-        for (const std::string& p : SentOfType(1009)) {
-            testkit::PacketReader r(p);
-            EXPECT_EQ(r.Size(), 22u);
-            r.Seek(4);
-            ItemSent s{};
-            s.id = r.U32();
-            s.dwData = r.U32();
-            r.Seek(14);
-            s.nAction = r.U16();
-            s.dwValue = r.U32();
-            out.push_back(s);
-        }
+        const std::vector<std::string> packets = SentOfType(1009);
+        for (const std::string& p : packets) EXPECT_EQ(testkit::PacketReader(p).Size(), 22u);
+        for (const testkit::SentItemRequest& q : testkit::ReadItemRequests(packets))
+            out.push_back(ItemSent{q.usAction, q.id, q.dwData, q.dwValue});
         m_received.clear();
         return out;
     }

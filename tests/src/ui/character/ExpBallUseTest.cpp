@@ -111,17 +111,8 @@ protected:
     std::vector<ItemRequest> Requests() {
         kit.RunFrames(1);
         std::vector<ItemRequest> out;
-        for (const std::string& packet : kit.Sent(1009)) {
-            testkit::PacketReader r(packet);
-            r.Seek(4);
-            ItemRequest q{};
-            q.id = r.U32();
-            q.data8 = r.U32();
-            r.Seek(14);
-            q.action = r.U16();
-            q.data16 = r.U32();
-            out.push_back(q);
-        }
+        for (const testkit::SentItemRequest& q : testkit::ReadItemRequests(kit.Sent(1009)))
+            out.push_back(ItemRequest{q.id, q.dwData, q.dwValue, q.usAction});
         return out;
     }
     std::string LastLine() {

@@ -84,17 +84,8 @@ protected:
     }
     std::vector<Request> Requests() {
         std::vector<Request> out;
-        for (const std::string& packet : road.TakeSent(goodskit::kMsgItem)) {
-            testkit::PacketReader r(packet);
-            r.Seek(4);
-            Request req{};
-            req.idItem = r.U32();
-            req.idOre = r.U32();
-            r.Seek(14);
-            req.usAction = r.U16();
-            req.idSmith = r.U32();
-            out.push_back(req);
-        }
+        for (const testkit::SentItemRequest& q : testkit::ReadItemRequests(road.TakeSent(goodskit::kMsgItem)))
+            out.push_back(Request{q.id, q.dwData, q.dwValue, q.usAction});
         return out;
     }
     RelationRoad road;
