@@ -131,19 +131,18 @@ std::ostream& operator<<(std::ostream& os, const SentItemRequest& r) {
     return os << "{" << r.id << ", " << r.dwData << ", " << r.usAction << ", " << r.dwValue << "}";
 }
 
+SentItemRequest ReadItemRequest(const std::string& packet) {
+    PacketReader r(packet);
+    r.Seek(4);
+    const uint32_t id = r.U32(), dwData = r.U32();
+    r.Seek(14);
+    const uint16_t usAction = r.U16();
+    return SentItemRequest{id, dwData, usAction, r.U32()};
+}
+
 std::vector<SentItemRequest> ReadItemRequests(const std::vector<std::string>& packets) {
     std::vector<SentItemRequest> out;
-    for (const std::string& packet : packets) {
-        PacketReader r(packet);
-        r.Seek(4);
-        SentItemRequest q;
-        q.id = r.U32();
-        q.dwData = r.U32();
-        r.Seek(14);
-        q.usAction = r.U16();
-        q.dwValue = r.U32();
-        out.push_back(q);
-    }
+    for (const std::string& packet : packets) out.push_back(ReadItemRequest(packet));
     return out;
 }
 

@@ -87,6 +87,7 @@ struct SentItemRequest {
     }
 };
 std::ostream& operator<<(std::ostream& os, const SentItemRequest& r);
+SentItemRequest ReadItemRequest(const std::string& packet);
 std::vector<SentItemRequest> ReadItemRequests(const std::vector<std::string>& packets);
 
 // A packet of only a header: size 4 and the type.
