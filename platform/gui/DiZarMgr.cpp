@@ -51,13 +51,23 @@ CJxBaseWindow* TopOf(CJxBaseWindow* w) {
 CDiZarMgr::CDiZarMgr() = default;
 
 CDiZarMgr::~CDiZarMgr() {
-    for (CJxBaseWindow* w : m_setAttached) w->m_pMgr = nullptr;
+    for (CJxBaseWindow* w : m_vecAttached) w->m_pMgr = nullptr;
 }
 
-void CDiZarMgr::Attach(CJxBaseWindow* pWnd) { m_setAttached.insert(pWnd); }
+void CDiZarMgr::Attach(CJxBaseWindow* pWnd) {
+    pWnd->m_nMgrSlot = m_vecAttached.size();
+    m_vecAttached.push_back(pWnd);
+}
 
 void CDiZarMgr::Detach(CJxBaseWindow* pWnd) {
-    m_setAttached.erase(pWnd);
+    const size_t slot = pWnd->m_nMgrSlot;
+    if (slot < m_vecAttached.size() && m_vecAttached[slot] == pWnd) {
+        // The last one takes the leaving window's place.
+        m_vecAttached[slot] = m_vecAttached.back();
+        m_vecAttached[slot]->m_nMgrSlot = slot;
+        m_vecAttached.pop_back();
+    }
+    ++m_nDetached;
     m_vecWindow.erase(std::remove_if(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; }),
                       m_vecWindow.end());
     if (m_pFocus == pWnd) m_pFocus = nullptr;
@@ -101,6 +111,7 @@ BOOL CDiZarMgr::BuildWindow(CJxBaseWindow* pWnd) {
     if (!dlg->PreInitData()) platform::Logf("dialog %d: PreInitData failed", dlg->GetID());
     CDataExchange exchange(dlg);
     dlg->DoDataExchange(&exchange);
+    dlg->CreateStandIns();
     dlg->PreSetParam();
     dlg->InitControls();
     dlg->MessageMap();
@@ -138,6 +149,10 @@ BOOL CDiZarMgr::AddWindow(CJxBaseWindow* pWnd, int, int nTopMost) {
         m_vecWindow.insert(firstTop, slot);
     }
     return TRUE;
+}
+
+bool CDiZarMgr::IsListed(const CJxBaseWindow* pWnd) const {
+    return std::any_of(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; });
 }
 
 std::vector<CJxBaseWindow*> CDiZarMgr::GetWindows() const {
@@ -268,9 +283,12 @@ LRESULT CDiZarMgr::DispatchKey(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CDiZarMgr::ShowAll() {
     std::vector<CJxBaseWindow*> windows = GetWindows();  // a window's Show may register others
+    const unsigned nDetached = m_nDetached;
     for (CJxBaseWindow* w : windows) {
+        // A window that a Show destroyed is not touched.
+        if (m_nDetached != nDetached && !IsListed(w)) continue;
         // A hidden window draws nothing, and its Show does no work meanwhile.
-        if (m_setAttached.count(w) && w->IsWindowVisible()) w->Show();
+        if (w->IsWindowVisible()) w->Show();
     }
     ShowTipAndDrag();
 }
@@ -349,8 +367,9 @@ BOOL CDiZarMgr::ReloadLayout(const char* file) {
 BOOL CDiZarMgr::LoadLayout(const char* file) {
     BOOL loaded = ReloadLayout(file);
     // The screen changed: every window hears the notice (most dialogs close on it).
+    const unsigned nDetached = m_nDetached;
     for (const Slot& s : std::vector<Slot>(m_vecWindow)) {
-        if (!m_setAttached.count(s.pWnd)) continue;
+        if (m_nDetached != nDetached && !IsListed(s.pWnd)) continue;
         MSG msg{s.pWnd->GetSafeHwnd(), GUI_MSG_SCREEN_CHANGE, 0, 0, timeGetTime(), m_ptCursor};
         s.pWnd->PreTranslateMessage(&msg);
     }

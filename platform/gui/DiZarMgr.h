@@ -11,7 +11,6 @@
 #pragma once
 
 #include <string>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -157,7 +156,13 @@ private:
     GUI_SCREEN_TO_MAP_CALLBACK m_pScreenToMap = nullptr;
     GUI_PLAY_SOUND_CALLBACK m_pPlaySound = nullptr;
     std::vector<Slot> m_vecWindow;  // bottom first; the top-most layer above the others
-    std::unordered_set<CJxBaseWindow*> m_setAttached;
+    // Every window that joined the manager; each knows its place in the list,
+    // so joining and leaving cost no search.
+    std::vector<CJxBaseWindow*> m_vecAttached;
+    // Windows that left since the start: a walk over a copy of the window
+    // list checks its entries again only when this moved.
+    unsigned m_nDetached = 0;
+    bool IsListed(const CJxBaseWindow* pWnd) const;
     POINT m_ptCursor{0, 0};
     CJxEdit* m_pFocus = nullptr;
     CJxBaseWindow* m_pCapture = nullptr;

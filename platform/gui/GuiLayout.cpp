@@ -1,5 +1,6 @@
 #include "platform/gui/GuiLayout.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
@@ -18,6 +19,27 @@ std::string Trim(const std::string& text) {
     while (from < to && (text[from] == ' ' || text[from] == '\t' || text[from] == '\r')) ++from;
     while (to > from && (text[to - 1] == ' ' || text[to - 1] == '\t' || text[to - 1] == '\r')) --to;
     return text.substr(from, to - from);
+}
+
+std::uint64_t CtrlKey(int dialogId, int ctrlId) {
+    return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(dialogId)) << 32) | static_cast<std::uint32_t>(ctrlId);
+}
+
+// Reads a number written as std::to_string writes it (no plus sign, no
+// leading zeros, no "-0") from the start of `text`; the length read, 0 when none.
+size_t ReadPlainInt(const std::string& text, size_t from, int* value) {
+    size_t pos = from;
+    const bool negative = pos < text.size() && text[pos] == '-';
+    if (negative) ++pos;
+    const size_t digits = pos;
+    long long v = 0;
+    while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && pos - digits < 10) v = v * 10 + (text[pos++] - '0');
+    if (pos == digits || (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')) return 0;
+    if (text[digits] == '0' && (pos - digits > 1 || negative)) return 0;
+    if (negative) v = -v;
+    if (v < INT32_MIN || v > INT32_MAX) return 0;
+    *value = static_cast<int>(v);
+    return pos - from;
 }
 
 }  // namespace
@@ -45,8 +67,14 @@ DWORD CJxLayout::GetHex(const char* key, DWORD def) const {
 
 void CJxLayout::Set(const std::string& key, const std::string& value) { m_values.emplace(Lower(key), value); }
 
-bool CJxLayoutFile::Load(const char* file) {
+void CJxLayoutFile::Clear() {
     m_sections.clear();
+    m_windowSections.clear();
+    m_ctrlSections.clear();
+}
+
+bool CJxLayoutFile::Load(const char* file) {
+    Clear();
     std::string bytes;
     if (!file || !platform::ReadWholeFile(file, bytes)) {
         platform::Logf("GUI layout: no file %s", file ? file : "(null)");
@@ -69,6 +97,14 @@ bool CJxLayoutFile::Load(const char* file) {
             if (it == m_sections.end()) {
                 current = std::make_shared<CJxLayout>();
                 m_sections.emplace(name, current);
+                int first = 0, second = 0;
+                const size_t n = ReadPlainInt(name, 0, &first);
+                if (n && n == name.size()) {
+                    m_windowSections.emplace(first, current);
+                } else if (n && name[n] == '-' && n + 1 < name.size() &&
+                           ReadPlainInt(name, n + 1, &second) == name.size() - n - 1) {
+                    m_ctrlSections.emplace(CtrlKey(first, second), current);
+                }
             } else {
                 current = nullptr;  // a later section of the same name is not read
             }
@@ -88,11 +124,15 @@ std::shared_ptr<const CJxLayout> CJxLayoutFile::GetSection(const std::string& na
 }
 
 std::shared_ptr<const CJxLayout> CJxLayoutFile::GetWindowLayout(int id) const {
-    return GetSection(std::to_string(id));
+    auto it = m_windowSections.find(id);
+    if (it == m_windowSections.end()) return nullptr;
+    return it->second;
 }
 
 std::shared_ptr<const CJxLayout> CJxLayoutFile::GetCtrlLayout(int dialogId, int ctrlId) const {
-    return GetSection(std::to_string(dialogId) + "-" + std::to_string(ctrlId));
+    auto it = m_ctrlSections.find(CtrlKey(dialogId, ctrlId));
+    if (it == m_ctrlSections.end()) return nullptr;
+    return it->second;
 }
 
 }  // namespace platform::gui

@@ -4,9 +4,11 @@
 // section and key of a name win. The file is UTF-8; values are GBK in memory.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 #include "platform/core/Types.h"
 
@@ -36,7 +38,7 @@ class CJxLayoutFile {
 public:
     // Reads the whole file; false (and no sections) when it is missing.
     bool Load(const char* file);
-    void Clear() { m_sections.clear(); }
+    void Clear();
     // Null when the file has no such section. A record stays valid after a reload.
     std::shared_ptr<const CJxLayout> GetWindowLayout(int id) const;
     std::shared_ptr<const CJxLayout> GetCtrlLayout(int dialogId, int ctrlId) const;
@@ -44,6 +46,11 @@ public:
 
 private:
     std::map<std::string, std::shared_ptr<CJxLayout>> m_sections;  // lower-case name
+    // The same sections by number, for the names "<id>" and "<dialog>-<control>"
+    // written as the look-ups write them: a window's build asks for one per
+    // control, and a number is found without making its name.
+    std::unordered_map<int, std::shared_ptr<CJxLayout>> m_windowSections;
+    std::unordered_map<std::uint64_t, std::shared_ptr<CJxLayout>> m_ctrlSections;
 };
 
 }  // namespace platform::gui

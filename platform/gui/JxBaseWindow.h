@@ -187,6 +187,7 @@ protected:
     virtual void ShowPlainBlock();
 
     CDiZarMgr* m_pMgr = nullptr;
+    size_t m_nMgrSlot = 0;  // place in the manager's list of attached windows
     CJxBaseWindow* m_pParent = nullptr;
     HWND m_hWnd = nullptr;
     int m_nID = 0;

@@ -53,17 +53,31 @@ void CJxDialog::LoadTemplate() {
 
     m_vecOwned.clear();
     ClearCtrlMap();
+    // Stand-ins wait for DoDataExchange: most entries get a member control,
+    // and a stand-in made for them would only be thrown away.
+    m_bStandInsPending = !m_template.vecCtrl.empty();
+}
+
+CJxCtrl* CJxDialog::MakeStandIn(const platform::gui::CtrlTemplate& entry) {
+    std::unique_ptr<CJxCtrl> ctrl = platform::gui::CreateCtrlOfKind(entry.nKind);
+    ctrl->SetupFromTemplate(entry, this);
+    ctrl->m_bVisible = 1;
+    ctrl->Init(m_pMgr);
+    MapCtrl(entry.nId, ctrl.get());
+    m_vecOwned.push_back(std::move(ctrl));
+    return m_vecOwned.back().get();
+}
+
+void CJxDialog::CreateStandIns() {
+    if (!m_bStandInsPending) return;
+    m_bStandInsPending = false;
     for (const platform::gui::CtrlTemplate& entry : m_template.vecCtrl) {
-        std::unique_ptr<CJxCtrl> ctrl = platform::gui::CreateCtrlOfKind(entry.nKind);
-        ctrl->SetupFromTemplate(entry, this);
-        ctrl->m_bVisible = 1;
-        ctrl->Init(m_pMgr);
-        MapCtrl(entry.nId, ctrl.get());
-        m_vecOwned.push_back(std::move(ctrl));
+        if (m_mapCtrl.find(entry.nId) == m_mapCtrl.end()) MakeStandIn(entry);
     }
 }
 
 void CJxDialog::InitControls() {
+    CreateStandIns();
     for (auto& [id, ctrl] : m_mapCtrl) ctrl->InitData();
 }
 
@@ -82,12 +96,14 @@ void CJxDialog::MessageMap() {}
 BOOL CJxDialog::OnInitDialog() { return TRUE; }
 
 void CJxDialog::ChgGuiLogic(int nState) {
+    CreateStandIns();
     CJxBaseWindow::ChgGuiLogic(nState);
     for (auto& [id, ctrl] : m_mapCtrl) ctrl->ChgGuiLogic(nState);
 }
 
 void CJxDialog::ReInit() {
     if (!m_pMgr) return;
+    CreateStandIns();
     SetLayout(m_pMgr->GetLayoutFile().GetWindowLayout(m_nID));
     POINT origin{0, 0};
     if (m_pParentDlg) m_pParentDlg->ClientToScreen(&origin);
@@ -153,6 +169,10 @@ BOOL CJxDialog::AddCtrl(CJxCtrl* pCtrl, BOOL bInput) {
 CJxCtrl* CJxDialog::GetCtrl(int nId) {
     auto it = m_mapCtrl.find(nId);
     if (it != m_mapCtrl.end()) return it->second;
+    // Asked for before the stand-ins are made: the entry's own comes now.
+    if (m_bStandInsPending) {
+        if (const platform::gui::CtrlTemplate* entry = m_template.FindCtrl(nId)) return MakeStandIn(*entry);
+    }
     for (CJxCtrl* ctrl : m_vecCtrl) {
         if (ctrl->GetCtrlID() == nId) return ctrl;
     }

@@ -151,6 +151,10 @@ private:
     friend class CDiZarMgr;
     // Template and stand-in controls; called by the manager when it builds the dialog.
     void LoadTemplate();
+    // Stand-ins for the entries no member control took; the manager calls it
+    // after DoDataExchange, and anything that walks every control calls it first.
+    void CreateStandIns();
+    CJxCtrl* MakeStandIn(const platform::gui::CtrlTemplate& entry);
     void InitControls();
     // The id map's writers: they keep the count of ids per control, so a
     // control leaving the dialog is looked for only where it stands.
@@ -159,6 +163,7 @@ private:
 
     platform::gui::DialogTemplate m_template;
     bool m_bHasTemplate = false;
+    bool m_bStandInsPending = false;  // the template's stand-ins are not made yet
     std::vector<std::unique_ptr<CJxCtrl>> m_vecOwned;  // stand-ins of unbound entries
     std::map<int, CJxCtrl*> m_mapCtrl;                 // id -> bound control or stand-in
     std::unordered_map<const CJxCtrl*, int> m_mapCtrlIds;  // control -> how many ids name it

@@ -219,6 +219,60 @@ TEST(DialogBuild, AControlThatGoesLeavesEveryIdItWasBoundUnder) {
     EXPECT_EQ(&dlg.m_btnKept, dlg.GetCtrl(6004));
 }
 
+// The stand-ins of unbound entries are made once the members are bound. A
+// control asked for before that is its entry's stand-in, and the member that
+// then takes the entry keeps its look; a dialog moved meanwhile has every
+// control at its template place from the new corner.
+TEST(DialogBuild, ControlsAskedForBeforeBindingAndAMoveMeanwhileKeepTheirPlaces) {
+    class Early : public TemplateDialog {
+    public:
+        Early() : TemplateDialog(600) {}
+        BOOL PreInitData() override {
+            pEarly = GetCtrl(6001);
+            if (pEarly) pEarly->ShowWindow(SW_HIDE);
+            return TemplateDialog::PreInitData();
+        }
+        void DoDataExchange(CDataExchange* pDX) override {
+            DDX_Control(pDX, 6001, m_btnHidden);
+            RECT r = RectOf(this);
+            NotifyMoveWnd(r.left + 30, r.top + 20, r.right - r.left, r.bottom - r.top);
+            DDX_Control(pDX, 6003, m_btnAfterMove);
+        }
+        CJxCtrl* pEarly = nullptr;
+        CJxButton m_btnHidden;
+        CJxButton m_btnAfterMove;
+    };
+    DialogKit kit;
+    TemplateDialog plain(600);
+    kit.Add(plain);
+    Early dlg;
+    kit.Add(dlg);
+    ASSERT_NE(nullptr, dlg.pEarly);
+    EXPECT_EQ(0, dlg.m_btnHidden.IsWindowVisible());
+    EXPECT_EQ(&dlg.m_btnHidden, dlg.GetCtrl(6001));
+    const RECT dlgPlain = RectOf(&plain);
+    const RECT dlgMoved = RectOf(&dlg);
+    EXPECT_EQ(dlgPlain.left + 30, dlgMoved.left);
+    EXPECT_EQ(dlgPlain.top + 20, dlgMoved.top);
+    for (int id : {6001, 6002, 6003, 6005, 6014}) {
+        SCOPED_TRACE(id);
+        ASSERT_NE(nullptr, dlg.GetCtrl(id));
+        const RECT a = RectOf(plain.GetCtrl(id));
+        const RECT b = RectOf(dlg.GetCtrl(id));
+        ExpectRect(b, a.left + 30, a.top + 20, a.right - a.left, a.bottom - a.top);
+    }
+    EXPECT_NE(nullptr, dynamic_cast<CJxCheck*>(dlg.GetCtrl(6002)));
+    EXPECT_EQ(1, dlg.GetCtrl(6002)->IsWindowVisible());
+    // Laid out again, the members and the stand-ins go back to the layout's places.
+    dlg.ReInit();
+    for (int id : {6001, 6002, 6003}) {
+        SCOPED_TRACE(id);
+        const RECT a = RectOf(plain.GetCtrl(id));
+        const RECT b = RectOf(dlg.GetCtrl(id));
+        ExpectRect(b, a.left, a.top, a.right - a.left, a.bottom - a.top);
+    }
+}
+
 // A dialog without its template says so once, not once per control it binds.
 TEST(DialogBuild, ADialogWithoutTemplateLogsNoLineForItsControls) {
     class Unmade : public TemplateDialog {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -275,6 +277,37 @@ TEST(ShowAll, TheShowOfAHiddenWindowDoesNotRun) {
     kit.Draw();
     EXPECT_EQ(first.m_nShows, 2);
     EXPECT_EQ(second.m_nShows, 2);
+}
+
+// A window that an earlier window's Show destroys is passed over in the
+// same frame, and every window left still draws.
+TEST(ShowAll, AWindowDestroyedByAnEarlierShowIsNotTouched) {
+    class Closer : public TemplateDialog {
+    public:
+        using TemplateDialog::TemplateDialog;
+        BOOL Show() override {
+            if (m_pDoomed) m_pDoomed->reset();
+            return TemplateDialog::Show();
+        }
+        std::unique_ptr<CountingDialog>* m_pDoomed = nullptr;
+    };
+    DialogKit kit;
+    Closer closer(500);
+    auto doomed = std::make_unique<CountingDialog>(501);
+    CountingDialog last(500);
+    kit.Add(closer);
+    kit.Add(*doomed);
+    kit.Add(last);
+    kit.Draw();
+    EXPECT_EQ(1, doomed->m_nShows);
+    EXPECT_EQ(1, last.m_nShows);
+    closer.m_pDoomed = &doomed;
+    kit.Draw();
+    EXPECT_EQ(nullptr, doomed);
+    EXPECT_EQ(2, last.m_nShows);
+    EXPECT_EQ(nullptr, kit.Mgr()->QueryWindow(501));
+    kit.Draw();
+    EXPECT_EQ(3, last.m_nShows);
 }
 
 }  // namespace

@@ -199,6 +199,45 @@ TEST(GuiLayout, RecordsStayValidAfterAReload) {
     EXPECT_EQ(8, file.GetWindowLayout(1)->GetInt("x", 0));
 }
 
+// Windows and controls are found by number; they must find exactly the
+// sections their written names ("<id>", "<dialog>-<control>") would.
+TEST(GuiLayout, NumberedLookUpsFindTheSectionsTheirNamesName) {
+    testkit::ClientFolder folder;
+    folder.Write("ini/newGui.ini",
+                 "[7]\nk=a\n[0]\nk=zero\n[-4]\nk=neg\n[007]\nk=padded\n[7-3]\nk=b\n[7--3]\nk=c\n"
+                 "[-7-3]\nk=d\n[7-03]\nk=e\n[7-]\nk=f\n[ 8 ]\nk=g\n[9-1-2]\nk=h\n[12345678901]\nk=i\n"
+                 "[2147483647-0]\nk=j\n[-0]\nk=m\n[7-3]\nk=second\n");
+    CJxLayoutFile file;
+    ASSERT_TRUE(file.Load("ini/newGui.ini"));
+    auto value = [](std::shared_ptr<const CJxLayout> layout) -> std::string {
+        return layout ? layout->GetValue("k") : "(none)";
+    };
+    EXPECT_EQ("a", value(file.GetWindowLayout(7)));
+    EXPECT_EQ("zero", value(file.GetWindowLayout(0)));
+    EXPECT_EQ("neg", value(file.GetWindowLayout(-4)));
+    EXPECT_EQ("g", value(file.GetWindowLayout(8)));  // names are trimmed
+    EXPECT_EQ("b", value(file.GetCtrlLayout(7, 3)));  // the first section of the name
+    EXPECT_EQ("c", value(file.GetCtrlLayout(7, -3)));
+    EXPECT_EQ("d", value(file.GetCtrlLayout(-7, 3)));
+    EXPECT_EQ("j", value(file.GetCtrlLayout(2147483647, 0)));
+    EXPECT_EQ("(none)", value(file.GetCtrlLayout(7, 0)));  // "[7-]" names no control
+    EXPECT_EQ("(none)", value(file.GetCtrlLayout(9, 1)));
+    EXPECT_EQ("(none)", value(file.GetWindowLayout(1)));
+    // The names no look-up writes are still found by name.
+    EXPECT_EQ("padded", value(file.GetSection("007")));
+    EXPECT_EQ("e", value(file.GetSection("7-03")));
+    EXPECT_EQ("i", value(file.GetSection("12345678901")));
+    EXPECT_EQ("m", value(file.GetSection("-0")));
+    // A reload forgets the numbers of the old file.
+    folder.Write("ini/newGui.ini", "[8-1]\nk=n\n");
+    ASSERT_TRUE(file.Load("ini/newGui.ini"));
+    EXPECT_EQ("(none)", value(file.GetWindowLayout(7)));
+    EXPECT_EQ("(none)", value(file.GetCtrlLayout(7, 3)));
+    EXPECT_EQ("n", value(file.GetCtrlLayout(8, 1)));
+    file.Clear();
+    EXPECT_EQ("(none)", value(file.GetCtrlLayout(8, 1)));
+}
+
 struct PlaceCase {
     const char* keys;
     RECT expected;
