@@ -40,6 +40,7 @@
 #include "ui/tasks/MouseEffectMgr.h"
 #include "ui/tasks/TravelPrompts.h"
 #include "ui/tasks/TutorialItemMgr.h"
+#include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/DlgItemBag.h"
 
 namespace beginner {
@@ -577,6 +578,11 @@ BOOL RunAction(DWORD nCode, DWORD dwData) {
         if (g_pShellDlg) g_pShellDlg->RightClickWithoutTarget();
         return TRUE;
     case 3010: GetDlgChatBar().SendText(""); return TRUE;
+    // The quality window's action button, pressed for the player while the
+    // window shows.
+    case 3016:
+        if (GetDlgEquipImprove().IsWindowVisible()) GetDlgEquipImprove().OnBtnImprove();
+        return TRUE;
     case 4000: PostCmd(3925, 2); return TRUE;
     case 4001: case 4002: case 4003: case 4004: PostCmd(3927, nCode - 3999); return TRUE;
     case 4005: PostCmd(3928, 1); return TRUE;

@@ -13,10 +13,12 @@
 #include "items/ItemTypeData.h"
 #include "role/GamePlayerSet.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/BeginnerTasks.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/RelationKit.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
 #include "ui/main/DlgMain.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgEquipImprove.h"
 #include "ui/trade/DlgEquipLevelUp.h"
 #include "ui/trade/DlgItemBag.h"
@@ -233,6 +235,36 @@ TEST_F(EquipImproveTest, TheAnswerPlaysAndTheWindowEmptiesAfterTheEffect) {
         dlg.Close();
         road.Frames();
     }
+}
+
+// A beginner task's action 3016 presses the quality window's action button
+// for the player: nothing while the window is hidden, the request once it
+// shows with both slots filled.
+TEST_F(EquipImproveTest, TheBeginnerActionPressesTheQualityButtonWhileTheWindowShows) {
+    SmithInScene();
+    CBeginnerTaskManager& tasks = GetBeginnerTaskManager();
+    testkit::WriteBeginnerTasks({{{"Task", "9961"}}},
+                                {{9961, {{"Type", "13"}, {"Params", "3016"}}}, {9961, {{"Type", "3"}}}});
+    const auto runAction = [&] {
+        tasks.Reset();
+        ASSERT_TRUE(tasks.StartTask(9961, TRUE));
+        tasks.Process();
+        ASSERT_NE(tasks.FindTask(9961), nullptr);
+        EXPECT_EQ(tasks.FindTask(9961)->m_nCurStep, 1) << "the action goes on";
+    };
+    road.TakeSent();
+    runAction();
+    EXPECT_TRUE(road.TakeSent(goodskit::kMsgDataArray).empty()) << "hidden";
+    CDlgEquipCraftBase& dlg = Open(1124);
+    const CItem* pBoots = Give(8501, kGood);
+    const CItem* pPearl = Give(8502, kPearl);
+    Drop(pBoots, dlg, CDlgEquipCraftBase::IDC_ITEM);
+    Drop(pPearl, dlg, CDlgEquipCraftBase::IDC_MATERIAL);
+    road.TakeSent();
+    runAction();
+    EXPECT_EQ(DataArrays(2), (std::vector<std::vector<uint32_t>>{{pBoots->GetID(), pPearl->GetID()}}));
+    EXPECT_TRUE(dlg.IsEffectPending());
+    tasks.Reset();
 }
 
 TEST_F(EquipImproveTest, WithoutTheSmithNothingIsSent) {
