@@ -7,7 +7,6 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "base/SharedHelpers.h"
-#include "chat/NormalMsgBox.h"
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
@@ -31,8 +30,6 @@ constexpr DWORD kTypeJoinable = 1, kTypeRideable = 4;
 constexpr int kJoinHeroLevel = 10;
 constexpr DWORD kPurchaseLifeMs = 600000;
 constexpr DWORD kReviveGlowMs = 15000;
-// Double-byte characters a line of the guidance's tip.
-constexpr int kGuideTipWidth = 16;
 
 const char* const kLowLifeEffect = "interface001";
 
@@ -703,11 +700,6 @@ BOOL CDlgBestionBar::Show() {
     ShowBestionTip();
     ShowJoinOrderTip();
     ShowElixirTip();
-    if (!m_strTip.empty()) {
-        RECT rc{};
-        GetWindowRect(&rc);
-        ShowNormalMsgBox(m_strTip.c_str(), rc.left, rc.top, kGuideTipWidth, 0xFFFFFF, 0);
-    }
     EndReviveGlows();
     for (int n = 0; n < SLOTS; ++n) {
         if (m_staLevelBox[n].IsWindowVisible() && m_nSlotLevel[n] != 0)

@@ -48,11 +48,6 @@ public:
 
     CDlgBestionBar() : CKvDialog(IDD) {}
 
-    // The guidance's tip, drawn above the bar while it is set.
-    void SetTip(const char* pszText) { m_strTip = pszText ? pszText : ""; }
-    void ClearTip() { m_strTip.clear(); }
-    const std::string& GetTip() const { return m_strTip; }
-
     // --- roster -------------------------------------------------------------
     // Adds the bestion, or removes it when the roster has it already; a
     // thirteenth id drops the first.
@@ -235,7 +230,6 @@ private:
     CKvButton m_btnCall[SLOTS], m_btnJoin[SLOTS], m_btnTalent[SLOTS], m_btnRide[SLOTS], m_btnSoar[SLOTS],
         m_btnLand[SLOTS], m_btnRevive[SLOTS];
     CKvButton m_btnPageUp, m_btnPageDown, m_btnFold;
-    std::string m_strTip;
 };
 
 CDlgBestionBar& GetDlgBestionBar();

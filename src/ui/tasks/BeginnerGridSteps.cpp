@@ -133,8 +133,9 @@ Outcome RunGridKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     case 115: bag.ShowTipText(step.szText); return TAIL;
     case 116: bag.ClearTipText(); return TAIL;
     case 125: GetDlgItemMall().ShowPage(static_cast<int>(step.idTargetDlg), static_cast<int>(step.nAmount)); return TAIL;
-    case 154: GetDlgBestionBar().ClearTip(); return TAIL;
-    case 155: GetDlgBestionBar().SetTip(step.szText); return TAIL;
+    // The creature bar's pointer at the call button of the tutorial's creature.
+    case 154: GetDlgBestionBar().ClearBestionPointer(step.szText); return TAIL;
+    case 155: GetDlgBestionBar().PointToBestion(step.szText); return TAIL;
     default: return NOT_HANDLED;
     }
 }

@@ -229,27 +229,51 @@ TEST_F(BeginnerGridStepsTest, TheMainWindowsRightClickPutsBackTheHeldThing) {
     }
 }
 
-// The tips of the bag (115, 116) and of the creature bar (155, 154): set by
-// the step's text, cleared by the other kind.
-TEST_F(BeginnerGridStepsTest, TheBagAndTheCreatureBarShowAndClearTheGuidesTip) {
+// The bag's tip (115, 116): set by the step's text, cleared by the other kind.
+TEST_F(BeginnerGridStepsTest, TheBagShowsAndClearsTheGuidesTip) {
     CDlgItemBag& bag = GetDlgItemBag();
-    CDlgBestionBar& bar = GetDlgBestionBar();
     ASSERT_NE(Run({{{"Type", "115"}, {"Text", "Take the gem"}},
-                   {{"Type", "155"}, {"Text", "Call your creature"}},
                    {{"Type", "18"}},
                    {{"Type", "116"}},
-                   {{"Type", "154"}},
                    {{"Type", "3"}}}),
               nullptr);
-    EXPECT_EQ(StepAfter(2), 2);
+    EXPECT_EQ(StepAfter(1), 1);
     EXPECT_EQ(bag.GetTipText(), "Take the gem");
-    EXPECT_EQ(bar.GetTip(), "Call your creature");
     BagWith({880050});
-    kit.RunFrames(1);  // both are drawn without complaint
+    kit.RunFrames(1);  // drawn without complaint
     Tasks().FindTask(kGridTask)->NextStep();
-    EXPECT_EQ(StepAfter(2), 5);
+    EXPECT_EQ(StepAfter(1), 3);
     EXPECT_EQ(bag.GetTipText(), "");
-    EXPECT_EQ(bar.GetTip(), "");
+}
+
+// The creature bar's pointer (155 on, 154 off): the step's effect on the call
+// button of the tutorial's creature, none while that creature is out of the
+// bar's roster.
+TEST_F(BeginnerGridStepsTest, TheCreatureBarPointsAtTheTutorialsCreature) {
+    CDlgBestionBar& bar = GetDlgBestionBar();
+    bar.ShowWindow(SW_HIDE);
+    testkit::PutBestion(880061, 1070101);
+    testkit::PutBestion(880062, 1070101);
+    bar.ShowWindow(SW_SHOW);
+    g_pShellDlg->m_idTutorialCreature = 880062;
+    ASSERT_NE(Run({{{"Type", "155"}, {"Text", "guide_arrow"}},
+                   {{"Type", "18"}},
+                   {{"Type", "154"}, {"Text", "guide_arrow"}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(1), 1);
+    EXPECT_TRUE(bar.CallButton(1).TestFgEffect("guide_arrow"));
+    EXPECT_FALSE(bar.CallButton(0).TestFgEffect("guide_arrow"));
+    Tasks().FindTask(kGridTask)->NextStep();
+    EXPECT_EQ(StepAfter(1), 3);
+    EXPECT_FALSE(bar.CallButton(1).TestFgEffect("guide_arrow"));
+    g_pShellDlg->m_idTutorialCreature = 999;
+    ASSERT_NE(Run({{{"Type", "155"}, {"Text", "guide_arrow"}}, {{"Type", "3"}}}), nullptr);
+    EXPECT_EQ(StepAfter(1), 1) << "goes on all the same";
+    EXPECT_FALSE(bar.CallButton(0).TestFgEffect("guide_arrow"));
+    EXPECT_FALSE(bar.CallButton(1).TestFgEffect("guide_arrow"));
+    g_pShellDlg->m_idTutorialCreature = 0;
+    bar.ShowWindow(SW_HIDE);
 }
 
 // Kind 125 turns the mall to a tab and a page counted from 0; a page past
