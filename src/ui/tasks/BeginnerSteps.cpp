@@ -435,9 +435,6 @@ Outcome RunKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     case 168:
         if (g_objTutorialItemMgr.HasItem(step.nAmount)) Skip(task, static_cast<int>(step.idTargetDlg));
         return TAIL;
-    // Kinds no script uses: nothing to do, the tail moves on.
-    case 133: case 134: case 135: case 136: case 148: case 149: case 150: case 151:
-        return TAIL;
     // Kinds that wait for an event of the manager.
     case 3: case 18: case 28: case 29: case 31: case 81: case 83: case 84: case 124: case 132: case 167:
         return TAIL;

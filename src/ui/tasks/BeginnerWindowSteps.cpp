@@ -14,6 +14,7 @@
 #include "platform/gui/JxCtrl.h"
 #include "platform/gui/JxDialog.h"
 #include "role/GamePlayerSet.h"
+#include "role/ScreenEffectManager.h"
 #include "role/Player.h"
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/DlgBestionMain.h"
@@ -218,6 +219,16 @@ Outcome RunWindowKind(CBeginnerTask& task, BeginnerStepInfo& step) {
         task.MoveCursorForNextStep(pt.x, pt.y);
         return TAIL;
     case 147: SkillTree().FindUpgradeTarget(); return TAIL;
+    // A screen effect at the skill page's tip anchor, or off again.
+    case 149:
+    case 151: {
+        POINT ptAnchor{0, 0};
+        SkillTree().GetTipAnchor(ptAnchor);
+        GetScreenEffectManager()->AddEffect(CMyPos{ptAnchor.x, ptAnchor.y}, step.szText, TRUE);
+        return TAIL;
+    }
+    case 148:
+    case 150: GetScreenEffectManager()->DelEffect(step.szText); return TAIL;
     case 152: SkillTree().RemoveUpgradeTargetEffect(step.szText); return TAIL;
     case 153: SkillTree().AddUpgradeTargetEffect(step.szText); return TAIL;
     case 143:

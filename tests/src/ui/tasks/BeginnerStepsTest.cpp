@@ -15,6 +15,7 @@
 #include "map/GameMap.h"
 #include "platform/gui/JxCtrl.h"
 #include "platform/ui/Input.h"
+#include "role/ScreenEffectManager.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
 #include "tests/support/BeginnerTasks.h"
 #include "tests/support/ChatLines.h"
@@ -584,17 +585,66 @@ TEST_F(BeginnerStepsTest, TheRunMapLessonStartsOnlyInItsTownForItsTask) {
     Tasks().Reset();
 }
 
-TEST_F(BeginnerStepsTest, TheSkillPageOpensUnlessShownAndUnusedKindsMoveOn) {
+TEST_F(BeginnerStepsTest, TheSkillPageOpensUnlessShown) {
     CDlgRoleFrame& frame = GetDlgRoleFrame();
     frame.ShowWindow(SW_HIDE);
-    ASSERT_NE(Run({{{"Type", "131"}}, {{"Type", "131"}}, {{"Type", "133"}}, {{"Type", "151"}}, {{"Type", "3"}}}), nullptr);
+    ASSERT_NE(Run({{{"Type", "131"}}, {{"Type", "131"}}, {{"Type", "3"}}}), nullptr);
     EXPECT_EQ(StepAfter(1), 1);
     EXPECT_TRUE(frame.IsWindowVisible());
     EXPECT_TRUE(frame.m_dlgSkillTabs.IsWindowVisible());
     EXPECT_EQ(StepAfter(1), 2);
     EXPECT_TRUE(frame.m_dlgSkillTabs.IsWindowVisible()) << "a second step leaves it open";
-    EXPECT_EQ(StepAfter(2), 4);
     frame.ShowWindow(SW_HIDE);
+}
+
+// Kinds 149 and 151 put a screen effect at the skill page's tip anchor, once
+// a name; 148 and 150 take it off.
+TEST_F(BeginnerStepsTest, TheSkillPagesScreenEffectGoesOnOnceAndOff) {
+    CScreenEffectManager& effects = *GetScreenEffectManager();
+    effects.Clear();
+    ASSERT_NE(Run({{{"Type", "149"}, {"Text", "numen_carr1"}},
+                   {{"Type", "151"}, {"Text", "numen_carr1"}},
+                   {{"Type", "18"}},
+                   {{"Type", "148"}, {"Text", "numen_carr1"}},
+                   {{"Type", "151"}, {"Text", "numen_carr1"}},
+                   {{"Type", "18"}},
+                   {{"Type", "150"}, {"Text", "numen_carr1"}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(2), 2);
+    EXPECT_TRUE(effects.HasEffect("numen_carr1"));
+    EXPECT_EQ(effects.GetEffectAmount(), 1) << "the unique flag keeps one";
+    Tasks().FindTask(kStepTask)->NextStep();
+    EXPECT_EQ(StepAfter(1), 4);
+    EXPECT_FALSE(effects.HasEffect("numen_carr1"));
+    EXPECT_EQ(StepAfter(1), 5);
+    EXPECT_TRUE(effects.HasEffect("numen_carr1"));
+    EXPECT_EQ(effects.GetEffectAmount(), 1);
+    Tasks().FindTask(kStepTask)->NextStep();
+    EXPECT_EQ(StepAfter(1), 7);
+    EXPECT_FALSE(effects.HasEffect("numen_carr1"));
+    effects.Clear();
+}
+
+// Kinds 133 to 136: the bag's first and second marker on an item, on and off.
+TEST_F(BeginnerStepsTest, TheBagsTwoMarkersGoOnAndOffAnItem) {
+    CDlgItemBag& bag = GetDlgItemBag();
+    bag.MarkCellA(0, FALSE);
+    bag.MarkCellB(0, FALSE);
+    ASSERT_NE(Run({{{"Type", "133"}, {"Params", "880071;1"}},
+                   {{"Type", "135"}, {"Params", "880072;0"}},
+                   {{"Type", "18"}},
+                   {{"Type", "134"}, {"Params", "880071;0"}},
+                   {{"Type", "136"}, {"Params", "880072;0"}},
+                   {{"Type", "3"}}}),
+              nullptr);
+    EXPECT_EQ(StepAfter(2), 2);
+    EXPECT_EQ(bag.GetKeyMark(0), 880071u);
+    EXPECT_EQ(bag.GetKeyMark(1), 880072u);
+    Tasks().FindTask(kStepTask)->NextStep();
+    EXPECT_EQ(StepAfter(2), 5);
+    EXPECT_EQ(bag.GetKeyMark(0), 0u);
+    EXPECT_EQ(bag.GetKeyMark(1), 0u);
 }
 
 // The normal skill tree: the control of a learned skill, the skill to
