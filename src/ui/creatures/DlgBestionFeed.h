@@ -17,7 +17,9 @@ public:
     void SetPill(DWORD idItem);
     // The creature the mouse holds, told by the main window when it is picked up.
     void SetHeldBestion(DWORD idItem) { m_idHeldBestion = idItem; }
+    // The tutorial's flag: set and cleared with the creature main window's.
     void SetTutorial(BOOL bTutorial) { m_bTutorial = bTutorial; }
+    BOOL IsTutorial() const { return m_bTutorial; }
     DWORD GetBestion() const { return m_idBestion; }
     DWORD GetPill() const { return m_idPill; }
 

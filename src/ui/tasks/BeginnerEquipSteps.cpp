@@ -16,6 +16,7 @@
 #include "platform/gui/JxDialog.h"
 #include "shell/MyShellDlg.h"
 #include "ui/character/DlgXpBar.h"
+#include "ui/creatures/DlgBestionFeed.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/creatures/DlgBestionMenu.h"
 #include "ui/creatures/DlgBestionSkill.h"
@@ -268,16 +269,19 @@ Outcome RunEquipAction(DWORD nCode, DWORD dwData) {
         if (const DWORD idItem = SelectedCreature()) OpenCreatureSkillPage(idItem);
         return TAIL;
     // The creature window's two switches: its snatch animation and its
-    // tutorial flag, each on and off.
+    // tutorial flag (which the feeding window beside it shares), each on and
+    // off.
     case 4017:
     case 4018:
     case 4019:
     case 4020:
         if (!pets.IsWindowVisible()) return TAIL;
-        if (nCode <= 4018)
+        if (nCode <= 4018) {
             pets.SetSnatchAnimation(nCode == 4017);
-        else
+        } else {
             pets.SetTutorialFlag(nCode == 4019);
+            GetDlgBestionFeed().SetTutorial(nCode == 4019);
+        }
         return TAIL;
     case 6004: GetDlgGroup().SetButtonLook(FALSE); return TAIL;
     default: return NOT_HANDLED;

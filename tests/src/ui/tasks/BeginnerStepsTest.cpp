@@ -30,6 +30,7 @@
 #include "ui/character/DlgRoleFrame.h"
 #include "ui/character/DlgSkillTabs.h"
 #include "ui/character/DlgXpBar.h"
+#include "ui/creatures/DlgBestionFeed.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/creatures/DlgBestionSkill.h"
 #include "ui/main/DlgMain.h"
@@ -903,6 +904,7 @@ TEST_F(BeginnerStepsTest, TheCreatureWindowsRowsAreReportedAndItsSwitchesSet) {
         EXPECT_TRUE(RunAction(c.nCode, 0));
         EXPECT_EQ(pets.IsSnatchAnimation(), c.bSnatch);
         EXPECT_EQ(pets.IsTutorialFlag(), c.bTutorial);
+        EXPECT_EQ(GetDlgBestionFeed().IsTutorial(), c.bTutorial) << "the feeding window's goes with it";
     }
 
     pets.ShowWindow(SW_HIDE);
