@@ -58,6 +58,9 @@ constexpr DWORD DATE_GREEN = 0xff0ac134;
 void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int nRepairMode, ItemTipLines& lines);
 // The colour of a data-set text holding hexadecimal digits (alpha forced; 0 is white).
 DWORD ItemTipTextColor(DWORD idText);
+// The background of a tip box: the "DialogNorMsg" frame stretched over it,
+// the plain box when the frame is missing.
+void ShowTipBackground(int x, int y, int width, int height);
 
 // The lines an item's link record adds to its tooltip (link numbers 1 to
 // 4), with their colours; none without a record.

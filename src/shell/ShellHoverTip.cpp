@@ -18,7 +18,6 @@
 #include "items/ItemLinkTable.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
-#include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/ui/Input.h"
@@ -72,18 +71,6 @@ CMySize HoverFont() {
     CMySize size{6, 12};
     CMyBitmap::GetFontSize(size);
     return size;
-}
-
-// The "DialogNorMsg" frame stretched over a box; the plain box when it is missing.
-void ShowHoverBackground(int x, int y, int width, int height) {
-    IGameDataSet* data = GameDataSetQuery();
-    platform::data::IDataAni* ani = data ? data->GetDataAni(g_szControlAni, "DialogNorMsg", 1, 30000) : nullptr;
-    if (ani) {
-        ani->ShowEx(0, x, y, nullptr, width, height, 0, 0);
-        return;
-    }
-    CMyBitmap::ShowBlock(x, y, x + width, y + height, 0xc0000000);
-    CMyBitmap::ShowRect(x, y, x + width - 1, y + height - 1, 0xff808080);
 }
 
 bool IsCreatureItem(const CItem* item) { return item && item->GetTypeID() / 100000 == 107; }
@@ -276,7 +263,7 @@ void CMyShellDlg::ShowButtonHint() {
     }
     const int left = std::max(5, px - width / 2);
     const int top = py - height / 2;
-    ShowHoverBackground(left, top, width, height);
+    ShowTipBackground(left, top, width, height);
     CMyBitmap::ShowString(left + 5, top + 4, 0xffffffff, first.c_str());
     if (!second.empty()) {
         const int sx = centred ? left + 5 + (firstSize.iWidth - secondSize.iWidth) / 2 : left + 5;
@@ -365,7 +352,7 @@ void CMyShellDlg::ShowFixedHint() {
     const CMySize font = HoverFont();
     const int x = m_nInfoTipX;
     const int y = m_nInfoTipY;
-    ShowHoverBackground(x - 5, y - font.iHeight - 17, length * 6 + 10, font.iHeight + 10);
+    ShowTipBackground(x - 5, y - font.iHeight - 17, length * 6 + 10, font.iHeight + 10);
     CMyBitmap::ShowString(x, y - font.iHeight - 12, 0xffffffff, text);
     ++m_nHoverTipsDrawn;
 }
@@ -390,7 +377,7 @@ void CMyShellDlg::ShowItemLinkTip(const CItemLinkRecord* pLink, int x, int y) {
     for (int i = 0; i < amount; ++i) width = std::max(width, static_cast<int>(std::strlen(lines[i])));
     width += 1;
     const CMySize font = HoverFont();
-    ShowHoverBackground(x - 3, y - 3, width * font.iWidth + 5, amount * (font.iHeight + 2) + 10);
+    ShowTipBackground(x - 3, y - 3, width * font.iWidth + 5, amount * (font.iHeight + 2) + 10);
     for (int i = 0; i < amount; ++i) {
         int w = width;
         DrawWrappedText(lines[i], x, y + i * (font.iHeight + 2), w, TRUE, i < 2 ? itemtip::RED : itemtip::YELLOW);

@@ -121,6 +121,8 @@ TipSetupFont ReadTipFont() {
     return font;
 }
 
+}  // namespace
+
 void ShowTipBackground(int x, int y, int width, int height) {
     IGameDataSet* data = GameDataSetQuery();
     platform::data::IDataAni* ani = data ? data->GetDataAni(g_szControlAni, "DialogNorMsg", 1, 30000) : nullptr;
@@ -132,8 +134,6 @@ void ShowTipBackground(int x, int y, int width, int height) {
     CMyBitmap::ShowBlock(x, y, x + width, y + height, 0xc0000000);
     CMyBitmap::ShowRect(x, y, x + width - 1, y + height - 1, 0xff808080);
 }
-
-}  // namespace
 
 ItemTipLines::ItemTipLines() {
     for (DWORD& c : dwColor) c = itemtip::WHITE;
