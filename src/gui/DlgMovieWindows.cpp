@@ -26,17 +26,7 @@ void CDlgMovieBase::CreateMovie() {
     m_pMovie->SetMovie(m_strMovie.c_str());
 }
 
-void CDlgMovieBase::DestroyMovie() {
-    if (!m_pMovie) return;
-    CMovieControl* pMovie = m_pMovie;
-    m_pMovie = nullptr;
-    try {
-        pMovie->Stop();
-        pMovie->DestroyWindow();
-        delete pMovie;
-    } catch (...) {
-    }
-}
+void CDlgMovieBase::DestroyMovie() { CMovieControl::Release(m_pMovie); }
 
 void CDlgMovieBase::OnMovieCommand(const char* pszCommand, const char*) {
     if (pszCommand && std::strcmp(pszCommand, kMovieOver) == 0) EnableWindow(FALSE);

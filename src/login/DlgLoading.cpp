@@ -77,17 +77,7 @@ void CDlgLoading::CreateMovie() {
     SetVariable("VAR_MAINPATH", LoadingMainPath().c_str());
 }
 
-void CDlgLoading::DestroyMovie() {
-    if (!m_pMovie) return;
-    CMovieControl* pMovie = m_pMovie;
-    m_pMovie = nullptr;
-    try {
-        pMovie->Stop();
-        pMovie->DestroyWindow();
-        delete pMovie;
-    } catch (...) {
-    }
-}
+void CDlgLoading::DestroyMovie() { CMovieControl::Release(m_pMovie); }
 
 void CDlgLoading::SetVariable(const char* pszName, const char* pszValue) {
     if (m_pMovie) m_pMovie->SetVariable(pszName, pszValue);
