@@ -56,6 +56,15 @@ enum Attr {
     ATTR_INIT_AGILITY = 49
 };
 
+// A creature model's angle a frame on while its turn button is held
+// (nRotate 1 left, 2 right, else none): three degrees, a signed remainder,
+// so that turning left runs through negative angles.
+inline int TurnAngle(int nAngle, int nRotate) {
+    if (nRotate == 1) return (nAngle - 3) % 360;
+    if (nRotate == 2) return (nAngle + 3) % 360;
+    return nAngle;
+}
+
 inline int Value(const CItem& item, int nAttr) { return static_cast<int>(item.GetBstAttr(nAttr)); }
 // An extension value: 0 without the creature extension.
 inline int ExtValue(const CItem& item, int nAttr) { return item.GetPetInfo() ? Value(item, nAttr) : 0; }

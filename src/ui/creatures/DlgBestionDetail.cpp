@@ -27,7 +27,6 @@ namespace bestion_card {
 namespace bv = bestion;
 
 constexpr DWORD kCommonColour = 0xFF9600;
-constexpr int kTurnStep = 3;
 constexpr size_t kDescribeSize = 256;
 constexpr int kDescribeLimit = 255;
 
@@ -292,8 +291,7 @@ void CDlgBestionCardBase::FillShared(const CItem& item) {
 }
 
 void CDlgBestionCardBase::ShowFigure(const CItem& item) {
-    if (m_nRotate == 1) m_nAngle = (m_nAngle - bc::kTurnStep) % 360;
-    if (m_nRotate == 2) m_nAngle = (m_nAngle + bc::kTurnStep) % 360;
+    m_nAngle = bestion::TurnAngle(m_nAngle, m_nRotate);
     const RECT rc = bc::Rect(m_staModel);
     m_roleModel.SetPetLook(
         DSimpleRole{static_cast<int>(item.GetTypeID() % 100000), rc.left, rc.top, m_nAngle, 0, 100, 1.0f});

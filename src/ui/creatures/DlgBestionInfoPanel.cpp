@@ -29,7 +29,6 @@ namespace bv = bestion;
 
 constexpr DWORD kCmdUseHeldItem = 80;
 constexpr DWORD kCmdSoulPact = 616;
-constexpr int kTurnStep = 3;
 constexpr const char* kStarDigit[10] = {"Pet_zeroPic", "Pet_onePic",   "Pet_twoPic", "Pet_threePic", "Pet_fourPic",
                                         "Pet_fivePic", "Pet_sixPic",   "Pet_sevenPic", "Pet_eightPic", "Pet_nightPic"};
 constexpr const char* kLevelDigit[10] = {"Pet_SzeroPic", "Pet_SonePic",   "Pet_StwoPic",   "Pet_SthreePic",
@@ -257,8 +256,7 @@ BOOL CDlgBestionInfoPanel::Show() {
     const CItem* pItem = IsWindowVisible() ? GetBestion() : nullptr;
     if (!pItem) return TRUE;
     CJxDialog::Show();
-    if (m_nRotate == 1) m_nAngle = (m_nAngle - binf::kTurnStep) % 360;
-    if (m_nRotate == 2) m_nAngle = (m_nAngle + binf::kTurnStep) % 360;
+    m_nAngle = bestion::TurnAngle(m_nAngle, m_nRotate);
     ShowStars(bestion::StarScore(*pItem) / 1000);
     ShowLevel(bestion::Level(*pItem));
     if (pItem->IsNotExpired(timeGetTime())) {

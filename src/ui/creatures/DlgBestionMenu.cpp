@@ -340,10 +340,7 @@ BOOL CDlgBestionMenu::Show() {
     GetWindowRect(&rcDlg);
     RECT rcModel;
     m_staModel.GetWindowRect(&rcModel);
-    if (m_nRotate == 1)
-        m_nAngle = (m_nAngle - 3) % 360;
-    else if (m_nRotate == 2)
-        m_nAngle = (m_nAngle + 3) % 360;
+    m_nAngle = bestion::TurnAngle(m_nAngle, m_nRotate);
 
     IGameDataSet* pData = GameDataSetQuery();
     auto draw = [&](const std::vector<std::string>& pictures, CJxBaseWindow& anchor, bool bLevel) {

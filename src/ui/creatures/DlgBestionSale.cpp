@@ -22,7 +22,6 @@ constexpr DWORD kTextTitle = 129075, kTextDropHint = 129091, kTextAsk = 129092, 
 constexpr DWORD kMinMoney = 10000;
 // The extension's flag bit of a locked creature.
 constexpr BYTE kLockBit = 8;
-constexpr int kTurnStep = 3;
 
 BOOL IsLocked(const CItem& item) {
     const ItemPetInfo* pInfo = item.GetPetInfo();
@@ -234,9 +233,7 @@ BOOL CDlgBestionSale::Show() {
     if (IsWindowVisible() && m_idItem != 0) {
         const CItem* pItem = g_objHero.FindItem(m_idItem, 1);
         if (pItem) {
-            // A signed remainder: turning left runs through negative angles.
-            if (m_nRotate == 1) m_nAngle = (m_nAngle - bs::kTurnStep) % 360;
-            else if (m_nRotate == 2) m_nAngle = (m_nAngle + bs::kTurnStep) % 360;
+            m_nAngle = bestion::TurnAngle(m_nAngle, m_nRotate);
             RECT rc;
             GetWindowRect(&rc);
             m_objPreview.SetPetLook(DSimpleRole{static_cast<int>(pItem->GetTypeID() % 100000), rc.left + m_nPreviewX,

@@ -17,7 +17,6 @@ namespace sell_confirm {
 constexpr DWORD kCmdLocked = 378, kCmdMsgBox = 1197, kCmdCounsellor = 645, kCmdAccept = 268;
 constexpr DWORD kTextInUse = 127313, kTextRefused = 129014;
 constexpr BYTE kLockBit = 8;
-constexpr int kTurnStep = 3;
 }  // namespace sell_confirm
 
 namespace sc = sell_confirm;
@@ -141,9 +140,7 @@ BOOL CDlgBestionSellConfirm::Show() {
     m_imgPortrait.ShowWindow(SW_SHOW);
     const CItem* pItem = FindOfferItem();
     if (pItem) {
-        // A signed remainder: turning left runs through negative angles.
-        if (m_nRotate == 1) m_nAngle = (m_nAngle - sc::kTurnStep) % 360;
-        else if (m_nRotate == 2) m_nAngle = (m_nAngle + sc::kTurnStep) % 360;
+        m_nAngle = bestion::TurnAngle(m_nAngle, m_nRotate);
         RECT rc;
         GetWindowRect(&rc);
         m_objPreview.SetPetLook(DSimpleRole{static_cast<int>(pItem->GetTypeID() % 100000), rc.left + m_nPreviewX,
