@@ -26,6 +26,14 @@ constexpr int CP_END_CHK = CHero::CHECK_POINTS;
 
 DWORD HeroOfflineTrainingKey(DWORD idKey, int nKind) { return nKind == 0 ? 999 : nKind == 2 ? 888 : idKey; }
 
+// A flower record takes its new data and count; answers how far the count rose.
+int TakeFlowerInfo(DWORD& dwData, DWORD& dwCount, DWORD dwNewData, DWORD dwNewCount) {
+    const int nIncrease = static_cast<int>(dwNewCount - dwCount);
+    dwData = dwNewData;
+    dwCount = dwNewCount;
+    return nIncrease;
+}
+
 }  // namespace
 
 void CHero::SetPetSlots(DWORD dw0, DWORD dw1, DWORD dw2) {
@@ -122,17 +130,11 @@ void CHero::SetBankInfo(DWORD a, DWORD b, DWORD c, DWORD d, DWORD idText) {
 }
 
 int CHero::SetFlowerInfo1(DWORD dwData, DWORD dwCount) {
-    const int nIncrease = static_cast<int>(dwCount - m_dwFlowerCount[0]);
-    m_dwFlowerData[0] = dwData;
-    m_dwFlowerCount[0] = dwCount;
-    return nIncrease;
+    return TakeFlowerInfo(m_dwFlowerData[0], m_dwFlowerCount[0], dwData, dwCount);
 }
 
 int CHero::SetFlowerInfo2(DWORD dwData, DWORD dwCount) {
-    const int nIncrease = static_cast<int>(dwCount - m_dwFlowerCount[1]);
-    m_dwFlowerData[1] = dwData;
-    m_dwFlowerCount[1] = dwCount;
-    return nIncrease;
+    return TakeFlowerInfo(m_dwFlowerData[1], m_dwFlowerCount[1], dwData, dwCount);
 }
 
 void CHero::SetFlowerInfo(DWORD dwData1, DWORD dwCount1, DWORD dwData2, DWORD dwCount2) {
