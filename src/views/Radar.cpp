@@ -260,27 +260,13 @@ void CRadar::Show(int x, int y, DWORD dwMapCode, int nZoom) {
 
     PicturePart part{};
     if (!ShowPicturePart(pPicture, nZoom, pMap, x, y, pw, ph, m_nViewWidth, m_nViewHeight, part)) return;
-    const int nLeft = part.nLeft, nTop = part.nTop;
-    const float fScaleX = part.fScaleX, fScaleY = part.fScaleY;
+    m_posMiniOrigin = CMyPos{part.nLeft - nOffsetX, part.nTop - nOffsetY};
+    m_fMiniScaleX = part.fScaleX;
+    m_fMiniScaleY = part.fScaleY;
 
-    m_posMiniOrigin = CMyPos{nLeft - nOffsetX, nTop - nOffsetY};
-    m_fMiniScaleX = fScaleX;
-    m_fMiniScaleY = fScaleY;
-
-    MarkView view{};
-    view.bBigMap = FALSE;
-    view.idMap = pMap->GetDocID();
-    view.dwMapCode = dwMapCode;
-    view.x0 = x - MARK_MARGIN;
-    view.y0 = y - MARK_MARGIN;
-    view.nLeft = nLeft;
-    view.nTop = nTop;
-    view.fScaleX = fScaleX;
-    view.fScaleY = fScaleY;
-    view.nViewW = m_nViewWidth;
-    view.nViewH = m_nViewHeight;
-    pPicture->GetSize(kBigMapFrame, view.nPicW, view.nPicH);
-    DrawMarks(view);
+    int nPicW = 0, nPicH = 0;
+    pPicture->GetSize(kBigMapFrame, nPicW, nPicH);
+    DrawMarks(MarksOver(FALSE, *pMap, dwMapCode, x, y, part, m_nViewWidth, m_nViewHeight, nPicW, nPicH));
 }
 
 void CRadar::ShowBigMap(int x, int y, DWORD dwMapCode, int nViewW, int nViewH) {
@@ -299,28 +285,30 @@ void CRadar::ShowBigMap(int x, int y, DWORD dwMapCode, int nViewW, int nViewH) {
 
     PicturePart part{};
     if (!ShowPicturePart(pPicture, kBigMapFrame, pMap, x, y, pw, ph, nViewW, nViewH, part)) return;
-    const int nLeft = part.nLeft, nTop = part.nTop;
-    const float fScaleX = part.fScaleX, fScaleY = part.fScaleY;
+    m_posBigOrigin = CMyPos{part.nLeft, part.nTop};
+    m_fBigScaleX = part.fScaleX;
+    m_fBigScaleY = part.fScaleY;
 
-    m_posBigOrigin = CMyPos{nLeft, nTop};
-    m_fBigScaleX = fScaleX;
-    m_fBigScaleY = fScaleY;
+    DrawMarks(MarksOver(TRUE, *pMap, dwMapCode, x, y, part, nViewW, nViewH, pw, ph));
+}
 
+CRadar::MarkView CRadar::MarksOver(BOOL bBigMap, CGameMap& map, DWORD dwMapCode, int x, int y,
+                                   const PicturePart& part, int nViewW, int nViewH, int nPicW, int nPicH) {
     MarkView view{};
-    view.bBigMap = TRUE;
-    view.idMap = pMap->GetDocID();
+    view.bBigMap = bBigMap;
+    view.idMap = map.GetDocID();
     view.dwMapCode = dwMapCode;
     view.x0 = x - MARK_MARGIN;
     view.y0 = y - MARK_MARGIN;
-    view.nLeft = nLeft;
-    view.nTop = nTop;
-    view.fScaleX = fScaleX;
-    view.fScaleY = fScaleY;
+    view.nLeft = part.nLeft;
+    view.nTop = part.nTop;
+    view.fScaleX = part.fScaleX;
+    view.fScaleY = part.fScaleY;
     view.nViewW = nViewW;
     view.nViewH = nViewH;
-    view.nPicW = pw;
-    view.nPicH = ph;
-    DrawMarks(view);
+    view.nPicW = nPicW;
+    view.nPicH = nPicH;
+    return view;
 }
 
 void CRadar::DrawMarks(const MarkView& view) {

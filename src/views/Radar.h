@@ -120,6 +120,10 @@ private:
     // or the frame gives nothing to draw.
     static BOOL ShowPicturePart(platform::data::IDataAni* pPicture, int nFrame, CGameMap* pMap, int x, int y,
                                 int pw, int ph, int nViewW, int nViewH, PicturePart& part);
+    // The marks' view over a drawn picture part placed at (x, y): the marks
+    // stand MARK_MARGIN up and left of it.
+    static MarkView MarksOver(BOOL bBigMap, CGameMap& map, DWORD dwMapCode, int x, int y, const PicturePart& part,
+                              int nViewW, int nViewH, int nPicW, int nPicH);
     // The view position of a cell; bPlus adds 4.0 before the cut.
     static void PlaceCell(const MarkView& view, int nCellX, int nCellY, BOOL bPlus, int& px, int& py);
     static BOOL InView(const MarkView& view, int px, int py);
