@@ -2,6 +2,8 @@
 #include "platform/gfx/Device.h"
 
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -20,9 +22,16 @@ constexpr int kDefaultWidth = 1024;
 constexpr int kDefaultHeight = 768;
 constexpr int kMaxSide = 8192;
 
+// The back buffer's width (low half) and height (high half), kept beside it
+// so that the many size reads of a frame need not take the device lock.
+constexpr uint64_t PackSize(int width, int height) {
+    return static_cast<uint32_t>(width) | static_cast<uint64_t>(static_cast<uint32_t>(height)) << 32;
+}
+
 struct DeviceState {
     std::recursive_mutex mutex;
     Surface back{kDefaultWidth, kDefaultHeight, 0xff000000};
+    std::atomic<uint64_t> backSize{PackSize(kDefaultWidth, kDefaultHeight)};
     Surface screen{kDefaultWidth, kDefaultHeight, 0xff000000};
     std::vector<Surface*> targets;
     int lost = 0;
@@ -51,6 +60,12 @@ void Resize(int width, int height) {
     DeviceState& s = State();
     s.back.Resize(width, height, 0xff000000);
     s.screen.Resize(width, height, 0xff000000);
+    s.backSize.store(PackSize(s.back.width, s.back.height), std::memory_order_release);
+}
+
+CMySize BackSize() {
+    const uint64_t size = State().backSize.load(std::memory_order_acquire);
+    return CMySize{static_cast<int>(static_cast<uint32_t>(size)), static_cast<int>(size >> 32)};
 }
 
 }  // namespace
@@ -195,20 +210,11 @@ void CMyBitmap::HintGraphicDetail(int nLevel) {
     State().graphicDetail = nLevel;
 }
 
-int CMyBitmap::GetScreenWidth() {
-    DeviceLock lock(DeviceMutex());
-    return State().back.width;
-}
+int CMyBitmap::GetScreenWidth() { return BackSize().iWidth; }
 
-int CMyBitmap::GetScreenHeight() {
-    DeviceLock lock(DeviceMutex());
-    return State().back.height;
-}
+int CMyBitmap::GetScreenHeight() { return BackSize().iHeight; }
 
-CMySize CMyBitmap::GetScreenSize() {
-    DeviceLock lock(DeviceMutex());
-    return CMySize{State().back.width, State().back.height};
-}
+CMySize CMyBitmap::GetScreenSize() { return BackSize(); }
 
 BOOL CMyBitmap::ChangeDisplayResolution(int nWidth, int nHeight) {
     if (nWidth <= 0 || nHeight <= 0 || nWidth > kMaxSide || nHeight > kMaxSide) return FALSE;

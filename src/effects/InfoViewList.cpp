@@ -62,10 +62,12 @@ CAniFrameView* CreateAniFrameView(const char* pszFile, const char* pszTitle, CMy
 void CInfoViewList::AddString(const char* pszText, CMyPos pos, DWORD dwColor) {
     if (pszText && !*pszText)
         return;
-    if (pszText && !m_vecSpareText.empty() && std::strlen(pszText) < sizeof m_vecSpareText.back()->m_szText) {
+    const size_t nLength = pszText ? std::strlen(pszText) : 0;
+    if (pszText && !m_vecSpareText.empty() && nLength < sizeof m_vecSpareText.back()->m_szText) {
         CStringInfoView* pView = m_vecSpareText.back();
         m_vecSpareText.pop_back();
-        SafeStrCopy(pView->m_szText, sizeof pView->m_szText, pszText);
+        // The whole text fits: its bytes and the terminator, no padding.
+        std::memcpy(pView->m_szText, pszText, nLength + 1);
         pView->m_nX = pos.x;
         pView->m_nY = pos.y;
         pView->m_dwColor = dwColor;

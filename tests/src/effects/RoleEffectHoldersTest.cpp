@@ -244,6 +244,29 @@ TEST_F(HolderTest, InfoViewsRefuseLongTextsAndTheListEmptiesWhenDrawn) {
     EXPECT_EQ(painter.Draws()[0].source.right - painter.Draws()[0].source.left, 8);  // frame 1
 }
 
+TEST_F(HolderTest, InfoViewsKeptFromAnEarlierFrameTakeTheNewTextWhole) {
+    CInfoViewList list;
+    const std::string s127(127, 'w');
+    // Frame one fills the views, frame two reuses them with other lengths.
+    list.AddString(s127.c_str(), CMyPos{1, 2}, 0xFFFFFF);
+    list.AddString("long enough name", CMyPos{3, 4}, 0xFFFFFF);
+    list.Show();
+    list.AddString("ab", CMyPos{7, 8}, 0x00FF00);
+    list.AddString(s127.c_str(), CMyPos{9, 10}, 0xFF0000);
+    list.AddString("", CMyPos{0, 0}, 0);  // nothing to draw: not queued
+    ASSERT_EQ(list.GetAmount(), 2);
+    const auto* pShort = dynamic_cast<const CStringInfoView*>(list.GetView(0));
+    const auto* pFull = dynamic_cast<const CStringInfoView*>(list.GetView(1));
+    ASSERT_NE(pShort, nullptr);
+    ASSERT_NE(pFull, nullptr);
+    EXPECT_STREQ(pShort->m_szText, "ab");
+    EXPECT_EQ(pShort->m_nX, 7);
+    EXPECT_EQ(pShort->m_dwColor, 0x00FF00u);
+    EXPECT_EQ(std::string(pFull->m_szText), s127);
+    EXPECT_EQ(pFull->m_nY, 10);
+    list.Clear();
+}
+
 TEST_F(HolderTest, EffectTextAddsItsCharacterEffectsOnce) {
     CEffectNumText text;
     const std::vector<std::string> names{"at1", "at2", "at3"};
