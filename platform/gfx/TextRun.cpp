@@ -5,6 +5,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/core/Gbk.h"
@@ -41,18 +42,41 @@ struct ShortRunSlot {
     const TextRun* run = nullptr;
 };
 
+// Longer texts (bubbles, chat lines, titles) are found by a hash of their
+// key in a second direct-mapped table, whose slot points at the key kept in
+// the map: a hit compares the bytes once and builds no key.
+constexpr size_t kLongSlots = 1024;
+
+struct LongRunSlot {
+    uint64_t hash = 0;
+    const std::string* key = nullptr;  // the map's own key; null: empty slot
+    const TextRun* run = nullptr;
+};
+
 struct RunCache {
     std::unordered_map<std::string, std::unique_ptr<TextRun>> runs;
     size_t bytes = 0;
     std::string key;  // reused, so a look-up allocates nothing
     ShortRunSlot shortRuns[kShortSlots];
+    LongRunSlot longRuns[kLongSlots];
 
     void Clear() {
         runs.clear();
         bytes = 0;
         for (ShortRunSlot& slot : shortRuns) slot = ShortRunSlot{};
+        for (LongRunSlot& slot : longRuns) slot = LongRunSlot{};
     }
 };
+
+// The last bytes of a run's key after its text: size and flags.
+constexpr size_t kKeyTailBytes = 4;
+
+void KeyTailOf(char* tail, int size, bool vertical, bool faces) {
+    tail[0] = '\0';
+    tail[1] = static_cast<char>(size >> 8);
+    tail[2] = static_cast<char>(size & 0xff);
+    tail[3] = static_cast<char>((vertical ? 1 : 0) | (faces ? 2 : 0));
+}
 
 // The packed key of a text of at most kShortTextBytes bytes; rest 0 for a
 // longer text.
@@ -148,11 +172,22 @@ const TextRun* CachedTextRun(const char* text, int size, bool vertical, bool fac
     ShortRunSlot* pSlot =
         shortKey.rest ? &cache.shortRuns[((shortKey.text ^ shortKey.rest) * 0x9E3779B97F4A7C15ULL) >> 54] : nullptr;
     if (pSlot && pSlot->key == shortKey) return pSlot->run;
-    cache.key.assign(text);
-    cache.key.push_back('\0');
-    cache.key.push_back(static_cast<char>(size >> 8));
-    cache.key.push_back(static_cast<char>(size & 0xff));
-    cache.key.push_back(static_cast<char>((vertical ? 1 : 0) | (faces ? 2 : 0)));
+    char tail[kKeyTailBytes];
+    KeyTailOf(tail, size, vertical, faces);
+    LongRunSlot* pLong = nullptr;
+    uint64_t uHash = 0;
+    const size_t nLength = std::strlen(text);
+    if (!pSlot) {
+        uHash = std::hash<std::string_view>{}(std::string_view(text, nLength)) ^
+                (static_cast<uint64_t>(static_cast<uint32_t>(size)) << 2 | (vertical ? 1 : 0) | (faces ? 2 : 0));
+        pLong = &cache.longRuns[(uHash * 0x9E3779B97F4A7C15ULL) >> 54];
+        if (pLong->key && pLong->hash == uHash && pLong->key->size() == nLength + kKeyTailBytes &&
+            std::memcmp(pLong->key->data(), text, nLength) == 0 &&
+            std::memcmp(pLong->key->data() + nLength, tail, kKeyTailBytes) == 0)
+            return pLong->run;
+    }
+    cache.key.assign(text, nLength);
+    cache.key.append(tail, kKeyTailBytes);
     auto found = cache.runs.find(cache.key);
     const TextRun* pRun = nullptr;
     if (found != cache.runs.end()) {
@@ -163,9 +198,11 @@ const TextRun* CachedTextRun(const char* text, int size, bool vertical, bool fac
         const size_t bytes = run->coverage.size() + run->spans.size() * sizeof(TextRun::Span) + cache.key.size();
         if (cache.bytes + bytes > kMaxCachedBytes) cache.Clear();
         cache.bytes += bytes;
-        pRun = cache.runs.emplace(cache.key, std::move(run)).first->second.get();
+        found = cache.runs.emplace(cache.key, std::move(run)).first;
+        pRun = found->second.get();
     }
     if (pSlot) *pSlot = ShortRunSlot{shortKey, pRun};
+    if (pLong) *pLong = LongRunSlot{uHash, &found->first, pRun};
     return pRun;
 }
 

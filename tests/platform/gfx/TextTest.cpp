@@ -1,4 +1,7 @@
+#include <algorithm>
+#include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/core/Gbk.h"
 #include "platform/gfx/Device.h"
@@ -251,6 +254,43 @@ TEST_F(TextDrawing, KeptLinesBlendExactlyAsGlyphByGlyph) {
         }
     }
     platform::gfx::UseCoverageRunWidth(16);
+}
+
+TEST_F(TextDrawing, KeptLinesAreFoundByTheirWholeTextSizeAndDirection) {
+    ASSERT_TRUE(platform::gfx::HasFont());
+    using platform::gfx::CachedTextRun;
+    const char* pszLine = "Hello there, well met!";
+    const platform::gfx::TextRun* pRun12 = CachedTextRun(pszLine, 12, false, false);
+    ASSERT_NE(pRun12, nullptr);
+    EXPECT_EQ(pRun12->width, 132);
+    EXPECT_EQ(pRun12->height, 12);
+    const platform::gfx::TextRun* pRun14 = CachedTextRun(pszLine, 14, false, false);
+    ASSERT_NE(pRun14, nullptr);
+    EXPECT_EQ(pRun14->width, 154);
+    const platform::gfx::TextRun* pDown = CachedTextRun(pszLine, 12, true, false);
+    ASSERT_NE(pDown, nullptr);
+    EXPECT_EQ(pDown->height, 22 * 12);
+    const platform::gfx::TextRun* pOther = CachedTextRun("Hello there, well met?", 12, false, false);
+    EXPECT_NE(pOther, pRun12);
+    EXPECT_EQ(CachedTextRun("#01 and some words", 12, false, true)->width, 12 + 15 * 6);  // a face is one cell
+    EXPECT_EQ(CachedTextRun("#01 and some words", 12, false, false)->width, 18 * 6);
+    EXPECT_EQ(CachedTextRun(pszLine, 12, false, false), pRun12);
+    EXPECT_EQ(CachedTextRun(pszLine, 14, false, false), pRun14);
+
+    // More lines of one length than the table has places: each finds its own.
+    std::vector<const platform::gfx::TextRun*> runs;
+    char szText[32];
+    for (int i = 0; i < 3000; ++i) {
+        std::snprintf(szText, sizeof szText, "Line %04d of the chat", i);
+        runs.push_back(CachedTextRun(szText, 12, false, false));
+        ASSERT_NE(runs.back(), nullptr);
+    }
+    for (int i = 0; i < 3000; ++i) {
+        std::snprintf(szText, sizeof szText, "Line %04d of the chat", i);
+        EXPECT_EQ(CachedTextRun(szText, 12, false, false), runs[static_cast<size_t>(i)]) << szText;
+    }
+    std::sort(runs.begin(), runs.end());
+    EXPECT_EQ(std::adjacent_find(runs.begin(), runs.end()), runs.end());
 }
 
 TEST_F(TextDrawing, HugeSizesAreMeasuredButNotDrawn) {
