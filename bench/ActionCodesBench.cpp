@@ -17,7 +17,6 @@
 #include "RolesInView.h"
 #include "map/GameMap.h"
 #include "messages/MsgAction.h"
-#include "messages/MsgBuild.h"
 #include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
@@ -34,19 +33,6 @@ constexpr OBJID kActionBenchCreature = 2100000000;
 
 OBJID ActionBenchId(int i) {
     return (i % 2 ? kActionBenchCreature : kActionBenchPlayer) + static_cast<OBJID>(i);
-}
-
-std::string ActionBenchPacket(OBJID id, WORD usAction, WORD x, WORD y, WORD dir, DWORD dwData) {
-    std::string packet(28, '\0');
-    char* p = &packet[0];
-    msgbuild::PutHeader(p, 28, 1010);
-    msgbuild::PutDword(p + 8, id);
-    msgbuild::PutWord(p + 12, x);
-    msgbuild::PutWord(p + 14, y);
-    msgbuild::PutWord(p + 16, dir);
-    msgbuild::PutDword(p + 20, dwData);
-    msgbuild::PutWord(p + 24, usAction);
-    return packet;
 }
 
 class ActionBenchScene {
@@ -69,10 +55,10 @@ public:
             const WORD x = static_cast<WORD>(40 + nRole % 20 + n % 2);
             const WORD y = static_cast<WORD>(40 + nRole / 20 % 20);
             switch (n % 4) {
-                case 0: m_burst.Add(ActionBenchPacket(id, actionSynchro, 0, 0, 0, x | (static_cast<DWORD>(y) << 16))); break;
-                case 1: m_burst.Add(ActionBenchPacket(ActionBenchId(nRole | 1), actionLeaveMap, 0, 0, 0, 0)); break;
-                case 2: m_burst.Add(ActionBenchPacket(id, actionPose, 0, 0, 3, 321)); break;
-                default: m_burst.Add(ActionBenchPacket(id, actionRoleEffect, x, y, 0, 7)); break;
+                case 0: m_burst.Add(benchkit::ActionPacket(id, actionSynchro, 0, 0, 0, x | (static_cast<DWORD>(y) << 16))); break;
+                case 1: m_burst.Add(benchkit::ActionPacket(ActionBenchId(nRole | 1), actionLeaveMap, 0, 0, 0, 0)); break;
+                case 2: m_burst.Add(benchkit::ActionPacket(id, actionPose, 0, 0, 3, 321)); break;
+                default: m_burst.Add(benchkit::ActionPacket(id, actionRoleEffect, x, y, 0, 7)); break;
             }
         }
     }

@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
+#include "messages/MsgBuild.h"
 #include "network/NetMsg.h"
 #include "platform/core/Clock.h"
 #include "role/GamePlayerSet.h"
@@ -70,6 +71,20 @@ private:
     CGameMap* m_pMap = nullptr;
     CInteractiveLayer* m_pLayer = nullptr;
 };
+
+// An action message (1010, 28 bytes) of a role: the cell, direction, data word and code.
+inline std::string ActionPacket(OBJID id, WORD usAction, WORD x, WORD y, WORD dir = 0, DWORD dwData = 0) {
+    std::string packet(28, '\0');
+    char* p = &packet[0];
+    msgbuild::PutHeader(p, 28, 1010);
+    msgbuild::PutDword(p + 8, id);
+    msgbuild::PutWord(p + 12, x);
+    msgbuild::PutWord(p + 14, y);
+    msgbuild::PutWord(p + 16, dir);
+    msgbuild::PutDword(p + 20, dwData);
+    msgbuild::PutWord(p + 24, usAction);
+    return packet;
+}
 
 // The packets of a burst and their bytes.
 class PacketBurst {

@@ -39,17 +39,6 @@ std::string AttribPacket(OBJID id, unsigned nSeed) {
     return packet;
 }
 
-std::string ActionPacket(OBJID id, WORD usAction, WORD x, WORD y) {
-    std::string packet(28, '\0');
-    char* p = &packet[0];
-    msgbuild::PutHeader(p, 28, 1010);
-    msgbuild::PutDword(p + 8, id);
-    msgbuild::PutWord(p + 12, x);
-    msgbuild::PutWord(p + 14, y);
-    msgbuild::PutWord(p + 24, usAction);
-    return packet;
-}
-
 class WorldBenchScene {
 public:
     // Roles move within view of the hero, so none leaves the set.
@@ -67,7 +56,7 @@ public:
             for (unsigned k = 0; k < 8 && m_burst.Bytes() < kWorldBenchBurst; ++k) {
                 const OBJID idAction = kWorldBenchFirstRole + (n * 8 + k) % kWorldBenchRoles;
                 const WORD usAction = k % 2 ? WORD{9623} : static_cast<WORD>(9529 + k);
-                m_burst.Add(ActionPacket(idAction, usAction, static_cast<WORD>(20 + k), static_cast<WORD>(40 + n % 15)));
+                m_burst.Add(benchkit::ActionPacket(idAction, usAction, static_cast<WORD>(20 + k), static_cast<WORD>(40 + n % 15)));
             }
             ++n;
         }
