@@ -166,6 +166,13 @@ public:
         m_nSeen = received.size();
         return out;
     }
+    // The data of the new commands of one id (the others are taken as well).
+    std::vector<DWORD> DataOf(DWORD dwCmd) {
+        std::vector<DWORD> out;
+        for (const auto& cmd : (*this)())
+            if (cmd.first == dwCmd) out.push_back(cmd.second);
+        return out;
+    }
 
 private:
     GalleryKit& m_kit;

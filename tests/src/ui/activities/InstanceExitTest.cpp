@@ -63,12 +63,7 @@ protected:
         }
         return out;
     }
-    std::vector<DWORD> Posted(DWORD dwCmd) {
-        std::vector<DWORD> out;
-        for (const auto& cmd : commands())
-            if (cmd.first == dwCmd) out.push_back(cmd.second);
-        return out;
-    }
+    std::vector<DWORD> Posted(DWORD dwCmd) { return commands.DataOf(dwCmd); }
     // The server opens instance 7 or 8 with a key, some seconds gone.
     void OpenInstance(DWORD dwElapsed, DWORD dwKey, DWORD idInstance) {
         PacketWriter w(2530);

@@ -84,12 +84,7 @@ protected:
         }
         return out;
     }
-    std::vector<DWORD> Posted(DWORD dwCmd) {
-        std::vector<DWORD> out;
-        for (const auto& cmd : commands())
-            if (cmd.first == dwCmd) out.push_back(cmd.second);
-        return out;
-    }
+    std::vector<DWORD> Posted(DWORD dwCmd) { return commands.DataOf(dwCmd); }
     void OpenVip() {
         kit.Command(3804);
         ASSERT_TRUE(Vip().IsWindowVisible());

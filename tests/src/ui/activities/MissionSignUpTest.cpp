@@ -85,12 +85,7 @@ protected:
         return out;
     }
     // The data of one command among those posted since the last look.
-    std::vector<DWORD> Posted(DWORD dwCmd) {
-        std::vector<DWORD> out;
-        for (const auto& cmd : commands())
-            if (cmd.first == dwCmd) out.push_back(cmd.second);
-        return out;
-    }
+    std::vector<DWORD> Posted(DWORD dwCmd) { return commands.DataOf(dwCmd); }
 
     testkit::GalleryKit kit;
     testkit::NewCommands commands;
