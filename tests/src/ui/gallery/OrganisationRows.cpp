@@ -5,6 +5,7 @@
 #include "chat/ChatFaceManager.h"
 #include "hero/Hero.h"
 #include "hero/LuckTerraMgr.h"
+#include "tests/support/LuckAreaKit.h"
 #include "platform/core/Clock.h"
 #include "social/FamilyTerritoryManager.h"
 #include "tests/support/BeginnerTasks.h"
@@ -286,17 +287,7 @@ GALLERY_ROW(CDlgLuckAreaList, "the list of luck areas with six areas") {
 }
 
 GALLERY_ROW(CDlgLuckAreaControl, "the luck-area panel of the hero who controls an area") {
-    LuckTerraInfo own;
-    own.strText1 = "Ember";
-    own.strText2 = "Sample";
-    own.idArea = 70;
-    own.nPosX = 40;
-    own.nPosY = 52;
-    own.dwData = 5;
-    own.dwValue = 9;
-    own.nValue7 = 2;
-    own.bValid = 1;
-    GetLuckTerraMgr()->SetOwn(own);
+    testkit::ControlLuckArea();
     kit.Command(4249, 1);
     kit.AtEnd([] { GetLuckTerraMgr()->SetOwn(LuckTerraInfo()); });
     return &GetDlgLuckAreaControl();

@@ -13,6 +13,7 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "hero/LuckTerraMgr.h"
+#include "tests/support/LuckAreaKit.h"
 #include "platform/core/Shell.h"
 #include "platform/data/DataLibraries.h"
 #include "social/FamilyTerritoryManager.h"
@@ -633,17 +634,7 @@ TEST_F(TerritoryWindowsTest, TheControlWindowShowsTheControlledAndAppliedAreas) 
     ASSERT_TRUE(dlg.IsWindowVisible());
     for (int nId : {5294, 5298, 5295, 5296, 1624, 3584}) EXPECT_FALSE(Shown(dlg, nId)) << nId;
     EXPECT_TRUE(Shown(dlg, 1615));
-    LuckTerraInfo own;
-    own.strText1 = "Ember";
-    own.strText2 = "Sample";
-    own.idArea = 70;
-    own.nPosX = 40;
-    own.nPosY = 52;
-    own.dwData = 5;
-    own.dwValue = 9;
-    own.nValue7 = 2;
-    own.bValid = 1;
-    GetLuckTerraMgr()->SetOwn(own);
+    testkit::ControlLuckArea();
     kit.Command(4249, 0);
     EXPECT_TRUE(Shown(dlg, 5294));
     EXPECT_TRUE(Shown(dlg, 5296));
