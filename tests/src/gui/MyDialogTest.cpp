@@ -19,6 +19,7 @@
 #include "platform/ui/Pump.h"
 #include "platform/ui/WindowAttributes.h"
 #include "platform/ui/WindowRect.h"
+#include "tests/src/gui/PopupTestKit.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/VirtualClock.h"
 
@@ -35,28 +36,9 @@ public:
     int restored = 0;
 };
 
-class MyDialogTest : public ::testing::Test {
+class MyDialogTest : public popupkit::PopupTest {
 protected:
-    MyDialogTest() {
-        platform::ui::Reset();
-        platform::gfx::ResetForTest();
-        platform::data::ReloadDataLibraries();
-        m_main.CreateEx(0, "main", "main", 0, RECT{0, 0, 1024, 768}, nullptr, 102);
-        m_main.ShowWindow(SW_SHOW);
-        g_hwnd = m_main.GetSafeHwnd();
-        m_folder.Write("ini/AniGroup.ini", "");
-        m_folder.Write("ini/GUI.ini", "");
-    }
-    ~MyDialogTest() override {
-        g_hwnd = nullptr;
-        platform::gfx::SetFlipComposer(nullptr);
-        platform::ui::Reset();
-    }
-    void Template(int id, int x, int y, int w, int h, const std::string& ctrls = "") {
-        m_folder.Write("res/" + std::to_string(id) + ".dlg", "DIALOG " + std::to_string(id) + " " + std::to_string(x) +
-                                                                 " " + std::to_string(y) + " " + std::to_string(w) + " " +
-                                                                 std::to_string(h) + "\n" + ctrls + "END\n");
-    }
+    ~MyDialogTest() override { platform::gfx::SetFlipComposer(nullptr); }
     void Layout(const std::string& text) {
         m_folder.Write("ini/GUI.ini", text);
         g_objGuiConfig.Reload();
@@ -66,10 +48,6 @@ protected:
         dlg->RegisterDialog(id, &m_main, mode);
         return dlg;
     }
-
-    testkit::ClientFolder m_folder;
-    testkit::VirtualClock m_clock{50000};
-    CWnd m_main;
 };
 
 TEST_F(MyDialogTest, WithoutAFlyDirectionADialogOpensAndClosesAtOnce) {

@@ -36,11 +36,11 @@ protected:
         g_hwnd = nullptr;
         platform::ui::Reset();
     }
-    // A dialog template of that place and size.
-    void Template(int id, int x, int y, int w, int h) {
+    // A dialog template of that place and size, with the control lines given.
+    void Template(int id, int x, int y, int w, int h, const std::string& ctrls = "") {
         m_folder.Write("res/" + std::to_string(id) + ".dlg", "DIALOG " + std::to_string(id) + " " + std::to_string(x) +
                                                                  " " + std::to_string(y) + " " + std::to_string(w) + " " +
-                                                                 std::to_string(h) + "\nEND\n");
+                                                                 std::to_string(h) + "\n" + ctrls + "END\n");
     }
     POINT TopLeft(CWnd& wnd) {
         RECT rc{0, 0, 0, 0};
