@@ -24,21 +24,7 @@ std::vector<int> Numbers(CPlayer& role, int nList = 0) {
     return values;
 }
 
-class MagicEffectTest : public EffectTest {
-protected:
-    void SetUp() override {
-        EffectTest::SetUp();
-        platform::data::SetSoundPlayer([this](const platform::data::CSoundRequest& r) { m_sounds.push_back(r.file); });
-    }
-    void TearDown() override {
-        platform::data::SetSoundPlayer(nullptr);
-        EffectTest::TearDown();
-    }
-    std::unique_ptr<CMagicEffect> Make(OBJID idSender, OBJID idTarget, DWORD type, int nKind = 0) {
-        return std::unique_ptr<CMagicEffect>(CMagicEffect::CreateNew(idSender, idTarget, type, 0, nKind, 0));
-    }
-    std::vector<std::string> m_sounds;
-};
+class MagicEffectTest : public SoundEffectTest {};
 
 TEST_F(MagicEffectTest, AKindOfZeroOrAMissingRecordEndsAtTheFirstStep) {
     WriteMagic(MagicLine(5000, 0, {}) + MagicLine(5001, 0, {{kColKind, "77"}}));

@@ -17,25 +17,13 @@ namespace {
 using namespace effectkit;
 
 
-class FlightTest : public EffectTest {
+class FlightTest : public SoundEffectTest {
 protected:
-    void SetUp() override {
-        EffectTest::SetUp();
-        platform::data::SetSoundPlayer([this](const platform::data::CSoundRequest& r) { m_sounds.push_back(r.file); });
-    }
-    void TearDown() override {
-        platform::data::SetSoundPlayer(nullptr);
-        EffectTest::TearDown();
-    }
-    std::unique_ptr<CMagicEffect> Make(OBJID idSender, OBJID idTarget, DWORD type, int nKind = 0) {
-        return std::unique_ptr<CMagicEffect>(CMagicEffect::CreateNew(idSender, idTarget, type, 0, nKind, 0));
-    }
     CMyPos CellWorld(int x, int y) const {
         CMyPos pos{0, 0};
         m_pMap->Cell2World(x, y, &pos.x, &pos.y);
         return pos;
     }
-    std::vector<std::string> m_sounds;
 };
 
 // A bolt flies at 1000 px/s from its launch to where the target stood.

@@ -1,12 +1,15 @@
 // The world of the effect tests: the current map with a free grid and an
 // interactive layer, roles of every id class in its player set, the virtual
-// clock, and magic type lines written into "ini/MagicType.ini".
+// clock, and magic type lines written into "ini/MagicType.ini"; and the same
+// world with the sounds the effects play noted and effects made by id.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "effects/MagicEffect.h"
 #include "hero/Hero.h"
@@ -105,6 +108,24 @@ protected:
     testkit::ClientFolder m_folder;
     testkit::VirtualClock m_clock;
     CGameMap* m_pMap = nullptr;
+};
+
+class SoundEffectTest : public EffectTest {
+protected:
+    void SetUp() override {
+        EffectTest::SetUp();
+        platform::data::SetSoundPlayer([this](const platform::data::CSoundRequest& r) { m_sounds.push_back(r.file); });
+    }
+    void TearDown() override {
+        platform::data::SetSoundPlayer(nullptr);
+        EffectTest::TearDown();
+    }
+    // A magic effect of a sender on a target, of a magic type and kind.
+    std::unique_ptr<CMagicEffect> Make(OBJID idSender, OBJID idTarget, DWORD type, int nKind = 0) {
+        return std::unique_ptr<CMagicEffect>(CMagicEffect::CreateNew(idSender, idTarget, type, 0, nKind, 0));
+    }
+    // The sound files played, in order.
+    std::vector<std::string> m_sounds;
 };
 
 }  // namespace effectkit
