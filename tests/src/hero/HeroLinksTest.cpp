@@ -36,12 +36,7 @@ protected:
     }
     template <typename T>
     T* Place(OBJID id, int x, int y) {
-        T* pRole = new T;
-        pRole->SetID(id);
-        m_map.GetPlayerSet()->AddPlayer(pRole, x, y);
-        pRole->SetLayer(&m_layer);
-        pRole->CRole::SetCellPos(x, y);
-        return pRole;
+        return PlaceRole<T>(id, x, y);
     }
 };
 

@@ -113,20 +113,7 @@ protected:
         m = MagicSpec{1400, 0, 6, "Lock"}; m.nSubSort = 153; add(m);
         return v;
     }
-    CPlayer* Place(OBJID id, int x, int y) {
-        CPlayer* pRole = new CPlayer;
-        pRole->SetID(id);
-        pRole->SetName("Target");
-        m_map.GetPlayerSet()->AddPlayer(pRole, x, y);
-        pRole->SetLayer(&m_layer);
-        pRole->CRole::SetCellPos(x, y);
-        return pRole;
-    }
-    // Forgets what was sent so far.
-    void ForgetSent() {
-        SentPackets();
-        m_received.clear();
-    }
+    CPlayer* Place(OBJID id, int x, int y) { return PlaceRole(id, x, y, "Target"); }
     size_t Interactions() { return SentOfType(1022).size(); }
     std::string ChatText() const {
         std::string text;
@@ -236,7 +223,7 @@ TEST_F(HeroMagicTest, MagicAttackFieldsRoundTripThroughTheServersUndo) {
     hero.AddMagic(1000, 1, 0);
     CPlayer* pTarget = Place(1500002, 13, 11);
     g_nPkMode = 0;
-    ForgetSent();
+    ClearSent();
     ASSERT_EQ(hero.UseMagic(1000, pTarget->GetID(), TRUE, 0, 0, 0, 0), 1);
     const std::vector<std::string> sent = SentOfType(1022);
     ASSERT_EQ(sent.size(), 1u);
@@ -298,7 +285,7 @@ TEST_F(HeroMagicTest, CastRulesAsATable) {
     for (const CastCase& c : cases) {
         for (DWORD id : {1005u, 1300u, 1254u, 1244u, 1115u}) hero.AddMagic(id, 0, 0);
         g_objChatMsgManager.ClearLines(1);
-        ForgetSent();
+        ClearSent();
         int nResult = 0;
         if (c.nTargetX == -1) {
             nResult = hero.UseMagic(c.idType, kHeroId, FALSE, 0, 0, 0, 0);
@@ -327,7 +314,7 @@ TEST_F(HeroMagicTest, OutOfRangeWalksThenRetriesOnceWithTheStoredValues) {
     hero.AddMagic(1000, 0, 0);
     CPlayer* pFar = Place(1500003, 20, 10);
     g_nPkMode = 0;
-    ForgetSent();
+    ClearSent();
     EXPECT_EQ(hero.UseMagic(1000, pFar->GetID(), TRUE, 0, 0, 2000000077u, 0), 0);
     EXPECT_EQ(CountChat("too far"), 1u);
     EXPECT_TRUE(hero.TestFlag(24));
@@ -357,7 +344,7 @@ TEST_F(HeroMagicTest, Magic1051GoesThroughACommandAtMostOnceASecond) {
     hero.AddMagic(1051, 0, 0);
     CPlayer* pTarget = Place(500001, 11, 10);  // a monster
     g_nPkMode = 0;
-    ForgetSent();
+    ClearSent();
     EXPECT_EQ(hero.UseMagic(1051, pTarget->GetID(), TRUE, 0, 0, 0, 0), 0);
     EXPECT_EQ(hero.m_Info.cmdProc.iType, 24);
     EXPECT_EQ(hero.m_Info.cmdProc.idTarget, pTarget->GetID());
@@ -377,7 +364,7 @@ TEST_F(HeroMagicTest, CastDuringADeferringActionIsReplayedOnce) {
     CPlayer* pTarget = Place(1500004, 11, 11);
     g_nPkMode = 0;
     hero.m_Info.nAction = hero.GetRoleData(38);
-    ForgetSent();
+    ClearSent();
     EXPECT_EQ(hero.UseMagic(1000, pTarget->GetID(), TRUE, 0, 0, 0, 0), 0);
     EXPECT_EQ(CountChat("later"), 1u);
     EXPECT_TRUE(SentOfType(1022).empty());
@@ -389,7 +376,7 @@ TEST_F(HeroMagicTest, CastDuringADeferringActionIsReplayedOnce) {
     CMyShellDlg shell;
     pRunDeferred(shell, 0);
     EXPECT_EQ(SentOfType(1022).size(), 1u);
-    ForgetSent();
+    ClearSent();
     hero.EndMagicBusy();
     pRunDeferred(shell, 0);
     EXPECT_TRUE(SentOfType(1022).empty());

@@ -15,15 +15,6 @@ using herokit::kHeroId;
 
 class HeroMoveTest : public HeroTest {
 protected:
-    // A living player standing on a cell.
-    CPlayer* PlaceRole(OBJID id, int x, int y) {
-        CPlayer* pRole = new CPlayer;
-        pRole->SetID(id);
-        m_map.GetPlayerSet()->AddPlayer(pRole, x, y);
-        pRole->SetLayer(&m_layer);
-        pRole->CRole::SetCellPos(x, y);
-        return pRole;
-    }
     void TearDown() override {
         CGamePlayerSet* pSet = m_map.GetPlayerSet();
         while (pSet->GetPlayerAmount() > 0) {

@@ -114,6 +114,18 @@ protected:
         m_received.clear();
         return out;
     }
+    // A role of the test's map (a player unless named otherwise) in its set
+    // and layer, standing on a cell; named when a name is given.
+    template <typename T = CPlayer>
+    T* PlaceRole(OBJID id, int x, int y, const char* pszName = nullptr) {
+        T* pRole = new T;
+        pRole->SetID(id);
+        if (pszName) pRole->SetName(pszName);
+        m_map.GetPlayerSet()->AddPlayer(pRole, x, y);
+        pRole->SetLayer(&m_layer);
+        pRole->CRole::SetCellPos(x, y);
+        return pRole;
+    }
     // Forgets the packets sent so far.
     void ClearSent() {
         SentPackets();

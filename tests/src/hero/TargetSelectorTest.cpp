@@ -21,7 +21,7 @@ protected:
         HeroTest::SetUp();
         g_nPkMode = 1;
         Selector() = CTargetSelector();
-        ForgetSent();
+        ClearSent();
         Commands();
         m_nCommandsSeen = Commands().size();
     }
@@ -36,19 +36,7 @@ protected:
         HeroTest::TearDown();
     }
     static CTargetSelector& Selector() { return g_objHero.GetTargetSelector(); }
-    CPlayer* Place(OBJID id, int x, int y) {
-        CPlayer* pRole = new CPlayer;
-        pRole->SetID(id);
-        pRole->SetName("Role");
-        m_map.GetPlayerSet()->AddPlayer(pRole, x, y);
-        pRole->SetLayer(&m_layer);
-        pRole->CRole::SetCellPos(x, y);
-        return pRole;
-    }
-    void ForgetSent() {
-        SentPackets();
-        m_received.clear();
-    }
+    CPlayer* Place(OBJID id, int x, int y) { return PlaceRole(id, x, y, "Role"); }
     // The (action, data) pairs of the string actions sent since the last look.
     std::vector<std::pair<int, DWORD>> SentNotes() {
         std::vector<std::pair<int, DWORD>> out;
