@@ -83,6 +83,15 @@ protected:
         pRole->SetLevel(nLevel);
         return pRole;
     }
+    // A case of its own: nothing offered yet, no message box, the partner of
+    // a level and (only when asked) the hero's friend.
+    void NewOffer(CPlayer& partner, int nPartnerLevel, bool bFriend) {
+        g_objHero.GetTrade().vecOwnItem.clear();
+        g_objHero.ClearFriendLists();
+        if (bFriend) Friend(0);
+        TakeMsgBox();
+        partner.SetLevel(nPartnerLevel);
+    }
     void Friend(int nState) {
         CFriendInfo* pInfo = CFriendInfo::Create(kPartner, "Partner", 0, 0);
         pInfo->partnerGrade = nState;
@@ -220,11 +229,7 @@ TEST_F(ShellItemActionsTest, TradeOfferLimitAndLevels) {
     CPlayer* pPartner = Partner(69);
     DWORD id = 8100;
     for (const auto& c : kCases) {
-        g_objHero.GetTrade().vecOwnItem.clear();
-        g_objHero.ClearFriendLists();
-        if (c.bFriend) Friend(0);
-        TakeMsgBox();
-        pPartner->SetLevel(c.nPartnerLevel);
+        NewOffer(*pPartner, c.nPartnerLevel, c.bFriend);
         CItem* pEquip = Item(++id, 190000);
         pEquip->m_ucReqLevel = static_cast<BYTE>(c.nReqLevel);
         HoldBag(pEquip, BagIndex(pEquip));
@@ -267,11 +272,7 @@ TEST_F(ShellItemActionsTest, CreaturesOfTwentyStars) {
     CPlayer* pPartner = Partner(69);
     DWORD id = 9000;
     for (const auto& c : kCases) {
-        g_objHero.GetTrade().vecOwnItem.clear();
-        g_objHero.ClearFriendLists();
-        if (c.bFriend) Friend(0);
-        TakeMsgBox();
-        pPartner->SetLevel(c.nPartnerLevel);
+        NewOffer(*pPartner, c.nPartnerLevel, c.bFriend);
         CItem* pCreature = Item(++id, 10700000, 1);
         CItemBestionAttr attr;
         attr.dwF5 = c.dwStar;
