@@ -9,6 +9,7 @@
 #include "role/GameUI.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/ShopKit.h"
+#include "tests/support/VipKit.h"
 #include "ui/trade/DlgVipAward.h"
 #include "ui/trade/DlgVipShop.h"
 
@@ -18,14 +19,7 @@ void BM_VipAwardReelFrame(benchmark::State& state) {
     testkit::GalleryKitSetup setup;
     setup.strTexts = "161663\t50\n";
     testkit::GalleryKit kit(setup);
-    const DWORD dwStones = g_objHero.GetMagicStone();
-    g_objHero.SetVipLevel(2);
-    g_objHero.AddEMoney(100);
-    kit.Command(720);
-    kit.RunFrames(1);
-    CDlgVipAward& award = GetDlgVipAward();
-    kit.ClickCtrl(award, CDlgVipAward::IDC_WHEEL_FIRST + 4);
-    kit.Command(3217, 1060012);
+    CDlgVipAward& award = testkit::DrawAtVipWheel(kit, 4);
     for (int n = 0; n < 100 && award.GetState() != CDlgVipAward::STATE_SPINNING; ++n) kit.RunFrames(1);
     // Halfway through the spin the reel is at its busiest.
     kit.RunFrames(50);
@@ -35,9 +29,6 @@ void BM_VipAwardReelFrame(benchmark::State& state) {
         award.Show();
         benchmark::DoNotOptimize(award.GetLastReelX());
     }
-    award.ShowWindow(SW_HIDE);
-    g_objHero.SetVipLevel(0);
-    g_objHero.AddEMoney(dwStones - g_objHero.GetMagicStone());
 }
 BENCHMARK(BM_VipAwardReelFrame)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include "hero/KeyedDataMgr.h"
 #include "role/GameUI.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/VipKit.h"
 #include "tests/support/Packet.h"
 #include "tests/support/ShopKit.h"
 #include "ui/trade/DlgBuyUpgradeOffer.h"
@@ -57,23 +58,11 @@ GALLERY_ROW(CDlgVipLevel, "a VIP-3 hero asks for the VIP level (command 519 with
 }
 
 GALLERY_ROW(CDlgVipAward, "a VIP-2 hero draws from the green wheel, re-rolls once and sees both awards") {
-    const DWORD dwStones = g_objHero.GetMagicStone();
-    g_objHero.SetVipLevel(2);
-    g_objHero.AddEMoney(100);
-    kit.Command(720);
-    kit.RunFrames(1);
-    CDlgVipAward& award = GetDlgVipAward();
-    kit.ClickCtrl(award, CDlgVipAward::IDC_WHEEL_FIRST + 7);
-    kit.Command(3217, 1060012);
+    CDlgVipAward& award = testkit::DrawAtVipWheel(kit, 7);
     for (int n = 0; n < 200 && award.GetState() != CDlgVipAward::STATE_RESULT; ++n) kit.RunFrames(1);
     kit.ClickCtrl(award, CDlgVipAward::IDC_REROLL);
     kit.Command(3217, 1060013);
     for (int n = 0; n < 200 && award.GetState() != CDlgVipAward::STATE_RESULT; ++n) kit.RunFrames(1);
-    kit.AtEnd([dwStones] {
-        GetDlgVipAward().ShowWindow(SW_HIDE);
-        g_objHero.SetVipLevel(0);
-        g_objHero.AddEMoney(dwStones - g_objHero.GetMagicStone());
-    });
     return &award;
 }
 
