@@ -17,6 +17,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "tests/support/ClientFolder.h"
+#include "tests/support/CorpsWarKit.h"
 #include "tests/support/ReferenceStretch.h"
 #include "tests/support/SampleMap.h"
 #include "views/CorpsWarManager.h"
@@ -49,16 +50,7 @@ void BM_ActivityManagersFrame(benchmark::State& state) {
     CMissionManager* pMission = GetMissionManager();
     pMission->SetState(2);
     CCorpsWarManager* pWar = GetCorpsWarManager();
-    pWar->OnWarStart();
-    pWar->SetOverlayMode(2);
-    pWar->SetHolderSynName("Iron Wolves");
-    pWar->SetHeadCounts(120, 95);
-    pWar->SetCountdown(1800);
-    pWar->ParseCounters("350 12 48");
-    pWar->SetTotal2(123456789);
-    const char* const kNames[] = {"Ann", "Bob", "Cid", "Dee", "Eve"};
-    for (int i = 0; i < 5; ++i) pWar->SetTopEntry(i, 100000 - i * 1000, kNames[i]);
-    pWar->StartDelayedRevive(5, false, false);
+    testkit::FillCorpsWar(*pWar);
     CQuizManager* pQuiz = GetQuizManager();
     CDungeonInviteMgr* pDungeon = GetDungeonInviteMgr();
     pDungeon->SetTimer(3, 55000);

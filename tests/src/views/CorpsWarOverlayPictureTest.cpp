@@ -16,6 +16,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
 #include "tests/support/ClientFolder.h"
+#include "tests/support/CorpsWarKit.h"
 #include "tests/support/ReferenceStretch.h"
 #include "tests/support/SampleMap.h"
 #include "tests/support/VirtualClock.h"
@@ -86,16 +87,7 @@ protected:
         ReleaseCorpsWarManager();
         GetPkGame()->Reset();
         CCorpsWarManager* pWar = GetCorpsWarManager();
-        pWar->OnWarStart();
-        pWar->SetOverlayMode(2);
-        pWar->SetHolderSynName("Iron Wolves");
-        pWar->SetHeadCounts(120, 95);
-        pWar->SetCountdown(1800);
-        pWar->ParseCounters("350 12 48");
-        pWar->SetTotal2(123456789);
-        const char* const kNames[] = {"Ann", "Bob", "Cid", "Dee", "Eve"};
-        for (int i = 0; i < 5; ++i) pWar->SetTopEntry(i, 100000 - i * 1000, kNames[i]);
-        pWar->StartDelayedRevive(5, false, false);
+        testkit::FillCorpsWar(*pWar);
         pWar->StartCounterFlash();
         GetPkGame()->Start();
     }
