@@ -11,6 +11,7 @@
 #include "network/MsgScramble.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/support/QuizKit.h"
 #include "hero/Hero.h"
 #include "ui/activities/DlgDiceBet.h"
 #include "ui/activities/DlgMindCompete.h"
@@ -28,11 +29,7 @@ public:
         GetQuizManager()->SetText({1, "Ada", {300, 60, 1}}, 1);
         GetQuizManager()->SetText({1, "Brannoc", {240, 75, 2}}, 2);
         GetQuizManager()->SetText({1, "Cilla", {200, 80, 3}}, 3);
-        std::string block1 = "4 600 10";
-        ScrambleQuizBlock(&block1[0], static_cast<unsigned>(block1.size()));
-        const std::string block2 = MakeQuizTextBlock(1, "哪条河流经奥斯特温德？", "哈尔河 米尔河 温德河 塔恩河");
-        m_kit.Receive(testkit::PacketWriter(1021).U32(7004).U16(0).U16(static_cast<WORD>(block1.size()))
-                          .U16(static_cast<WORD>(block2.size())).U8(2).U8(0).Bytes(block1).Bytes(block2).Build());
+        m_kit.Receive(testkit::QuizQuestion(7004, 4, 600, 10, 1, "哪条河流经奥斯特温德？", "哈尔河 米尔河 温德河 塔恩河"));
         m_kit.RunFrames(2);
         m_kit.Shell().RunFrames(30, 26);
         m_bReady = GetDlgMindCompete() && GetDlgMindCompete()->GetCurHeight() == CDlgMindCompete::FULL_HEIGHT;

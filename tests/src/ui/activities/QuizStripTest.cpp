@@ -19,6 +19,7 @@
 #include "tests/support/HeroStatus.h"
 #include "tests/support/OpenedPages.h"
 #include "tests/support/Packet.h"
+#include "tests/support/QuizKit.h"
 #include "ui/activities/DlgMindCompete.h"
 #include "ui/activities/QuizRecord.h"
 #include "views/QuizManager.h"
@@ -29,11 +30,7 @@ namespace quiz_strip_test {
 // first block, the texts in the second.
 std::string Question(DWORD idQuestion, int nNumber, int nSeconds, int nCount, int nKind = 1,
                      const std::string& strQuestion = "capital of Varnel", const std::string& strAnswers = "Ost Wend Harl Mire") {
-    std::string block1 = std::to_string(nNumber) + " " + std::to_string(nSeconds) + " " + std::to_string(nCount);
-    ScrambleQuizBlock(&block1[0], static_cast<unsigned>(block1.size()));
-    const std::string block2 = MakeQuizTextBlock(nKind, strQuestion, strAnswers);
-    return testkit::PacketWriter(1021).U32(idQuestion).U16(0).U16(static_cast<WORD>(block1.size()))
-        .U16(static_cast<WORD>(block2.size())).U8(2).U8(0).Bytes(block1).Bytes(block2).Build();
+    return testkit::QuizQuestion(idQuestion, nNumber, nSeconds, nCount, nKind, strQuestion, strAnswers);
 }
 
 std::string QuizAction(BYTE ucAction, DWORD id, const std::vector<std::string>& strings) {

@@ -10,6 +10,7 @@
 #include "items/ItemTypeData.h"
 #include "items/RoleRecordMap.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/QuizKit.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
 #include "ui/activities/DlgMarketRepair.h"
 #include "social/InvitationList.h"
@@ -262,11 +263,7 @@ GALLERY_ROW(CDlgMindCompete, "a quiz question from the server (1021 action 2), t
     GetQuizManager()->Clear();
     GetQuizManager()->SetText({1, "Ada", {300, 60, 1}}, 1);
     GetQuizManager()->SetText({1, "Brannoc", {240, 75, 2}}, 2);
-    std::string block1 = "4 30 10";
-    ScrambleQuizBlock(&block1[0], static_cast<unsigned>(block1.size()));
-    const std::string block2 = MakeQuizTextBlock(1, "哪条河流经奥斯特温德？", "哈尔河 米尔河 温德河 塔恩河");
-    kit.Receive(testkit::PacketWriter(1021).U32(7004).U16(0).U16(static_cast<WORD>(block1.size()))
-                    .U16(static_cast<WORD>(block2.size())).U8(2).U8(0).Bytes(block1).Bytes(block2).Build());
+    kit.Receive(testkit::QuizQuestion(7004, 4, 30, 10, 1, "哪条河流经奥斯特温德？", "哈尔河 米尔河 温德河 塔恩河"));
     kit.RunFrames(2);
     kit.Shell().RunFrames(30, 26);
     kit.ClickMfcCtrl(*GetDlgMindCompete(), 1589);
