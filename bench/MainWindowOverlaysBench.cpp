@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHome.h"
+#include "SampleShellScene.h"
 
 #include <filesystem>
 #include <string>
@@ -31,23 +32,13 @@ void BM_MainWindowOverlays(benchmark::State& state) {
     benchkit::CopySampleFolder(folder.Path());
     folder.Write("data/text/overlaybench.txt", "143311\t30\n142551\tKill %s\n");
     folder.Write("data/roledataex/25.tsv", "Look\tPicture\tName\n101\tPublicSash32\tField Rat\n102\tPublicSash32\tForest Wolf\n");
-    platform::clock::UseVirtual(100000, 1700000000);
-    platform::data::ReloadDataLibraries();
-    platform::gfx::ResetForTest();
     {
-        CMyShellDlg dlg;
-        if (!dlg.Create(CMyShellDlg::IDD, nullptr)) {
+        benchkit::SampleShellScene scene;
+        if (!scene.IsUp()) {
             state.SkipWithError("the main window did not come up");
         } else {
-            dlg.ShowWindow(SW_SHOW);
-            for (HWND hChild : platform::ui::ChildWindows(dlg.GetSafeHwnd())) {
-                if (CWnd* pChild = CWnd::FromHandle(hChild)) {
-                    pChild->ShowWindow(SW_SHOW);
-                    pChild->EnableWindow(TRUE);
-                }
-            }
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            CMyShellDlg& dlg = scene.Dlg();
+            benchkit::SampleShellScene::Pump();
             const int nOldStatus = g_nStatus;
             g_nStatus = _STATUS_NORMAL;
             CHero& hero = g_objHero;
@@ -72,13 +63,8 @@ void BM_MainWindowOverlays(benchmark::State& state) {
             GetMonsterFace()->ClearFaceValues();
             if (pMap) pMap->SetFlag(0, 0);
             g_nStatus = nOldStatus;
-            dlg.RealExit();
         }
     }
-    platform::ui::Reset();
-    platform::gfx::ResetForTest();
-    platform::clock::UseReal();
-    platform::data::ReloadDataLibraries();
 }
 BENCHMARK(BM_MainWindowOverlays)->Unit(benchmark::kMicrosecond);
 

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHome.h"
+#include "SampleShellScene.h"
 
 #include <filesystem>
 #include <string>
@@ -29,23 +30,15 @@ namespace {
 void BM_ShowUICtrlWithLongEdit(benchmark::State& state) {
     testkit::ClientFolder folder;
     benchkit::CopySampleFolder(folder.Path());
-    platform::clock::UseVirtual(100000, 1700000000);
-    platform::data::ReloadDataLibraries();
-    platform::gfx::ResetForTest();
     {
-        CMyShellDlg dlg;
-        if (!dlg.Create(CMyShellDlg::IDD, nullptr)) {
+        benchkit::SampleShellScene scene;
+        if (!scene.IsUp()) {
             state.SkipWithError("the main window did not come up");
         } else {
-            dlg.ShowWindow(SW_SHOW);
-            int nControls = 0;
+            CMyShellDlg& dlg = scene.Dlg();
+            const int nControls = static_cast<int>(scene.Controls().size());
             std::vector<CMyButton*> vecButtons;
-            for (HWND hChild : platform::ui::ChildWindows(dlg.GetSafeHwnd())) {
-                CWnd* pChild = CWnd::FromHandle(hChild);
-                if (!pChild) continue;
-                pChild->ShowWindow(SW_SHOW);
-                pChild->EnableWindow(TRUE);
-                ++nControls;
+            for (CWnd* pChild : scene.Controls()) {
                 CMyButton* pButton = dynamic_cast<CMyButton*>(pChild);
                 if (!pButton) continue;
                 // Buttons the sample folder gives no picture draw a two-frame one.
@@ -61,8 +54,7 @@ void BM_ShowUICtrlWithLongEdit(benchmark::State& state) {
             edit.CreateEx(0, "Edit", "", 0, CRect(100, 700, 400, 714), &dlg, 9990);
             edit.ShowWindow(SW_SHOW);
             edit.SetSkin(0, 0, CMyEdit::MODE_SINGLE, "NULL", 0x000000, 0xffffff);
-            MSG msg;
-            while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+            benchkit::SampleShellScene::Pump();
             std::string strText;
             for (int i = 0; i < 1000; ++i) strText += static_cast<char>('a' + i % 26);
             edit.SetText(strText.c_str());
@@ -80,13 +72,8 @@ void BM_ShowUICtrlWithLongEdit(benchmark::State& state) {
             state.counters["buttons_drawn"] = drawnButtons();
             state.counters["edit_chars"] = static_cast<double>(edit.GetShownSlice().size());
             edit.DestroyWindow();
-            dlg.RealExit();
         }
     }
-    platform::ui::Reset();
-    platform::gfx::ResetForTest();
-    platform::clock::UseReal();
-    platform::data::ReloadDataLibraries();
 }
 BENCHMARK(BM_ShowUICtrlWithLongEdit)->Unit(benchmark::kMicrosecond);
 
