@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <random>
 #include <vector>
+
+#include "map/2DMapTerrainObj.h"
+#include "map/GameMap.h"
+#include "map/InteractiveLayer.h"
 
 namespace {
 
@@ -121,6 +127,95 @@ TEST(ShowListTest, EveryPlaceIsTheOneTheEntryByEntryScanGives) {
         GrowListsAsTheReference(bWide);
     }
     CShowList::UseWideSteps(true);
+}
+
+// A map object with the order value and top switch the layer reads.
+class OrderedMapObj : public C2DMapObj {
+public:
+    OrderedMapObj(int nType, int x, int y, int nOrder, int nTop) : m_nOrder(nOrder), m_nTop(nTop) {
+        m_nObjType = nType;
+        SetPos(x, y);
+    }
+    int GetObjType() override { return m_nObjType; }
+    int MapObjOp14() override { return m_nOrder; }
+    int GetIntValue() override { return m_nTop; }
+    void Release() override {}
+
+private:
+    int m_nOrder;
+    int m_nTop;
+};
+
+// Frames of roles, items and terrain parts added to the interactive layer
+// in random order: each object goes onto the first part of its list whose
+// footprint holds its cell, or into the place the entry-by-entry scan gives,
+// in the top list or the other as its switch says.
+TEST(ShowListTest, TheLayersListsAreTheEntryByEntryScansWithTheirParts) {
+    CGameMap map;
+    map.SetMapSize(60, 60);
+    CInteractiveLayer* pLayer = map.GetInteractiveLayer();
+    std::mt19937 rng(761);
+    for (const int nSide : {10, 30}) {
+        for (int nRound = 0; nRound < 12; ++nRound) {
+            std::vector<std::unique_ptr<C2DMapObj>> objs;
+            for (int i = 0; i < 250; ++i) {
+                const int x = static_cast<int>(rng() % nSide), y = static_cast<int>(rng() % nSide);
+                if (rng() % 6 == 0) {
+                    auto pPart = std::make_unique<C2DMapTerrainPart>();
+                    pPart->SetPos(x, y);
+                    pPart->SetBase(1 + static_cast<int>(rng() % 3), 1 + static_cast<int>(rng() % 3));
+                    objs.push_back(std::move(pPart));
+                } else {
+                    objs.push_back(std::make_unique<OrderedMapObj>(rng() % 2 ? 7 : 5, x, y, static_cast<int>(rng() % 3),
+                                                               rng() % 10 == 0 ? 1 : 0));
+                }
+            }
+            pLayer->ClearShowLists();
+            // The reference lists: objects and their keys, a part mark each.
+            struct RefList {
+                std::vector<CMapObj*> objs;
+                std::vector<CShowList::Key> keys;
+            } ref[2];
+            std::vector<std::pair<CMapObj*, C2DMapTerrainPart*>> attached;
+            for (auto& pObj : objs) {
+                pLayer->AddShowObj(pObj.get());
+                RefList& list = ref[pObj->GetIntValue() ? 1 : 0];
+                CMyPos cell{0, 0};
+                pObj->GetPos(&cell);
+                C2DMapTerrainPart* pOn = nullptr;
+                if (pObj->GetObjType() != MAP_TERRAIN_PART) {
+                    for (CMapObj* q : list.objs) {
+                        auto* pPart = dynamic_cast<C2DMapTerrainPart*>(q);
+                        if (pPart && pPart->IsInFootprint(cell)) {
+                            pOn = pPart;
+                            break;
+                        }
+                    }
+                }
+                if (pOn) {
+                    attached.emplace_back(pObj.get(), pOn);
+                    continue;
+                }
+                const CMySize size = CGameMap::GetFootprint(pObj.get());
+                const CShowList::Key key{cell.x, cell.y, size.iWidth, size.iHeight, pObj->MapObjOp14()};
+                const size_t nAt = ReferencePlace(list.keys, key);
+                list.keys.insert(list.keys.begin() + static_cast<long>(nAt), key);
+                list.objs.insert(list.objs.begin() + static_cast<long>(nAt), pObj.get());
+            }
+            SCOPED_TRACE(testing::Message() << "side " << nSide << " round " << nRound);
+            ASSERT_EQ(pLayer->GetShowList(), ref[0].objs);
+            ASSERT_EQ(pLayer->GetShowTopList(), ref[1].objs);
+            size_t nOnParts = 0;
+            for (auto& pObj : objs)
+                if (auto* pPart = dynamic_cast<C2DMapTerrainPart*>(pObj.get())) nOnParts += pPart->GetAttached().size();
+            ASSERT_EQ(nOnParts, attached.size());
+            for (const auto& [pObj, pPart] : attached) {
+                const auto& on = pPart->GetAttached();
+                ASSERT_NE(std::find(on.begin(), on.end(), pObj), on.end());
+            }
+            pLayer->ClearShowLists();
+        }
+    }
 }
 
 TEST(ShowListTest, RemovalTakesEveryEntryOfTheObjectAndItsPartMark) {
