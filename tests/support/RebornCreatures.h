@@ -4,6 +4,9 @@
 // 20; type 10700010: two deputies).
 #pragma once
 
+#include <initializer_list>
+#include <utility>
+
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "tests/support/HeroPackages.h"
@@ -38,6 +41,21 @@ inline CItem* PutRebornCreature(const RebornCreature& c) {
     pItem->GetPetInfo()->nGrade = c.nGrade;
     pItem->GetPetInfo()->dwResetValue[3] = c.dwA0;
     return PutInPackage(pItem, 1);
+}
+
+// A level-11 bestion's values for the attribute conversion (command 912):
+// the reset values life 400 and the three packed pairs 1234, 1020, 5678,
+// rate 30; `current` gives each (attribute, value) it has now.
+inline void SetConversionValues(CItem& item, std::initializer_list<std::pair<int, unsigned long long>> current) {
+    item.m_dwAmountLimit = 11;
+    item.SetBstAttr(10, 11);
+    ItemPetInfo* p = item.GetPetInfo();
+    p->dwResetValue[3] = 400;
+    p->dwResetValue[0] = 1234;
+    p->dwResetValue[2] = 1020;
+    p->dwResetValue[1] = 5678;
+    p->usRate = 30;
+    for (const auto& v : current) item.SetBstAttr(v.first, v.second);
 }
 
 }  // namespace testkit

@@ -13,6 +13,7 @@
 #include "tests/support/ClientFolder.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/RebornCreatures.h"
 #include "ui/character/DlgAttribChange.h"
 
 namespace attrib_change_test {
@@ -52,16 +53,7 @@ protected:
     // 56/78, magic defence 20 and agility 30, with no growth.
     CItem* Bestion() {
         CItem* pItem = testkit::PutBestion(kBestion, kBestionType, "Reed Heron");
-        pItem->m_dwAmountLimit = 11;
-        pItem->SetBstAttr(10, 11);
-        ItemPetInfo* p = pItem->GetPetInfo();
-        p->dwResetValue[3] = 400;
-        p->dwResetValue[0] = 1234;
-        p->dwResetValue[2] = 1020;
-        p->dwResetValue[1] = 5678;
-        p->usRate = 30;
-        const unsigned long long kCurrent[][2] = {{7, 400}, {1, 12}, {0, 34}, {4, 10}, {3, 56}, {2, 78}, {5, 20}, {48, 30}};
-        for (const auto& v : kCurrent) pItem->SetBstAttr(static_cast<int>(v[0]), v[1]);
+        testkit::SetConversionValues(*pItem, {{7, 400}, {1, 12}, {0, 34}, {4, 10}, {3, 56}, {2, 78}, {5, 20}, {48, 30}});
         return pItem;
     }
 

@@ -13,6 +13,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
+#include "tests/support/RebornCreatures.h"
 #include "ui/character/DlgAttribChange.h"
 #include "ui/character/DlgBattlePowerDetail.h"
 #include "ui/character/DlgBattlePowerOther.h"
@@ -162,16 +163,7 @@ GALLERY_ROW(CDlgAttribChange, "a bestion placed for conversion (command 912) who
     GetItemTypeData()->SetItemType(10700011, info);
     CItem* pItem = new CItem;
     pItem->Create(861001, 10700011);
-    pItem->m_dwAmountLimit = 11;
-    pItem->SetBstAttr(10, 11);
-    ItemPetInfo* p = pItem->GetPetInfo();
-    p->dwResetValue[3] = 400;
-    p->dwResetValue[0] = 1234;
-    p->dwResetValue[2] = 1020;
-    p->dwResetValue[1] = 5678;
-    p->usRate = 30;
-    const unsigned long long kCurrent[][2] = {{7, 520}, {1, 12}, {0, 34}, {4, 6}, {3, 56}, {2, 78}, {5, 20}, {48, 28}};
-    for (const auto& v : kCurrent) pItem->SetBstAttr(static_cast<int>(v[0]), v[1]);
+    testkit::SetConversionValues(*pItem, {{7, 520}, {1, 12}, {0, 34}, {4, 6}, {3, 56}, {2, 78}, {5, 20}, {48, 28}});
     g_objHero.GetPackage(1)->AddItem(pItem, FALSE);
     kit.AtEnd([] {
         g_objHero.GetPackage(1)->DelItem(861001, TRUE);
