@@ -13,6 +13,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/data/RoleData.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
@@ -79,14 +80,8 @@ protected:
     }
     static CDlgCounsellor& Window() { return GetDlgCounsellor(); }
     static CDlgCandidate& Candidates() { return GetDlgCandidate(); }
-    static bool Shown(CJxDialog& dlg, int nId) {
-        CJxCtrl* p = dlg.GetCtrl(nId);
-        return p && p->IsWindowVisible();
-    }
-    static std::string Text(CJxDialog& dlg, int nId) {
-        CJxCtrl* p = dlg.GetCtrl(nId);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
+    static bool Shown(CJxDialog& dlg, int nId) { return testkit::CtrlShown(dlg, nId); }
+    static std::string Text(CJxDialog& dlg, int nId) { return testkit::CtrlText(dlg, nId); }
     static CCounsellorRecord Holder(DWORD idItem, int nPost, DWORD idType, BYTE ucGrade, DWORD nStar) {
         CCounsellorRecord record;
         record.idItem = idItem;

@@ -11,6 +11,7 @@
 #include "hero/Magic.h"
 #include "items/Item.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/BestionRoles.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
@@ -64,10 +65,7 @@ protected:
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     }
     static Dlg& Window() { return GetDlgBestionCalcine(); }
-    static bool Shown(int nId) {
-        CJxCtrl* p = Window().GetCtrl(nId);
-        return p && p->IsWindowVisible();
-    }
+    static bool Shown(int nId) { return testkit::CtrlShown(Window(), nId); }
     // Opened at the keeper's request, the creature carried onto the portrait.
     void Start() {
         kit.Command(1169, 0);

@@ -10,6 +10,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/BestionRoles.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
@@ -54,14 +55,8 @@ protected:
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     }
     static Dlg& Window() { return GetDlgBestionRebuild(); }
-    static bool Shown(int nId) {
-        CJxCtrl* p = Window().GetCtrl(nId);
-        return p && p->IsWindowVisible();
-    }
-    static std::string Text(int nId) {
-        CJxCtrl* p = Window().GetCtrl(nId);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
+    static bool Shown(int nId) { return testkit::CtrlShown(Window(), nId); }
+    static std::string Text(int nId) { return testkit::CtrlText(Window(), nId); }
     void Open() {
         kit.Command(1168, 0);
         kit.RunFrames(1);

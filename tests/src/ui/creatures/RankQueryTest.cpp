@@ -8,6 +8,7 @@
 
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
@@ -38,10 +39,7 @@ protected:
         g_objHero.ClearStorage(50);
     }
     static CDlgBestionRankQuery& Query() { return GetDlgBestionRankQuery(); }
-    static bool Shown(int nId) {
-        CJxCtrl* p = Query().GetCtrl(nId);
-        return p && p->IsWindowVisible();
-    }
+    static bool Shown(int nId) { return testkit::CtrlShown(Query(), nId); }
     static std::string Text(int nId) { return Query().GetCtrl(nId)->GetWindowTextString(); }
     testkit::GalleryKit kit;
     testkit::NewCommands commands;

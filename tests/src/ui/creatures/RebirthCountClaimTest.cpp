@@ -10,6 +10,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "social/Tutor.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
@@ -37,14 +38,8 @@ protected:
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     }
     static Dlg& Window() { return GetDlgRebirthCountClaim(); }
-    static bool Shown(int nId) {
-        CJxCtrl* p = Window().GetCtrl(nId);
-        return p && p->IsWindowVisible();
-    }
-    static std::string Text(int nId) {
-        CJxCtrl* p = Window().GetCtrl(nId);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
+    static bool Shown(int nId) { return testkit::CtrlShown(Window(), nId); }
+    static std::string Text(int nId) { return testkit::CtrlText(Window(), nId); }
     static int ShownRows() {
         int n = 0;
         for (int id : Dlg::kHeadId) n += Shown(id) ? 1 : 0;

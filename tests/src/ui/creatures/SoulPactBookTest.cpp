@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemBestionAttr.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
@@ -48,14 +49,8 @@ protected:
             if (CItemPackage* pPackage = g_objHero.GetPackage(k)) pPackage->Clear(TRUE);
     }
     static CDlgBestionSelect& Select() { return GetDlgBestionSelect(); }
-    static bool Shown(CJxDialog& dlg, int nId) {
-        CJxCtrl* p = dlg.GetCtrl(nId);
-        return p && p->IsWindowVisible();
-    }
-    static std::string Text(CJxDialog& dlg, int nId) {
-        CJxCtrl* p = dlg.GetCtrl(nId);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
+    static bool Shown(CJxDialog& dlg, int nId) { return testkit::CtrlShown(dlg, nId); }
+    static std::string Text(CJxDialog& dlg, int nId) { return testkit::CtrlText(dlg, nId); }
     // Uses the binder of that type from the bag's first cell.
     void UseBinder(DWORD idType) {
         if (!g_objHero.FindItem(9900, 0)) testkit::PutInPackage(9900 + (idType == kBinder ? 0 : 1), idType, 0);
@@ -193,10 +188,7 @@ protected:
     }
     ~SecretBookTest() override { Book().ShowWindow(SW_HIDE); }
     static CDlgBestionSkillBook& Book() { return GetDlgBestionSkillBook(); }
-    static bool Shown(int nId) {
-        CJxCtrl* p = Book().GetCtrl(nId);
-        return p && p->IsWindowVisible();
-    }
+    static bool Shown(int nId) { return testkit::CtrlShown(Book(), nId); }
     static std::string Text(int nId) { return Book().GetCtrl(nId)->GetWindowTextString(); }
     testkit::GalleryKit kit;
 };

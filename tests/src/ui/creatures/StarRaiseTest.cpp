@@ -9,6 +9,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/data/RoleData.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
@@ -52,14 +53,8 @@ protected:
     }
     static Preview& List() { return GetDlgBestionRankPreview(); }
     static Raise& Window() { return GetDlgBestionStarRaise(); }
-    static std::string Text(CJxDialog& dlg, int nId) {
-        CJxCtrl* p = dlg.GetCtrl(nId);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
-    static bool Shown(CJxDialog& dlg, int nId) {
-        CJxCtrl* p = dlg.GetCtrl(nId);
-        return p && p->IsWindowVisible();
-    }
+    static std::string Text(CJxDialog& dlg, int nId) { return testkit::CtrlText(dlg, nId); }
+    static bool Shown(CJxDialog& dlg, int nId) { return testkit::CtrlShown(dlg, nId); }
     // A creature the hero keeps with the keeper.
     static CItem* Keep(const Stored& s) {
         char szName[16];

@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "social/SyndicateManager.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/BestionRoles.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
@@ -37,10 +38,7 @@ protected:
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     }
     static Reg& Dlg() { return GetDlgTotemRegister(); }
-    static bool Shown(CJxDialog& dlg, int nId) {
-        CJxCtrl* p = dlg.GetCtrl(nId);
-        return p && p->IsWindowVisible();
-    }
+    static bool Shown(CJxDialog& dlg, int nId) { return testkit::CtrlShown(dlg, nId); }
     static std::string Text(CJxDialog& dlg, int nId) { return dlg.GetCtrl(nId)->GetWindowTextString(); }
     CItem* Creature(int nGrade, DWORD dwTotem = 0) {
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);

@@ -10,6 +10,7 @@
 #include "items/Item.h"
 #include "chat/ChatMsgManager.h"
 #include "messages/MsgBstPackage.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
@@ -55,14 +56,8 @@ protected:
         g_objHero.m_dwMoney2 = 0;
     }
     static Dlg& Window() { return GetDlgBestionTransform(); }
-    static bool Shown(int nId) {
-        CJxCtrl* p = Window().GetCtrl(nId);
-        return p && p->IsWindowVisible();
-    }
-    static std::string Text(int nId) {
-        CJxCtrl* p = Window().GetCtrl(nId);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
+    static bool Shown(int nId) { return testkit::CtrlShown(Window(), nId); }
+    static std::string Text(int nId) { return testkit::CtrlText(Window(), nId); }
     // The server's answer to a hosting query.
     void Answer(const Record& rec) {
         testkit::PacketWriter w(1117);

@@ -16,6 +16,7 @@
 #include "role/GamePlayerSet.h"
 #include "shell/MyShellDlg.h"
 #include "social/SyndicateManager.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/src/ui/organisation/CorpsFixture.h"
@@ -78,14 +79,8 @@ protected:
         kit.RunFrames(1);
         ASSERT_TRUE(Scene().IsWindowVisible());
     }
-    bool Shown(int nCtrl) {
-        CJxCtrl* p = Scene().GetCtrl(nCtrl);
-        return p && p->IsWindowVisible();
-    }
-    std::string Text(int nCtrl) {
-        CJxCtrl* p = Scene().GetCtrl(nCtrl);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
+    bool Shown(int nCtrl) { return testkit::CtrlShown(Scene(), nCtrl); }
+    std::string Text(int nCtrl) { return testkit::CtrlText(Scene(), nCtrl); }
     std::vector<std::string> Names(const std::vector<const platform::data::CSceneFigureInfo*>& figures) {
         std::vector<std::string> out;
         for (const auto* p : figures) out.push_back(p->strName);

@@ -14,6 +14,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/RoleStatus.h"
 #include "social/SyndicateManager.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
@@ -62,10 +63,7 @@ protected:
         kit.RunFrames(1);
         ASSERT_TRUE(Page().IsWindowVisible());
     }
-    bool Shown(int nCtrl) {
-        CJxCtrl* p = Page().GetCtrl(nCtrl);
-        return p && p->IsWindowVisible();
-    }
+    bool Shown(int nCtrl) { return testkit::CtrlShown(Page(), nCtrl); }
     std::vector<std::string> Rows(int nList) {
         std::vector<std::string> out;
         CJxList* pList = dynamic_cast<CJxList*>(Page().GetCtrl(nList));

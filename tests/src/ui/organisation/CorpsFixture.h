@@ -11,10 +11,10 @@
 
 #include "base/GameTextFormat.h"
 #include "hero/Hero.h"
-#include "platform/gui/JxDialog.h"
 #include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/ConfirmBox.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/organisation/DlgPostHolderList.h"
@@ -38,15 +38,8 @@ inline std::string FormatText(DWORD idText, std::initializer_list<GameTextArg> a
     return sz;
 }
 
-inline std::string CtrlText(CJxDialog& dlg, int nCtrl) {
-    CJxCtrl* p = dlg.GetCtrl(nCtrl);
-    return p ? p->GetWindowTextString() : std::string("<none>");
-}
-
-inline bool CtrlShown(CJxDialog& dlg, int nCtrl) {
-    CJxCtrl* p = dlg.GetCtrl(nCtrl);
-    return p && p->IsWindowVisible();
-}
+using testkit::CtrlShown;
+using testkit::CtrlText;
 
 // The leader (rank 1000) of its corps; the tear-down hides the post holders
 // and the confirm box and forgets the members, the listed members, the

@@ -12,6 +12,7 @@
 #include "hero/Hero.h"
 #include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "tests/src/ui/organisation/CorpsFixture.h"
@@ -85,14 +86,8 @@ protected:
         for (int i = 0; List() && i < List()->GetCount(); ++i) out.emplace_back(List()->GetText(i));
         return out;
     }
-    bool Shown(int nCtrl) {
-        CJxCtrl* p = Info().GetCtrl(nCtrl);
-        return p && p->IsWindowVisible();
-    }
-    std::string Text(int nCtrl) {
-        CJxCtrl* p = Info().GetCtrl(nCtrl);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
+    bool Shown(int nCtrl) { return testkit::CtrlShown(Info(), nCtrl); }
+    std::string Text(int nCtrl) { return testkit::CtrlText(Info(), nCtrl); }
     // The (kind, page) of each ranking request sent (string action 106).
     std::vector<std::pair<int, int>> RankingRequests() {
         std::vector<std::pair<int, int>> out;

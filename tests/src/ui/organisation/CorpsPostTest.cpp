@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
@@ -79,14 +80,8 @@ protected:
         CJxList* pList = dynamic_cast<CJxList*>(Post().GetCtrl(CDlgCorpsPost::IDC_LIST));
         return pList ? pList->GetItemData(nRow) : 0;
     }
-    bool Shown(int nCtrl) {
-        CJxCtrl* p = Post().GetCtrl(nCtrl);
-        return p && p->IsWindowVisible();
-    }
-    std::string Text(int nCtrl) {
-        CJxCtrl* p = Post().GetCtrl(nCtrl);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
+    bool Shown(int nCtrl) { return testkit::CtrlShown(Post(), nCtrl); }
+    std::string Text(int nCtrl) { return testkit::CtrlText(Post(), nCtrl); }
     void ClickRow(int nRow) {
         CJxList* pList = dynamic_cast<CJxList*>(Post().GetCtrl(CDlgCorpsPost::IDC_LIST));
         RECT rc{0, 0, 0, 0};

@@ -13,6 +13,7 @@
 #include "role/GameUI.h"
 #include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
@@ -44,14 +45,8 @@ protected:
     }
     CSyndicateManager& Syn() { return *g_objHero.GetSynMgr(); }
     Dlg& Rank() { return GetDlgCorpsTotemRank(); }
-    std::string Text(int nId) {
-        CJxCtrl* p = Rank().GetCtrl(nId);
-        return p ? p->GetWindowTextString() : "<none>";
-    }
-    bool Shown(int nId) {
-        CJxCtrl* p = Rank().GetCtrl(nId);
-        return p && p->IsWindowVisible();
-    }
+    std::string Text(int nId) { return testkit::CtrlText(Rank(), nId); }
+    bool Shown(int nId) { return testkit::CtrlShown(Rank(), nId); }
     // A page of the ranking (string action 107): n entries from `first`, the total in the data.
     void ReceivePage(int nFirst, int nEntries, int nTotal) {
         std::vector<std::string> lines;

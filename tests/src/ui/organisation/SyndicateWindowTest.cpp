@@ -15,6 +15,7 @@
 #include "base/PostCmd.h"
 #include "social/CorpsManager.h"
 #include "social/SyndicateManager.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
@@ -87,14 +88,8 @@ protected:
         }
         return out;
     }
-    std::string Text(int nCtrl) {
-        CJxCtrl* p = Info().GetCtrl(nCtrl);
-        return p ? p->GetWindowTextString() : std::string("<none>");
-    }
-    bool Shown(int nCtrl) {
-        CJxCtrl* p = Info().GetCtrl(nCtrl);
-        return p && p->IsWindowVisible();
-    }
+    std::string Text(int nCtrl) { return testkit::CtrlText(Info(), nCtrl); }
+    bool Shown(int nCtrl) { return testkit::CtrlShown(Info(), nCtrl); }
     bool ChatHas(DWORD idText) {
         for (const std::string& s : testkit::ChatLineTexts())
             if (s == GameText(idText)) return true;
