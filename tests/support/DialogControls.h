@@ -1,4 +1,5 @@
-// A control of a dialog as a test reads it: its text and whether it shows.
+// A control of a dialog as a test reads it: its text, whether it shows and
+// where it stands in the dialog; a window's height.
 #pragma once
 
 #include <string>
@@ -17,6 +18,21 @@ inline std::string CtrlText(CJxDialog& dlg, int nCtrl) {
 inline bool CtrlShown(CJxDialog& dlg, int nCtrl) {
     CJxCtrl* p = dlg.GetCtrl(nCtrl);
     return p && p->IsWindowVisible();
+}
+
+// A window's height on the screen.
+inline int WindowHeight(CJxBaseWindow& wnd) {
+    RECT rc{0, 0, 0, 0};
+    wnd.GetWindowRect(&rc);
+    return rc.bottom - rc.top;
+}
+
+// How far below the top of its dialog a control (or child window) stands.
+inline int TopInDialog(CJxBaseWindow& dlg, CJxBaseWindow& ctrl) {
+    RECT rcDlg{0, 0, 0, 0}, rc{0, 0, 0, 0};
+    dlg.GetWindowRect(&rcDlg);
+    ctrl.GetWindowRect(&rc);
+    return rc.top - rcDlg.top;
 }
 
 }  // namespace testkit

@@ -16,6 +16,7 @@
 #include "platform/partners/ChaterInfoMgr.h"
 #include "social/FriendInfo.h"
 #include "social/LeaveMsgManager.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgFriendAmityPanel.h"
 #include "ui/relations/DlgPlayerInfoAmity.h"
@@ -56,12 +57,7 @@ std::vector<std::string> RowNames(const CDlgFriendAmityPanel& panel) {
     return out;
 }
 
-int TopOf(CDlgFriendAmityPanel& panel, CJxCtrl& ctrl) {
-    RECT rcDlg{0, 0, 0, 0}, rc{0, 0, 0, 0};
-    panel.GetWindowRect(&rcDlg);
-    ctrl.GetWindowRect(&rc);
-    return rc.top - rcDlg.top;
-}
+int TopOf(CDlgFriendAmityPanel& panel, CJxCtrl& ctrl) { return testkit::TopInDialog(panel, ctrl); }
 
 TEST(FriendAmityPanel, NineFriendsAPageInFriendOrderWithTheCapacityOfTheVipLevel) {
     const struct {

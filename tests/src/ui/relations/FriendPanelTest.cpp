@@ -14,6 +14,7 @@
 #include "platform/ui/Input.h"
 #include "social/FriendInfo.h"
 #include "social/LeaveMsgManager.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgEnemyTab.h"
 #include "ui/relations/DlgFriendPanel.h"
@@ -46,12 +47,7 @@ void LeaveMessageFrom(const char* pszName) {
     GetLeaveMsgManager()->Add(pMsg);
 }
 
-int NameTop(CDlgFriendPanel& panel, int nRow) {
-    RECT rcDlg{0, 0, 0, 0}, rc{0, 0, 0, 0};
-    panel.GetWindowRect(&rcDlg);
-    panel.m_staName[nRow].GetWindowRect(&rc);
-    return rc.top - rcDlg.top;
-}
+int NameTop(CDlgFriendPanel& panel, int nRow) { return testkit::TopInDialog(panel, panel.m_staName[nRow]); }
 
 TEST(FriendPanel, NineNamesMakeAPageAndTheArrowsStopAtTheEnds) {
     const struct {

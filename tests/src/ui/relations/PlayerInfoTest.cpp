@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "social/FriendInfo.h"
 #include "social/RoleListInfo.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgPlayerInfo.h"
 #include "ui/relations/DlgPlayerInfoAmity.h"
@@ -21,19 +22,6 @@ using testkit::RelationPerson;
 using testkit::RelationRoad;
 
 const RelationPerson kInfoAlder{1000701, "Alder", TRUE, 61, 40002};
-
-int InfoHeight(CJxBaseWindow& wnd) {
-    RECT rc{0, 0, 0, 0};
-    wnd.GetWindowRect(&rc);
-    return rc.bottom - rc.top;
-}
-
-int InfoTopInDialog(CJxBaseWindow& dlg, CJxBaseWindow& ctrl) {
-    RECT rcDlg{0, 0, 0, 0}, rc{0, 0, 0, 0};
-    dlg.GetWindowRect(&rcDlg);
-    ctrl.GetWindowRect(&rc);
-    return rc.top - rcDlg.top;
-}
 
 // The window opened on a name as the friend panel's row click opens it.
 CDlgPlayerInfo& OpenInfoOn(RelationRoad& road, const char* pszName, int nKind) {
@@ -156,15 +144,15 @@ TEST(PlayerInfo, TheStudentLayoutGrowsTheWindowOnceAndHidingRestoresItsSize) {
     testkit::AddTutorMember(RelationPerson{1000720, "Perrin", TRUE, 33}, CRoleListInfo::KIND_APPRENTICE);
     testkit::AddTutorMember(RelationPerson{1000721, "Master Ilex", TRUE, 92}, CRoleListInfo::KIND_TUTOR);
     CDlgPlayerInfo& info = OpenInfoOn(road, "Alder", CDlgPlayerInfo::KIND_FRIEND);
-    const int nBase = InfoHeight(info);
-    const int nViewTop = InfoTopInDialog(info, info.m_btnView);
+    const int nBase = testkit::WindowHeight(info);
+    const int nViewTop = testkit::TopInDialog(info, info.m_btnView);
     ASSERT_EQ(info.GetStudentExtraHeight(), 40);
 
     info.ShowTutorMember("Perrin");
     EXPECT_EQ(info.GetLayout(), CDlgPlayerInfo::LAYOUT_STUDENT);
     info.ShowTutorMember("Perrin");
-    EXPECT_EQ(InfoHeight(info), nBase + 40);
-    EXPECT_EQ(InfoTopInDialog(info, info.m_btnView), nViewTop + 40);
+    EXPECT_EQ(testkit::WindowHeight(info), nBase + 40);
+    EXPECT_EQ(testkit::TopInDialog(info, info.m_btnView), nViewTop + 40);
     EXPECT_TRUE(info.m_btnExpel.IsWindowVisible());
     EXPECT_FALSE(info.m_btnBetray.IsWindowVisible());
     EXPECT_FALSE(info.m_staProfession.IsWindowVisible());
@@ -176,20 +164,20 @@ TEST(PlayerInfo, TheStudentLayoutGrowsTheWindowOnceAndHidingRestoresItsSize) {
     // The tutor's own layout is the general height again.
     info.ShowTutorMember("Master Ilex");
     EXPECT_EQ(info.GetLayout(), CDlgPlayerInfo::LAYOUT_TUTOR);
-    EXPECT_EQ(InfoHeight(info), nBase);
+    EXPECT_EQ(testkit::WindowHeight(info), nBase);
     EXPECT_EQ(info.m_staTitle.GetWindowTextString(), "My tutor");
     EXPECT_FALSE(info.m_btnBetray.IsWindowVisible());  // hidden again once filled
     EXPECT_FALSE(info.m_btnExpel.IsWindowVisible());
 
     // Hidden in the student layout: the next showing starts at the template's size.
     info.ShowTutorMember("Perrin");
-    ASSERT_EQ(InfoHeight(info), nBase + 40);
+    ASSERT_EQ(testkit::WindowHeight(info), nBase + 40);
     info.ShowWindow(SW_HIDE);
     EXPECT_EQ(info.GetLayout(), CDlgPlayerInfo::LAYOUT_NONE);
-    EXPECT_EQ(InfoHeight(info), nBase);
-    EXPECT_EQ(InfoTopInDialog(info, info.m_btnView), nViewTop);
+    EXPECT_EQ(testkit::WindowHeight(info), nBase);
+    EXPECT_EQ(testkit::TopInDialog(info, info.m_btnView), nViewTop);
     OpenInfoOn(road, "Alder", CDlgPlayerInfo::KIND_FRIEND);
-    EXPECT_EQ(InfoHeight(info), nBase);
+    EXPECT_EQ(testkit::WindowHeight(info), nBase);
     info.ShowWindow(SW_HIDE);
 }
 

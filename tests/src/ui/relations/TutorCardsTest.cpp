@@ -10,6 +10,7 @@
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "social/RoleListInfo.h"
+#include "tests/support/DialogControls.h"
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgPlayerInfoCards.h"
 
@@ -20,19 +21,6 @@ using testkit::RelationRoad;
 
 const RelationPerson kCardTutor{1000801, "Master Ilex", TRUE, 92};
 const RelationPerson kCardStudent{1000802, "Perrin", TRUE, 33};
-
-int CardHeight(CJxBaseWindow& wnd) {
-    RECT rc{0, 0, 0, 0};
-    wnd.GetWindowRect(&rc);
-    return rc.bottom - rc.top;
-}
-
-int CardTopOf(CJxBaseWindow& dlg, CJxBaseWindow& ctrl) {
-    RECT rcDlg{0, 0, 0, 0}, rc{0, 0, 0, 0};
-    dlg.GetWindowRect(&rcDlg);
-    ctrl.GetWindowRect(&rc);
-    return rc.top - rcDlg.top;
-}
 
 // The card opened as a chat line's name opens it: data command 839 with the
 // name and the card's number.
@@ -139,18 +127,18 @@ TEST(TutorCards, TheStudentLayoutGrowsOnceAndShowingAndHidingKeepTheCardsSizeAnd
     testkit::AddTutorMember(kCardStudent, CRoleListInfo::KIND_APPRENTICE);
     CDlgPlayerInfo744& card = GetDlgPlayerInfo744();
     OpenByChat(road, "Master Ilex", 4);
-    const int nBase = CardHeight(card);
-    const int nViewTop = CardTopOf(card, card.m_btnView);
+    const int nBase = testkit::WindowHeight(card);
+    const int nViewTop = testkit::TopInDialog(card, card.m_btnView);
     EXPECT_TRUE(card.m_btnView.IsWindowVisible());
     EXPECT_STREQ(card.GetBackGroundAni(), "");
 
     card.ShowPlayer("Perrin");
     card.ShowPlayer("Perrin");
-    EXPECT_EQ(CardHeight(card), nBase + 40) << "twice in a row grows once";
-    EXPECT_EQ(CardTopOf(card, card.m_btnView), nViewTop + 40);
+    EXPECT_EQ(testkit::WindowHeight(card), nBase + 40) << "twice in a row grows once";
+    EXPECT_EQ(testkit::TopInDialog(card, card.m_btnView), nViewTop + 40);
     EXPECT_STREQ(card.GetBackGroundAni(), "PlayerCard_BackStudent");
     card.ShowPlayer("Master Ilex");
-    EXPECT_EQ(CardHeight(card), nBase);
+    EXPECT_EQ(testkit::WindowHeight(card), nBase);
     EXPECT_STREQ(card.GetBackGroundAni(), "");
 
     // Hidden in the student layout again and again: the card comes back at
@@ -161,8 +149,8 @@ TEST(TutorCards, TheStudentLayoutGrowsOnceAndShowingAndHidingKeepTheCardsSizeAnd
         card.ShowWindow(SW_HIDE);
     }
     EXPECT_EQ(card.GetLayout(), CDlgPlayerInfo::LAYOUT_NONE);
-    EXPECT_EQ(CardHeight(card), nBase);
-    EXPECT_EQ(CardTopOf(card, card.m_btnView), nViewTop);
+    EXPECT_EQ(testkit::WindowHeight(card), nBase);
+    EXPECT_EQ(testkit::TopInDialog(card, card.m_btnView), nViewTop);
 }
 
 TEST(TutorCards, TheFellowCardFillsTheBasicLayoutFromTheSchool) {
