@@ -78,9 +78,9 @@ inline std::string ActionPacket(OBJID id, WORD usAction, WORD x, WORD y, WORD di
     char* p = &packet[0];
     msgbuild::PutHeader(p, 28, 1010);
     msgbuild::PutDword(p + 8, id);
-    msgbuild::PutWord(p + 12, x);
-    msgbuild::PutWord(p + 14, y);
-    msgbuild::PutWord(p + 16, dir);
+    // The cell and the direction: three words from 12.
+    const WORD usPlace[] = {x, y, dir};
+    for (int i = 0; i < 3; ++i) msgbuild::PutWord(p + 12 + 2 * i, usPlace[i]);
     msgbuild::PutDword(p + 20, dwData);
     msgbuild::PutWord(p + 24, usAction);
     return packet;
