@@ -1,6 +1,7 @@
 #include "platform/data/GameDataSet.h"
 
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -71,6 +72,15 @@ struct CGameDataStore {
                                                  .Col("vecTexture", &CAniGroupInfo::vecTexture));
     }
 };
+
+// One motion a thread had from a store, by part and number.
+struct CMotionMemo {
+    const CGameDataStore* store = nullptr;  // null: nothing kept
+    int motion = 0;
+    char part[16] = {};
+    CDataMotion* result = nullptr;
+};
+constexpr unsigned kMotionMemoSlots = 64;
 
 CStoreHolder<CGameDataStore>& GameDataHolder() {
     static CStoreHolder<CGameDataStore> holder;
@@ -149,14 +159,42 @@ public:
 
     CDataMotion* GetMotion(const char* part, int motion, int, int, int) override {
         CGameDataStore& s = GameDataStore();
-        std::string name = part ? part : "";
-        std::string key = name + '\x1f' + std::to_string(motion);
-        std::lock_guard<std::mutex> lock(s.mutex);
-        auto it = s.motions.find(key);
-        if (it != s.motions.end()) return it->second.get();
-        const CMotionRow* row = s.motionTable.Find(name, motion);
-        int frames = row && row->nFrames > 0 ? row->nFrames : kDefaultMotionFrames;
-        return s.motions.emplace(key, std::make_unique<CDataMotion>(name, motion, frames)).first->second.get();
+        const char* pszPart = part ? part : "";
+        const size_t nPart = std::strlen(pszPart);
+        // Every role asks for its body's motion each frame: the thread keeps
+        // the answers it had by part and number. A store keeps its motions
+        // for the whole run and a reload makes a new store, so an answer of
+        // the store in use is still the store's own.
+        thread_local CMotionMemo memo[kMotionMemoSlots];
+        CMotionMemo* pMemo = nullptr;
+        if (nPart < sizeof memo[0].part) {
+            const unsigned uSlot = static_cast<unsigned>(motion) * 31u + static_cast<unsigned>(nPart) +
+                                   (nPart ? static_cast<unsigned char>(pszPart[0]) : 0u);
+            pMemo = &memo[uSlot % kMotionMemoSlots];
+            if (pMemo->store == &s && pMemo->motion == motion && std::strcmp(pMemo->part, pszPart) == 0)
+                return pMemo->result;
+        }
+        CDataMotion* result = nullptr;
+        {
+            std::string name = pszPart;
+            std::string key = name + '\x1f' + std::to_string(motion);
+            std::lock_guard<std::mutex> lock(s.mutex);
+            auto it = s.motions.find(key);
+            if (it != s.motions.end()) {
+                result = it->second.get();
+            } else {
+                const CMotionRow* row = s.motionTable.Find(name, motion);
+                int frames = row && row->nFrames > 0 ? row->nFrames : kDefaultMotionFrames;
+                result = s.motions.emplace(key, std::make_unique<CDataMotion>(name, motion, frames)).first->second.get();
+            }
+        }
+        if (pMemo) {
+            pMemo->store = &s;
+            pMemo->motion = motion;
+            std::memcpy(pMemo->part, pszPart, nPart + 1);
+            pMemo->result = result;
+        }
+        return result;
     }
 
     BOOL Slot7(DWORD /*id*/, int /*exigence*/) override { return TRUE; }

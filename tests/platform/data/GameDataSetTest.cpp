@@ -3,6 +3,7 @@
 #include <png.h>
 
 #include <cstring>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -85,6 +86,29 @@ const char kControlAni[] =
     "Frame1=#FF0000FF 64x16 0 8 20 8\n"
     "[Empty]\n"
     "Frames=0\n";
+
+TEST_F(GameDataSetTest, MotionsAskedAgainKeepTheirFramesUntilAReload) {
+    folder.Write("data/motion.tsv", "Part\tMotion\tFrames\nbody\t5\t12\nbody\t69\t3\nhair\t5\t4\n");
+    folder.Reload();
+    CDataMotion* pBody = data->GetMotion("body", 5, 0, 1, 0);
+    ASSERT_NE(pBody, nullptr);
+    EXPECT_EQ(pBody->GetFrameAmount(), 12);
+    // Numbers and parts that share a place among the kept answers stay apart
+    // (5 and 69 differ by 64).
+    EXPECT_EQ(data->GetMotion("body", 69, 0, 1, 0)->GetFrameAmount(), 3);
+    EXPECT_EQ(data->GetMotion("hair", 5, 0, 1, 0)->GetFrameAmount(), 4);
+    EXPECT_EQ(data->GetMotion("body", 6, 0, 1, 0)->GetFrameAmount(), 8);  // no row: the default
+    EXPECT_EQ(data->GetMotion("body", 5, 0, 1, 0), pBody);
+    EXPECT_EQ(data->GetMotion(nullptr, 5, 0, 1, 0)->GetPart(), "");
+    EXPECT_EQ(data->GetMotion(std::string(40, 'b').c_str(), 5, 0, 1, 0)->GetFrameAmount(), 8);  // too long to keep
+    std::thread([&] { EXPECT_EQ(data->GetMotion("body", 5, 0, 1, 0), pBody); }).join();
+
+    folder.Write("data/motion.tsv", "Part\tMotion\tFrames\nbody\t5\t20\n");
+    folder.Reload();
+    EXPECT_EQ(data->GetMotion("body", 5, 0, 1, 0)->GetFrameAmount(), 20);
+    EXPECT_EQ(data->GetMotion("body", 69, 0, 1, 0)->GetFrameAmount(), 8);
+    EXPECT_EQ(pBody->GetFrameAmount(), 12);  // the earlier answer stays valid
+}
 
 TEST_F(GameDataSetTest, GetDataAniIsNullForMissingFileOrTitle) {
     folder.Write("ani/Control.Ani", kControlAni);
