@@ -82,6 +82,20 @@ struct CMotionMemo {
 };
 constexpr unsigned kMotionMemoSlots = 64;
 
+// One animation a thread found in a store, by file and title as asked.
+struct CAniMemo {
+    const CGameDataStore* store = nullptr;  // null: nothing kept
+    char file[48] = {};
+    char title[32] = {};
+    IDataAni* result = nullptr;
+};
+constexpr unsigned kAniMemoSlots = 64;
+
+unsigned NameHash(const char* p, size_t n, unsigned h) {
+    for (size_t i = 0; i < n; ++i) h = h * 31u + static_cast<unsigned char>(p[i]);
+    return h;
+}
+
 CStoreHolder<CGameDataStore>& GameDataHolder() {
     static CStoreHolder<CGameDataStore> holder;
     return holder;
@@ -111,6 +125,29 @@ public:
     IDataAni* GetDataAni(const char* file, const char* title, int /*exigence*/, DWORD /*life*/) override {
         if (!file || !title) return nullptr;
         CGameDataStore& s = GameDataStore();
+        // The balloons, shadows and effects of every role ask for the same
+        // few animations each frame: the thread keeps those it found, by the
+        // names as asked. A store keeps its animations for the whole run and
+        // a reload makes a new store.
+        thread_local CAniMemo memo[kAniMemoSlots];
+        const size_t nFile = std::strlen(file), nTitle = std::strlen(title);
+        CAniMemo* pMemo = nullptr;
+        if (nFile < sizeof memo[0].file && nTitle < sizeof memo[0].title) {
+            pMemo = &memo[NameHash(file, nFile, NameHash(title, nTitle, 0)) % kAniMemoSlots];
+            if (pMemo->store == &s && std::strcmp(pMemo->file, file) == 0 && std::strcmp(pMemo->title, title) == 0)
+                return pMemo->result;
+        }
+        IDataAni* ani = FindDataAni(s, file, title);
+        if (pMemo && ani) {
+            pMemo->store = &s;
+            std::memcpy(pMemo->file, file, nFile + 1);
+            std::memcpy(pMemo->title, title, nTitle + 1);
+            pMemo->result = ani;
+        }
+        return ani;
+    }
+
+    static IDataAni* FindDataAni(CGameDataStore& s, const char* file, const char* title) {
         thread_local std::string key;  // a frame asks for many pictures: no copy each time
         FileKeyInto(file, key);
         std::lock_guard<std::mutex> lock(s.mutex);

@@ -157,6 +157,32 @@ TEST_F(GameDataSetTest, TwoCallsGiveTheSameAnimation) {
     EXPECT_EQ(a, b);
 }
 
+TEST_F(GameDataSetTest, AnimationsAskedAgainFollowTheFilesOfTheLastReload) {
+    folder.Write("ani/Control.Ani", kControlAni);
+    folder.Reload();
+    IDataAni* pButton = data->GetDataAni("ani/Control.Ani", "Button", 0, 30000);
+    ASSERT_NE(nullptr, pButton);
+    EXPECT_EQ(2, pButton->GetFrameAmount());
+    EXPECT_EQ(pButton, data->GetDataAni("ani/Control.Ani", "Button", 0, 30000));
+    EXPECT_EQ(pButton, data->GetDataAni("ANI\\CONTROL.ANI", "button", 0, 30000));
+    EXPECT_NE(pButton, data->GetDataAni("ani/Control.Ani", "Empty", 0, 30000));
+    EXPECT_EQ(nullptr, data->GetDataAni("ani/Control.Ani", "Missing", 0, 30000));
+    EXPECT_EQ(nullptr, data->GetDataAni("ani/Control.Ani", "Missing", 0, 30000));
+    EXPECT_EQ(1, log.Count("Missing"));  // still told once
+    const std::string longTitle(40, 'B');  // too long to keep: looked up each time
+    EXPECT_EQ(nullptr, data->GetDataAni("ani/Control.Ani", longTitle.c_str(), 0, 30000));
+
+    folder.Write("ani/Control.Ani", "[Button]\nFrames=3\nFrame0=#FF00FF00 8x8\nFrame1=#FF00FF00 8x8\nFrame2=#FF00FF00 8x8\n"
+                                    "[Missing]\nFrames=1\nFrame0=#FF00FF00 8x8\n");
+    folder.Reload();
+    IDataAni* pNew = data->GetDataAni("ani/Control.Ani", "Button", 0, 30000);
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(3, pNew->GetFrameAmount());
+    ASSERT_NE(nullptr, data->GetDataAni("ani/Control.Ani", "Missing", 0, 30000));
+    EXPECT_EQ(nullptr, data->GetDataAni("ani/Control.Ani", "Empty", 0, 30000));
+    EXPECT_EQ(2, pButton->GetFrameAmount());  // the earlier answer stays valid
+}
+
 TEST_F(GameDataSetTest, ThreadsAskingAtOnceGetTheSameAnimation) {
     folder.Write("ani/Control.Ani", kControlAni);
     folder.Reload();
