@@ -2,7 +2,8 @@
 
 #include <atomic>
 #include <cstdlib>
-#include <sstream>
+#include <string>
+#include <string_view>
 
 #include "platform/core/Files.h"
 #include "platform/core/Gbk.h"
@@ -25,10 +26,31 @@ constexpr KindName kKinds[] = {
     {"browser", JX_CTRL_BROWSER}, {"media", JX_CTRL_MEDIA},
 };
 
-bool ReadInts(std::istringstream& in, int* values, int count) {
+// The words of one line, split at white space as a stream reads them.
+class LineWords {
+public:
+    LineWords(const char* from, const char* to) : m_p(from), m_end(to) {}
+    bool Next(std::string_view& word) {
+        while (m_p < m_end && IsSpace(*m_p)) ++m_p;
+        if (m_p == m_end) return false;
+        const char* start = m_p;
+        while (m_p < m_end && !IsSpace(*m_p)) ++m_p;
+        word = std::string_view(start, static_cast<size_t>(m_p - start));
+        return true;
+    }
+
+private:
+    static bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
+    const char* m_p;
+    const char* m_end;
+};
+
+bool ReadInts(LineWords& in, int* values, int count) {
+    std::string word;
     for (int i = 0; i < count; ++i) {
-        std::string word;
-        if (!(in >> word)) return false;
+        std::string_view view;
+        if (!in.Next(view)) return false;
+        word.assign(view.data(), view.size());
         char* end = nullptr;
         long v = std::strtol(word.c_str(), &end, 10);
         if (*end != '\0' || v < -100000 || v > 100000) return false;
@@ -87,16 +109,19 @@ const CtrlTemplate* DialogTemplate::FindCtrl(int id) const {
 bool ParseDialogTemplate(const std::string& utf8, const char* source, DialogTemplate& out) {
     bool haveDialog = false;
     bool ended = false;
-    std::istringstream lines(utf8);
-    std::string line;
     int number = 0;
-    while (std::getline(lines, line)) {
+    size_t pos = 0;
+    while (pos < utf8.size()) {
+        size_t stop = utf8.find('\n', pos);
+        if (stop == std::string::npos) stop = utf8.size();
+        std::string_view line(utf8.data() + pos, stop - pos);
+        pos = stop + 1;
         ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (number == 1 && line.compare(0, 3, "\xEF\xBB\xBF") == 0) line.erase(0, 3);
-        std::istringstream in(line);
-        std::string word;
-        if (!(in >> word) || word[0] == '#' || word[0] == ';') continue;
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (number == 1 && line.substr(0, 3) == "\xEF\xBB\xBF") line.remove_prefix(3);
+        LineWords in(line.data(), line.data() + line.size());
+        std::string_view word;
+        if (!in.Next(word) || word[0] == '#' || word[0] == ';') continue;
         if (ended) {
             platform::Logf("%s:%d: text after END", source, number);
             break;
@@ -107,17 +132,18 @@ bool ParseDialogTemplate(const std::string& utf8, const char* source, DialogTemp
             out.rect = MakeRect(v[1], v[2], v[3], v[4]);
             haveDialog = true;
         } else if (word == "CTRL" && haveDialog) {
-            std::string kindWord;
+            std::string_view kindWord;
             JX_CTRL_KIND kind;
-            if (!ReadInts(in, v, 1) || !(in >> kindWord) || !ParseCtrlKind(kindWord, &kind) || !ReadInts(in, v + 1, 4)) {
+            if (!ReadInts(in, v, 1) || !in.Next(kindWord) || !ParseCtrlKind(std::string(kindWord), &kind) ||
+                !ReadInts(in, v + 1, 4)) {
                 platform::Logf("%s:%d: bad CTRL line", source, number);
                 continue;
             }
             CtrlTemplate ctrl{v[0], kind, MakeRect(v[1], v[2], v[3], v[4]), std::string()};
             size_t open = line.find('"');
             size_t close = line.rfind('"');
-            if (open != std::string::npos && close > open) {
-                ctrl.strCaption = platform::Utf8ToGbk(line.substr(open + 1, close - open - 1));
+            if (open != std::string_view::npos && close > open) {
+                ctrl.strCaption = platform::Utf8ToGbk(std::string(line.substr(open + 1, close - open - 1)));
             }
             if (out.FindCtrl(ctrl.nId)) {
                 platform::Logf("%s:%d: control %d given twice", source, number, ctrl.nId);

@@ -102,6 +102,23 @@ TEST(DialogTemplate, CommentsBlankLinesAndCrLfAreFine) {
     EXPECT_TRUE(log.lines.empty());
 }
 
+TEST(DialogTemplate, AnyWhiteSpaceSeparatesWordsAndTheLastLineNeedsNoNewline) {
+    LogCapture log;
+    DialogTemplate t;
+    ASSERT_TRUE(ParseDialogTemplate("  DIALOG\t3 +1 2\v3 4 trailing words\n"
+                                    "\tCTRL 8\tcheck 1  2   3 4 \"a \"b\" c\"\f\n"
+                                    "CTRL 9 static 1 2 3 4\"x\"\n"
+                                    "END",
+                                    "t", t));
+    EXPECT_EQ(1, t.rect.left);
+    EXPECT_EQ(6, t.rect.bottom);
+    ASSERT_EQ(1u, t.vecCtrl.size());
+    EXPECT_EQ(JX_CTRL_CHECK, t.vecCtrl[0].nKind);
+    EXPECT_EQ("a \"b\" c", t.vecCtrl[0].strCaption);  // from the first quote to the last
+    ASSERT_EQ(1u, log.lines.size());  // the caption touching a number spoils it
+    EXPECT_NE(std::string::npos, log.lines[0].find("t:3: bad CTRL line"));
+}
+
 TEST(DialogTemplate, NegativeSizesGiveEmptyRectangles) {
     DialogTemplate t;
     ASSERT_TRUE(ParseDialogTemplate("DIALOG 3 10 10 -5 -5\nCTRL 1 static 1 1 -2 4\nEND\n", "t", t));
