@@ -15,12 +15,12 @@ constexpr DWORD kTextContactNoSelection = 127372;
 
 CDlgContactTab::CDlgContactTab(CJxBaseWindow* pParent)
     : CDlgRelationTab(IDD, GUI_EVENT_CONTACTS, ROWS_PER_PAGE, IDC_OWN_TAB,
-                      {{3595, CRelationTabStrip::OWN_PAGE},
-                       {1486, TAB_FRIENDS},
-                       {3591, TAB_STUDENTS},
-                       {3592, TAB_SECT},
-                       {3593, TAB_PARTNERS},
-                       {1605, TAB_ENEMIES}}, pParent) {}
+                          {{3595, CRelationTabStrip::OWN_PAGE},
+                           {1486, TAB_FRIENDS},
+                           {3591, TAB_STUDENTS},
+                           {3592, TAB_SECT},
+                           {3593, TAB_PARTNERS},
+                           {1605, TAB_ENEMIES}}, pParent) {}
 
 void CDlgContactTab::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);

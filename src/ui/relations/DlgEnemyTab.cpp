@@ -20,12 +20,12 @@ constexpr DWORD kTextTraceNoSelection = 290328;
 
 CDlgEnemyTab::CDlgEnemyTab(CJxBaseWindow* pParent)
     : CDlgRelationTab(IDD, GUI_EVENT_ENEMIES, ROWS_PER_PAGE, IDC_OWN_TAB,
-                      {{1605, CRelationTabStrip::OWN_PAGE},
-                       {1486, TAB_FRIENDS},
-                       {3591, TAB_STUDENTS},
-                       {3592, TAB_SECT},
-                       {3593, TAB_PARTNERS},
-                       {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
+                          {{1605, CRelationTabStrip::OWN_PAGE},
+                           {1486, TAB_FRIENDS},
+                           {3591, TAB_STUDENTS},
+                           {3592, TAB_SECT},
+                           {3593, TAB_PARTNERS},
+                           {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
 
 void CDlgEnemyTab::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);

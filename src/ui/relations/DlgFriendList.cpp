@@ -34,13 +34,13 @@ constexpr DWORD kFriendInfoCard = 1404;
 
 CDlgFriendList::CDlgFriendList(CJxBaseWindow* pParent)
     : CDlgRelationTab(IDD, 0, ROWS_PER_PAGE, IDC_OWN_TAB,
-                      {{1433, TAB_FRIENDS},
-                       {1434, TAB_ENEMIES},
-                       {1435, TAB_STUDENTS},
-                       {1437, TAB_PARTNERS},
-                       {1439, TAB_SECT},
-                       {1488, CRelationTabStrip::CHAT_FRIENDS}},
-                      pParent, RelationFrameIds{IDC_CLOSE, IDC_BACKGROUND, "Chat_ChatLongBG"}) {}
+                          {{1433, TAB_FRIENDS},
+                           {1434, TAB_ENEMIES},
+                           {1435, TAB_STUDENTS},
+                           {1437, TAB_PARTNERS},
+                           {1439, TAB_SECT},
+                           {1488, CRelationTabStrip::CHAT_FRIENDS}},
+                          pParent, RelationFrameIds{IDC_CLOSE, IDC_BACKGROUND, "Chat_ChatLongBG"}) {}
 
 void CDlgFriendList::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);

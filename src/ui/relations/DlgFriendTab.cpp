@@ -28,12 +28,12 @@ constexpr DWORD kCmdUnlock = 3204;
 
 CDlgFriendTab::CDlgFriendTab(CJxBaseWindow* pParent)
     : CDlgRelationTab(IDD, GUI_EVENT_FRIENDS, ROWS_PER_PAGE, IDC_OWN_TAB,
-                      {{1486, CRelationTabStrip::OWN_PAGE},
-                       {3591, TAB_STUDENTS},
-                       {3592, TAB_SECT},
-                       {3593, TAB_PARTNERS},
-                       {1605, TAB_ENEMIES},
-                       {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
+                          {{1486, CRelationTabStrip::OWN_PAGE},
+                           {3591, TAB_STUDENTS},
+                           {3592, TAB_SECT},
+                           {3593, TAB_PARTNERS},
+                           {1605, TAB_ENEMIES},
+                           {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
 
 void CDlgFriendTab::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);

@@ -19,12 +19,12 @@ constexpr DWORD kTextPartnerProbation = 230284;
 
 CDlgPartnerTab::CDlgPartnerTab(CJxBaseWindow* pParent)
     : CDlgRelationTab(IDD, GUI_EVENT_PARTNERS, ROWS_PER_PAGE, IDC_OWN_TAB,
-                      {{3593, CRelationTabStrip::OWN_PAGE},
-                       {1486, TAB_FRIENDS},
-                       {3591, TAB_STUDENTS},
-                       {3592, TAB_SECT},
-                       {1605, TAB_ENEMIES},
-                       {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
+                          {{3593, CRelationTabStrip::OWN_PAGE},
+                           {1486, TAB_FRIENDS},
+                           {3591, TAB_STUDENTS},
+                           {3592, TAB_SECT},
+                           {1605, TAB_ENEMIES},
+                           {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
 
 void CDlgPartnerTab::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);

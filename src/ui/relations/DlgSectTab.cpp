@@ -26,12 +26,12 @@ ITutor::RecordView SectList() {
 
 CDlgSectTab::CDlgSectTab(CJxBaseWindow* pParent)
     : CDlgRelationTab(IDD, GUI_EVENT_TUTOR, ROWS, IDC_OWN_TAB,
-                      {{3592, CRelationTabStrip::OWN_PAGE},
-                       {3591, TAB_STUDENTS},
-                       {3593, TAB_PARTNERS},
-                       {1486, TAB_FRIENDS},
-                       {1605, TAB_ENEMIES},
-                       {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
+                          {{3592, CRelationTabStrip::OWN_PAGE},
+                           {3591, TAB_STUDENTS},
+                           {3593, TAB_PARTNERS},
+                           {1486, TAB_FRIENDS},
+                           {1605, TAB_ENEMIES},
+                           {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {}
 
 void CDlgSectTab::DoDataExchange(CDataExchange* pDX) {
     CDlgRelationListBase::DoDataExchange(pDX);

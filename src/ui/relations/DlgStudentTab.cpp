@@ -26,12 +26,12 @@ ITutor::RecordView StudentList() {
 
 CDlgStudentTab::CDlgStudentTab(CJxBaseWindow* pParent)
     : CDlgRelationTab(IDD, GUI_EVENT_TUTOR, ROWS_PER_PAGE, IDC_OWN_TAB,
-                      {{3591, CRelationTabStrip::OWN_PAGE},
-                       {3592, TAB_SECT},
-                       {3593, TAB_PARTNERS},
-                       {1486, TAB_FRIENDS},
-                       {1605, TAB_ENEMIES},
-                       {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {
+                          {{3591, CRelationTabStrip::OWN_PAGE},
+                           {3592, TAB_SECT},
+                           {3593, TAB_PARTNERS},
+                           {1486, TAB_FRIENDS},
+                           {1605, TAB_ENEMIES},
+                           {1488, CRelationTabStrip::CHAT_FRIENDS}}, pParent) {
     RegisterEvent(GUI_EVENT_STUDENTS);
 }
 
