@@ -302,14 +302,6 @@ int CBestionTip::FillNotes(CItem& item, int nRow) {
     return rows;
 }
 
-CMySize CBestionTip::GetSize() const {
-    int w = 0, h = 0;
-    m_objBox.GetSectionSize(0, w, h);
-    return CMySize{w, h};
-}
+CMySize CBestionTip::GetSize() const { return m_objBox.GetBoxSize(); }
 
-void CBestionTip::Show(int x, int y) {
-    m_objBox.m_nPosX = x;
-    m_objBox.m_nPosY = y;
-    m_objBox.Layout(TRUE);
-}
+void CBestionTip::Show(int x, int y) { m_objBox.ShowAt(x, y); }

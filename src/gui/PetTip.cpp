@@ -106,14 +106,6 @@ int CPetTip::SetPet(CRebornRecord* pRecord, BOOL bBottomRight) {
     return rows + 1;
 }
 
-CMySize CPetTip::GetSize() const {
-    int w = 0, h = 0;
-    m_objBox.GetSectionSize(0, w, h);
-    return CMySize{w, h};
-}
+CMySize CPetTip::GetSize() const { return m_objBox.GetBoxSize(); }
 
-void CPetTip::Show(int x, int y) {
-    m_objBox.m_nPosX = x;
-    m_objBox.m_nPosY = y;
-    m_objBox.Layout(TRUE);
-}
+void CPetTip::Show(int x, int y) { m_objBox.ShowAt(x, y); }

@@ -245,6 +245,18 @@ void CTipBox::MoveAll(int dx, int dy) {
     }
 }
 
+CMySize CTipBox::GetBoxSize() const {
+    int w = 0, h = 0;
+    GetSectionSize(0, w, h);
+    return CMySize{w, h};
+}
+
+void CTipBox::ShowAt(int x, int y) {
+    m_nPosX = x;
+    m_nPosY = y;
+    Layout(TRUE);
+}
+
 int CTipBox::Layout(BOOL bMinHeight) {
     if (m_vecSection.empty()) return 0;
     RECT box{};

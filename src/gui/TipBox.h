@@ -90,6 +90,10 @@ public:
     BOOL GetSectionSize(int n, int& nWidth, int& nHeight) const;
     // Measures, places and draws the box; the number of sections.
     int Layout(BOOL bMinHeight);
+    // The size of a one-section box: its first section's; (0, 0) without one.
+    CMySize GetBoxSize() const;
+    // A one-section box laid out and drawn with its corner at (x, y).
+    void ShowAt(int x, int y);
 
     int GetSectionAmount() const { return static_cast<int>(m_vecSection.size()); }
     CTipBoxSection& GetSection(int n) { return m_vecSection[static_cast<size_t>(n)]; }

@@ -678,9 +678,7 @@ void PlaceAndDraw(CTipBox& box, int x, int y, const SkillTreeLayout* pLayout) {
     int w = 0, h = 0;
     box.GetSectionSize(0, w, h);
     const POINT shift = SkillTipShift(x, y, w, h, pLayout, CMyBitmap::GetScreenHeight());
-    box.m_nPosX = -shift.x;
-    box.m_nPosY = -shift.y;
-    box.Layout(1);
+    box.ShowAt(-shift.x, -shift.y);
 }
 
 }  // namespace
@@ -754,7 +752,5 @@ void CDlgSkillTreeBase::ShowLearnedTip(int x, int y, const SkillTreeEntry& entry
         m_nTipX = x - shift.x;
         m_nTipY = y + hAnchor - shift.y;
     }
-    box.m_nPosX = -shift.x;
-    box.m_nPosY = -shift.y;
-    box.Layout(1);
+    box.ShowAt(-shift.x, -shift.y);
 }
