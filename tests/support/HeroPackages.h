@@ -4,6 +4,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 #include "hero/Hero.h"
 #include "items/Item.h"
@@ -39,6 +41,14 @@ inline CItem* MakeBestion(DWORD idItem, DWORD idType, const char* pszName = "Bes
 // package.
 inline CItem* PutBestion(DWORD idItem, DWORD idType, const char* pszName = "Bestion", int nKind = 1) {
     return PutInPackage(MakeBestion(idItem, idType, pszName), nKind);
+}
+
+// The same with creature attributes set: each (attribute, value) in turn.
+inline CItem* PutBestion(DWORD idItem, DWORD idType, const char* pszName, int nKind,
+                         std::initializer_list<std::pair<int, unsigned long long>> attrs) {
+    CItem* pItem = PutBestion(idItem, idType, pszName, nKind);
+    for (const auto& a : attrs) pItem->SetBstAttr(a.first, a.second);
+    return pItem;
 }
 
 }  // namespace testkit

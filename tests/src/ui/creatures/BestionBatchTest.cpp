@@ -69,14 +69,8 @@ protected:
     }
     static CDlgBestionMain& Main() { return GetDlgBestionMain(); }
     static CItem* Give(const Bestion& b) {
-        CItem* pItem = testkit::PutBestion(b.id, b.type, "Bestion", kBestions);
-        pItem->SetBstAttr(6, 500);
-        pItem->SetBstAttr(7, 1000);
-        pItem->SetBstAttr(8, b.intimacy);
-        pItem->SetBstAttr(10, b.level);
-        pItem->SetBstAttr(23, b.identity);
-        pItem->SetBstAttr(25, b.stars);
-        return pItem;
+        return testkit::PutBestion(b.id, b.type, "Bestion", kBestions,
+                                   {{6, 500}, {7, 1000}, {8, b.intimacy}, {10, b.level}, {23, b.identity}, {25, b.stars}});
     }
     static OBJID RoleId(DWORD idItem) { return 2000300000u + idItem; }
     // The bestion's role among the hero's creatures; out when bOut.

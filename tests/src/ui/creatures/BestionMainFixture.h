@@ -61,14 +61,8 @@ protected:
     }
     static CDlgBestionMain& Main() { return GetDlgBestionMain(); }
     static CItem* Give(const Bestion& b) {
-        CItem* pItem = testkit::PutBestion(b.id, b.type, "Bestion", kBestions);
-        pItem->SetBstAttr(6, 500);
-        pItem->SetBstAttr(7, 1000);
-        pItem->SetBstAttr(8, b.intimacy);
-        pItem->SetBstAttr(10, b.level);
-        pItem->SetBstAttr(23, b.identity);
-        pItem->SetBstAttr(25, b.stars);
-        return pItem;
+        return testkit::PutBestion(b.id, b.type, "Bestion", kBestions,
+                                   {{6, 500}, {7, 1000}, {8, b.intimacy}, {10, b.level}, {23, b.identity}, {25, b.stars}});
     }
     // Bestions 101, 102 ... in the window's order (each a level below the last).
     static void GiveMany(int nAmount) {
