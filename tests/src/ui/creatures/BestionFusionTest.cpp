@@ -68,14 +68,14 @@ protected:
     static CDlgBestionFusion& Fusion() { return GetDlgBestionFusion(); }
 
     CItem* Give(const Bestion& b) {
-        CItem* pItem = testkit::PutBestion(b.id, b.type, "Ember Fox", kBestions);
-        pItem->SetBstAttr(6, 500);
-        pItem->SetBstAttr(7, 1000);
-        pItem->SetBstAttr(8, static_cast<unsigned>(b.intimacy));
-        pItem->SetBstAttr(10, static_cast<unsigned>(b.level));
-        pItem->SetBstAttr(12, static_cast<unsigned>(b.affinity));
-        pItem->SetBstAttr(13, static_cast<unsigned>(b.luck));
-        pItem->SetBstAttr(25, static_cast<unsigned>(b.stars));
+        CItem* pItem = testkit::PutBestion(b.id, b.type, "Ember Fox", kBestions,
+                                           {{6, 500},
+                                            {7, 1000},
+                                            {8, static_cast<unsigned>(b.intimacy)},
+                                            {10, static_cast<unsigned>(b.level)},
+                                            {12, static_cast<unsigned>(b.affinity)},
+                                            {13, static_cast<unsigned>(b.luck)},
+                                            {25, static_cast<unsigned>(b.stars)}});
         if (b.out) CallOut(b.id);
         return pItem;
     }

@@ -41,12 +41,8 @@ protected:
     static CDlgBestionEggList& List() { return GetDlgBestionEggList(); }
     static CDlgBestionTagStrip& Row() { return List().m_dlgRow[0]; }
     CItem* Bestion(DWORD idItem, DWORD idType, int nStars, int nIntimacy) {
-        CItem* pItem = testkit::PutBestion(idItem, idType, "Tide Crab", kBestions);
-        pItem->SetBstAttr(6, 100);
-        pItem->SetBstAttr(8, static_cast<unsigned>(nIntimacy));
-        pItem->SetBstAttr(10, 12);
-        pItem->SetBstAttr(25, static_cast<unsigned>(nStars));
-        return pItem;
+        return testkit::PutBestion(idItem, idType, "Tide Crab", kBestions,
+                                   {{6, 100}, {8, static_cast<unsigned>(nIntimacy)}, {10, 12}, {25, static_cast<unsigned>(nStars)}});
     }
     bool Shown(int nCtrl) { return Row().GetCtrl(nCtrl)->IsWindowVisible() != FALSE; }
 
