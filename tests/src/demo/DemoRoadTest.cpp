@@ -15,6 +15,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "chat/ChatMsgManager.h"
 #include "demo/DemoRoad.h"
@@ -49,7 +50,11 @@
 #include "ui/activities/DlgMissionSignUp.h"
 #include "ui/character/DlgSystemMenu.h"
 #include "views/MissionManager.h"
+#include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgMiniMap.h"
+#include "ui/trade/DlgVipBar.h"
+#include "platform/gfx/MyBitmap.h"
 #include "ui/organisation/DlgCastleScene.h"
 #include "ui/organisation/DlgFameHall.h"
 #include "ui/organisation/DlgSynJobInfo.h"
@@ -917,6 +922,91 @@ TEST_F(DemoRoadTest, TheFriendsPageShowsTheCardAndTheTeamColumnTamsinsRow) {
     EXPECT_TRUE(group.RowHasMember(1));
     EXPECT_FALSE(group.RowHasMember(2));
     EXPECT_EQ(group.GetTeamState(), CDlgGroup::TEAM_LEADER);
+}
+
+// The main screen after login with a team: the team column, the bars and the
+// chat lines each keep their own place, on the screen and clear of one
+// another, also once the player has pulled the chat area up to its most
+// lines with the strip's height handle.
+TEST_F(DemoRoadTest, TheTeamColumnTheBarsAndTheChatLinesLieClearOfEachOther) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    ClickCtrl(GetDlgMain(), 1011);
+    CDlgGroup& group = GetDlgGroup();
+    ASSERT_TRUE(group.IsWindowVisible());
+    ClickCtrl(group, CDlgGroup::IDC_BTN_TEAM);
+    for (int i = 0; i < 300 && group.GetRowMemberId(1) == 0; ++i) m_kit.RunAppFrame();
+    ASSERT_TRUE(group.RowHasMember(1)) << ServerLog();
+
+    struct Place {
+        const char* pszName;
+        RECT rc;
+    };
+    auto placeOf = [](const char* pszName, const CJxBaseWindow& wnd) {
+        Place place{pszName, {}};
+        wnd.GetWindowRect(&place.rc);
+        return place;
+    };
+    // The chat lines from their bottom up to the top of the rows shown, with
+    // the strip of buttons beside them.
+    auto chatArea = [] {
+        CChatMsgManager& chat = GetChatMsgManager();
+        const POINT pt = chat.GetWindowPos();
+        RECT rcStrip{};
+        GetDlgChatAreaButtons().GetWindowRect(&rcStrip);
+        const RECT rcLines{pt.x, chat.GetWindowTop(), pt.x + chat.GetWindowWidth(), pt.y};
+        return Place{"the chat area", RECT{std::min(rcLines.left, rcStrip.left), std::min(rcLines.top, rcStrip.top),
+                                           std::max(rcLines.right, rcStrip.right),
+                                           std::max(rcLines.bottom, rcStrip.bottom)}};
+    };
+    // The windows that stay on the screen, then those that come and go.
+    auto standing = [&] {
+        return std::vector<Place>{chatArea(),
+                                  placeOf("the team column", group),
+                                  placeOf("the main bar", GetDlgMain()),
+                                  placeOf("the chat bar", GetDlgChatBar()),
+                                  placeOf("the role head", GetDlgRoleHead()),
+                                  placeOf("the bestion bar", GetDlgBestionBar()),
+                                  placeOf("the mini map", GetDlgMiniMap()),
+                                  placeOf("the VIP bar", GetDlgVipBar())};
+    };
+    auto expectClear = [&](const char* pszWhen, std::vector<Place> places) {
+        SCOPED_TRACE(pszWhen);
+        const int nWidth = CMyBitmap::GetScreenWidth(), nHeight = CMyBitmap::GetScreenHeight();
+        for (size_t i = 0; i < places.size(); ++i) {
+            const RECT& a = places[i].rc;
+            // The bestion bar stands two rows above the screen's top, where
+            // the top layout puts it.
+            EXPECT_TRUE(a.left >= 0 && a.top >= -2 && a.right <= nWidth && a.bottom <= nHeight)
+                << places[i].pszName << " lies off the screen";
+            for (size_t j = i + 1; j < places.size(); ++j) {
+                const RECT& b = places[j].rc;
+                const bool bOverlap = a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+                EXPECT_FALSE(bOverlap) << places[i].pszName << " (" << a.left << ", " << a.top << ", " << a.right
+                                       << ", " << a.bottom << ") lies over " << places[j].pszName << " ("
+                                       << b.left << ", " << b.top << ", " << b.right << ", " << b.bottom << ")";
+            }
+        }
+    };
+    std::vector<Place> places = standing();
+    places.push_back(placeOf("the task trace", GetDlgTaskTrace()));
+    places.push_back(placeOf("the small task trace", GetDlgTaskTraceSmall()));
+    places.push_back(placeOf("the target head", GetDlgTargetHead()));
+    expectClear("after login with a team", places);
+
+    // The height handle pulled far up: the chat shows its most lines.
+    CDlgChatAreaButtons& strip = GetDlgChatAreaButtons();
+    const int nLinesBefore = GetChatMsgManager().GetVisibleLineCount();
+    const POINT ptHandle = Centre(strip.m_btnHeight);
+    m_kit.MoveAsApplication(ptHandle.x, ptHandle.y);
+    m_kit.MouseAsApplication(WM_LBUTTONDOWN, MK_LBUTTON, ptHandle.x, ptHandle.y);
+    m_kit.MouseAsApplication(WM_MOUSEMOVE, MK_LBUTTON, ptHandle.x, ptHandle.y - 700);
+    m_kit.MouseAsApplication(WM_LBUTTONUP, 0, ptHandle.x, ptHandle.y - 700);
+    for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
+    ASSERT_GT(GetChatMsgManager().GetVisibleLineCount(), nLinesBefore);
+    expectClear("with the chat area at its most lines", standing());
 }
 
 // In the world the friendliness panel lists the online friend first; a press

@@ -502,11 +502,15 @@ TEST_F(BestionBar, AFightingBestionIsMarkedWhileTheHeroHasStatus118) {
 TEST_F(BestionBar, TooltipWaitsHalfASecondOnAnIcon) {
     Show({{101, 2000, 0, 20}});
     kit.RunFrames(1);
-    RECT rcIcon;
+    RECT rcIcon, rcBar;
     Bar().Icon(0).GetWindowRect(&rcIcon);
-    // The tooltip's place: right of the icon, above it on a bar this low;
-    // only its left part, which lies over still ground in the test's world.
-    const RECT rcTip{rcIcon.left + 10, rcIcon.top - 90, rcIcon.left + 80, rcIcon.top - 2};
+    Bar().GetWindowRect(&rcBar);
+    // The tooltip's place: right of the icon, below it on a bar at the top of
+    // the screen, above it on a low one; only its left part, which lies over
+    // still ground in the test's world.
+    const bool bLow = rcBar.top > CMyBitmap::GetScreenHeight() / 2;
+    const RECT rcTip = bLow ? RECT{rcIcon.left + 10, rcIcon.top - 90, rcIcon.left + 80, rcIcon.top - 2}
+                            : RECT{rcIcon.left + 10, rcIcon.top + 50, rcIcon.left + 80, rcIcon.top + 130};
     const std::vector<uint32_t> without = PlacePixels(kit, rcTip);
     kit.MoveToCtrl(Bar(), CDlgBestionBar::s_idIcon[0]);
     kit.RunFrames(1);
