@@ -996,6 +996,30 @@ TEST_F(DemoRoadTest, TheTeamColumnTheBarsAndTheChatLinesLieClearOfEachOther) {
     places.push_back(placeOf("the target head", GetDlgTargetHead()));
     expectClear("after login with a team", places);
 
+    // The character window stands clear of the bars and heads, which are
+    // drawn over it, so no button of its lies under a bar.
+    const struct {
+        const char* pszName;
+        int nButton;
+        CJxBaseWindow& wnd;
+    } kOpened[] = {
+        {"the character window", 1005, GetDlgRoleFrame()},
+    };
+    for (const auto& opened : kOpened) {
+        ClickCtrl(GetDlgMain(), opened.nButton);
+        ASSERT_TRUE(opened.wnd.IsWindowVisible()) << opened.pszName;
+        std::vector<Place> withOpened(places.begin() + 1, places.end());  // the chat lines lie beneath windows
+        withOpened.push_back(placeOf(opened.pszName, opened.wnd));
+        const Place& mine = withOpened.back();
+        for (size_t i = 0; i + 1 < withOpened.size(); ++i) {
+            const RECT& a = withOpened[i].rc;
+            const RECT& b = mine.rc;
+            EXPECT_FALSE(a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom)
+                << withOpened[i].pszName << " lies over " << opened.pszName;
+        }
+        opened.wnd.ShowWindow(SW_HIDE);
+    }
+
     // The height handle pulled far up: the chat shows its most lines.
     CDlgChatAreaButtons& strip = GetDlgChatAreaButtons();
     const int nLinesBefore = GetChatMsgManager().GetVisibleLineCount();
