@@ -787,8 +787,11 @@ TEST_F(BeginnerStepsTest, TheWeaponLevelCheckReadsTheWornWeaponOrTheDoneLesson) 
         pTask->m_idEquipItem = weapon.GetID();
         if (c.bDone) GetHeroTask()->SetTaskDone(kStepTask);
         EXPECT_EQ(StepAfter(1), c.nStep);
-        if (c.idText) EXPECT_TRUE(Posted(1197, c.idText));
-        if (!c.idText) EXPECT_FALSE(Posted(1197));
+        if (c.idText) {
+            EXPECT_TRUE(Posted(1197, c.idText));
+        } else {
+            EXPECT_FALSE(Posted(1197));
+        }
     }
     hero.SetEquipment(4, nullptr);
     GetHeroTask()->ClearTaskDone(kStepTask);
