@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -16,6 +17,8 @@
 #include <boost/graph/adjacency_list.hpp>
 #include <boost/graph/astar_search.hpp>
 
+#include "bench/AllocationCount.h"
+#include "bench/CutUpHeap.h"
 #include "map/2DMapObj.h"
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
@@ -227,19 +230,32 @@ std::vector<SortedObj> ShowListObjects() {
 
 // The interactive layer's draw order of 500 objects, built object by object
 // as a frame adds them (goal: at most 10 x BM_ShowListStableSortBaseline).
-void BM_InteractiveLayerSort500(benchmark::State& state) {
+void InteractiveLayerSort500(benchmark::State& state) {
     CGameMap map;
     map.SetMapSize(200, 200);
     CInteractiveLayer* pLayer = map.GetInteractiveLayer();
     std::vector<SortedObj> objs = ShowListObjects();
+    const std::size_t nAllocsBefore = benchalloc::Count();
     for (auto _ : state) {
         pLayer->ClearShowLists();
         for (auto& o : objs)
             pLayer->AddShowObj(&o);
         benchmark::DoNotOptimize(pLayer->GetShowList().size());
     }
+    state.counters["allocs_per_frame"] = static_cast<double>(benchalloc::Count() - nAllocsBefore) /
+                                         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
+void BM_InteractiveLayerSort500(benchmark::State& state) { InteractiveLayerSort500(state); }
 BENCHMARK(BM_InteractiveLayerSort500)->Unit(benchmark::kMicrosecond);
+
+// The same with the map, the layer and the objects made in a cut-up heap:
+// within a few per cent of the row above when the list's storage does not
+// depend on where the heap puts things.
+void BM_InteractiveLayerSort500CutUpHeap(benchmark::State& state) {
+    benchkit::CutUpHeap heap;
+    InteractiveLayerSort500(state);
+}
+BENCHMARK(BM_InteractiveLayerSort500CutUpHeap)->Unit(benchmark::kMicrosecond);
 
 // The baseline: a std::stable_sort of the same objects by their depth (x + y).
 void BM_ShowListStableSortBaseline(benchmark::State& state) {

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -15,7 +16,9 @@
 
 #include "base/FunctionHideMgr.h"
 #include "base/SharedHelpers.h"
+#include "bench/AllocationCount.h"
 #include "bench/BenchHome.h"
+#include "bench/CutUpHeap.h"
 #include "bench/DollFrame.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
@@ -122,7 +125,7 @@ double MedianOf(std::vector<double> vec) {
     return vec[vec.size() / 2];
 }
 
-void BM_PlayerShow300(benchmark::State& state) {
+void PlayerShow300(benchmark::State& state) {
     ShowFolder folder;
     benchkit::ScopedHomeFolder home(folder.Path());
     platform::data::ReloadDataLibraries();
@@ -166,7 +169,9 @@ void BM_PlayerShow300(benchmark::State& state) {
         // with, and the medians leave out frames another process cut into.
         std::vector<double> vecFrameMs, vecDollMs;
         int nDollFrame = 0;
+        std::size_t nAllocs = 0;
         for (auto _ : state) {
+            const std::size_t nAllocsBefore = benchalloc::Count();
             const auto t0 = std::chrono::steady_clock::now();
             CMyBitmap::Begin3D();
             CMyBitmap::ClearBuffer(1, 1, 0xff203020);
@@ -177,6 +182,7 @@ void BM_PlayerShow300(benchmark::State& state) {
             CMyBitmap::End3D();
             platform::clock::Advance(20);
             vecFrameMs.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+            nAllocs += benchalloc::Count() - nAllocsBefore;
             benchmark::ClobberMemory();
             state.PauseTiming();
             vecDollMs.push_back(DollFrameMs(dolls, 1, nDollFrame++));
@@ -186,6 +192,8 @@ void BM_PlayerShow300(benchmark::State& state) {
         state.counters["frame_ms"] = dFrameMs;
         state.counters["doll_frame_ms"] = dBaselineMs;
         state.counters["ratio_to_dolls"] = dBaselineMs > 0 ? dFrameMs / dBaselineMs : 0;
+        state.counters["allocs_per_frame"] =
+            static_cast<double>(nAllocs) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
         for (CPlayer* p : roles) p->Release();
     }
     GetFunctionHideMgr()->Reset();
@@ -195,6 +203,14 @@ void BM_PlayerShow300(benchmark::State& state) {
     state.SetLabel("one iteration = one drawn frame of 300 players (goal <= 5 ms)");
 }
 
+void BM_PlayerShow300(benchmark::State& state) { PlayerShow300(state); }
 BENCHMARK(BM_PlayerShow300)->Unit(benchmark::kMillisecond);
+
+// The same frame with the players and their parts made in a cut-up heap.
+void BM_PlayerShow300CutUpHeap(benchmark::State& state) {
+    benchkit::CutUpHeap heap;
+    PlayerShow300(state);
+}
+BENCHMARK(BM_PlayerShow300CutUpHeap)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -382,7 +382,14 @@ const std::vector<CMapObj*>& CShowList::Parts() const {
 }
 
 void CShowList::clear() {
-    m_vecSpare.insert(m_vecSpare.end(), m_vecBlock.begin(), m_vecBlock.end());
+    m_vecSpare.clear();
+    m_nPoolUsed = 0;
+    if (m_vecPool.size() > 1) {
+        size_t nTotal = 0;
+        for (const Pool& pool : m_vecPool) nTotal += pool.nSize;
+        m_vecPool.clear();
+        m_vecPool.push_back(Pool{std::make_unique<Block[]>(nTotal), nTotal});
+    }
     m_vecBlock.clear();
     m_vecMaxDepth.clear();
     m_vecCount.clear();
@@ -394,19 +401,37 @@ void CShowList::clear() {
     m_bPartsOrdered = true;
 }
 
-CShowList::Block* CShowList::NewBlock(size_t nAt) {
+CShowList::Block* CShowList::TakeBlock() {
     Block* pBlock = nullptr;
     if (!m_vecSpare.empty()) {
         pBlock = m_vecSpare.back();
         m_vecSpare.pop_back();
-        pBlock->n = 0;
-        pBlock->uParts = 0;
-        pBlock->nMaxDepth = LLONG_MIN;
-        pBlock->bSmall = true;
     } else {
-        m_vecOwned.push_back(std::make_unique<Block>());
-        pBlock = m_vecOwned.back().get();
+        size_t nAt = m_nPoolUsed;
+        for (const Pool& pool : m_vecPool) {
+            if (nAt < pool.nSize) {
+                pBlock = &pool.pBlocks[nAt];
+                break;
+            }
+            nAt -= pool.nSize;
+        }
+        if (!pBlock) {
+            // A list that outgrows its blocks doubles them.
+            const size_t nMore = std::max<size_t>(4, m_nPoolUsed);
+            m_vecPool.push_back(Pool{std::make_unique<Block[]>(nMore), nMore});
+            pBlock = &m_vecPool.back().pBlocks[0];
+        }
+        ++m_nPoolUsed;
     }
+    pBlock->n = 0;
+    pBlock->uParts = 0;
+    pBlock->nMaxDepth = LLONG_MIN;
+    pBlock->bSmall = true;
+    return pBlock;
+}
+
+CShowList::Block* CShowList::NewBlock(size_t nAt) {
+    Block* pBlock = TakeBlock();
     m_vecBlock.insert(m_vecBlock.begin() + static_cast<long>(nAt), pBlock);
     m_vecMaxDepth.insert(m_vecMaxDepth.begin() + static_cast<long>(nAt), LLONG_MIN);
     m_vecCount.insert(m_vecCount.begin() + static_cast<long>(nAt), 0);

@@ -73,14 +73,25 @@ private:
     void InsertAt(Place at, CMapObj* pObj, const Key& key, bool bPart);
     Block* NewBlock(size_t nAt);
     void DropBlock(size_t nAt);
+    // A block of the pool not in the list (its fields reset).
+    Block* TakeBlock();
     // The block's depth and size into the arrays beside the blocks.
     void Mirror(size_t nAt);
 
     std::vector<Block*> m_vecBlock;  // in drawing order
     std::vector<long long> m_vecMaxDepth;  // of each block, beside it
     std::vector<int> m_vecCount;
-    std::vector<std::unique_ptr<Block>> m_vecOwned;
-    std::vector<Block*> m_vecSpare;  // kept for the next frames
+    // The blocks live in arrays the list owns, handed out in address order
+    // from the first; a clear that finds more than one array joins them into
+    // one of their whole size, so that a frame's blocks lie side by side in
+    // one allocation, however cut up the heap is.
+    struct Pool {
+        std::unique_ptr<Block[]> pBlocks;
+        size_t nSize;
+    };
+    std::vector<Pool> m_vecPool;
+    size_t m_nPoolUsed = 0;          // blocks handed out since the last clear
+    std::vector<Block*> m_vecSpare;  // dropped since the last clear
     size_t m_nSize = 0;
     int m_nParts = 0;
     mutable std::vector<CMapObj*> m_vecOrdered;

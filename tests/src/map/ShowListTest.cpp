@@ -129,6 +129,65 @@ TEST(ShowListTest, EveryPlaceIsTheOneTheEntryByEntryScanGives) {
     CShowList::UseWideSteps(true);
 }
 
+// One list cleared and filled again frame after frame, as the layer keeps
+// it: frames of very different lengths (the list outgrows its blocks in the
+// middle of a frame and joins them at the next clear), some with huge cells
+// and terrain parts, objects taken out on the way. Nothing a frame leaves in
+// the reused blocks may show in the next: every place, the order and the
+// parts stay the reference's.
+TEST(ShowListTest, AListReusedFrameAfterFrameAnswersAsAFreshOne) {
+    CShowList list;
+    std::mt19937 rng(7601);
+    std::vector<int> objs(1600);
+    struct Frame {
+        int nObjects;
+        bool bHugeCells;
+        int nParts;  // per cent
+    } frames[] = {{40, false, 0}, {900, true, 0}, {10, false, 0}, {1500, false, 0},
+                  {0, false, 0},  {300, true, 25}, {12, false, 50}, {1200, false, 1}};
+    for (const Frame& f : frames) {
+        list.clear();
+        ASSERT_TRUE(list.empty());
+        ASSERT_EQ(list.GetPartAmount(), 0);
+        ASSERT_TRUE(list.Parts().empty());
+        std::vector<CShowList::Key> reference;
+        std::vector<CMapObj*> referenceObjs;
+        std::vector<bool> referencePartMarks;
+        auto partsOfReference = [&] {
+            std::vector<CMapObj*> parts;
+            for (size_t j = 0; j < referenceObjs.size(); ++j)
+                if (referencePartMarks[j]) parts.push_back(referenceObjs[j]);
+            return parts;
+        };
+        for (int i = 0; i < f.nObjects; ++i) {
+            const int nBase = f.bHugeCells && i % 3 == 0 ? (1 << 30) : 0;
+            const CShowList::Key key{nBase + static_cast<int>(rng() % 30), static_cast<int>(rng() % 30),
+                                     1 + static_cast<int>(rng() % 2), 1, static_cast<int>(rng() % 2)};
+            const size_t nExpected = ReferencePlace(reference, key);
+            ASSERT_EQ(list.FindPlace(key), nExpected) << "frame of " << f.nObjects << ", object " << i;
+            CMapObj* pObj = reinterpret_cast<CMapObj*>(&objs[static_cast<size_t>(i)]);
+            const bool bPart = f.nParts != 0 && static_cast<int>(rng() % 100) < f.nParts;
+            list.Add(pObj, key, bPart);
+            reference.insert(reference.begin() + static_cast<long>(nExpected), key);
+            referenceObjs.insert(referenceObjs.begin() + static_cast<long>(nExpected), pObj);
+            referencePartMarks.insert(referencePartMarks.begin() + static_cast<long>(nExpected), bPart);
+            if (i % 11 == 10) {
+                const size_t nGone = rng() % referenceObjs.size();
+                list.remove(referenceObjs[nGone]);
+                reference.erase(reference.begin() + static_cast<long>(nGone));
+                referenceObjs.erase(referenceObjs.begin() + static_cast<long>(nGone));
+                referencePartMarks.erase(referencePartMarks.begin() + static_cast<long>(nGone));
+            }
+            if (i % 13 == 0) {
+                ASSERT_EQ(list.Parts(), partsOfReference()) << "frame of " << f.nObjects << ", object " << i;
+            }
+        }
+        ASSERT_EQ(list.Objs(), referenceObjs) << "frame of " << f.nObjects;
+        ASSERT_EQ(list.Parts(), partsOfReference()) << "frame of " << f.nObjects;
+        ASSERT_EQ(list.GetPartAmount(), static_cast<int>(partsOfReference().size()));
+    }
+}
+
 // A map object with the order value and top switch the layer reads.
 class OrderedMapObj : public C2DMapObj {
 public:
