@@ -8,10 +8,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <cstdlib>
 #include <memory>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include <boost/graph/adjacency_list.hpp>
@@ -228,22 +230,69 @@ std::vector<SortedObj> ShowListObjects() {
     return objs;
 }
 
+// The baseline: a std::stable_sort of the objects by their depth (x + y).
+class DepthSort {
+public:
+    explicit DepthSort(std::vector<SortedObj>& objs) : m_objs(objs) { m_keys.reserve(objs.size()); }
+    void Run() {
+        m_keys.clear();
+        for (auto& o : m_objs) {
+            CMyPos pos{0, 0};
+            o.GetPos(&pos);
+            m_keys.emplace_back(static_cast<long long>(pos.x) + pos.y, &o);
+        }
+        std::stable_sort(m_keys.begin(), m_keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        benchmark::DoNotOptimize(m_keys.data());
+    }
+
+private:
+    std::vector<SortedObj>& m_objs;
+    std::vector<std::pair<long long, SortedObj*>> m_keys;
+};
+
+double MedianUs(std::vector<double> vec) {
+    if (vec.empty()) return 0;
+    std::nth_element(vec.begin(), vec.begin() + static_cast<long>(vec.size() / 2), vec.end());
+    return vec[vec.size() / 2];
+}
+
+double MicrosecondsSince(std::chrono::steady_clock::time_point t0) {
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
+}
+
 // The interactive layer's draw order of 500 objects, built object by object
 // as a frame adds them (goal: at most 10 x BM_ShowListStableSortBaseline).
+// Between two frames, outside the timing, the baseline's sort runs once: the
+// counters compare the medians of both as the machine was at that moment.
 void InteractiveLayerSort500(benchmark::State& state) {
     CGameMap map;
     map.SetMapSize(200, 200);
     CInteractiveLayer* pLayer = map.GetInteractiveLayer();
     std::vector<SortedObj> objs = ShowListObjects();
-    const std::size_t nAllocsBefore = benchalloc::Count();
+    DepthSort sort(objs);
+    std::vector<double> vecFrameUs, vecSortUs;
+    std::size_t nAllocs = 0;
     for (auto _ : state) {
+        const std::size_t nAllocsFrame = benchalloc::Count();
+        const auto t0 = std::chrono::steady_clock::now();
         pLayer->ClearShowLists();
         for (auto& o : objs)
             pLayer->AddShowObj(&o);
         benchmark::DoNotOptimize(pLayer->GetShowList().size());
+        vecFrameUs.push_back(MicrosecondsSince(t0));
+        nAllocs += benchalloc::Count() - nAllocsFrame;
+        state.PauseTiming();
+        const auto t1 = std::chrono::steady_clock::now();
+        sort.Run();
+        vecSortUs.push_back(MicrosecondsSince(t1));
+        state.ResumeTiming();
     }
-    state.counters["allocs_per_frame"] = static_cast<double>(benchalloc::Count() - nAllocsBefore) /
-                                         static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    const double dFrameUs = MedianUs(vecFrameUs), dSortUs = MedianUs(vecSortUs);
+    state.counters["frame_us"] = dFrameUs;
+    state.counters["sort_us"] = dSortUs;
+    state.counters["ratio_to_sort"] = dSortUs > 0 ? dFrameUs / dSortUs : 0;
+    state.counters["allocs_per_frame"] =
+        static_cast<double>(nAllocs) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
 }
 void BM_InteractiveLayerSort500(benchmark::State& state) { InteractiveLayerSort500(state); }
 BENCHMARK(BM_InteractiveLayerSort500)->Unit(benchmark::kMicrosecond);
@@ -257,21 +306,10 @@ void BM_InteractiveLayerSort500CutUpHeap(benchmark::State& state) {
 }
 BENCHMARK(BM_InteractiveLayerSort500CutUpHeap)->Unit(benchmark::kMicrosecond);
 
-// The baseline: a std::stable_sort of the same objects by their depth (x + y).
 void BM_ShowListStableSortBaseline(benchmark::State& state) {
     std::vector<SortedObj> objs = ShowListObjects();
-    std::vector<std::pair<long long, SortedObj*>> keys;
-    keys.reserve(objs.size());
-    for (auto _ : state) {
-        keys.clear();
-        for (auto& o : objs) {
-            CMyPos pos{0, 0};
-            o.GetPos(&pos);
-            keys.emplace_back(static_cast<long long>(pos.x) + pos.y, &o);
-        }
-        std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        benchmark::DoNotOptimize(keys.data());
-    }
+    DepthSort sort(objs);
+    for (auto _ : state) sort.Run();
 }
 BENCHMARK(BM_ShowListStableSortBaseline)->Unit(benchmark::kMicrosecond);
 
