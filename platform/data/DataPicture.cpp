@@ -52,6 +52,14 @@ DWORD MeanColor(const std::vector<DWORD>& pixels) {
     return static_cast<DWORD>(((a / pixels.size()) << 24) | ((r / a) << 16) | ((g / a) << 8) | (b / a));
 }
 
+bool AllOneColour(const std::vector<DWORD>& pixels) {
+    if (pixels.empty()) return false;
+    const DWORD first = pixels[0];
+    for (DWORD p : pixels)
+        if (p != first) return false;
+    return true;
+}
+
 }  // namespace
 
 CDataPicture::CDataPicture(const DWORD* argb, int width, int height)
@@ -61,6 +69,7 @@ CDataPicture::CDataPicture(const DWORD* argb, int width, int height)
     m_height = height;
     m_pixels.assign(argb, argb + static_cast<size_t>(width) * height);
     m_color = MeanColor(m_pixels);
+    m_bUniform = AllOneColour(m_pixels);
 }
 
 CDataPicture::CDataPicture(Kind kind, std::string file, DWORD color, int width, int height)
@@ -112,6 +121,7 @@ void CDataPicture::Decode() const {
             } else if (!DecodePng(bytes, m_width, m_height, m_pixels)) {
                 Logf("picture %s: not a readable PNG", m_file.c_str());
             }
+            m_bUniform = AllOneColour(m_pixels);
             return;
         }
         if (m_kind == Kind::Pixels) return;  // copied when made
@@ -123,6 +133,7 @@ void CDataPicture::Decode() const {
                 m_pixels[static_cast<size_t>(y) * m_width + x] = light ? m_color : dark;
             }
         }
+        m_bUniform = AllOneColour(m_pixels);
     });
 }
 
@@ -134,6 +145,11 @@ int CDataPicture::GetWidth() const {
 int CDataPicture::GetHeight() const {
     if (m_kind == Kind::File) Decode();
     return m_height;
+}
+
+bool CDataPicture::IsUniform() const {
+    Decode();
+    return m_bUniform;
 }
 
 const DWORD* CDataPicture::GetPixels() const {

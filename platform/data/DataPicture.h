@@ -39,6 +39,9 @@ public:
     int GetHeight() const;
     // width x height ARGB pixels; null for an empty picture.
     const DWORD* GetPixels() const;
+    // Every pixel has one colour (a solid picture, or a file or copy of one
+    // colour); false for an empty picture.
+    bool IsUniform() const;
 
 private:
     enum class Kind { File, Solid, Checker, Pixels };
@@ -51,6 +54,7 @@ private:
     mutable int m_width;
     mutable int m_height;
     mutable std::vector<DWORD> m_pixels;
+    mutable bool m_bUniform = false;
     mutable std::once_flag m_decoded;
 };
 

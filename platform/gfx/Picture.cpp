@@ -54,7 +54,7 @@ PixelView ViewOf(const platform::data::CDataPicture* picture) {
     if (!picture) return PixelView{};
     const DWORD* pixels = picture->GetPixels();
     if (!pixels) return PixelView{};
-    return PixelView{pixels, picture->GetWidth(), picture->GetHeight()};
+    return PixelView{pixels, picture->GetWidth(), picture->GetHeight(), picture->IsUniform()};
 }
 
 class AniPainter final : public platform::data::IAniPainter {

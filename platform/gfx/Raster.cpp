@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <cwchar>
 #include <vector>
 
 #if defined(__x86_64__) && defined(__GNUC__)
@@ -203,6 +204,76 @@ inline int BlendOverRunPortable(uint32_t* dst, const uint32_t* src, int n) {
     return n;
 }
 
+// One colour over a run of target pixels exactly as BlendOver draws it pixel
+// by pixel (each term rounded on its own): the source terms are worked out
+// once, only the target's are per pixel.
+struct ColourOver {
+    uint32_t ia;      // 255 - a
+    uint32_t termRB;  // round(red * a / 255) and round(blue * a / 255), 16 bits each
+    uint32_t termAG;  // a and round(green * a / 255)
+};
+
+inline uint32_t Mul255Pairs(uint32_t pair, uint32_t f) {
+    const uint32_t t = pair * f + 0x00800080u;
+    return ((t + ((t >> 8) & 0x00ff00ffu)) >> 8) & 0x00ff00ffu;
+}
+
+ColourOver MakeColourOver(uint32_t argb) {
+    const uint32_t a = Alpha(argb);
+    return ColourOver{255 - a, Mul255Pairs(argb & 0x00ff00ffu, a), Mul255Pairs(((argb >> 8) & 0xffu) | 0x00ff0000u, a)};
+}
+
+int ColourOverRunPortable(uint32_t* dst, int n, const ColourOver& c) {
+    for (int i = 0; i < n; ++i) {
+        const uint32_t d = dst[i];
+        const uint32_t rb = c.termRB + Mul255Pairs(d & 0x00ff00ffu, c.ia);
+        const uint32_t ag = c.termAG + Mul255Pairs((d >> 8) & 0x00ff00ffu, c.ia);
+        dst[i] = (ag << 8) | rb;
+    }
+    return n;
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// Eight pixels at a time, one 16-bit lane per channel (bytes B, G, R, A).
+__attribute__((target("avx2"))) int ColourOverRun256(uint32_t* dst, int n, const ColourOver& c) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i k128 = _mm256_set1_epi16(128), k257 = _mm256_set1_epi16(257);
+    const __m256i w = _mm256_set1_epi16(static_cast<short>(c.ia));
+    const uint64_t terms = static_cast<uint64_t>(c.termRB & 0xffffu) | static_cast<uint64_t>(c.termAG & 0xffffu) << 16 |
+                           static_cast<uint64_t>(c.termRB >> 16) << 32 | static_cast<uint64_t>(c.termAG >> 16) << 48;
+    const __m256i src = _mm256_set1_epi64x(static_cast<long long>(terms));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        __m256i lo = _mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), w);
+        __m256i hi = _mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), w);
+        lo = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(lo, k128), k257), src);
+        hi = _mm256_add_epi16(_mm256_mulhi_epu16(_mm256_add_epi16(hi, k128), k257), src);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), _mm256_packus_epi16(lo, hi));
+    }
+    return i;
+}
+#endif
+
+bool ColourOverSupported(int nPixels) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    __builtin_cpu_init();
+    if (nPixels == 8) return __builtin_cpu_supports("avx2") != 0;
+#endif
+    return nPixels == 1;
+}
+
+using ColourOverFn = int (*)(uint32_t*, int, const ColourOver&);
+ColourOverFn ColourOverOfWidth(int nPixels) {
+#if defined(__x86_64__) && defined(__GNUC__)
+    if (nPixels == 8) return ColourOverRun256;
+#endif
+    (void)nPixels;
+    return ColourOverRunPortable;
+}
+
+const ColourOverFn g_widestColourOver = ColourOverOfWidth(ColourOverSupported(8) ? 8 : 1);
+
 #if defined(__x86_64__) && defined(__GNUC__)
 // The same sums four and eight pixels at a time with one 16-bit lane per
 // channel: round(x * f / 255) is the high half of (x * f + 128) * 257.
@@ -315,6 +386,13 @@ StretchRows& StretchRowsOf(int n) {
     return rows;
 }
 
+// n pixels of one colour, with the C library's wide fill (a 32-bit wchar_t
+// here): a plain loop stores one pixel at a time.
+inline void FillPixels(uint32_t* dst, int n, uint32_t argb) {
+    static_assert(sizeof(wchar_t) == sizeof(uint32_t), "wmemset fills 32-bit pixels");
+    std::wmemset(reinterpret_cast<wchar_t*>(dst), static_cast<wchar_t>(argb), static_cast<size_t>(n));
+}
+
 // Fills [x0, x1) of row y with one colour.
 void Span(Surface& s, int y, int x0, int x1, uint32_t argb) {
     if (y < 0 || y >= s.height) return;
@@ -324,7 +402,7 @@ void Span(Surface& s, int y, int x0, int x1, uint32_t argb) {
     uint32_t* row = s.Row(y);
     const uint32_t a = Alpha(argb);
     if (a == 255) {
-        std::fill(row + x0, row + x1, argb);
+        FillPixels(row + x0, x1 - x0, argb);
         return;
     }
     if (a == 0) return;
@@ -376,6 +454,29 @@ void BlendOverRun(uint32_t* dst, const uint32_t* src, int n) {
     const int done = n >= 8 ? g_widestOverRun(dst, src, n) : 0;
     BlendOverRunPortable(dst + done, src + done, n - done);
 }
+
+namespace {
+
+// One colour over n pixels of `rows` rows `stride` pixels apart.
+void BlendColourOverRows(uint32_t* dst, size_t stride, int rows, int n, uint32_t argb) {
+    if (n <= 0) return;
+    const uint32_t a = Alpha(argb);
+    if (a == 0) return;
+    if (a == 255) {
+        for (int y = 0; y < rows; ++y) FillPixels(dst + y * stride, n, argb);
+        return;
+    }
+    const ColourOver c = MakeColourOver(argb);
+    for (int y = 0; y < rows; ++y) {
+        uint32_t* row = dst + y * stride;
+        const int done = n >= 8 ? g_widestColourOver(row, n, c) : 0;
+        ColourOverRunPortable(row + done, n - done, c);
+    }
+}
+
+}  // namespace
+
+void BlendColourOverRun(uint32_t* dst, int n, uint32_t argb) { BlendColourOverRows(dst, 0, 1, n, argb); }
 
 void BlendPixel(uint32_t& dst, uint32_t src, BlendMode mode) {
     if (IsNormal(mode)) {
@@ -599,6 +700,23 @@ void DrawPicture(Surface& dst, const PixelView& src, int sx, int sy, int sw, int
     // A row of source pixels in target columns: straight from the picture when
     // it is not stretched across nor treated, else gathered (and treated) once
     // for every source row, however many target rows repeat it.
+    if (src.uniform) {
+        // One colour: the source is never read past its first pixel.
+        uint32_t colour = src.pixels[0];
+        if (treated) {
+            colour = Modulate(colour, paint.tint);
+            if (paint.grey) colour = Grey(colour);
+        }
+        if (normal) {
+            BlendColourOverRows(dst.Row(y0) + x0, static_cast<size_t>(dst.width), y1 - y0, n, colour);
+            return;
+        }
+        for (int y = y0; y < y1; ++y) {
+            uint32_t* drow = dst.Row(y) + x0;
+            for (int i = 0; i < n; ++i) BlendPixel(drow[i], colour, paint.blend);
+        }
+        return;
+    }
     const bool direct = sw == dw && !treated;
     if (direct && normal && sh == dh) {
         // Unscaled: source pixels follow the target's one to one.
@@ -680,6 +798,12 @@ int BlendConstantRunOf(int nPixels, uint32_t* row, int x0, int x1, uint32_t argb
 bool CanBlendConstantRunOf(int) { return false; }
 int BlendConstantRunOf(int, uint32_t*, int x0, int, uint32_t) { return x0; }
 #endif
+
+bool CanBlendColourOverRunOf(int nPixels) { return ColourOverSupported(nPixels); }
+
+int BlendColourOverRunOf(int nPixels, uint32_t* dst, int n, uint32_t argb) {
+    return ColourOverSupported(nPixels) ? ColourOverOfWidth(nPixels)(dst, n, MakeColourOver(argb)) : 0;
+}
 
 bool CanBlendOverRunOf(int nPixels) { return OverRunSupported(nPixels); }
 

@@ -53,6 +53,14 @@ void BlendPixel(uint32_t& dst, uint32_t src, BlendMode mode);
 // skipped and wholly opaque ones copied.
 void BlendOverRun(uint32_t* dst, const uint32_t* src, int n);
 
+// One colour over dst[0, n) exactly as BlendOver draws it pixel by pixel,
+// many pixels at a time where the processor can.
+void BlendColourOverRun(uint32_t* dst, int n, uint32_t argb);
+// Its wide forms, for tests: 8 or 1 pixels at a time where the processor
+// runs that form (0 drawn when it cannot); a translucent colour only.
+bool CanBlendColourOverRunOf(int nPixels);
+int BlendColourOverRunOf(int nPixels, uint32_t* dst, int n, uint32_t argb);
+
 // The wide forms of a translucent fill, for tests: blends argb over [x0, x1)
 // of a row 16, 8 or 4 pixels at a time where the processor runs that form
 // and returns where it stopped (x0 when it cannot run it).

@@ -14,6 +14,8 @@ struct PixelView {
     const uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
+    // Every pixel is pixels[0] (a solid picture): drawn without reading the rest.
+    bool uniform = false;
 
     const uint32_t* Row(int y) const { return pixels + static_cast<size_t>(y) * width; }
     bool Empty() const { return !pixels || width <= 0 || height <= 0; }

@@ -279,6 +279,23 @@ TEST(DataPictureTest, APictureOfPixelsIsACopyOfThem) {
     EXPECT_EQ(nullptr, CDataPicture(grey, 2, -1).GetPixels());
 }
 
+TEST(DataPictureTest, OnlyAPictureOfOneColourIsUniform) {
+    // The graphics library draws a uniform picture from its first pixel alone.
+    EXPECT_TRUE(CDataPicture::Solid(0x60FFF0C0, 260, 180)->IsUniform());
+    EXPECT_TRUE(CDataPicture::Parse("#FF3C5A3C 1024x610", "test", 1)->IsUniform());
+    EXPECT_FALSE(CDataPicture::Checker(7, 16, 16)->IsUniform());  // two shades
+    EXPECT_TRUE(CDataPicture::Checker(7, 8, 8)->IsUniform());     // one square
+    std::vector<DWORD> pixels(64 * 3, 0x80102030);
+    EXPECT_TRUE(CDataPicture(pixels.data(), 64, 3).IsUniform());
+    pixels.back() = 0x80102031;  // the very last pixel differs
+    EXPECT_FALSE(CDataPicture(pixels.data(), 64, 3).IsUniform());
+    pixels.back() = 0x80102030;
+    pixels[0] = 0x00102030;  // the first
+    EXPECT_FALSE(CDataPicture(pixels.data(), 64, 3).IsUniform());
+    EXPECT_FALSE(CDataPicture(nullptr, 2, 2).IsUniform());
+    EXPECT_FALSE(CDataPicture::File("no/such.png")->IsUniform());
+}
+
 class RecordingPainter : public IAniPainter {
 public:
     void DrawFrame(const CAniFrame& frame, const CFrameDraw& draw) override {

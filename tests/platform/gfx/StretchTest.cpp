@@ -92,6 +92,68 @@ TEST(Stretch, EveryScaleClipAndPaintGivesThePlainStretchsPixels) {
         }
 }
 
+TEST(Stretch, APictureOfOneColourGivesThePlainStretchsPixels) {
+    // Drawn from its first pixel alone: every scale, clip, paint and kind of
+    // colour (clear, opaque, translucent) as if read pixel by pixel.
+    StretchRandom random{4711};
+    const uint32_t colours[] = {0x00ffffffu, 0xff6e5a46u, 0x60fff0c0u, 0x01000000u, 0xfeffffffu, 0x80808080u};
+    const struct {
+        int sx, sy, sw, sh, dx, dy, dw, dh;
+    } cases[] = {
+        {0, 0, 23, 17, 5, 7, 23, 17},       {0, 0, 23, 17, 2, 3, 190, 140},  {2, 1, 9, 9, 40, 40, 5, 3},
+        {0, 0, 23, 17, -30, -20, 300, 250}, {-4, -4, 40, 40, 100, 90, 61, 9}, {0, 0, 23, 17, 200, 150, 30, 30},
+    };
+    const Paint paints[] = {
+        Paint{},
+        Paint{0x80ff8040u, platform::gfx::kBlendNormal, false},
+        Paint{0xffffffffu, platform::gfx::kBlendNormal, true},
+        Paint{0xc0ffffffu, platform::gfx::kBlendAdditive, false},
+        Paint{0xff80ff80u, BlendMode{9, 3}, true},
+    };
+    for (uint32_t colour : colours) {
+        const Surface picture(23, 17, colour);
+        platform::gfx::PixelView view = picture.View();
+        view.uniform = true;
+        for (const auto& c : cases)
+            for (size_t p = 0; p < sizeof paints / sizeof paints[0]; ++p) {
+                Surface fast(211, 157);
+                for (uint32_t& px : fast.pixels) px = random.Pixel();
+                Surface plain = fast;
+                platform::gfx::DrawPicture(fast, view, c.sx, c.sy, c.sw, c.sh, c.dx, c.dy, c.dw, c.dh, paints[p]);
+                testkit::ReferenceDrawPicture(plain, picture.View(), c.sx, c.sy, c.sw, c.sh, c.dx, c.dy, c.dw, c.dh,
+                                              paints[p]);
+                EXPECT_EQ(fast.pixels, plain.pixels) << std::hex << colour << std::dec << " at " << c.dx << ", "
+                                                     << c.dy << " " << c.dw << " x " << c.dh << ", paint " << p;
+            }
+    }
+}
+
+TEST(Stretch, EveryWideFormOfOneColourBlendsLikeOnePixel) {
+    StretchRandom random{5};
+    for (int nPixels : {8, 1}) {
+        if (!platform::gfx::CanBlendColourOverRunOf(nPixels)) continue;
+        for (uint32_t colour : {0x01ffffffu, 0x60fff0c0u, 0x80000000u, 0xfe102030u})
+            for (int n : {0, 1, 7, 8, 9, 16, 31, 64}) {
+                std::vector<uint32_t> dst(n + 2);
+                for (uint32_t& p : dst) p = random.Pixel();
+                std::vector<uint32_t> want = dst;
+                const std::vector<uint32_t> before = dst;
+                for (int i = 0; i < n; ++i) platform::gfx::BlendOver(want[i], colour);
+                const int done = platform::gfx::BlendColourOverRunOf(nPixels, dst.data(), n, colour);
+                ASSERT_GE(done, 0);
+                ASSERT_LE(done, n);
+                EXPECT_GT(done + nPixels, n) << "stopped early, " << nPixels << " at a time";
+                for (int i = 0; i < n + 2; ++i)
+                    EXPECT_EQ(dst[i], i < done ? want[i] : before[i]) << nPixels << " at " << i << " of " << n;
+                // The whole run, its last pixels included.
+                std::vector<uint32_t> whole = before;
+                platform::gfx::BlendColourOverRun(whole.data(), n, colour);
+                for (int i = 0; i < n + 2; ++i) EXPECT_EQ(whole[i], i < n ? want[i] : before[i]) << i << " of " << n;
+            }
+    }
+    EXPECT_TRUE(platform::gfx::CanBlendColourOverRunOf(1));
+}
+
 TEST(Stretch, RepeatedDrawsOfDifferentWidthsKeepTheirOwnColumns) {
     // The gathered row of one draw never leaks into the next, wider or narrower.
     StretchRandom random{7};
