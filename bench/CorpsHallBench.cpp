@@ -99,6 +99,9 @@ private:
 
 void BM_CorpsHallFrame(benchmark::State& state) {
     CorpsHallScene scene;
+    // The screen's first frame loads its pictures and starts the hover
+    // effects (about 30 ms): the frames a player sees after it are measured.
+    scene.Dlg().Show();
     for (auto _ : state) {
         scene.Dlg().Show();
         benchmark::ClobberMemory();

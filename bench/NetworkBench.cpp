@@ -4,6 +4,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -20,6 +22,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "base/DebugLog.h"
 #include "bench/BenchHome.h"
 #include "network/NetSettings.h"
 #include "network/NetMsg.h"
@@ -121,6 +124,9 @@ public:
         std::filesystem::create_directories(m_home);
         m_pHome = std::make_unique<benchkit::ScopedHomeFolder>(m_home.string());
         platform::SetLogSink([](const char*) {});
+        // A client in play has written its debug log before a burst comes:
+        // today's file (and its folder) is made here, not in a timed pump.
+        LogMsg("varnel_bench: loopback server for the pump");
         m_listen = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         sockaddr_in sa{};
         sa.sin_family = AF_INET;
@@ -266,13 +272,28 @@ double ThreadCpuSeconds() {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// The threads of this process now (from /proc/self/status), 0 when unknown.
+int ProcessThreads() {
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    int n = 0;
+    while (std::fgets(line, sizeof line, f))
+        if (std::sscanf(line, "Threads: %d", &n) == 1) break;
+    std::fclose(f);
+    return n;
+}
+
 // A burst of 100,000 header-only packets of 1,000 types the factory has no
 // class for (a server speaking a newer protocol), then one full target-pick
 // packet that tells the burst is done, fed to the socket as it drains and
 // pumped a frame at a time. Only the pumps are timed; goals: no pump above
 // 5 ms, and an unknown packet at most 4 x a known small one
 // (BM_PumpBurstOfSmallPackets/20 in the same run). The longest pump is given
-// in wall time and, apart, in this thread's processor time.
+// in wall time and, apart, in this thread's processor time; the waits,
+// preemptions and page faults counted are those of the longest pump, and
+// `threads` is the number of threads of the process (others left running
+// by earlier benchmarks compete with the pump).
 void BM_PumpBurstOfUnknownPackets(benchmark::State& state) {
     constexpr int kUnknownPackets = 100000;
     constexpr size_t kUnknownTypes = 1000;
@@ -299,6 +320,7 @@ void BM_PumpBurstOfUnknownPackets(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     double dLongestPump = 0;
     double dLongestPumpCpu = 0;
+    long nLongestVoluntary = 0, nLongestInvoluntary = 0, nLongestFaults = 0;
     int nPumps = 0;
     for (auto _ : state) {
         CTargetPickRequest& request = GetGameUtilitySet()->GetTargetPickRequest();
@@ -312,11 +334,20 @@ void BM_PumpBurstOfUnknownPackets(benchmark::State& state) {
                 pollfd p{pSocket->GetSocket(), POLLIN, 0};
                 if (::poll(&p, 1, 5000) <= 0) break;
             }
+            rusage r0{};
+            getrusage(RUSAGE_THREAD, &r0);
             const double dCpu0 = ThreadCpuSeconds();
             const auto t0 = Clock::now();
             g_objNetwork.ProcessMsg(TRUE);
             const double dPump = std::chrono::duration<double>(Clock::now() - t0).count();
+            rusage r1{};
+            getrusage(RUSAGE_THREAD, &r1);
             dPumps += dPump;
+            if (dPump > dLongestPump) {
+                nLongestVoluntary = r1.ru_nvcsw - r0.ru_nvcsw;
+                nLongestInvoluntary = r1.ru_nivcsw - r0.ru_nivcsw;
+                nLongestFaults = (r1.ru_minflt - r0.ru_minflt) + (r1.ru_majflt - r0.ru_majflt);
+            }
             dLongestPump = std::max(dLongestPump, dPump);
             dLongestPumpCpu = std::max(dLongestPumpCpu, ThreadCpuSeconds() - dCpu0);
             ++nPumps;
@@ -331,6 +362,10 @@ void BM_PumpBurstOfUnknownPackets(benchmark::State& state) {
     state.counters["pumps_per_burst"] = state.iterations() ? static_cast<double>(nPumps) / state.iterations() : 0;
     state.counters["longest_pump_ms"] = dLongestPump * 1000.0;
     state.counters["longest_pump_cpu_ms"] = dLongestPumpCpu * 1000.0;
+    state.counters["longest_pump_waits"] = static_cast<double>(nLongestVoluntary);
+    state.counters["longest_pump_preempted"] = static_cast<double>(nLongestInvoluntary);
+    state.counters["longest_pump_faults"] = static_cast<double>(nLongestFaults);
+    state.counters["threads"] = static_cast<double>(ProcessThreads());
     state.counters["ns_per_message"] = benchmark::Counter(static_cast<double>(kUnknownPackets + 1) * 1e-9,
                                                           benchmark::Counter::kIsIterationInvariantRate |
                                                               benchmark::Counter::kInvert);
