@@ -18,6 +18,7 @@
 #include "ui/activities/DlgNumenSelect.h"
 #include "ui/activities/QuizRecord.h"
 #include "views/QuizManager.h"
+#include "tests/support/HeroPurse.h"
 
 namespace activity_windows_bench {
 
@@ -119,8 +120,8 @@ class DiceScene {
 public:
     DiceScene() {
         m_kit.DeclineStartOffer();
-        g_objHero.SetMoneyForTest(5000000);
-        g_objHero.m_dwMoney2 = 50000;
+        testkit::SetHeroGold(5000000);
+        testkit::SetHeroStones(50000);
         g_objHero.SetName("Varn");
         m_kit.AddPlayer(kDiceTable, "Dice table");
         m_kit.Receive(testkit::PacketWriter(1015).U32(kDiceTable).U16(17).Strings({"Varn"}).Build());
@@ -143,8 +144,8 @@ public:
         GetDlgDiceBet().ShowWindow(SW_HIDE);
         GetDlgDiceChips().ShowWindow(SW_HIDE);
         g_objHero.GetCasino().Reset();
-        g_objHero.SetMoneyForTest(0);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         g_objHero.SetName("");
     }
     DiceScene(const DiceScene&) = delete;

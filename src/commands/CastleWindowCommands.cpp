@@ -81,7 +81,7 @@ void OnPlotTakeover(CMyShellDlg&, DWORD) { GetDlgCastlePlotTakeover().Open(); }
 // the purse), 2 shows the plot again.
 void OnPlotPurchase(CMyShellDlg&, DWORD dwAnswer) {
     if (dwAnswer == 1) {
-        if (g_objHero.GetMoney() < 100000)
+        if (g_objHero.GetMoneyAmount() < 100000)
             GetChatMsgManager().AddMsgById(145580, 2005, 0xFF0000);
         else
             GetNobilityManager()->SendCastleAction12();

@@ -62,7 +62,7 @@ void OnTeamSummon(CMyShellDlg&, DWORD dwData) {
 
 // 219: taking a gem out costs 100,000 the hero must have; short of it he is told.
 void OnGemInlay(CMyShellDlg&, DWORD) {
-    if (g_objHero.GetMoney() >= kInlayFee) return GetDlgGemInlay().RemoveGemRequest();
+    if (g_objHero.GetMoneyAmount() >= kInlayFee) return GetDlgGemInlay().RemoveGemRequest();
     char szText[512] = "";
     SafeStrCopy(szText, sizeof szText, GameText(120149));
     CMyData data;

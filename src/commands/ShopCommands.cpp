@@ -178,7 +178,7 @@ void OnGuidePurchase(CMyShellDlg&, DWORD dwData) {
     if (!pItem || pItem->GetTypeID() != dwData) return;
     const BOOL bGift = !pItem->IsMoneyBag() && guide.IsWindowVisible() && !pItem->IsSynWarRebornItem();
     const DWORD dwPrice = pItem->GetInfo().dwPrice;
-    const int nPays = hero.CheckMallMoney(dwPrice, bGift);
+    const int nPays = hero.CheckMoney(dwPrice, bGift);
     if (nPays == 0) {
         RedLine(141104);
         return;
@@ -188,7 +188,7 @@ void OnGuidePurchase(CMyShellDlg&, DWORD dwData) {
     if (dwPrice == 0) return;
     confirm.SetReplyCommand(TRUE);
     Mall().SetPurchaseItem(pItem);
-    const DWORD dwAffordable = hero.GetMallMoney(nPays == 2) / dwPrice;
+    const DWORD dwAffordable = hero.GetMoney(nPays == 2) / dwPrice;
     if (dwAffordable > static_cast<DWORD>(nFree)) {
         guide.SetPurchaseCount(nFree);
         PostCmd(kGuidePurchaseCmd, 3);

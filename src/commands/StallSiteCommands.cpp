@@ -138,7 +138,7 @@ void OnExpel(CMyShellDlg&, DWORD dwData) {
         ShowConfirmBox(static_cast<int>(kCmdExpel), szText, kAgain);
         return;
     }
-    if (g_objHero.GetMoney() < Site().dwFee) {
+    if (g_objHero.GetMoneyAmount() < Site().dwFee) {
         RedLine(kTextExpelMoney);
         return;
     }

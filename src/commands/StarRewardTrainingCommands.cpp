@@ -108,7 +108,7 @@ void OnCounsellorStarRank(CMyShellDlg&, DWORD dwPos) {
     CCounsellorManager* pManager = GetCounsellorManager();
     const CCounsellorRecord* pRecord = pManager ? pManager->GetCounsellor(AsInt(dwPos)) : nullptr;
     if (!pRecord) return;
-    if (g_objHero.GetMoney() < 10000) {
+    if (g_objHero.GetMoneyAmount() < 10000) {
         cmdreply::SystemLine(160231);
         return;
     }

@@ -79,7 +79,7 @@ void AddBoothSteps(std::vector<RoadStep>& steps) {
                          CItem* pFirst = GetBoothAssets()->GetItemByIndex(0);
                          pVisit->idWareType = pFirst ? pFirst->GetTypeID() : 0;
                          pVisit->dwPrice = pFirst ? pFirst->GetBoothPrice() : 0;
-                         pVisit->dwMoneyBefore = g_objHero.GetMoney();
+                         pVisit->dwMoneyBefore = g_objHero.GetMoneyAmount();
                          pVisit->nInBagBefore = ItemsInBag(pVisit->idWareType);
                          pVisit->lineBefore = NewestSystemLine();
                          Say("%s", std::string(GetBoothAssets()->GetTitle()) + " shows " +
@@ -97,10 +97,10 @@ void AddBoothSteps(std::vector<RoadStep>& steps) {
                              return true;
                          }
                          if (ItemsInBag(pVisit->idWareType) <= pVisit->nInBagBefore ||
-                             g_objHero.GetMoney() >= pVisit->dwMoneyBefore)
+                             g_objHero.GetMoneyAmount() >= pVisit->dwMoneyBefore)
                              return false;
                          Say("bought: %s", std::to_string(pVisit->idWareType) + " for " +
-                                               std::to_string(pVisit->dwMoneyBefore - g_objHero.GetMoney()) +
+                                               std::to_string(pVisit->dwMoneyBefore - g_objHero.GetMoneyAmount()) +
                                                " gold");
                          return true;
                      },

@@ -97,7 +97,7 @@ void AddShopSteps(std::vector<RoadStep>& steps) {
                      },
                      true});
     steps.push_back({"the shop saved", [pVisit] {
-                         pVisit->dwMoneyBefore = g_objHero.GetMoney();
+                         pVisit->dwMoneyBefore = g_objHero.GetMoneyAmount();
                          pVisit->nBoughtBefore = ItemsInBag(kBoughtType);
                          pVisit->nSoldBefore = ItemsInBag(kSoldType);
                          pVisit->lineBefore = NewestSystemLine();
@@ -117,11 +117,11 @@ void AddShopSteps(std::vector<RoadStep>& steps) {
                              return true;
                          }
                          if (ItemsInBag(kBoughtType) <= pVisit->nBoughtBefore ||
-                             g_objHero.GetMoney() >= pVisit->dwMoneyBefore)
+                             g_objHero.GetMoneyAmount() >= pVisit->dwMoneyBefore)
                              return false;
                          Say("bought: %s", std::to_string(kBoughtType) + " for " +
-                                               std::to_string(pVisit->dwMoneyBefore - g_objHero.GetMoney()) + " gold");
-                         pVisit->dwMoneyBefore = g_objHero.GetMoney();
+                                               std::to_string(pVisit->dwMoneyBefore - g_objHero.GetMoneyAmount()) + " gold");
+                         pVisit->dwMoneyBefore = g_objHero.GetMoneyAmount();
                          return true;
                      },
                      true});
@@ -129,10 +129,10 @@ void AddShopSteps(std::vector<RoadStep>& steps) {
             [](POINT* pPoint) { return GridCellPoint(GetDlgItemBag(), BagGrid(), GridCellOfType(BagGrid(), kSoldType), pPoint); },
             [](POINT* pPoint) { return GridCellPoint(GetDlgSellItems(), ShopGrid(), FreeGridCell(ShopGrid()), pPoint); });
     steps.push_back({"the item sold", [pVisit] {
-                         if (ItemsInBag(kSoldType) >= pVisit->nSoldBefore || g_objHero.GetMoney() <= pVisit->dwMoneyBefore)
+                         if (ItemsInBag(kSoldType) >= pVisit->nSoldBefore || g_objHero.GetMoneyAmount() <= pVisit->dwMoneyBefore)
                              return false;
                          Say("sold: %s", std::to_string(kSoldType) + " for " +
-                                             std::to_string(g_objHero.GetMoney() - pVisit->dwMoneyBefore) + " gold");
+                                             std::to_string(g_objHero.GetMoneyAmount() - pVisit->dwMoneyBefore) + " gold");
                          return true;
                      },
                      true});

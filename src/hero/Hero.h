@@ -553,14 +553,9 @@ public:
     // The hero's routine of trigger events 2010, 2020, 2030 and 2040: the
     // map entry of the four professions carries out the staged map change.
     void RunEventRoutine(DWORD) { ChangeMap(); }
-    // 0 when the hero cannot pay, 1 when it can.
-    // 2 when the second currency may pay and does; else 1 when the money does; else 0.
+    // 2 when the tokens may pay and cover the amount; else 1 when the magic
+    // stones do; else 0 (the hero cannot pay).
     int CheckMoney(DWORD dwAmount, BOOL bAllowSecond) const;
-    // The item mall's payment: 2 when the gift magic stones may pay and
-    // cover the amount, else 1 when the magic stones do, else 0; and the
-    // magic stones, or with the gift ones allowed the larger balance.
-    int CheckMallMoney(DWORD dwAmount, BOOL bAllowGift) const;
-    DWORD GetMallMoney(BOOL bAllowGift) const;
     DWORD GetPoints() const { return m_dwPoints; }
     DWORD m_dwPoints = 0;
     // The wood the item bag shows.
@@ -575,7 +570,6 @@ public:
     BOOL m_bPkAllowedMap = FALSE;
     // The player name that the hover cursor marks with "interface017".
     std::string m_strHoverMarkName;
-    void SetMoneyForTest(DWORD dwMoney) { m_dwMoney = dwMoney; }
     // Requests of the operate modes to a clicked role.
     void Court(CRole* pRole);
     // Least form (recorded in m_vecClickRequest): the tutor board windows (CDlgTutorBoard) fill it.
@@ -2813,20 +2807,26 @@ public:
     // half-way between query and answer minus the server time.
     void OnServerTime(DWORD dwServerTime);
     int GetServerTimeOffset() const { return m_nServerTimeOffset; }
-    // Money: the hero's own (kind 46), second (64) and third (4) currencies.
-    DWORD GetMoney() const { return m_dwMoney; }
-    DWORD GetMoney2() const { return m_dwMoney2; }
-    // The magic stones are the second currency (what trades offer as stones).
-    DWORD GetMagicStone() const { return m_dwMoney2; }
-    // Only tests: 2 when the second currency is allowed and covers the
-    // amount, else 1 when the magic stones cover it, else 0.
-    int CheckMagicStone(DWORD dwAmount, BOOL bSecond) const {
-        if (bSecond && m_dwMoney3 >= dwAmount) return 2;
-        return m_dwMoney2 >= dwAmount ? 1 : 0;
+    // The purse, by the user attribute kinds that set it: gold is kind 4
+    // (m_dwMoney3), the magic stones kind 46 (m_dwMoney), the tokens (the
+    // gift magic stones, the second currency) kind 64 (m_dwMoney2).
+    // The magic stones; with bAlsoSecond the larger of the stones and the tokens.
+    DWORD GetMoney(BOOL bAlsoSecond = FALSE) const {
+        return bAlsoSecond && m_dwMoney2 > m_dwMoney ? m_dwMoney2 : m_dwMoney;
     }
-    // What a trade hands back or over (until the server's values arrive).
-    void AddMoney(DWORD dwAmount) { m_dwMoney += dwAmount; }
-    void AddEMoney(DWORD dwAmount) { m_dwMoney2 += dwAmount; }
+    DWORD GetMagicStone(BOOL bAlsoSecond = FALSE) const { return GetMoney(bAlsoSecond); }
+    DWORD GetEMoney() const { return m_dwMoney; }
+    // The gold.
+    DWORD GetMoneyAmount() const { return m_dwMoney3; }
+    // The tokens.
+    DWORD GetMoney2() const { return m_dwMoney2; }
+    // Only tests: 2 when the tokens are allowed and cover the amount, else 1
+    // when the magic stones cover it, else 0.
+    int CheckMagicStone(DWORD dwAmount, BOOL bAllowSecond) const { return CheckMoney(dwAmount, bAllowSecond); }
+    // What a trade hands back or over (until the server's values arrive):
+    // its money is gold, its emoney magic stones.
+    void AddMoney(DWORD dwAmount) { m_dwMoney3 += dwAmount; }
+    void AddEMoney(DWORD dwAmount) { m_dwMoney += dwAmount; }
 
     BYTE m_bItemSet = 0;           // the item set has been asked for
     DWORD m_dwSynAttrStamp = 0;    // the magic-set answer's time; 0: no query due

@@ -51,7 +51,7 @@ void CHeroCasino::LeaveTable(BOOL bSend) {
 }
 
 BOOL CHeroCasino::CanAfford(int nType) const {
-    const DWORD dwHave = IsEmoneyChip(nType) ? g_objHero.GetMagicStone() : g_objHero.GetMoney();
+    const DWORD dwHave = IsEmoneyChip(nType) ? g_objHero.GetEMoney() : g_objHero.GetMoneyAmount();
     return dwHave >= static_cast<DWORD>(GetChipValue(nType)) ? TRUE : FALSE;
 }
 

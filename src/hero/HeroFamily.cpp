@@ -252,7 +252,7 @@ BOOL CHero::SendFamilyAction(WORD usAction, const char* pszName, DWORD dwAmount)
             g_objChatMsgManager.AddMsgById(100074, 2005, 0xFF0000, 0, 0, 0);
             return FALSE;
         }
-        if (GetMoney() < dwAmount) {
+        if (GetMoneyAmount() < dwAmount) {
             g_objChatMsgManager.AddMsgById(100075, 2005, 0xFF0000, 0, 0, 0);
             return FALSE;
         }

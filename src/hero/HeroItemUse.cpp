@@ -306,7 +306,7 @@ int CHero::BuyItemEx(DWORD idType, DWORD dwAmount, DWORD idShop, int nMode) {
             PostCmd(2002, 0);
             return 0;
         }
-        if (nMode == kSecondCurrency && GetMoney2() == 0) {
+        if (nMode == kSecondCurrency && GetMagicStone() == 0) {
             UseText(170101);
             return 0;
         }

@@ -32,7 +32,7 @@ BOOL CHero::DropMoney(DWORD dwAmount, int nMouseX, int nMouseY) {
         DropRefusal(100038);
         return FALSE;
     }
-    if (dwAmount > GetMoney()) {
+    if (dwAmount > GetMoneyAmount()) {
         DropRefusal(100039);
         return FALSE;
     }

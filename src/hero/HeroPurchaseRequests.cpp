@@ -42,7 +42,7 @@ void CHero::WithdrawPurchaseRequest(int nIndex) {
     const PurchaseRequestRecord* pRecord = GetPurchaseRequest(nIndex);
     if (!pRecord) return;
     // In 64 bits: the money coming back must leave the hero below the limit.
-    if (pRecord->dwFlag != 1 && static_cast<UI64>(GetMoney()) + pRecord->dwMoney >= kHeroMoneyLimit) {
+    if (pRecord->dwFlag != 1 && static_cast<UI64>(GetMoneyAmount()) + pRecord->dwMoney >= kHeroMoneyLimit) {
         GetChatMsgManager().AddMsgById(kTextMoneyWouldOverflow, 2005, 0xff0000, 0, 0, 0);
         return;
     }

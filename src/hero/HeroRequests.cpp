@@ -367,7 +367,7 @@ int CHero::SendDataArray99(DWORD a, DWORD b) { return SendDataArray(99, {b, a});
 
 BOOL CHero::RefusedByMoneyCap(DWORD dwPrice) {
     // Summed in 64 bits: a price above the cap itself is refused too.
-    if (static_cast<unsigned long long>(GetMoney()) + dwPrice < kMoneyCap) return FALSE;
+    if (static_cast<unsigned long long>(GetMoneyAmount()) + dwPrice < kMoneyCap) return FALSE;
     ShowRefusal(129206);
     return TRUE;
 }

@@ -40,17 +40,8 @@ long TodayNumber() {
 }  // namespace
 
 int CHero::CheckMoney(DWORD dwAmount, BOOL bAllowSecond) const {
-    if (bAllowSecond && GetMoney2() >= dwAmount) return 2;
-    return GetMoney() >= dwAmount ? 1 : 0;
-}
-
-int CHero::CheckMallMoney(DWORD dwAmount, BOOL bAllowGift) const {
-    if (bAllowGift && m_dwMoney3 >= dwAmount) return 2;
-    return GetMagicStone() >= dwAmount ? 1 : 0;
-}
-
-DWORD CHero::GetMallMoney(BOOL bAllowGift) const {
-    return bAllowGift ? std::max(GetMagicStone(), m_dwMoney3) : GetMagicStone();
+    if (bAllowSecond && m_dwMoney2 >= dwAmount) return 2;
+    return m_dwMoney >= dwAmount ? 1 : 0;
 }
 
 int CHero::GetRelationKind(const char* pszName) {

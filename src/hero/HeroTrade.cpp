@@ -79,13 +79,13 @@ void CHero::AddTradeItem(CItem* pItem) {
 }
 
 void CHero::AddTradeMoney(DWORD dwAmount) {
-    if (m_dwMoney < dwAmount) {
+    if (m_dwMoney3 < dwAmount) {
         ShowRefusal(100039);
         return;
     }
     CMsgTrade msg;
     if (msg.Create(dwAmount, TRADE_ADDMONEY)) {
-        m_dwMoney -= dwAmount;
+        m_dwMoney3 -= dwAmount;
         m_objTrade.AddMyMoney(dwAmount);
         msg.Send();
     }
@@ -98,13 +98,13 @@ void CHero::AddTradeEMoney(DWORD dwAmount) {
         PostCmd(2002, 0);
         return;
     }
-    if (m_dwMoney2 < dwAmount) {
+    if (m_dwMoney < dwAmount) {
         ShowRefusal(100039);
         return;
     }
     CMsgTrade msg;
     if (msg.Create(dwAmount, TRADE_ADDEMONEY)) {
-        m_dwMoney2 -= dwAmount;
+        m_dwMoney -= dwAmount;
         m_objTrade.AddMyEMoney(dwAmount);
         msg.Send();
     }

@@ -73,11 +73,11 @@ void CBoothAssets::BuyItem(DWORD idItem, BOOL bRemote) {
         return;
     }
     const DWORD dwEMoney = pItem->m_nBoothEMoney > 0 ? static_cast<DWORD>(pItem->m_nBoothEMoney) : 0;
-    if (dwEMoney > g_objHero.GetMoney2()) {
+    if (dwEMoney > g_objHero.GetEMoney()) {
         refuse(140501);
         return;
     }
-    if (pItem->m_dwBoothPrice > g_objHero.GetMoney()) {
+    if (pItem->m_dwBoothPrice > g_objHero.GetMoneyAmount()) {
         refuse(100075);
         return;
     }

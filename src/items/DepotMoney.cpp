@@ -22,7 +22,7 @@ void CDepotMoney::Open(OBJID idKeeper) {
 void CDepotMoney::Query() { SendDepotAction(m_idKeeper, 0, ITEMACT_QUERYMONEYSAVED); }
 
 void CDepotMoney::Deposit(DWORD dwAmount) {
-    if (g_objHero.GetMoney() < dwAmount) return;
+    if (g_objHero.GetMoneyAmount() < dwAmount) return;
     SendDepotAction(m_idKeeper, dwAmount, ITEMACT_SAVEMONEY);
     Query();
 }

@@ -40,7 +40,7 @@ bool AttribKeepsPanels(DWORD dwKind) {
            dwKind == _USERATTRIB_MONEY2;
 }
 
-// The third currency of the hero: a rise shows its size class.
+// The hero's gold (the third currency): a rise shows its size class.
 void AttribMoney3(CHero& hero, DWORD dwValue) {
     const DWORD dwOld = hero.m_dwMoney3;
     hero.m_dwMoney3 = dwValue;

@@ -1179,7 +1179,7 @@ void CMyShellDlg::BuyShopItem(DWORD idItemType) {
         if (!pItem || pItem->GetTypeID() != idItemType) continue;
         const BOOL bGift = !pItem->IsMoneyBag() && mall.IsWindowVisible() && !pItem->IsSynWarRebornItem();
         const DWORD dwPrice = pItem->GetInfo().dwPrice;
-        const int nPays = hero.CheckMallMoney(dwPrice, bGift);
+        const int nPays = hero.CheckMoney(dwPrice, bGift);
         if (nPays == 0) {
             HeldRefusal(141104);
             return;
@@ -1187,7 +1187,7 @@ void CMyShellDlg::BuyShopItem(DWORD idItemType) {
         confirm.SetGiftPay(nPays == 2);
         if (dwPrice == 0) return;
         mall.SetPurchaseItem(pItem);
-        const DWORD dwAffordable = hero.GetMallMoney(bGift) / dwPrice;
+        const DWORD dwAffordable = hero.GetMoney(bGift) / dwPrice;
         const BOOL bMoneyLimits = dwAffordable < static_cast<DWORD>(nRoom);
         mall.SetPurchaseCount(bMoneyLimits ? static_cast<int>(dwAffordable) : nRoom);
         if (pItem->IsSpecialMount())

@@ -60,7 +60,7 @@ void CLuckAreaManager::EnterArea(DWORD idArea, BOOL bConfirmed, BOOL bFeeConfirm
     const platform::data::CLuckAreaInfo* pKind = pArea ? LuckKindRecord(pArea->idKind) : nullptr;
     if (!pKind) return;
     if (pArea->bOccupied) {
-        if (g_objHero.GetMoney() < pKind->dwFee) {
+        if (g_objHero.GetMoneyAmount() < pKind->dwFee) {
             char szText[128];
             if (FormatGameText(szText, sizeof szText, GameText(240326), {static_cast<unsigned>(pKind->dwFee)}))
                 ShowMsgBox(szText);

@@ -97,6 +97,8 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> script.hero.serverTime >> script.hero.zone);
         } else if (verb == "purse") {
             ok = static_cast<bool>(words >> script.hero.money >> script.hero.stones);
+            // The tokens may be left out.
+            if (ok && !(words >> script.hero.tokens)) script.hero.tokens = 0;
         } else if (verb == "trader") {
             TraderScript trader;
             ok = static_cast<bool>(words >> trader.id >> trader.money >> trader.stones) && trader.id != 0;

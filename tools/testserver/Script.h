@@ -39,9 +39,10 @@ struct HeroScript {
     unsigned dir = 3;
     unsigned serverTime = 1700000000;
     unsigned zone = 0;
-    // The hero's gold and magic stones.
+    // The hero's gold, magic stones and tokens.
     unsigned money = 0;
     unsigned stones = 0;
+    unsigned tokens = 0;
     // The hero's settings texts the game server keeps: [1] the item quick
     // bar, [2] the skill quick bar ([0] unused).
     std::string settings[3];

@@ -538,8 +538,11 @@ void TestServer::SendHeroData(Connection& conn) {
     msgbuild::PutDword(buf + 8, hero.look);
     m_heroMoney = hero.money;
     m_heroStones = hero.stones;
-    msgbuild::PutDword(buf + 20, hero.money);
-    msgbuild::PutDword(buf + 160, hero.stones);
+    // Gold is the third currency (kind 4), the magic stones the money
+    // (kind 46), the tokens the second currency (kind 64).
+    msgbuild::PutDword(buf + 16, hero.money);
+    msgbuild::PutDword(buf + 20, hero.stones);
+    msgbuild::PutDword(buf + 160, hero.tokens);
     msgbuild::PutDword(buf + 60, 100);
     msgbuild::PutDword(buf + 64, 100);
     msgbuild::PutWord(buf + 68, 50);
@@ -1229,7 +1232,7 @@ void TestServer::SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dw
     SendPacket(conn, std::string(buf, sizeof buf));
 }
 
-void TestServer::SendHeroStones(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY2, m_heroStones); }
-void TestServer::SendHeroMoney(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY, m_heroMoney); }
+void TestServer::SendHeroStones(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY, m_heroStones); }
+void TestServer::SendHeroMoney(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY3, m_heroMoney); }
 
 }  // namespace testserver

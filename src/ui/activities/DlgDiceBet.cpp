@@ -437,8 +437,8 @@ void CDlgDiceBet::UpdateChipButtons() {
 }
 
 void CDlgDiceBet::RefreshMoney() {
-    m_imgMoney.SetNumber(g_objHero.GetMoney(), 1, TRUE);
-    m_imgEMoney.SetNumber(g_objHero.GetMagicStone(), 1, TRUE);
+    m_imgMoney.SetNumber(g_objHero.GetMoneyAmount(), 1, TRUE);
+    m_imgEMoney.SetNumber(g_objHero.GetEMoney(), 1, TRUE);
 }
 
 POINT CDlgDiceBet::CtrlCentre(const CJxBaseWindow& wnd) const {

@@ -86,7 +86,7 @@ void CDlgMarketRepair::PutItem() {
     }
     if (pItem->GetAmount() == 0) return mr::RedLine(mr::kTextBroken);
     if (static_cast<DWORD>(pItem->GetAmount()) >= pItem->m_dwAmountLimit) return mr::RedLine(mr::kTextFull);
-    if (GetPrice(*pItem) > g_objHero.GetMoney()) {
+    if (GetPrice(*pItem) > g_objHero.GetMoneyAmount()) {
         m_nHeld = -1;
         PostCmd(mr::kCmdDropHeld, mr::kDropHeldData);
         PostCmd(mr::kCmdShowMsgText, mr::kTextShortMoney);
@@ -111,7 +111,7 @@ void CDlgMarketRepair::OnBtnOk() {
     if (!m_imgItem.HasIcon() || !m_bReady) return;
     CItem* pItem = g_objHero.FindItem(static_cast<DWORD>(m_nHeld), false);
     if (!pItem) return;
-    if (GetPrice(*pItem) > g_objHero.GetMoney()) return mr::RedLine(mr::kTextShortMoney);
+    if (GetPrice(*pItem) > g_objHero.GetMoneyAmount()) return mr::RedLine(mr::kTextShortMoney);
     g_objHero.RepairItem(pItem->GetID(), 2, m_idRepairer);
     EmptySlot();
     ShowWindow(SW_HIDE);

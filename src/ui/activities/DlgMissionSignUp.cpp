@@ -374,7 +374,7 @@ void CDlgMissionSignUp::SetBackSection(BOOL bFlag) { LoadBackGroundOffset(bFlag 
 void CDlgMissionSignUp::OnSignUp(BOOL bPaid) {
     CMissionManager* pMgr = GetMissionManager();
     if (pMgr->GetTeleportKey() == m_nKey && pMgr->IsTeleportReady()) return;
-    if (bPaid && g_objHero.GetMagicStone() <= 1) {
+    if (bPaid && g_objHero.GetEMoney() <= 1) {
         PostCmd(mission_signup::kCmdNotice, 280080);
         return;
     }

@@ -204,7 +204,7 @@ void CDlgSlotMachine::ShowJackpot(DWORD dwValue) {
 }
 
 void CDlgSlotMachine::SetPrepared(DWORD dwAmount) {
-    if (dwAmount > g_objHero.GetMagicStone()) return;
+    if (dwAmount > g_objHero.GetEMoney()) return;
     m_dwPrepared = dwAmount;
     SetNumber(m_staPrepared, dwAmount);
     SetNumber(m_staPreparedCoins, dwAmount / static_cast<DWORD>(m_nRate));
@@ -332,7 +332,7 @@ void CDlgSlotMachine::OnSpinButton(int nCoins) {
 
 void CDlgSlotMachine::OnInsert() {
     if (m_nCoinsBet != 0 || m_dwPrepared == 0) return;
-    if (m_dwPrepared < g_objHero.GetMagicStone()) {
+    if (m_dwPrepared < g_objHero.GetEMoney()) {
         if (!sm::Map().SendSlot3(m_dwPrepared)) PostCmd(CMD_EVENT, 0);
         SetPrepared(0);
     } else {
@@ -659,7 +659,7 @@ LRESULT CDlgSlotMachine::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
 
 BOOL CDlgSlotMachine::Show() {
     if (!IsWindowVisible()) return FALSE;
-    const DWORD dwEMoney = g_objHero.GetMagicStone();
+    const DWORD dwEMoney = g_objHero.GetEMoney();
     SetNumber(m_staEMoney, dwEMoney);
     if (m_dwPrepared > dwEMoney) SetPrepared(dwEMoney);
     for (int r = 0; r < REELS; ++r) ProcessReel(r);

@@ -94,7 +94,7 @@ CItem* CDlgLookShop::GetSlotEntry(int nSlot) const {
 
 void CDlgLookShop::Buy(const CItem& entry, const char* pszEffect) {
     CHero& hero = g_objHero;
-    if (entry.GetInfo().dwPrice > hero.GetMoney()) {
+    if (entry.GetInfo().dwPrice > hero.GetMoneyAmount()) {
         GetChatMsgManager().AddRefusalById(kTextNoSilver);
         return;
     }

@@ -90,7 +90,7 @@ void CDlgRemoteBrowseConfirm::OnBtnOk() {
         ShowMsgBox(GameText(kTextTooMany));
         return;
     }
-    if (static_cast<unsigned>(nCount) * kSilverPerUnit > g_objHero.GetMoney()) {
+    if (static_cast<unsigned>(nCount) * kSilverPerUnit > g_objHero.GetMoneyAmount()) {
         PostCmd(kCmdSilverShort, 0);
         ShowWindow(SW_HIDE);
         return;

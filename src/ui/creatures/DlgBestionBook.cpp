@@ -487,7 +487,7 @@ void CDlgBestionBook::OnMilestone(int nIndex, int nSlot) {
     const int nGuide = GetGuideManager() ? GetGuideManager()->GetDigit(4) : 0;
     if (nMilestone == 100 && (e.wFlags & 4)) {
         if (nHeroLevel < 132) return static_cast<void>(PostCmd(418, 0));
-        if (hero.GetMoney() < 100000) return static_cast<void>(PostCmd(416, 0));
+        if (hero.GetMoneyAmount() < 100000) return static_cast<void>(PostCmd(416, 0));
         if (nGuide >= 5) return static_cast<void>(PostCmd(417, 0));
         nMilestone = 132;
     } else if (nMilestone == 100 && nGuide >= 5) {

@@ -84,7 +84,7 @@ void CDlgBestionBuyPlatform::OnBtnAutoPublish() {
     if (m_idItem == 0) {
         hero.FormatName(GameText(bp::kTextNoCreature));
         PostCmd(bp::kCmdNameBox, 0);
-    } else if (hero.GetLevel() >= bp::kFreeLevel || hero.GetMoney() >= bp::kFreeMoney) {
+    } else if (hero.GetLevel() >= bp::kFreeLevel || hero.GetMoneyAmount() >= bp::kFreeMoney) {
         PostCmd(bp::kCmdPublish, m_idItem);
         hero.SendPetAction9784(m_idItem);
     } else {

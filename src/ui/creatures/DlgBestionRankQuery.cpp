@@ -155,7 +155,7 @@ void CDlgBestionRankQuery::Fill(int nIndex, int nPackage) {
 
 void CDlgBestionRankQuery::Query(int nIndex) {
     if (nIndex < 0 || nIndex >= QUERIES || nIndex >= static_cast<int>(m_vecQueries.size())) return;
-    if (g_objHero.GetMoney() < rq::kQueryMoney) {
+    if (g_objHero.GetMoneyAmount() < rq::kQueryMoney) {
         g_objChatMsgManager.AddMsg(GameText(160231), 2005, 0xff0000, 0, 0, 0);
         return;
     }

@@ -134,7 +134,7 @@ void CDlgBestionSale::SetSaleItem(DWORD idItem) {
         PostCmd(bs::kCmdCounsellor, static_cast<DWORD>(pPost->nPosCode / 10));
         return;
     }
-    if (hero.GetMoney() < bs::kMinMoney) return SetInfo(bs::kTextPoor);
+    if (hero.GetMoneyAmount() < bs::kMinMoney) return SetInfo(bs::kTextPoor);
     if (bs::IsLocked(*pItem)) {
         PostCmd(bs::kCmdLocked, 0);
         return;

@@ -256,7 +256,7 @@ void CDlgChangeCoat::OnConfirm() {
 void CDlgChangeCoat::Exchange() {
     const CItem* pNew = NewCoat();
     const CItem* pOld = OldCoat();
-    if (g_objHero.GetMoney() < GetCost()) {
+    if (g_objHero.GetMoneyAmount() < GetCost()) {
         GetChatMsgManager().AddRefusalById(kCoatTextNoMoney);
     } else if (pNew && pOld) {
         g_objHero.RequestCoatChange(pOld->GetID(), pNew->GetTypeID());

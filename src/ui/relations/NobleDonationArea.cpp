@@ -185,14 +185,14 @@ void CNobleDonationArea::Donate(DWORD dwSource) {
     }
     const I64 nUnits = (nAmount + noble::kGoldPerUnit - 1) / noble::kGoldPerUnit;
     CHero& hero = g_objHero;
-    if (static_cast<I64>(hero.GetMoney()) >= nAmount) {
+    if (static_cast<I64>(hero.GetMoneyAmount()) >= nAmount) {
         m_llAmount = nAmount;
         m_nUnits = static_cast<int>(nUnits);
         m_edtAmount.SetFocus();
         PostCmd(713, dwSource);
         return;
     }
-    if (nUnits > static_cast<I64>(hero.GetMoney2())) {
+    if (nUnits > static_cast<I64>(hero.GetMoney())) {
         m_edtAmount.SetWindowTextA("");
         PostCmd(712, 0);
         return;

@@ -418,7 +418,7 @@ void CDlgConfirm::RunTypedSpecial() {
         }
     } else if (m_nType == 801) {
         const UI64 u64Need = (static_cast<UI64>(static_cast<DWORD>(nT)) + 2999) / 3000;
-        if (g_objHero.GetMoney2() < u64Need)
+        if (g_objHero.GetMoney() < u64Need)
             PostConfirmCmd(1197, 190074);
         else
             PostConfirmCmd(714, nT);

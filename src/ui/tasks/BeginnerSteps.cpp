@@ -373,7 +373,7 @@ Outcome RunKind(CBeginnerTask& task, BeginnerStepInfo& step) {
         if (step.pszName && step.pszName[0]) task.SetHint(step.pszName);
         return TAIL;
     case 80:
-        if (hero.GetMoney() < step.nValue) {
+        if (hero.GetMoneyAmount() < step.nValue) {
             ShowFormattedBox(230217, static_cast<int>(step.nValue));
             return FAIL;
         }
@@ -513,7 +513,7 @@ BOOL TestCondition(DWORD nCode, BOOL bMessage) {
         if (MapId() == kMapHome) return TRUE;
         ShowTextBox(230227);
         return FALSE;
-    case 1103: return hero.GetMoney() > 9999;
+    case 1103: return hero.GetMoneyAmount() > 9999;
     case 1201: return OwnsFreshProfessionMagic();
     case 1213: return GetDlgItemBag().IsWindowVisible() && GetDlgExpCrystal().IsWindowVisible();
     case 1215: return hero.GetPackageAmount(2) > 0;

@@ -197,7 +197,7 @@ BOOL CBeginnerTaskManager::CheckStartKind(DWORD nKind, BOOL bAuto, DWORD nParam)
             PostCmd(kCmdMsgTextBox, kTextNotOnMap);
             return FALSE;
         }
-        if (hero.GetMoney() < kStartMoney) {
+        if (hero.GetMoneyAmount() < kStartMoney) {
             char szText[256] = "";
             FormatGameText(szText, sizeof szText, GameText(kTextMoneyShort), {static_cast<int>(kStartMoney)});
             ShowMsgBox(szText);

@@ -108,7 +108,7 @@ BOOL CDlgBuyBlessing::CanAfford() const {
     const int nKind = GetChosenKind();
     if (nKind == KIND_NONE) return FALSE;
     const ItemTypeInfo* pInfo = TypeInfo(FirstTypeOfKind(kKindName[nKind - 1]));
-    return !(pInfo && g_objHero.GetMagicStone() < pInfo->dwPrice);
+    return !(pInfo && g_objHero.GetEMoney() < pInfo->dwPrice);
 }
 
 void CDlgBuyBlessing::OnBuy(int nIndex) {

@@ -376,7 +376,7 @@ void CDlgTaskPublish::OnOk() {
     const long long llAmount = std::atoll(m_edtAmount.GetText().c_str());
     if (llAmount < MIN_AMOUNT) {
         g_objChatMsgManager.AddRefusalById(kPublishTextTooLittle);
-    } else if (llAmount > static_cast<long long>(g_objHero.GetMoney2())) {
+    } else if (llAmount > static_cast<long long>(g_objHero.GetEMoney())) {
         g_objChatMsgManager.AddRefusalById(kPublishTextTooPoor);
     } else if (llAmount > MAX_AMOUNT) {
         g_objChatMsgManager.AddRefusalById(kPublishTextTooMuch);

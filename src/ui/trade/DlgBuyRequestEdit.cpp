@@ -177,7 +177,7 @@ void CDlgBuyRequestEdit::OnChange() {
     CHero& hero = g_objHero;
     if (nValue == m_nOldValue) return MessageBoxText(kEditSameValue);
     if (m_nPayment == 0) {
-        if (hero.GetMoney() < m_dwFee) return MessageBoxText(kEditMoneyShort);
+        if (hero.GetMoneyAmount() < m_dwFee) return MessageBoxText(kEditMoneyShort);
     } else if (hero.GetMagicStone() < m_dwFee) {
         return MessageBoxText(kEditStonesShort);
     }

@@ -453,7 +453,7 @@ void CDlgBuyRequestInfo::OnOk() {
             ShowWindow(SW_HIDE);
             return;
         }
-        if (hero.GetMoney() < u64Required) return RefuseInBox(kRequestMoneyShort);
+        if (hero.GetMoneyAmount() < u64Required) return RefuseInBox(kRequestMoneyShort);
     } else {
         if (u64Price < m_dwLowestStones) return RefuseInBox(kRequestBelowLowest);
         if (u64Price > kRequestStoneLimit) {

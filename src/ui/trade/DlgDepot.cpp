@@ -236,7 +236,7 @@ void CDlgDepot::OnDraw() {
         RedLine(120166);
     } else if (i64Amount == 0 || static_cast<UI64>(i64Amount) > hero.GetDepotMoney().GetMoney()) {
         RedLine(10028);
-    } else if (static_cast<unsigned long long>(hero.GetMoney()) + static_cast<unsigned long long>(i64Amount) >
+    } else if (static_cast<unsigned long long>(hero.GetMoneyAmount()) + static_cast<unsigned long long>(i64Amount) >
                MAX_HERO_MONEY) {
         RedLine(120167);
     } else {
@@ -255,7 +255,7 @@ void CDlgDepot::OnStore() {
         RedLine(120168);
     } else if (i64Amount == 0) {
         RedLine(10028);
-    } else if (i64Amount > hero.GetMoney()) {
+    } else if (i64Amount > hero.GetMoneyAmount()) {
         RedLine(129001);
     } else {
         hero.GetDepotMoney().Deposit(static_cast<DWORD>(i64Amount));

@@ -197,7 +197,7 @@ void CDlgGemInlay::OnInlay() {
             ++dwCount;
         }
     }
-    if (dwCount * FEE > g_objHero.GetMoney()) {
+    if (dwCount * FEE > g_objHero.GetMoneyAmount()) {
         PostCmd(kGemCmdShortMoney, 0);
         Close();
         return;

@@ -136,11 +136,11 @@ LRESULT CDlgItemBag::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CDlgItemBag::ShowDialog() {
     CHero& hero = g_objHero;
-    SetAmountText(m_staMoney, hero.GetMoney(), true);
+    SetAmountText(m_staMoney, hero.GetMoneyAmount(), true);
     SetAmountText(m_staStones, hero.GetMagicStone(), true);
     SetAmountText(m_staPoints, hero.GetPoints(), false);
     SetAmountText(m_staWood, hero.m_dwWood, true);
-    SetAmountText(m_staTokens, hero.m_dwMoney3, true);
+    SetAmountText(m_staTokens, hero.GetMoney2(), true);
     CKvDialog::ShowDialog();
     if (!m_strTipText.empty()) {
         RECT rc{};

@@ -101,7 +101,7 @@ void CDlgItemConfirm::PutItem() {
 
 void CDlgItemConfirm::OnOk() {
     if (!m_imgSlot.HasIcon() || m_idItem == NO_ITEM) return;
-    if (m_nMode == 0 && g_objHero.GetMoney() < static_cast<DWORD>(MIN_MONEY)) {
+    if (m_nMode == 0 && g_objHero.GetMoneyAmount() < static_cast<DWORD>(MIN_MONEY)) {
         PostCmd(kCmdTextBox, 10024);
         return;
     }

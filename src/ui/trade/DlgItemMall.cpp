@@ -437,7 +437,7 @@ void CDlgItemMall::ShowDialog() {
     }
     CHero& hero = g_objHero;
     m_staStones.SetWindowTextA(Thousands(hero.GetMagicStone()).c_str());
-    m_staGiftStones.SetWindowTextA(Thousands(hero.m_dwMoney3).c_str());
+    m_staGiftStones.SetWindowTextA(Thousands(hero.GetMoney2()).c_str());
     CKvDialog::ShowDialog();
     if (!m_bHighlight || m_dwHighlightKey == 0) return;
     for (Cell& cell : m_cell) {

@@ -175,7 +175,7 @@ void CDlgShopBuyConfirm::OnQuickMax() {
     const CItem* pGoods = g_objShopList.GetItemByType(m_idItemType);
     const DWORD dwPrice = pGoods ? pGoods->GetInfo().dwPrice : 0;
     // Goods without a price, or gone from the list, give no amount.
-    const DWORD dwAffordable = dwPrice ? std::min<DWORD>(hero.GetMallMoney(TRUE) / dwPrice, 0x7FFFFFFF) : 0;
+    const DWORD dwAffordable = dwPrice ? std::min<DWORD>(hero.GetMoney(TRUE) / dwPrice, 0x7FFFFFFF) : 0;
     const int nFree = m_nSource == SOURCE_HATCH ? hero.GetStoreCapacity(-1) - hero.GetStorageAmount(-1)
                                                 : CHero::GetPackageCapacity(0) - hero.GetPackageAmount(0);
     OnQuick(std::min(static_cast<int>(dwAffordable), nFree));

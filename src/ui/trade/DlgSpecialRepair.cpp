@@ -107,7 +107,7 @@ unsigned long long CDlgSpecialRepair::GetPrice() const {
 
 BOOL CDlgSpecialRepair::IsReady() const {
     const CItem* pItem = Item();
-    if (!pItem || pItem->GetAmount() != 0 || g_objHero.GetMoney() < GetPrice()) return FALSE;
+    if (!pItem || pItem->GetAmount() != 0 || g_objHero.GetMoneyAmount() < GetPrice()) return FALSE;
     return !NeedsOre(pItem->GetQuality()) || m_idOre != 0;
 }
 
@@ -134,7 +134,7 @@ void CDlgSpecialRepair::PutItem() {
     m_imgItem.SetIcon(nullptr, pItem->GetID(), pItem->GetTypeID(), 0, 0);
     PostCmd(19, 60);
     m_staPrice.SetWindowTextA("");
-    if (pItem->GetAmount() != 0 || g_objHero.GetMoney() < GetPrice()) PlayRepairSound(kRepairSoundNotNow);
+    if (pItem->GetAmount() != 0 || g_objHero.GetMoneyAmount() < GetPrice()) PlayRepairSound(kRepairSoundNotNow);
     Describe();
 }
 
@@ -158,7 +158,7 @@ void CDlgSpecialRepair::PutOre() {
         m_imgOre.SetIcon(nullptr, m_idOre, pOre->GetTypeID(), 0, 0);
         PostCmd(19, 60);
         PostCmd(1003, 0);
-        if (pItem->GetAmount() != 0 || g_objHero.GetMoney() < GetPrice()) PlayRepairSound(kRepairSoundNotNow);
+        if (pItem->GetAmount() != 0 || g_objHero.GetMoneyAmount() < GetPrice()) PlayRepairSound(kRepairSoundNotNow);
     } else {
         m_idOre = 0;
     }
@@ -205,7 +205,7 @@ void CDlgSpecialRepair::Describe() {
         m_staPrice.ShowWindow(SW_HIDE);
         return;
     }
-    if (g_objHero.GetMoney() < GetPrice()) return ShowShortMoney();
+    if (g_objHero.GetMoneyAmount() < GetPrice()) return ShowShortMoney();
     m_staPrice.ShowWindow(SW_HIDE);
     const int nQuality = pItem->GetQuality();
     // Money is 32-bit: a price beyond it was refused above.

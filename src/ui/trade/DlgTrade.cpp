@@ -379,7 +379,7 @@ void CDlgTrade::OnConfirmAmounts() {
         RedLine(10028);
         return;
     }
-    if (i64Money > hero.GetMoney()) {
+    if (i64Money > hero.GetMoneyAmount()) {
         RedLine(10045);
         return;
     }
@@ -396,9 +396,9 @@ void CDlgTrade::OnConfirmAmounts() {
         return;
     }
     m_edtMoney.EnableWindow(FALSE);
-    const DWORD dwMoneyBefore = hero.GetMoney();
+    const DWORD dwMoneyBefore = hero.GetMoneyAmount();
     hero.AddTradeMoney(static_cast<DWORD>(i64Money));
-    m_dwOfferedMoney = dwMoneyBefore - hero.GetMoney();
+    m_dwOfferedMoney = dwMoneyBefore - hero.GetMoneyAmount();
     m_bMoneyOffered = TRUE;
     m_edtStones.EnableWindow(FALSE);
     m_chkOffer.SetChecked(1);

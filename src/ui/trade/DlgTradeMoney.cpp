@@ -67,7 +67,7 @@ void CDlgTradeMoney::Open() {
 
 void CDlgTradeMoney::OnMoneyChanged() {
     if (m_edtMoney.GetWindowTextLengthA() == 0) return;
-    const I64 i64Cap = m_nDirection == 0 ? g_objHero.GetMoney() : GetHeroDepot()->GetValue2();
+    const I64 i64Cap = m_nDirection == 0 ? g_objHero.GetMoneyAmount() : GetHeroDepot()->GetValue2();
     m_i64Money = m_edtMoney.Regroup(i64Cap);
 }
 
@@ -81,7 +81,7 @@ void CDlgTradeMoney::OnOk() {
     CHero& hero = g_objHero;
     CHeroDepot* pDepot = GetHeroDepot();
     // The side that receives: the hero in direction 1, the alternate character in 0.
-    const unsigned long long u64MoneyThere = m_nDirection == 1 ? hero.GetMoney() : pDepot->GetValue2();
+    const unsigned long long u64MoneyThere = m_nDirection == 1 ? hero.GetMoneyAmount() : pDepot->GetValue2();
     const unsigned long long u64StonesThere = m_nDirection == 1 ? hero.GetMagicStone() : pDepot->GetValue();
     const unsigned long long u64Money = static_cast<unsigned long long>(m_i64Money);
     const unsigned long long u64Stones = static_cast<unsigned long long>(m_i64Stones);

@@ -299,7 +299,7 @@ DWORD CDlgVipShop::CheckGoods(int nGoods, std::string& strText) const {
         strText = szText;
         return idText;
     }
-    if (!g_objHero.CheckMallMoney(ShopPriceOf(goods.idType), FALSE)) return kShopFewStones;
+    if (!g_objHero.CheckMoney(ShopPriceOf(goods.idType), FALSE)) return kShopFewStones;
     return 0;
 }
 

@@ -25,6 +25,7 @@
 #include "ui/chat/DlgNameDropList.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "views/ChatLinkMgr.h"
+#include "tests/support/HeroPurse.h"
 
 namespace chatlinktest {
 
@@ -52,7 +53,7 @@ protected:
         EmptyChatBar();
         GetChatLinkMgrEx()->ClearLinks();
         g_objHero.ClearPackages();
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
         GetCounsellorManager()->ClearCounsellors();
     }
     void Post(DWORD dwCmd, DWORD dwData = 0) {
@@ -266,7 +267,7 @@ TEST_F(ChatLinkCommandsTest, ACounsellorsStarRankingAsksOnlyWithTenThousandInHan
     } kCases[] = {{9999, false}, {10000, true}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwMoney);
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroGold(c.dwMoney);
         kit.Sent();
         const size_t nLines = testkit::ChatLineTexts().size();
         Post(644, 2);

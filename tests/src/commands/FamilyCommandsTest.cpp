@@ -20,6 +20,7 @@
 #include "tests/support/HeroPackages.h"
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/OrganisationDialogs.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST_F(FamilyCommandsTest, TheFamilyMoneyIsAskedInTheMoneyBoxAndGivenWithinTheHe
     testkit::CloseBox();
 
     CHero& hero = g_objHero;
-    const DWORD dwMoney = hero.GetMoney();
+    const DWORD dwMoney = hero.GetMoneyAmount();
     const OBJID idSyn = hero.GetSynInfo().idSyn;
     const struct {
         const char* pszCase;
@@ -119,7 +120,7 @@ TEST_F(FamilyCommandsTest, TheFamilyMoneyIsAskedInTheMoneyBoxAndGivenWithinTheHe
         SCOPED_TRACE(c.pszCase);
         g_objChatMsgManager.ClearLines(1);
         hero.GetSynInfo().idSyn = c.idSyn;
-        hero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroGold(c.dwMoney);
         kit.Command(285, 500);
         EXPECT_EQ(kit.Sent(2051).size(), c.pszLine ? 0u : 1u);
         const auto lines = testkit::ChatLines();
@@ -131,7 +132,7 @@ TEST_F(FamilyCommandsTest, TheFamilyMoneyIsAskedInTheMoneyBoxAndGivenWithinTheHe
         }
     }
     hero.GetSynInfo().idSyn = idSyn;
-    hero.SetMoneyForTest(dwMoney);
+    testkit::SetHeroGold(dwMoney);
 }
 
 TEST_F(FamilyCommandsTest, TheSeventhActionAsksAndGoesOnlyToAChosenMemberStillListed) {

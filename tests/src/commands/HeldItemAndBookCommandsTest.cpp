@@ -26,6 +26,7 @@
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgBillboardList.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -121,7 +122,7 @@ TEST_F(HeldItemAndBookCommandsTest, TheBoxAsksWithTheItemsQualityAndPlusLevelAnd
 
 TEST_F(HeldItemAndBookCommandsTest, APurchaseOfferIsAcceptedUnlessTheMoneyWouldOverflowOrTheAccountIsLocked) {
     CHero& hero = g_objHero;
-    const DWORD dwMoney = hero.GetMoney();
+    const DWORD dwMoney = hero.GetMoneyAmount();
     CItem* pItem = testkit::PutInPackage(7410, 1000010);
     const struct {
         const char* pszCase;
@@ -142,7 +143,7 @@ TEST_F(HeldItemAndBookCommandsTest, APurchaseOfferIsAcceptedUnlessTheMoneyWouldO
         kit.ClearCommands();
         const DWORD adwOffer[6] = {11, 22, 33, 44, 500, c.dwMoneyKind};
         pItem->SetSaleOffer(adwOffer);
-        hero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroGold(c.dwMoney);
         hero.m_nAccountLock = c.nLock;
         kit.Command(268, 7410);
         const auto sent = kit.Sent(2036);
@@ -160,7 +161,7 @@ TEST_F(HeldItemAndBookCommandsTest, APurchaseOfferIsAcceptedUnlessTheMoneyWouldO
         EXPECT_EQ(LastLine(), c.pszLine ? c.pszLine : "");
         EXPECT_EQ(kit.GotCommand(2002, 0), c.bUnlock);
     }
-    hero.SetMoneyForTest(dwMoney);
+    testkit::SetHeroGold(dwMoney);
     pItem->ClearSaleOffer();
     kit.Command(268, 7410);
     EXPECT_TRUE(kit.Sent(2036).empty()) << "no offer on the item";

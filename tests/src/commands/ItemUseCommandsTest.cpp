@@ -22,6 +22,7 @@
 #include "ui/trade/DlgGemInlay.h"
 #include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/TradeDialogs.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -161,7 +162,7 @@ TEST_F(ItemUseCommandsTest, TheSmeltingAndSparringQuestionsAskAndTheirOkActs) {
 
 TEST_F(ItemUseCommandsTest, TheGemInlayNeedsItsFeeAndTheTimePurchaseAsksInMinutes) {
     CHero& hero = g_objHero;
-    const DWORD dwMoney = hero.GetMoney();
+    const DWORD dwMoney = hero.GetMoneyAmount();
     const struct {
         DWORD dwMoney;
         bool bSubmitted;
@@ -169,7 +170,7 @@ TEST_F(ItemUseCommandsTest, TheGemInlayNeedsItsFeeAndTheTimePurchaseAsksInMinute
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwMoney);
         testkit::CloseBox();
-        hero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroGold(c.dwMoney);
         kit.Command(219);
         kit.RunFrames(1);
         EXPECT_EQ(testkit::BoxShown(), !c.bSubmitted);
@@ -177,7 +178,7 @@ TEST_F(ItemUseCommandsTest, TheGemInlayNeedsItsFeeAndTheTimePurchaseAsksInMinute
             EXPECT_EQ(testkit::BoxMessage(), "the inlay needs more money");
         }
     }
-    hero.SetMoneyForTest(dwMoney);
+    testkit::SetHeroGold(dwMoney);
 
     testkit::CloseBox();
     GetDlgEcoTimeBuy().Open(0, 3725);

@@ -18,6 +18,7 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/system/DlgConfirm.h"
 #include "views/CorpsWarManager.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(LandAndWarCommandsTest, TheLandIsOfferedOnlyToAPurseOfItsValueInThreeThou
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwMoney);
         testkit::CloseBox();
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroStones(c.dwMoney);
         const size_t nLines = testkit::ChatLineTexts().size();
         kit.Command(567, 0);
         if (!c.pszBox) {
@@ -73,7 +74,7 @@ TEST_F(LandAndWarCommandsTest, TheLandIsOfferedOnlyToAPurseOfItsValueInThreeThou
         kit.RunFrames(1);
         EXPECT_TRUE(kit.GotCommand(567, static_cast<DWORD>(-1)));
     }
-    g_objHero.SetMoneyForTest(0);
+    testkit::SetHeroStones(0);
 }
 
 TEST_F(LandAndWarCommandsTest, TheNextRanksQuestionShowsTheTablesLimitInSixths) {

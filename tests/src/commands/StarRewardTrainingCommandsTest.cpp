@@ -22,6 +22,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/DlgConfirm.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(StarRewardTrainingCommandsTest, TheSkillBookAsksWhereItsExperienceTakesTh
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.dwMoney << " " << c.nDigits << " level " << c.dwLevel << " exp "
                                         << c.dwExp);
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroStones(c.dwMoney);
         GetGuideManager()->SetDigitValue(c.nDigits);
         g_objHero.ClearMagic();
         if (c.dwLevel != 99) g_objHero.SetMagic(kBookSkill, c.dwLevel, c.dwExp);
@@ -217,7 +218,7 @@ TEST_F(StarRewardTrainingCommandsTest, TheSkillBookAsksWhereItsExperienceTakesTh
     EXPECT_EQ(books, std::vector<DWORD>{kBookSkill});
 
     g_objHero.ClearMagic();
-    g_objHero.SetMoneyForTest(0);
+    testkit::SetHeroStones(0);
     GetGuideManager()->SetDigitValue(0);
     kit.Shell().Folder().Write("ini/MagicType.ini", strTable);
     g_objMagicData.Load();

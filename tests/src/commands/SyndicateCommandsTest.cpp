@@ -28,6 +28,7 @@
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/trade/DlgSynAnnouncement.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ protected:
         syn.SetFund(0);
         syn.SetScaleValue(0);
         syn.m_setKeyedRecord.clear();
-        g_objHero.SetMoneyForTest(m_dwMoney);
-        g_objHero.m_dwMoney3 = 0;
+        testkit::SetHeroStones(m_dwMoney);
+        testkit::SetHeroGold(0);
         kit.Shell().Dlg().SetOperateMode(0);
         GetDlgCorpsMoneyInput().ShowWindow(SW_HIDE);
     }
@@ -72,7 +73,7 @@ protected:
 
 TEST_F(SyndicateCommandsTest, MoneyDonationsStopAtTheFirstFundsLimitWhateverTheAmount) {
     CDlgCorpsMoneyInput& input = GetDlgCorpsMoneyInput();
-    g_objHero.SetMoneyForTest(1000000);
+    testkit::SetHeroStones(1000000);
     const struct {
         const char* pszCase;
         DWORD dwFund;
@@ -99,7 +100,7 @@ TEST_F(SyndicateCommandsTest, MoneyDonationsStopAtTheFirstFundsLimitWhateverTheA
 
 TEST_F(SyndicateCommandsTest, SecondAmountDonationsCheckTheMinimumFirstThenTheBalanceAndTheStore) {
     CDlgCorpsMoneyInput& input = GetDlgCorpsMoneyInput();
-    g_objHero.m_dwMoney3 = 100000;
+    testkit::SetHeroGold(100000);
     const struct {
         const char* pszCase;
         DWORD dwScale;
@@ -248,14 +249,14 @@ TEST_F(SyndicateCommandsTest, NamingCostsTheTextsMoneyAndSendsTheChosenOrTypedNa
     syndicate.ShowWindow(SW_SHOW);
     // Its information page asks for the war data when shown.
     kit.Sent();
-    g_objHero.SetMoneyForTest(4999);
+    testkit::SetHeroStones(4999);
     kit.Command(467, 1);
     EXPECT_EQ(testkit::BoxMessage(), "naming costs 5000");
     EXPECT_TRUE(syndicate.IsWindowVisible());
     EXPECT_TRUE(kit.Sent(1015).empty());
     testkit::CloseBox();
 
-    g_objHero.SetMoneyForTest(5000);
+    testkit::SetHeroStones(5000);
     kit.Command(467, 1);
     EXPECT_FALSE(syndicate.IsWindowVisible());
     const auto names = kit.Sent(1015);

@@ -252,7 +252,7 @@ protected:
         for (int i = 0; i < g_objHero.GetPackageAmount(0); ++i)
             if (const CItem* pItem = g_objHero.GetPackageItem(i, 0)) pNote->carried.insert(pItem->GetTypeID());
         pNote->bLotusTask = GetHeroTask()->FindTask(1001) != nullptr;
-        pNote->dwMoney = g_objHero.GetMoney();
+        pNote->dwMoney = g_objHero.GetMoneyAmount();
         pNote->nTeamMembers = g_objHero.GetTeamMemberAmount();
         pNote->nFriends = g_objHero.GetFriendAmount(0);
         pNote->bOrrelFriend = g_objHero.GetFriend(1000201, 0) != nullptr;
@@ -1134,8 +1134,9 @@ TEST_F(DemoRoadTest, TheHeroTradesWithTamsinAndBuysMallGoods) {
     };
     auto waitFor = [&](const std::function<bool()>& done) { return WaitForServer(done); };
     CHero& hero = g_objHero;
-    ASSERT_EQ(hero.GetMoney(), 5000u) << "the hero's purse";
+    ASSERT_EQ(hero.GetMoneyAmount(), 5000u) << "the hero's purse";
     ASSERT_EQ(hero.GetMagicStone(), 100u);
+    ASSERT_EQ(hero.GetMoney2(), 30u) << "the tokens";
     // Tamsin is in view before the hero picks her.
     ASSERT_TRUE(waitFor([&] {
         CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
@@ -1166,11 +1167,11 @@ TEST_F(DemoRoadTest, TheHeroTradesWithTamsinAndBuysMallGoods) {
     click(trade, 1145);
     EXPECT_TRUE(waitFor([&] { return ServerLog().find("game: hero offers 1000 gold") != std::string::npos; }))
         << ServerLog();
-    EXPECT_EQ(hero.GetMoney(), 4000u) << "the offer is held back";
+    EXPECT_EQ(hero.GetMoneyAmount(), 4000u) << "the offer is held back";
     click(trade, 1139);
     ASSERT_TRUE(waitFor([&] { return !trade.IsWindowVisible(); })) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: trade done, the hero has 4500 gold and 120 stones"));
-    EXPECT_EQ(hero.GetMoney(), 4500u);
+    EXPECT_EQ(hero.GetMoneyAmount(), 4500u);
     EXPECT_EQ(hero.GetMagicStone(), 120u);
 
     // The mall: the chat bar's shop button, the moon lantern's cell, Buy.

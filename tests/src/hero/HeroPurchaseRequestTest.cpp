@@ -3,6 +3,7 @@
 
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
         g_objHero.AddPurchaseRequest({22, 7, 5, 0, 1, 3999999999u});
     }
     void TearDown() override {
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
         HeroTest::TearDown();
     }
     std::vector<uint32_t> DataArray(const std::string& packet) {
@@ -55,7 +56,7 @@ TEST_F(HeroPurchaseRequestTest, AWithdrawalReachingTheMoneyLimitIsRefused) {
     };
     // Request 0 brings back 1000: the limit is 4,000,000,000.
     for (const Case& c : {Case{3999998999u, true}, Case{3999999000u, false}, Case{4294967295u, false}}) {
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroGold(c.dwMoney);
         g_objChatMsgManager.ClearLines(1);
         m_received.clear();
         g_objHero.WithdrawPurchaseRequest(0);
@@ -66,13 +67,13 @@ TEST_F(HeroPurchaseRequestTest, AWithdrawalReachingTheMoneyLimitIsRefused) {
         }
     }
     // A record with flag 1 skips the test; its large amount would wrap in 32 bits.
-    g_objHero.SetMoneyForTest(4000000000u);
+    testkit::SetHeroGold(4000000000u);
     m_received.clear();
     g_objHero.WithdrawPurchaseRequest(1);
     EXPECT_EQ(1u, SentOfType(2036).size());
     g_objHero.ClearPurchaseRequests();
     g_objHero.AddPurchaseRequest({33, 0, 1, 0, 0, 3999999999u});
-    g_objHero.SetMoneyForTest(2);
+    testkit::SetHeroGold(2);
     g_objChatMsgManager.ClearLines(1);
     m_received.clear();
     g_objHero.WithdrawPurchaseRequest(0);

@@ -15,6 +15,7 @@
 #include "items/MultiInfoManager.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ protected:
     void TearDown() override {
         g_objHero.ClearPigeonRecords1();
         g_objHero.SetInteractRoleId(0);
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
         HeroTest::TearDown();
     }
     // The packets sent since the last look.
@@ -229,11 +230,11 @@ TEST_F(HeroRequestsTest, SaleRecordsStopShortOfTheMoneyCap) {
     CHero& hero = g_objHero;
     const DWORD record[6] = {11, 12, 13, 14, 0, 1000};
     hero.SetSaleRecord(record);
-    hero.SetMoneyForTest(3999999000u);
+    testkit::SetHeroGold(3999999000u);
     EXPECT_EQ(hero.SendSaleRecord(), 0);
     EXPECT_TRUE(Fresh().empty());
     EXPECT_EQ(CountChat("too much money"), 1u);
-    hero.SetMoneyForTest(3999998999u);
+    testkit::SetHeroGold(3999998999u);
     EXPECT_NE(hero.SendSaleRecord(), 0);
     const std::vector<std::string> sent = Fresh();
     ASSERT_EQ(sent.size(), 1u);
@@ -243,13 +244,13 @@ TEST_F(HeroRequestsTest, SaleRecordsStopShortOfTheMoneyCap) {
     // A price beyond the cap itself is refused even with no money.
     const DWORD huge[6] = {11, 12, 13, 14, 0, 4100000000u};
     hero.SetSaleRecord(huge);
-    hero.SetMoneyForTest(0);
+    testkit::SetHeroGold(0);
     EXPECT_EQ(hero.SendSaleRecord(), 0);
     EXPECT_TRUE(Fresh().empty());
     // Kind 1 is never capped.
     const DWORD kind1[6] = {11, 12, 13, 14, 1, 1000};
     hero.SetSaleRecord(kind1);
-    hero.SetMoneyForTest(3999999999u);
+    testkit::SetHeroGold(3999999999u);
     EXPECT_NE(hero.SendSaleRecord(), 0);
     EXPECT_EQ(Fresh().size(), 1u);
 }

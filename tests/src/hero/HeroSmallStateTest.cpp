@@ -18,6 +18,7 @@
 #include "social/InvitationList.h"
 #include "ui/tasks/AutoPathManager.h"
 #include "views/ChatLinkMgr.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -45,13 +46,13 @@ protected:
 
 TEST_F(HeroSmallStateTest, MoneyCheckMayLetTheSecondCurrencyPay) {
     CHero& hero = g_objHero;
-    hero.SetMoneyForTest(50);
-    hero.m_dwMoney2 = 200;
+    testkit::SetHeroStones(50);
+    testkit::SetHeroTokens(200);
     EXPECT_EQ(hero.CheckMoney(100, TRUE), 2);
     EXPECT_EQ(hero.CheckMoney(100, FALSE), 0);
     EXPECT_EQ(hero.CheckMoney(50, FALSE), 1);
-    hero.m_dwMoney2 = 0;
-    hero.SetMoneyForTest(0);
+    testkit::SetHeroTokens(0);
+    testkit::SetHeroStones(0);
 }
 
 TEST_F(HeroSmallStateTest, RelationKindTakesTheFirstMatch) {
@@ -109,12 +110,12 @@ TEST_F(HeroSmallStateTest, SecurityAdviceWeighsTheValuablesOncePerDay) {
     EXPECT_EQ(hero.ShowSecurityAdvice(3), -1);
     EXPECT_EQ(Setting("Flag"), "");
     // Money alone gives code 1, then the day is marked.
-    hero.SetMoneyForTest(1000);
+    testkit::SetHeroStones(1000);
     EXPECT_NE(hero.ShowSecurityAdvice(0), -1);
     EXPECT_EQ(advised(1), 1u);
     EXPECT_EQ(Setting("Flag"), "1");
     EXPECT_EQ(hero.ShowSecurityAdvice(0), -1) << "once a day";
-    hero.SetMoneyForTest(0);
+    testkit::SetHeroStones(0);
     // A worn item with both bytes: code 2, before anything else.
     freshDay();
     CItem* pWorn = NewItem(901, 111005);

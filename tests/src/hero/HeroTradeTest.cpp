@@ -11,6 +11,7 @@
 #include "role/GamePlayerSet.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ protected:
         ForgetTrade();
         g_objHero.ClearPackages();
         g_objHero.ClearFriendLists();
-        g_objHero.SetMoneyForTest(0);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         HeroTest::TearDown();
     }
     void Forget() {
@@ -109,20 +110,20 @@ TEST_F(HeroTradeTest, RequestsCarryTheirIds) {
 
 TEST_F(HeroTradeTest, MoneyOffersUpToAllTheHeroHas) {
     CHero& hero = g_objHero;
-    hero.SetMoneyForTest(500);
+    testkit::SetHeroGold(500);
     hero.AddTradeMoney(501);
     EXPECT_EQ(CountChat("not enough money"), 1u);
     EXPECT_TRUE(Trades().empty());
     EXPECT_TRUE(NewCommands().empty());
     hero.AddTradeMoney(500);
     EXPECT_EQ(Trades(), (TradesSent{{500, 7}}));
-    EXPECT_EQ(hero.GetMoney(), 0u);
+    EXPECT_EQ(hero.GetMoneyAmount(), 0u);
     EXPECT_EQ(hero.GetTrade().dwMoney, 500u);
     EXPECT_EQ(NewCommands(), (TradeCmds{{1009, 0}, {1004, 0}}));
-    hero.m_dwMoney2 = 30;
+    testkit::SetHeroStones(30);
     hero.AddTradeEMoney(30);
     EXPECT_EQ(Trades(), (TradesSent{{30, 13}}));
-    EXPECT_EQ(hero.GetMoney2(), 0u);
+    EXPECT_EQ(hero.GetMagicStone(), 0u);
     EXPECT_EQ(hero.GetTrade().dwEMoney, 30u);
 }
 
@@ -225,15 +226,15 @@ TEST_F(HeroTradeTest, TheEndMovesOneSideToTheHero) {
         trade.dwOtherMoney = 300;
         trade.dwEMoney = 1;
         trade.dwOtherEMoney = 3;
-        hero.SetMoneyForTest(1000);
-        hero.m_dwMoney2 = 10;
+        testkit::SetHeroGold(1000);
+        testkit::SetHeroStones(10);
         Forget();
         hero.EndTrade(bSuccess);
         const TradeCmds cmds = NewCommands();
         ASSERT_FALSE(cmds.empty());
         EXPECT_EQ(cmds.back(), TradeCmds::value_type(bSuccess ? 1006u : 1007u, 0)) << bSuccess;
-        EXPECT_EQ(hero.GetMoney(), bSuccess ? 1300u : 1100u) << bSuccess;
-        EXPECT_EQ(hero.GetMoney2(), bSuccess ? 13u : 11u) << bSuccess;
+        EXPECT_EQ(hero.GetMoneyAmount(), bSuccess ? 1300u : 1100u) << bSuccess;
+        EXPECT_EQ(hero.GetMagicStone(), bSuccess ? 13u : 11u) << bSuccess;
         EXPECT_NE(hero.FindItem(bSuccess ? 911 : 910, 1), nullptr) << bSuccess;
         EXPECT_EQ(hero.GetOtherTradeItemAmount(), 0) << bSuccess;
         EXPECT_EQ(hero.GetMyTradeItemAmount(), 0) << bSuccess;
@@ -277,8 +278,8 @@ TEST_F(HeroTradeTest, OpeningAgainEndsTheOpenTradeAsAFailureFirst) {
     EXPECT_STREQ(hero.GetPartnerName(), "Trader");
     CItem* pMine = BagItem(920, kTradeSwordType, 0);
     hero.AddTradeItem(pMine);
-    hero.SetMoneyForTest(100);
-    hero.m_dwMoney2 = 10;
+    testkit::SetHeroGold(100);
+    testkit::SetHeroStones(10);
     hero.AddTradeMoney(40);
     hero.AddTradeEMoney(4);
     CItem* pTheirs = new CItem(921, kTradeSwordType);
@@ -286,11 +287,11 @@ TEST_F(HeroTradeTest, OpeningAgainEndsTheOpenTradeAsAFailureFirst) {
     EXPECT_EQ(hero.GetTrade().GetOtherItem(0), pTheirs);
     EXPECT_EQ(hero.GetTrade().GetOtherItem(-1), nullptr);
     EXPECT_EQ(hero.GetTrade().GetOtherItem(1), nullptr);
-    ASSERT_EQ(hero.GetMoney(), 60u);
+    ASSERT_EQ(hero.GetMoneyAmount(), 60u);
     Forget();
     hero.OpenTrade(kTradePartnerId);
-    EXPECT_EQ(hero.GetMoney(), 100u) << "money back";
-    EXPECT_EQ(hero.GetMoney2(), 10u) << "emoney back";
+    EXPECT_EQ(hero.GetMoneyAmount(), 100u) << "money back";
+    EXPECT_EQ(hero.GetMagicStone(), 10u) << "emoney back";
     EXPECT_EQ(hero.FindItem(920, 1), pMine) << "the offered item is back in the package";
     EXPECT_EQ(hero.GetMyTradeItemAmount(), 0);
     EXPECT_EQ(hero.GetOtherTradeItemAmount(), 0);

@@ -14,6 +14,7 @@
 #include "platform/data/DataLibraries.h"
 #include "role/RoleStatus.h"
 #include "tests/src/messages/ItemTestKit.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -39,8 +40,8 @@ protected:
         GetBoothBusiness()->Close();
         g_objHero.m_dwBoothBlock = 0;
         g_objHero.m_nAccountLock = 0;
-        g_objHero.SetMoneyForTest(0);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         ItemTest::TearDown();
     }
     // The packets sent since the last call, with their types.
@@ -161,8 +162,8 @@ TEST_F(BoothTest, BuyingChecksThePurseAndFromAfarSendsTheLowHalfOfTheBoothId) {
     pRemote->BuyItem(902, TRUE);
     EXPECT_EQ(ChatLines().back(), "not enough money");
     EXPECT_TRUE(Sent().empty());
-    g_objHero.m_dwMoney2 = 50;
-    g_objHero.SetMoneyForTest(70);
+    testkit::SetHeroStones(50);
+    testkit::SetHeroGold(70);
     g_objHero.m_nAccountLock = 1;
     ClearCommands();
     pRemote->BuyItem(901, TRUE);

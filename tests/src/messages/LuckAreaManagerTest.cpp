@@ -13,6 +13,7 @@
 #include "tests/src/messages/InteractTestKit.h"
 #include "tests/support/ConfirmBox.h"
 #include "views/LuckAreaManager.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
         m_pMgr->UpdateArea(Area(11, ""), 1);      // free
         m_pMgr->UpdateArea(Area(12, "Wolves"), 1);  // held by others
         testkit::CloseBox();
-        g_objHero.SetMoneyForTest(1000);
+        testkit::SetHeroGold(1000);
     }
     void TearDown() override {
         m_pMgr->Reset();
@@ -107,7 +108,7 @@ TEST_F(LuckAreaManagerTest, AnOccupiedAreaAsksForTheFeeFirst) {
     RunCommand(3767, 12);
     EXPECT_EQ(LuckSent(), (Sends{{1, 12}}));
     // Without the money only a message box shows.
-    g_objHero.SetMoneyForTest(89);
+    testkit::SetHeroGold(89);
     m_pMgr->EnterArea(12, TRUE, TRUE);
     EXPECT_TRUE(LuckSent().empty());
     EXPECT_TRUE(TakeBoxes().empty());

@@ -10,6 +10,7 @@
 #include "messages/MsgHeroRequest1119.h"
 #include "tests/src/messages/InteractTestKit.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -92,11 +93,11 @@ TEST_F(MsgCasinoBroadcastTest, RoundsDiceAndResults) {
     EXPECT_TRUE(TakePosted().empty()) << "actions above 7 do nothing";
 
     Sent();
-    g_objHero.SetMoneyForTest(999);
+    testkit::SetHeroGold(999);
     EXPECT_FALSE(Casino().BuyChip(2, 3)) << "the hero cannot pay";
-    g_objHero.SetMoneyForTest(1000);
+    testkit::SetHeroGold(1000);
     ASSERT_TRUE(Casino().BuyChip(2, 3));
-    g_objHero.SetMoneyForTest(0);
+    testkit::SetHeroGold(0);
     const std::vector<std::string> sent = Sent();
     ASSERT_EQ(sent.size(), 1u);
     testkit::PacketReader r(sent[0]);
@@ -166,18 +167,18 @@ TEST_F(MsgCasinoBroadcastTest, StakesChipsAndTheTableCheck) {
         EXPECT_EQ(stake, row.stake) << row.type;
     }
 
-    g_objHero.SetMoneyForTest(5000);
-    g_objHero.m_dwMoney2 = 0;
+    testkit::SetHeroGold(5000);
+    testkit::SetHeroStones(0);
     EXPECT_EQ(Casino().FindAffordableChip(3), 2) << "the highest the hero can pay, in its currency";
     EXPECT_EQ(Casino().FindAffordableChip(5), 0) << "no emoney";
     EXPECT_EQ(Casino().FindAffordableChip(6), 0);
-    g_objHero.m_dwMoney2 = 60;
+    testkit::SetHeroStones(60);
     EXPECT_EQ(Casino().FindAffordableChip(6), 5) << "the 100 emoney chip falls back to the 50";
-    g_objHero.m_dwMoney2 = 5;
+    testkit::SetHeroStones(5);
     EXPECT_EQ(Casino().FindAffordableChip(6), 0);
     EXPECT_EQ(Casino().FindAffordableChip(7), 0);
-    g_objHero.m_dwMoney2 = 0;
-    g_objHero.SetMoneyForTest(0);
+    testkit::SetHeroStones(0);
+    testkit::SetHeroGold(0);
 
     int nType = 9, nPosition = 9;
     EXPECT_FALSE(Casino().GetLastBet(&nType, &nPosition));

@@ -14,6 +14,7 @@
 #include "map/GameMap.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/messages/ItemTestKit.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -439,7 +440,7 @@ TEST_F(MsgDepotDetainedTest, DepotMoneyIsAskedForAfterEachChangeAndReadFromTwoWo
     EXPECT_EQ(At32(sent[0].data(), 4), 77u);
     EXPECT_EQ(At16(sent[0].data(), 14), ITEMACT_QUERYMONEYSAVED);
     // A deposit of exactly the hero's money is sent; one more is not.
-    g_objHero.SetMoneyForTest(500);
+    testkit::SetHeroGold(500);
     depot.Deposit(500);
     sent = Sent();
     ASSERT_EQ(sent.size(), 2u);
@@ -462,14 +463,14 @@ TEST_F(MsgDepotDetainedTest, DepotMoneyIsAskedForAfterEachChangeAndReadFromTwoWo
     depot.Clear();
     EXPECT_EQ(depot.GetMoney(), 0u);
     EXPECT_EQ(depot.GetKeeperId(), 0u);
-    g_objHero.SetMoneyForTest(0);
+    testkit::SetHeroGold(0);
 }
 
 TEST_F(MsgDepotDetainedTest, MoneyDropsNeedAHundredAndAFreeNeighbour) {
     m_folder.Write("data/text/drop.txt", "100038\ttoo little\n100039\tnot enough\n100040\tno room\n100146\tnot here\n");
     platform::data::ReloadDataLibraries();
     EnterWorld();
-    g_objHero.SetMoneyForTest(5000);
+    testkit::SetHeroGold(5000);
     const struct {
         DWORD dwAmount;
         const char* pszLine;  // "" when sent
@@ -524,7 +525,7 @@ TEST_F(MsgDepotDetainedTest, MoneyDropsNeedAHundredAndAFreeNeighbour) {
     EXPECT_EQ(ChatLines(), std::vector<std::string>{"not here"});
     pMap->SetFlag(static_cast<DWORD>(u64Flags), static_cast<DWORD>(u64Flags >> 32));
     EXPECT_TRUE(Sent().empty());
-    g_objHero.SetMoneyForTest(0);
+    testkit::SetHeroGold(0);
 }
 
 TEST_F(MsgDepotDetainedTest, DetainedRowsAndRequests) {

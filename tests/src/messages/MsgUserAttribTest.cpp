@@ -16,6 +16,7 @@
 #include "social/NobilityManager.h"
 #include "social/Tutor.h"
 #include "tests/src/messages/WorldTestKit.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ protected:
     }
     void TearDown() override {
         g_objHero.ClearTeam();
-        g_objHero.m_dwMoney3 = 0;
+        testkit::SetHeroPurse(0, 0, 0);
         g_objHero.RemoveFollower();
         g_objHero.m_idHeroAttached = 0;
         WorldTest::TearDown();
@@ -75,8 +76,11 @@ TEST_F(MsgUserAttribTest, KindsTable) {
         {"attached figure", false, 50, 9, [](CPlayer& r) { return FollowerLook(r); }, 9},
         {"attached figure removed", false, 50, 0, [](CPlayer& r) { return FollowerLook(r); }, 0},
         {"hero's attached figure", true, 50, 12, [](CPlayer& r) { return FollowerLook(r) + g_objHero.m_idHeroAttached; }, 24},
-        {"hero money", true, 46, 999, [](CPlayer&) { return g_objHero.GetMoney(); }, 999},
-        {"hero second currency", true, 64, 55, [](CPlayer&) { return g_objHero.m_dwMoney2; }, 55},
+        {"hero gold", true, 4, 321, [](CPlayer&) { return g_objHero.GetMoneyAmount(); }, 321},
+        {"hero magic stones", true, 46, 999, [](CPlayer&) { return g_objHero.GetMagicStone(); }, 999},
+        {"hero tokens", true, 64, 55, [](CPlayer&) { return g_objHero.GetMoney2(); }, 55},
+        {"tokens are not stones", true, 64, 56, [](CPlayer&) { return g_objHero.GetMagicStone(); }, 999},
+        {"tokens are not gold", true, 64, 57, [](CPlayer&) { return g_objHero.GetMoneyAmount(); }, 321},
         {"money of another role ignored", false, 46, 5, [](CPlayer&) { return g_objHero.GetMoney(); }, 999},
         {"activity 85 doubled", true, 85, 21, [](CPlayer&) { return g_objHero.m_dwActivity[1]; }, 42},
         {"unknown kind", false, 200, 1, [](CPlayer& r) { return r.GetUserAttrib(200); }, 0},
@@ -124,7 +128,7 @@ TEST_F(MsgUserAttribTest, ThirdCurrencyRisesShowTheirSize) {
     };
     const Case cases[] = {{100, 199, 1090001}, {100, 200, 1090002}, {100, 1100, 1090003}, {500, 400, 0}, {5, 5, 0}};
     for (const Case& c : cases) {
-        g_objHero.m_dwMoney3 = c.dwFrom;
+        testkit::SetHeroGold(c.dwFrom);
         Commands();
         m_commands.clear();
         Run(Attrib(kAttribHeroId, {{4, c.dwTo}}));

@@ -34,6 +34,7 @@
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/trade/DlgItemMall.h"
+#include "tests/support/HeroPurse.h"
 
 int HeldGrowthLevel(DWORD dwGrowth);
 
@@ -72,7 +73,7 @@ protected:
         TakeMsgBox();
     }
     void TearDown() override {
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroStones(0);
         ShellInputTest::TearDown();
     }
     CKvGrid& Grid(DWORD code) { return *m_dlg.GetGridOfCode(code); }
@@ -331,12 +332,12 @@ TEST_F(ShellHeldTest, QuickBarCellsUseTheirItem) {
 TEST_F(ShellHeldTest, ABulkPurchaseIsLimitedByMoneyOrRoom) {
     ASSERT_TRUE(testkit::OpenShop(m_folder, 44, 4, {{1000005, 100}}));
     for (int i = 0; i < 35; ++i) Item(100 + static_cast<DWORD>(i), 1000000);  // room for 5
-    g_objHero.m_dwMoney2 = 399;                                                // magic stones for 3
+    testkit::SetHeroStones(399);                                                // magic stones for 3
     m_dlg.BuyShopItem(1000005);
     EXPECT_EQ(Posted(27), std::vector<DWORD>{4});
     EXPECT_EQ(GetDlgItemMall().GetPurchaseCount(), 3);
 
-    g_objHero.m_dwMoney2 = 100000;
+    testkit::SetHeroStones(100000);
     m_dlg.BuyShopItem(1000005);
     EXPECT_EQ(Posted(27), (std::vector<DWORD>{4, 3}));
     EXPECT_EQ(GetDlgItemMall().GetPurchaseCount(), 5);
@@ -1016,7 +1017,7 @@ TEST_F(ShellHeldTest, TheOwnStoreTakesOutAtOnceAndTakesCreaturesUpToItsLimit) {
     // The star query: 9,999 magic stones are too few, 10,000 do.
     for (DWORD dwStones : {9999u, 10000u}) {
         SCOPED_TRACE(dwStones);
-        g_objHero.m_dwMoney2 = dwStones;
+        testkit::SetHeroStones(dwStones);
         g_objChatMsgManager.ClearLines(1);
         g_bHoldingIcon = 1;
         m_dlg.GetHeld().dwGridCode = 63;
@@ -1025,7 +1026,7 @@ TEST_F(ShellHeldTest, TheOwnStoreTakesOutAtOnceAndTakesCreaturesUpToItsLimit) {
         EXPECT_EQ(g_bHoldingIcon, 0);
         EXPECT_EQ(CountChat("stones needed"), dwStones < 10000 ? 1u : 0u);
     }
-    g_objHero.m_dwMoney2 = 0;
+    testkit::SetHeroStones(0);
 }
 
 // The creature panel's selected creature is held by its item id, its

@@ -17,6 +17,7 @@
 #include "tests/src/social/CastleTestKit.h"
 #include "tests/support/VirtualClock.h"
 #include "ui/tasks/AutoPathManager.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -402,8 +403,8 @@ TEST_F(CastleObjectsTest, UpgradeChecksGiveTheirReasons) {
     m_castle.PlaceBuildingsByDigits(2, 10);   // the forge, without its base
     const OBJID idMill = kFirstBuildingId, idWell = kFirstBuildingId + 1, idForge = kFirstBuildingId + 2;
     CHero& hero = g_objHero;
-    hero.m_dwMoney3 = 100;
-    hero.m_dwMoney = 50;
+    testkit::SetHeroGold(100);
+    testkit::SetHeroStones(50);
     hero.SetUserAttrib(52, 7);
     m_castle.SetCastleData(3, 3);
     int nReason = 0;
@@ -417,16 +418,16 @@ TEST_F(CastleObjectsTest, UpgradeChecksGiveTheirReasons) {
         {99, 50, 7, 3, 1}, {100, 49, 7, 3, 1}, {100, 50, 6, 3, 1}, {100, 50, 7, 2, 2},
     };
     for (const auto& c : cases) {
-        hero.m_dwMoney3 = c.dwMoney3;
-        hero.m_dwMoney = c.dwMoney;
+        testkit::SetHeroGold(c.dwMoney3);
+        testkit::SetHeroStones(c.dwMoney);
         hero.SetUserAttrib(52, c.dwAttrib52);
         m_castle.SetCastleData(3, c.dwLevel);
         nReason = 0;
         EXPECT_FALSE(m_castle.CanUpgradeBuilding(idMill, nReason));
         EXPECT_EQ(nReason, c.nReason) << c.dwMoney3 << " " << c.dwMoney << " " << c.dwAttrib52 << " " << c.dwLevel;
     }
-    hero.m_dwMoney = 0;
-    hero.m_dwMoney2 = 50;
+    testkit::SetHeroStones(0);
+    testkit::SetHeroTokens(50);
     m_castle.SetCastleData(3, 3);
     hero.SetUserAttrib(52, 7);
     EXPECT_TRUE(m_castle.CanUpgradeBuilding(idMill, nReason)) << "the second currency pays cost 2";
@@ -440,7 +441,7 @@ TEST_F(CastleObjectsTest, UpgradeChecksGiveTheirReasons) {
         DWORD idText;
     } refusals[] = {{0, 3, idMill, 160858}, {100, 0, idMill, 160860}, {100, 3, idForge, 160859}};
     for (const auto& r : refusals) {
-        hero.m_dwMoney3 = r.dwMoney3;
+        testkit::SetHeroGold(r.dwMoney3);
         m_castle.SetCastleData(3, r.dwLevel);
         ClearCommands();
         m_castle.StartEffect(4, r.id);
@@ -455,8 +456,8 @@ TEST_F(CastleObjectsTest, AnUpgradeRaisesTheBuildingAndShowsTheLevelUpEffect) {
     m_castle.PlaceBuildingsByDigits(1, 9);  // 110119 has no record: nothing
     const OBJID idMill = kFirstBuildingId;
     CHero& hero = g_objHero;
-    hero.m_dwMoney3 = 100;
-    hero.m_dwMoney = 50;
+    testkit::SetHeroGold(100);
+    testkit::SetHeroStones(50);
     hero.SetUserAttrib(52, 7);
     m_castle.SetCastleData(3, 3);
     ClearCommands();

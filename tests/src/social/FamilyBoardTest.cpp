@@ -16,6 +16,7 @@
 #include "tests/src/messages/WorldTestKit.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/Packet.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ protected:
         GetFamilyTerritoryManager()->Clear();
         GetTaskBoardManager()->Reset();
         g_objHero.ClearSynInfo();
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
         BYTE zero[80] = {};
         g_objHero.SetFamilyData(zero);
         SyncServerClock(0, 0);
@@ -350,7 +351,7 @@ TEST_F(FamilyBoardTest, FamilyFundPaymentAndFamilyActions) {
         std::memcpy(data + 40, &i64Fund, sizeof i64Fund);
         hero.SetFamilyData(data);
     };
-    hero.SetMoneyForTest(500);
+    testkit::SetHeroGold(500);
     hero.GetSynInfo().idSyn = 0;
     setFund(9000000000000000000LL);
     EXPECT_FALSE(hero.SendFamilyAction(22, nullptr, 100));

@@ -18,6 +18,7 @@
 #include "social/RequestMgr.h"
 #include "social/SyndicateManager.h"
 #include "tests/src/hero/HeroTestKit.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -57,8 +58,8 @@ protected:
         m_pSyn->SetSynType(0, FALSE);
         m_pSyn->SetLinkedName(nullptr);
         m_pSyn->SetRank(0);
-        g_objHero.m_dwMoney = 0;
-        g_objHero.m_dwMoney3 = 0;
+        testkit::SetHeroStones(0);
+        testkit::SetHeroGold(0);
         HeroTest::TearDown();
     }
     std::vector<SynPacket> SentSyn() {
@@ -123,8 +124,8 @@ TEST_F(SyndicateRequestsTest, InvitationsNeedASyndicateAndAFreeRoleInView) {
 }
 
 TEST_F(SyndicateRequestsTest, DonationsAreCheckedAgainstTheirCurrency) {
-    g_objHero.m_dwMoney = 500;
-    g_objHero.m_dwMoney3 = 40;
+    testkit::SetHeroStones(500);
+    testkit::SetHeroGold(40);
     m_pSyn->DonateMoney(501);
     EXPECT_EQ(CountChat("not enough money"), 1u);
     m_pSyn->DonateAmount(41);

@@ -15,6 +15,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/activities/DlgDiceBet.h"
+#include "tests/support/HeroPurse.h"
 
 namespace dice_table_test {
 
@@ -41,8 +42,8 @@ class DiceTableTest : public ::testing::Test {
 protected:
     DiceTableTest() {
         kit.DeclineStartOffer();
-        g_objHero.SetMoneyForTest(100000);
-        g_objHero.m_dwMoney2 = 100000;
+        testkit::SetHeroGold(100000);
+        testkit::SetHeroStones(100000);
         g_objHero.SetName("Varn");
         // The table is a role of the map; the hero leaves a table that is gone.
         kit.AddPlayer(kTable, "Dice table");
@@ -55,8 +56,8 @@ protected:
         Table().ShowWindow(SW_HIDE);
         GetDlgDiceChips().ShowWindow(SW_HIDE);
         Casino().Reset();
-        g_objHero.SetMoneyForTest(0);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         g_objHero.SetName("");
     }
     static CDlgDiceBet& Table() { return GetDlgDiceBet(); }
@@ -171,13 +172,13 @@ TEST_F(DiceTableTest, ABetGoesOutAsOneChipAndUnaffordableChipsFallBackOrAreRefus
     for (const auto& row : rows) {
         SCOPED_TRACE(row.pszCase);
         OpenRound();
-        g_objHero.m_dwMoney2 = 100000;
+        testkit::SetHeroStones(100000);
         kit.RunFrames(1);
         PickChip(6);
         ASSERT_EQ(Table().GetSelectedChip(), 6);
         for (int n = 0; n < row.nBetTotal / 100; ++n) Casino().AddBet(6, 0);
         if (row.nBetTotal % 100 != 0) Casino().AddBet(5, 0);
-        g_objHero.m_dwMoney2 = row.dwEMoney;
+        testkit::SetHeroStones(row.dwEMoney);
         g_objChatMsgManager.AddMsg("-", 2005, 0xffffff, 0, 0, 0);
         ClickSpot(3);
         EXPECT_EQ(Bets(), row.sent);

@@ -15,6 +15,7 @@
 #include "tests/src/ui/trade/GoodsTestKit.h"
 #include "ui/activities/DlgMarketRepair.h"
 #include "ui/main/DlgMain.h"
+#include "tests/support/HeroPurse.h"
 
 namespace market_repair_test {
 
@@ -32,13 +33,13 @@ protected:
             info.dwPrice = 1000;
             GetItemTypeData()->SetItemType(idType, info);
         }
-        m_dwMoney = g_objHero.GetMoney();
+        m_dwMoney = g_objHero.GetMoneyAmount();
     }
     ~MarketRepairTest() override {
         Dlg().ShowWindow(SW_HIDE);
         g_objHero.SetInteractRoleId(0);
         g_objHero.ClearPackages();
-        g_objHero.SetMoneyForTest(m_dwMoney);
+        testkit::SetHeroGold(m_dwMoney);
         g_bHoldingIcon = 0;
     }
     static CDlgMarketRepair& Dlg() { return GetDlgMarketRepair(); }
@@ -103,7 +104,7 @@ TEST_F(MarketRepairTest, ThePriceIsHalfAgainTheOrdinaryRepair) {
 }
 
 TEST_F(MarketRepairTest, TheSlotRefusesWhatCannotBeRepairedHere) {
-    g_objHero.SetMoneyForTest(374);
+    testkit::SetHeroGold(374);
     Open();
     EXPECT_EQ(Dlg().GetRepairer(), kMerchant);
     const CItem* pTea = Give(7101, kTea, 50);
@@ -137,24 +138,24 @@ TEST_F(MarketRepairTest, TheSlotRefusesWhatCannotBeRepairedHere) {
 }
 
 TEST_F(MarketRepairTest, OkRepairsAtTheMerchantOrRefusesWhenTheMoneyWentAway) {
-    g_objHero.SetMoneyForTest(375);
+    testkit::SetHeroGold(375);
     Open();
     const CItem* pWorn = Give(7401, kArmour, 50);
     Drop(pWorn);
     ASSERT_EQ(Dlg().GetSlotItem(), pWorn->GetID());
     EXPECT_TRUE(Dlg().IsReady());
-    g_objHero.SetMoneyForTest(374);
+    testkit::SetHeroGold(374);
     road.Click(Dlg(), CDlgMarketRepair::IDC_OK);
     EXPECT_EQ(goodskit::LastLine(), GameText(160012));
     EXPECT_TRUE(Requests().empty());
-    g_objHero.SetMoneyForTest(375);
+    testkit::SetHeroGold(375);
     road.Click(Dlg(), CDlgMarketRepair::IDC_OK);
     EXPECT_EQ(Requests(), (std::vector<std::array<uint32_t, 4>>{{pWorn->GetID(), 2, 14, kMerchant}}));
     EXPECT_FALSE(Dlg().IsWindowVisible());
 }
 
 TEST_F(MarketRepairTest, TheHelpPictureIsNeverSent) {
-    g_objHero.SetMoneyForTest(100000);
+    testkit::SetHeroGold(100000);
     Open();
     const CItem* pWhole = Give(7501, kArmour, 100);
     // The mouse holds the whole mail; help shows it in the slot unchecked.

@@ -15,6 +15,7 @@
 #include "ui/activities/DlgMissionSignUp.h"
 #include "ui/system/DlgConfirm.h"
 #include "views/MissionManager.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
         pMgr->AddListEntry({13, 7, 0, 40, 1, 0, 0}, false);  // 40 for 30
         pMgr->AddListEntry({11, 3, 0, 1, 2, 0, 0}, true);   // under way
         g_objHero.SetVipLevel(0);
-        g_objHero.m_dwMoney2 = 10;
+        testkit::SetHeroStones(10);
         kit.Sent();
         commands();
     }
@@ -49,7 +50,7 @@ protected:
         Window().ShowWindow(SW_HIDE);
         testkit::CloseBox();
         g_objHero.SetVipLevel(0);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
         ReleaseMissionManager();
     }
     static testkit::GalleryKitSetup SignUpSetup() {
@@ -125,14 +126,14 @@ TEST_F(MissionSignUpTest, AFreeSignUpGoesOutAtOnceAndThePaidOneIsRefusedWhereItC
     EXPECT_EQ(vecSent[0].nKey, 11);
     EXPECT_EQ(vecSent[0].idRole, g_objHero.GetID());
 
-    g_objHero.m_dwMoney2 = 1;
+    testkit::SetHeroStones(1);
     kit.Command(3821, 12);
     Click(Window(), CDlgMissionSignUp::IDC_PAID);
     EXPECT_EQ(Posted(1197), (std::vector<DWORD>{280080})) << "one magic stone is too few";
     EXPECT_NE(testkit::BoxInt("PostCmdOkIdCFM"), 3823);
     testkit::CloseBox();
 
-    g_objHero.m_dwMoney2 = 5;
+    testkit::SetHeroStones(5);
     kit.Command(3821, 13);
     Click(Window(), CDlgMissionSignUp::IDC_PAID);
     ASSERT_TRUE(testkit::BoxShown());

@@ -13,6 +13,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/activities/DlgSlotMachine.h"
+#include "tests/support/HeroPurse.h"
 
 namespace slot_machine_test {
 
@@ -22,7 +23,7 @@ class SlotMachineTest : public ::testing::Test {
 protected:
     SlotMachineTest() {
         kit.DeclineStartOffer();
-        g_objHero.m_dwMoney2 = 1000;
+        testkit::SetHeroStones(1000);
         kit.AddPlayer(kMachine, "Slot machine");
         GetRoleRecordMap()->Clear();
         GetRoleRecordMap()->AddRecord(kMachine);
@@ -33,7 +34,7 @@ protected:
     ~SlotMachineTest() override {
         Slot().ShowWindow(SW_HIDE);
         GetRoleRecordMap()->Clear();
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
     }
     static CDlgSlotMachine& Slot() { return GetDlgSlotMachine(); }
     static std::string Record(uint8_t ucAction, OBJID idHero, uint32_t v16 = 0, uint32_t v20 = 0, uint32_t v24 = 0,
@@ -156,7 +157,7 @@ TEST_F(SlotMachineTest, PreparedGemsStayWithinTheHerosGemsAndInsertingAllOfThemI
     Click(CDlgSlotMachine::IDC_INSERT);
     EXPECT_TRUE(kit.GotCommand(1197, 129405));
     EXPECT_TRUE(Requests().empty());
-    g_objHero.m_dwMoney2 = 650;
+    testkit::SetHeroStones(650);
     kit.RunFrames(1);
     EXPECT_EQ(Slot().GetPrepared(), 650u) << "lowered to the gems on the next frame";
     Click(CDlgSlotMachine::IDC_MINUS);

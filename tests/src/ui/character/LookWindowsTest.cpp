@@ -17,6 +17,7 @@
 #include "tests/support/ShopKit.h"
 #include "ui/character/DlgChangeLook.h"
 #include "ui/character/DlgSoulFormPreview.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -26,14 +27,14 @@ class LookWindowsTest : public testkit::MainPanelFixture {
 protected:
     LookWindowsTest() : MainPanelFixture("10024\tNot enough silver\n61071\tFace %u\n61070\tHair %u\n") {
         g_objHero.m_ucSex = 1;
-        g_objHero.SetMoneyForTest(1000);
+        testkit::SetHeroGold(1000);
     }
     ~LookWindowsTest() override {
         g_objShopList.Close();
         GetShopData().Clear();
         GetItemTypeData()->Clear();
         g_objHero.SetInteractRoleId(0);
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
     }
     // The NPC's shop: each entry a type id, the kind it is for and its price.
     struct Entry {

@@ -13,6 +13,7 @@
 #include "ui/character/DlgModelTurnConfirm.h"
 #include "ui/character/DlgNameDelList.h"
 #include "ui/character/DlgRemoteBrowseConfirm.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ protected:
     SmallCharacterWindowsTest() : MainPanelFixture("310025\tAt most 20\n300314\tRemove %s?\n") {}
     ~SmallCharacterWindowsTest() override {
         g_objHero.EndPlacement();
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
         GetLuckTerraMgr()->ClearMembers();
     }
     bool Posted(DWORD dwCmd, DWORD dwData) {
@@ -62,7 +63,7 @@ TEST_F(SmallCharacterWindowsTest, TheTurnButtonsWrapTheDirectionAndCancelEndsThe
 TEST_F(SmallCharacterWindowsTest, RemoteBrowsingIsBoughtByTheUnitWithinTheSilver) {
     Connect();
     g_objHero.SetID(1000001);
-    g_objHero.SetMoneyForTest(200000);
+    testkit::SetHeroGold(200000);
     CDlgRemoteBrowseConfirm& dlg = GetDlgRemoteBrowseConfirm();
     struct Case {
         const char* pszCount;
@@ -101,7 +102,7 @@ TEST_F(SmallCharacterWindowsTest, RemoteBrowsingIsBoughtByTheUnitWithinTheSilver
         }
     }
     // Short of silver: the dialog hides and the main window offers to open it again.
-    g_objHero.SetMoneyForTest(19999);
+    testkit::SetHeroGold(19999);
     PostCmd(528, 0);
     kit.Pump();
     dlg.m_edtCount.SetWindowTextA("2");

@@ -17,6 +17,7 @@
 #include "views/ChatLinkMgr.h"
 #include "views/DungeonInviteMgr.h"
 #include "ui/main/DlgMiniMap.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ using testkit::SentTalk;
 // The hero may speak and pay for a broadcast; the gap of the flood check is over.
 void ReadyToTalk(ChatRoad& road) {
     g_objHero.SetStatus(0, 0, 0, 0);
-    g_objHero.SetMoneyForTest(1000);
+    testkit::SetHeroStones(1000);
     road.Kit().Shell().Clock().Advance(1000);
 }
 
@@ -119,7 +120,7 @@ TEST(ChatBar, TheWorldChannelRefusesWithoutMoneyEmptyOrTooLong) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strLine.size());
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroStones(c.dwMoney);
         road.Kit().Shell().Clock().Advance(1000);
         road.TakeCommandIds();
         road.Say(c.strLine);

@@ -15,6 +15,7 @@
 #include "ui/chat/DlgChatInsert.h"
 #include "ui/relations/DlgTimedBlank.h"
 #include "views/ChatLinkMgr.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ class BroadcastRoad : public ChatRoad {
 public:
     BroadcastRoad() {
         g_objHero.SetStatus(0, 0, 0, 0);
-        g_objHero.SetMoneyForTest(1000);
+        testkit::SetHeroStones(1000);
         g_objHero.SetLevel(60);
         GetChatLinkMgrEx()->ClearLinks();
         Click(Bar(), CDlgChatBar::IDC_CHANNEL);
@@ -103,7 +104,7 @@ TEST(ChatInsert, OkRefusesWithoutMoneyEmptyTooLongOrAReservedFace) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.strText);
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroStones(c.dwMoney);
         road.Retype(c.strText);
         road.Take();
         road.Ok();

@@ -15,6 +15,7 @@
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/chat/DlgPigeonQueue.h"
 #include "ui/main/DlgMain.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ class QueueRoad : public ChatRoad {
 public:
     QueueRoad() {
         g_objHero.SetID(kHeroId);
-        g_objHero.SetMoneyForTest(1000);
+        testkit::SetHeroStones(1000);
         g_objHero.SetStatus(0, 0, 0, 0);
         for (int i = 0; i < 2; ++i) g_objHero.ClearBroadcast(i);
         g_objHero.m_dequeBroadcastAll.clear();
@@ -127,7 +128,7 @@ TEST(PigeonQueue, UrgentAimsAtAPlaceAndAsksBeforeItPays) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.usPos) + " by " + std::to_string(c.nButton));
         road.Open({{71, c.usPos, kHeroId, "Varn", "my sword"}});
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroStones(c.dwMoney);
         road.Take();
         road.Click(road.Queue(), c.nButton == 5 ? CDlgPigeonQueue::IDC_URGENT5 : CDlgPigeonQueue::IDC_URGENT15);
         const std::vector<DWORD> posted = testkit::CommandData(road.TakeCommands(), 232);

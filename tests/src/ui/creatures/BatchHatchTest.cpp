@@ -16,6 +16,7 @@
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "tests/support/HeroPurse.h"
 
 namespace batch_hatch_test {
 
@@ -51,7 +52,7 @@ protected:
         hero.SetOpenStoreKind(0);
         hero.ClearPackages();
         hero.SetHatchFreeRight(0);
-        hero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
         hero.m_nStoreLimitValue = 0;
         hero.SetLevel(1);
         GetDlgGuideEffectTip().ShowWindow(SW_HIDE);
@@ -209,7 +210,7 @@ TEST_F(BatchHatchTest, IdentificationAsksWhatTicketsAndStonesCoverAndSendsAtMost
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
         g_objHero.ClearPackages();
-        g_objHero.m_dwMoney2 = c.dwStones;
+        testkit::SetHeroStones(c.dwStones);
         if (c.nTickets > 0) AddTickets(c.nTickets);
         std::vector<CItem*> eggs;
         for (int i = 0; i < c.nEggs; ++i) eggs.push_back(Egg(8200 + static_cast<DWORD>(i), kEggType, 10, 1, false));
@@ -247,7 +248,7 @@ TEST_F(BatchHatchTest, IdentificationAsksWhatTicketsAndStonesCoverAndSendsAtMost
 }
 
 TEST_F(BatchHatchTest, IdentifyingForTheMainCreatureAsksForItFirstAndComparesAfterTheAnswers) {
-    g_objHero.m_dwMoney2 = 10;
+    testkit::SetHeroStones(10);
     Open(20, {Egg(8301, kEggType, 30, 1, false), Egg(8302, 10700020, 30, 1, false)});
     TakeMain(7001, kMainType);
     Hatch().m_bIdentifyAll = FALSE;
@@ -271,7 +272,7 @@ TEST_F(BatchHatchTest, IdentifyingForTheMainCreatureAsksForItFirstAndComparesAft
 }
 
 TEST_F(BatchHatchTest, ComparisonMarksBetterAndWorseAndThePartExchangeTakesOnlyTheWorse) {
-    g_objHero.m_dwMoney2 = 1000;
+    testkit::SetHeroStones(1000);
     // Main: life 20, attack 5. Eggs: equal, better life, better attack.
     Open(20, {Egg(8401, kEggType, 20, 5, true), Egg(8402, kEggType, 21, 5, true), Egg(8403, kEggType, 20, 6, true)});
     testkit::PutBestion(7001, kMainType, "Main", 1);

@@ -22,6 +22,7 @@
 #include "tests/support/Packet.h"
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/main/DlgMain.h"
+#include "tests/support/HeroPurse.h"
 
 namespace creature_book_test {
 
@@ -40,7 +41,7 @@ protected:
         kit.DeclineStartOffer();
         g_objHero.SetProfession(10);
         g_objHero.SetLevel(90);
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
         g_objHero.ClearPackages();
         GetPetHandbook()->Clear();
         kit.Sent();
@@ -209,7 +210,7 @@ TEST_F(CreatureBookTest, TheGreatRewardAsksForLevel132AndMoneyFirst) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.nLevel << " " << c.dwMoney << " " << c.nGuide);
         g_objHero.SetLevel(c.nLevel);
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroGold(c.dwMoney);
         GetGuideManager()->SetDigitValue(c.nGuide);
         commands();
         PressAt(Centre(rcBadge));

@@ -12,6 +12,7 @@
 #include "hero/Hero.h"
 #include "items/ItemList.h"
 #include "tests/support/Packet.h"
+#include "tests/support/HeroPurse.h"
 
 namespace creaturemarketkit {
 
@@ -46,7 +47,7 @@ inline void ResetHeroCreatures(int nCreatureKind) {
     hero.ClearPets(0);
     hero.m_nAccountLock = 0;
     for (DWORD& id : hero.m_idPetItemInUse) id = 0;
-    hero.SetMoneyForTest(0);
+    testkit::SetHeroGold(0);
     if (CCounsellorManager* pCounsellors = GetCounsellorManager()) pCounsellors->ClearCounsellors();
     for (int nKind : {0, nCreatureKind})
         if (CItemPackage* pPackage = hero.GetPackage(nKind)) pPackage->Clear(TRUE);

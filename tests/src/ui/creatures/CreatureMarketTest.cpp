@@ -22,6 +22,7 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "tests/support/HeroPurse.h"
 
 namespace creature_market_test {
 
@@ -32,7 +33,7 @@ using creaturemarketkit::Values;
 
 class CreatureMarketTest : public ::testing::Test {
 protected:
-    CreatureMarketTest() { g_objHero.SetMoneyForTest(50000); }
+    CreatureMarketTest() { testkit::SetHeroGold(50000); }
     ~CreatureMarketTest() override {
         Sale().ShowWindow(SW_HIDE);
         GetDlgBestionMarketMenu().ShowWindow(SW_HIDE);
@@ -186,7 +187,7 @@ TEST_F(CreatureMarketTest, ADroppedCreatureIsRefusedForWhatKeepsItFromTheMarket)
         DWORD dwCommand;  // a command posted, 0 none
     } kCases[] = {
         {"a totem's creature", [](CItem& item) { item.GetPetInfo()->dwTotem = 1; }, 143201, 0},
-        {"short of money", [](CItem&) { g_objHero.SetMoneyForTest(9999); }, 129095, 0},
+        {"short of money", [](CItem&) { testkit::SetHeroGold(9999); }, 129095, 0},
         {"locked", [](CItem& item) { item.GetPetInfo()->ucRecordFlag = 8; }, 0, 378},
         {"not for sale", [](CItem& item) { item.m_dwSalePermit = 0; }, 160163, 0},
         {"a counsellor",
@@ -214,7 +215,7 @@ TEST_F(CreatureMarketTest, ADroppedCreatureIsRefusedForWhatKeepsItFromTheMarket)
         g_objHero.ClearActivePets();
         g_objHero.ClearPets(0);
         g_objHero.GetPackage(kBestions)->Clear(TRUE);
-        g_objHero.SetMoneyForTest(50000);
+        testkit::SetHeroGold(50000);
         GetCounsellorManager()->ClearCounsellors();
     }
     // A creature left in the panel (not called out) is not one to sell.
@@ -250,7 +251,7 @@ TEST_F(CreatureMarketTest, ACreatureInUseOrALockedAccountSendsNothing) {
     // A money-kind-0 sale that would take the money to the cap: refused in
     // the chat, and the window starts again.
     g_objHero.m_idPetItemInUse[0] = 0;
-    g_objHero.SetMoneyForTest(3999990000u);
+    testkit::SetHeroGold(3999990000u);
     Open();
     Drop(401);
     kit.ClickCtrl(Sale(), CDlgBestionSale::IDC_OK);

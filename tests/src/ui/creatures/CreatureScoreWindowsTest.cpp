@@ -19,6 +19,7 @@
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "tests/support/HeroPurse.h"
 
 namespace creature_score_test {
 
@@ -56,7 +57,7 @@ protected:
         Query().ShowWindow(SW_HIDE);
         testkit::CloseBox();
         g_bHoldingIcon = 0;
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     }
     static CDlgBestionStarQuery& Query() { return GetDlgBestionStarQuery(); }
@@ -76,13 +77,13 @@ TEST_F(StarQueryTest, ModeZeroNeeds10000MagicStonesAndOkAsksWithAction9744) {
     kit.Command(1201, 1);
     ASSERT_TRUE(Query().IsWindowVisible());
     EXPECT_EQ(Query().GetMode(), 0);
-    g_objHero.m_dwMoney2 = 9999;
+    testkit::SetHeroStones(9999);
     g_objChatMsgManager.ClearLines(1);
     DropCreature(601);
     EXPECT_FALSE(Query().m_bLoaded);
     const std::vector<std::string> lines = testkit::ChatLineTexts();
     EXPECT_EQ(std::count(lines.begin(), lines.end(), std::string(GameText(140150))), 1);
-    g_objHero.m_dwMoney2 = 10000;
+    testkit::SetHeroStones(10000);
     DropCreature(601);
     ASSERT_TRUE(Query().m_bLoaded);
     kit.Sent();
@@ -101,7 +102,7 @@ TEST_F(StarQueryTest, AnAttachedCreatureCosts38000StonesAndAConfirmation) {
     for (DWORD dwStones : {37999u, 38000u}) {
         SCOPED_TRACE(dwStones);
         testkit::CloseBox();
-        g_objHero.m_dwMoney2 = dwStones;
+        testkit::SetHeroStones(dwStones);
         kit.Command(1201, 1);
         Query().SetItem(602, 1, 0);
         ASSERT_TRUE(Query().m_bLoaded);

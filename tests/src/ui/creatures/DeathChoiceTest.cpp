@@ -19,6 +19,7 @@
 #include "ui/creatures/BestionValues.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "views/CorpsWarManager.h"
+#include "tests/support/HeroPurse.h"
 
 namespace death_choice_test {
 
@@ -58,7 +59,7 @@ protected:
         hero.ClearPets(0);
         hero.ClearPackages();
         hero.m_nPetLimit = m_nPetLimit;
-        hero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
         hero.SetLevel(1);
         GetGameMap()->SetFlag(static_cast<DWORD>(m_u64Flag), static_cast<DWORD>(m_u64Flag >> 32));
         GetCorpsWarManager()->CancelDelayedRevive();
@@ -231,12 +232,12 @@ TEST_F(DeathChoiceTest, WithoutAReviveItemTheRevivalIsBoughtWithEnoughMagicStone
     // price starts the paid revival of the creature.
     Dlg().ShowWindow(SW_SHOW);
     Dlg().SetMode(CDlgBestionDeathChoice::MODE_BESTION, kDead);
-    g_objHero.m_dwMoney2 = 299;
+    testkit::SetHeroStones(299);
     kit.ClearCommands();
     kit.Command(575, 1);
     EXPECT_TRUE(kit.GotCommand(1197, 145903));
     EXPECT_FALSE(GetCorpsWarManager()->IsRevivePending());
-    g_objHero.m_dwMoney2 = 300;
+    testkit::SetHeroStones(300);
     kit.Sent();
     kit.Command(575, 1);
     EXPECT_TRUE(GetCorpsWarManager()->IsRevivePending());

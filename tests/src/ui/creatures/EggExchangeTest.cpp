@@ -19,6 +19,7 @@
 #include "tests/support/ShopKit.h"
 #include "tests/support/TextTrace.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "tests/support/HeroPurse.h"
 
 namespace egg_exchange_test {
 
@@ -51,7 +52,7 @@ protected:
         GetGameUI()->ClearEggSelection();
         g_objShopList.Close();
         g_objHero.ClearStorage(kStore);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
     }
     static CDlgBestionEggExchange& Dlg() { return GetDlgBestionEggExchange(); }
     // Eggs of a type put in the open egg store and offered for exchange.
@@ -135,7 +136,7 @@ TEST_F(EggExchangeTest, OkIsPricedInMagicStonesAndTheAcceptedBoxSendsNothing) {
     OpenWindow();
     kit.ClickAtPoint(Centre(Dlg().GetSourceCell(0, 0)));
     kit.ClickAtPoint(Centre(Dlg().GetTargetCell(1, 0)));
-    g_objHero.m_dwMoney2 = 179;
+    testkit::SetHeroStones(179);
     kit.ClickCtrl(Dlg(), CDlgBestionEggExchange::IDC_OK);
     EXPECT_TRUE(kit.GotCommand(662, 1));
     EXPECT_EQ(Dlg().GetPriceInfo().nTotalPrice, 180);
@@ -144,7 +145,7 @@ TEST_F(EggExchangeTest, OkIsPricedInMagicStonesAndTheAcceptedBoxSendsNothing) {
     EXPECT_EQ(testkit::BoxMessage(), "needs 180 stones");
     testkit::CloseBox();
     kit.ClearCommands();
-    g_objHero.m_dwMoney2 = 180;
+    testkit::SetHeroStones(180);
     kit.ClickCtrl(Dlg(), CDlgBestionEggExchange::IDC_OK);
     EXPECT_TRUE(kit.GotCommand(662, 3));
     kit.RunFrames(2);

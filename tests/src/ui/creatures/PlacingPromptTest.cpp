@@ -20,6 +20,7 @@
 #include "ui/creatures/DlgContentConfirm.h"
 #include "ui/main/DlgMain.h"
 #include "ui/activities/ActivityDialogs.h"
+#include "tests/support/HeroPurse.h"
 
 namespace placing_prompt_test {
 
@@ -42,7 +43,7 @@ protected:
         CHero& hero = g_objHero;
         hero.ClearPets(0);
         hero.ClearPackages();
-        hero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
         hero.SetInteractRoleId(0);
     }
     static Tip& W() { return GetDlgBestionObjectTip(); }
@@ -179,7 +180,7 @@ TEST_F(PlacingPromptTest, TheConversionIsPricedAndSentWithExactlyTheStonesItCost
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
-        g_objHero.m_dwMoney2 = c.dwStones;
+        testkit::SetHeroStones(c.dwStones);
         pItem->SetBstAttr(bestion::ATTR_REBIRTH, static_cast<unsigned long long>(c.nRebirths));
         ClickOk();
         if (c.idText != 0) {

@@ -22,6 +22,7 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "tests/support/HeroPurse.h"
 
 namespace purchase_offer_test {
 
@@ -79,7 +80,7 @@ TEST_F(PurchaseOfferTest, AnOfferOpensTheConfirmationAndAcceptingSendsItBack) {
     EXPECT_STREQ(static_cast<CKvImage*>(Confirm().GetCtrl(CDlgBestionSellConfirm::IDC_MONEY_ICON))->GetTitle(),
                  "PublicBtnMoney01");
     EXPECT_EQ(Text(Confirm(), CDlgBestionSellConfirm::IDC_OWN_NAME), "Ember Fox");
-    g_objHero.SetMoneyForTest(1000);
+    testkit::SetHeroGold(1000);
     kit.Sent();
     kit.ClickCtrl(Confirm(), CDlgBestionSellConfirm::IDC_ACCEPT);
     EXPECT_FALSE(Confirm().IsWindowVisible());
@@ -153,7 +154,7 @@ TEST_F(PurchaseOfferTest, AcceptingIsRefusedForWhatKeepsTheCreatureAndForTheMone
     Creature(kItem);
     for (const auto& m : kMoney) {
         SCOPED_TRACE(m.dwPrice);
-        g_objHero.SetMoneyForTest(m.dwMoney);
+        testkit::SetHeroGold(m.dwMoney);
         Offer(kItem, m.dwPrice, m.dwKind);
         kit.Sent();
         kit.ClickCtrl(Confirm(), CDlgBestionSellConfirm::IDC_ACCEPT);
@@ -224,7 +225,7 @@ TEST_F(PurchaseOfferTest, AutomaticPublishingNeedsACreatureAndLevel100Or10000Mon
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.nLevel);
         g_objHero.SetLevel(c.nLevel);
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroGold(c.dwMoney);
         kit.Command(338, 0);
         if (c.bDropped) {
             kit.Shell().Dlg().GetHeld().dwGridCode = 63;

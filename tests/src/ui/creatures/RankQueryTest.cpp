@@ -15,6 +15,7 @@
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/main/DlgMain.h"
+#include "tests/support/HeroPurse.h"
 
 namespace rank_query_test {
 
@@ -34,7 +35,7 @@ protected:
     RankQueryTest() : commands(kit) { kit.DeclineStartOffer(); }
     ~RankQueryTest() override {
         Query().ShowWindow(SW_HIDE);
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
         g_objHero.ClearStorage(50);
     }
@@ -70,14 +71,14 @@ TEST_F(RankQueryTest, EachRowShowsItsPlaceAndOnlyRankedRowsOfferTheirList) {
         }
     }
     // Without 10,000 gold a query is refused in chat; with it the second row's ranking waits.
-    g_objHero.SetMoneyForTest(9999);
+    testkit::SetHeroGold(9999);
     commands();
     kit.ClickCtrl(Query(), CDlgBestionRankQuery::kButtonId[2]);
     auto got = commands();
     EXPECT_EQ(std::count_if(got.begin(), got.end(), [](const auto& c) { return c.first == 360; }), 0);
     const std::vector<std::string> lines = testkit::ChatLineTexts();
     EXPECT_NE(std::find(lines.begin(), lines.end(), std::string(GameText(160231))), lines.end());
-    g_objHero.SetMoneyForTest(10000);
+    testkit::SetHeroGold(10000);
     kit.ClickCtrl(Query(), CDlgBestionRankQuery::kButtonId[2]);
     got = commands();
     EXPECT_NE(std::find(got.begin(), got.end(), std::make_pair(360u, 0u)), got.end());

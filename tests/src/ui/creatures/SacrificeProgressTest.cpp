@@ -24,6 +24,7 @@
 #include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
+#include "tests/support/HeroPurse.h"
 
 namespace sacrifice_test {
 
@@ -55,7 +56,7 @@ protected:
         CHero& hero = g_objHero;
         hero.ClearPets(0);
         hero.ClearPackages();
-        hero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
         hero.SetLevel(1);
         GetSacrificeMgr()->Clear();
         GetCounsellorManager()->ClearCounsellors();
@@ -248,7 +249,7 @@ TEST_F(SacrificeProgressTest, TheConfirmationsSendTheSacrificeOrLeadToTheNextOff
 TEST_F(SacrificeProgressTest, TheClaimButtonPaysTheRestOrClaimsTheRewardWithRoomInTheBag) {
     CHero& hero = g_objHero;
     // 85 percent: 225 stones are not more than the cost, yet enough to pay.
-    hero.m_dwMoney2 = 225;
+    testkit::SetHeroStones(225);
     Open(40, 85);
     EXPECT_EQ(Status(), "Pay 225 magic stones for the rest.");
     EXPECT_TRUE(ClaimShown());
@@ -259,7 +260,7 @@ TEST_F(SacrificeProgressTest, TheClaimButtonPaysTheRestOrClaimsTheRewardWithRoom
     EXPECT_EQ(testkit::BoxMessage(), "Pay 225 magic stones for the rest of the progress?");
     Answer(CDlgConfirm::IDC_OK);
     EXPECT_EQ(Requests(), (std::vector<Request>{{6, 0, 0}}));
-    hero.m_dwMoney2 = 224;
+    testkit::SetHeroStones(224);
     kit.ClearCommands();
     kit.ClickCtrl(W(), Dlg::IDC_CLAIM);
     kit.RunFrames(2);

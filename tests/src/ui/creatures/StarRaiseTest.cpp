@@ -18,6 +18,7 @@
 #include "ui/creatures/BestionValues.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/main/DlgMain.h"
+#include "tests/support/HeroPurse.h"
 
 namespace star_raise_test {
 
@@ -40,7 +41,7 @@ protected:
     StarRaiseTest() {
         kit.DeclineStartOffer();
         g_objHero.SetOpenStoreKind(131);
-        g_objHero.m_dwMoney2 = 1000;
+        testkit::SetHeroStones(1000);
     }
     ~StarRaiseTest() override {
         GetDlgBestionRankPreview().ShowWindow(SW_HIDE);
@@ -48,7 +49,7 @@ protected:
         GetDlgBestionStarRaise().AllowRequest();
         g_objHero.ClearStorage(0);
         g_objHero.SetOpenStoreKind(0);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
         g_objHero.RemoveAttachedPet(9191);
     }
     static Preview& List() { return GetDlgBestionRankPreview(); }
@@ -232,13 +233,13 @@ TEST_F(StarRaiseTest, OkAsksOnceUntilTheAnswerWhichRaisesTheCreature) {
     ASSERT_TRUE(Window().IsLoaded());
     kit.Sent();
     // Too few magic stones: nothing goes.
-    g_objHero.m_dwMoney2 = 379;
+    testkit::SetHeroStones(379);
     kit.ClearCommands();
     kit.ClickCtrl(Window(), Raise::IDC_OK);
     EXPECT_TRUE(kit.GotCommand(1197, 143460));
     EXPECT_TRUE(Requests().empty());
     testkit::CloseBox();
-    g_objHero.m_dwMoney2 = 380;
+    testkit::SetHeroStones(380);
     kit.ClickCtrl(Window(), Raise::IDC_OK);
     kit.ClickCtrl(Window(), Raise::IDC_OK);
     const std::vector<std::vector<uint32_t>> sent = Requests();

@@ -19,6 +19,7 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
+#include "tests/support/HeroPurse.h"
 
 namespace transform_hosting_test {
 
@@ -53,7 +54,7 @@ protected:
         testkit::CloseBox();
         g_objHero.ClearStorage(90);
         g_objHero.SetOpenStoreKind(0);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
     }
     static Dlg& Window() { return GetDlgBestionTransform(); }
     static bool Shown(int nId) { return testkit::CtrlShown(Window(), nId); }
@@ -141,7 +142,7 @@ TEST_F(TransformHostingTest, TheHostedTransformCostsItsStonesAndNineMoreWithTheC
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwStones);
         Answer(Record{});
-        g_objHero.m_dwMoney2 = c.dwStones;
+        testkit::SetHeroStones(c.dwStones);
         if (c.bClover) {
             kit.ClickCtrl(Window(), Dlg::IDC_CLOVER);
             EXPECT_TRUE(Shown(Dlg::IDC_CLOVER_PLUS));

@@ -15,6 +15,7 @@
 #include "ui/organisation/DlgCastleUpgrade.h"
 #include "ui/organisation/DlgCreateCastle.h"
 #include "ui/organisation/DlgHolyCrystalTip.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -39,14 +40,14 @@ void StageCastle(testkit::GalleryKit& kit) {
     pCastle->PlaceObject(500, 1011, 22, 21);
     pCastle->PlaceObject(501, 1021, 24, 22);
     pCastle->PlaceObject(502, 1001, 23, 24);
-    g_objHero.m_dwMoney3 = 20000;
-    g_objHero.SetMoneyForTest(400);
+    testkit::SetHeroGold(20000);
+    testkit::SetHeroStones(400);
     g_objHero.SetUserAttrib(52, 600);
     g_objHero.SetLevel(80);
     kit.AtEnd([] {
         GetCastleManager()->Reset();
-        g_objHero.m_dwMoney3 = 0;
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         g_objHero.SetUserAttrib(52, 0);
     });
 }

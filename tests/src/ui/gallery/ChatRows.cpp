@@ -30,6 +30,7 @@
 #include "ui/relations/DlgTeamTroop.h"
 #include "ui/relations/DlgTimedBlank.h"
 #include "views/ChatLinkMgr.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ GALLERY_ROW(CDlgChatReport, "a chat head's report (command 3100 with the line co
 GALLERY_ROW(CDlgChatInsert, "the channel selector's world button; a broadcast with an item link typed, a second link refused") {
     CDlgChatBar& bar = TypedBar(kit);
     g_objHero.SetLevel(60);
-    g_objHero.SetMoneyForTest(1000);
+    testkit::SetHeroStones(1000);
     kit.AtEnd([] {
         GetDlgChatInsert().ShowWindow(SW_HIDE);
         GetChatLinkMgrEx()->ClearLinks();

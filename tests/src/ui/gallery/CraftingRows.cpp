@@ -19,6 +19,7 @@
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgSoulStoneInlay.h"
 #include "ui/trade/DlgSpecialRepair.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -196,8 +197,8 @@ GALLERY_ROW(CDlgAlchemyRefine, "the server opens window 73 (command 3711); a mai
 GALLERY_ROW(CDlgSpecialRepair, "the smith's special repair (command 1193); a broken rare mail and its ore from the bag") {
     kit.Command(1193);
     CDlgSpecialRepair& dlg = GetDlgSpecialRepair();
-    const DWORD dwMoney = g_objHero.GetMoney();
-    g_objHero.SetMoneyForTest(50000);
+    const DWORD dwMoney = g_objHero.GetMoneyAmount();
+    testkit::SetHeroGold(50000);
     CItem* pItem = GiveItem(8100071, 130013, "Guard mail");
     pItem->SetAmount(0);
     const CItem* pOre = GiveItem(8100072, 1040015, "Iron ore");
@@ -207,7 +208,7 @@ GALLERY_ROW(CDlgSpecialRepair, "the smith's special repair (command 1193); a bro
     kit.RunFrames(2);
     kit.AtEnd([dwMoney] {
         GetDlgSpecialRepair().ShowWindow(SW_HIDE);
-        g_objHero.SetMoneyForTest(dwMoney);
+        testkit::SetHeroGold(dwMoney);
         g_objHero.ClearPackages();
     });
     return &dlg;

@@ -12,6 +12,7 @@
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "views/HeroDepot.h"
+#include "tests/support/HeroPurse.h"
 
 namespace creature_depot_rows {
 
@@ -146,9 +147,9 @@ GALLERY_ROW(CDlgTalentCooldown, "a called-out creature's talent strip under its 
 
 GALLERY_ROW(CDlgBestionStarQuery, "the star query the server opens, with a creature of the bag dropped on it") {
     testkit::PutBestion(531, 10700013, "Ember Fox", 1)->SetBstAttr(10, 40);
-    g_objHero.m_dwMoney2 = 20000;
+    testkit::SetHeroStones(20000);
     kit.AtEnd([] {
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
         GetDlgBestionStarQuery().ShowWindow(SW_HIDE);
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     });

@@ -8,6 +8,7 @@
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionMain.h"
+#include "tests/support/HeroPurse.h"
 
 GALLERY_ROW(CDlgBestionMarketMenu, "the creature market's menu: publish, sell, own requests, auction warehouse") {
     kit.AtEnd([] { GetDlgBestionMarketMenu().ShowWindow(SW_HIDE); });
@@ -18,7 +19,7 @@ GALLERY_ROW(CDlgBestionMarketMenu, "the creature market's menu: publish, sell, o
 
 GALLERY_ROW(CDlgBestionSale, "a called-out creature dropped on the sale window and the market's quote of 100,000") {
     CHero& hero = g_objHero;
-    hero.SetMoneyForTest(50000);
+    testkit::SetHeroGold(50000);
     CItem* pItem = testkit::PutBestion(6401, 10700013, "Fox", 1);
     pItem->SetPetName("Ember Fox");
     pItem->m_dwSalePermit = 1;
@@ -34,7 +35,7 @@ GALLERY_ROW(CDlgBestionSale, "a called-out creature dropped on the sale window a
         h.ClearActivePets();
         h.ClearPets(0);
         h.ClearPackages();
-        h.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
     });
     kit.Command(340, 0);
     kit.Shell().Dlg().GetHeld().dwGridCode = 63;

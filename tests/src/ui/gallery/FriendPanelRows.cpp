@@ -40,6 +40,7 @@
 #include "ui/relations/DlgPlayerInfoAmity.h"
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/relations/DlgReturnCountdown.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ void FillShows() {
     g_objShowSetting.m_setOwnedAction = {1, 2};
     g_objShowSetting.m_idOnlineAction = 2;
     g_objShowSetting.m_strGreeting = "Good day, friends!";
-    g_objHero.m_dwMoney2 = 1000;
+    testkit::SetHeroTokens(1000);
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "ui/activities/QuizRecord.h"
 #include "views/QuizManager.h"
 #include "social/GuideManager.h"
+#include "tests/support/HeroPurse.h"
 
 namespace game_rows {
 
@@ -44,8 +45,8 @@ std::string CasinoMsg(uint8_t ucAction, int nKind = 0, int nChip = 0, uint32_t d
 
 // The hero seated at the demo table with money to bet.
 void SeatHero(testkit::GalleryKit& kit) {
-    g_objHero.SetMoneyForTest(123450);
-    g_objHero.m_dwMoney2 = 2480;
+    testkit::SetHeroGold(123450);
+    testkit::SetHeroStones(2480);
     g_objHero.SetName("Varn");
     kit.AddPlayer(kTable, "Dice table");
     kit.Receive(testkit::PacketWriter(1015).U32(kTable).U16(17).Strings({"Varn"}).Build());
@@ -54,8 +55,8 @@ void SeatHero(testkit::GalleryKit& kit) {
         GetDlgDiceBet().ShowWindow(SW_HIDE);
         GetDlgDiceChips().ShowWindow(SW_HIDE);
         g_objHero.GetCasino().Reset();
-        g_objHero.SetMoneyForTest(0);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         g_objHero.SetName("");
     });
 }
@@ -69,7 +70,7 @@ std::string SlotRecord(uint8_t ucAction, uint32_t v16, uint32_t v20, uint32_t v2
 
 // The hero at a slot machine with coins in it, a jackpot and gems prepared.
 void UseMachine(testkit::GalleryKit& kit) {
-    g_objHero.m_dwMoney2 = 2480;
+    testkit::SetHeroStones(2480);
     kit.AddPlayer(kMachine, "Slot machine");
     GetRoleRecordMap()->Clear();
     GetRoleRecordMap()->AddRecord(kMachine);
@@ -80,7 +81,7 @@ void UseMachine(testkit::GalleryKit& kit) {
     kit.AtEnd([] {
         GetDlgSlotMachine().ShowWindow(SW_HIDE);
         GetRoleRecordMap()->Clear();
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
     });
 }
 
@@ -130,8 +131,8 @@ GALLERY_ROW(CDlgSlotPrizeTable, "the slot machine's prize table opened from its 
 }
 
 GALLERY_ROW(CDlgMarketRepair, "the market repair (command 1198) with a half-worn mail from the bag in its slot") {
-    const DWORD dwMoney = g_objHero.GetMoney();
-    g_objHero.SetMoneyForTest(50000);
+    const DWORD dwMoney = g_objHero.GetMoneyAmount();
+    testkit::SetHeroGold(50000);
     kit.Command(1198);
     if (!GetItemTypeData()->GetItemType(130013)) {
         ItemTypeInfo info;
@@ -149,7 +150,7 @@ GALLERY_ROW(CDlgMarketRepair, "the market repair (command 1198) with a half-worn
     kit.RunFrames(2);
     kit.AtEnd([dwMoney] {
         GetDlgMarketRepair().ShowWindow(SW_HIDE);
-        g_objHero.SetMoneyForTest(dwMoney);
+        testkit::SetHeroGold(dwMoney);
         g_objHero.ClearPackages();
     });
     return &GetDlgMarketRepair();

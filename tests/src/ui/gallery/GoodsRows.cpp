@@ -33,6 +33,7 @@
 #include "ui/trade/DlgTradeMoney.h"
 #include "ui/trade/DlgTradeTip.h"
 #include "views/HeroDepot.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -42,10 +43,8 @@ constexpr OBJID kKeeper = 2000001;
 void FillBag(int nItems) {
     g_objHero.SetName("Varn");
     for (int i = 0; i < nItems; ++i) testkit::PutInPackage(8000000 + static_cast<DWORD>(i), i % 2 ? 1050001 : 1090001);
-    g_objHero.SetMoneyForTest(1234567);
-    g_objHero.m_dwMoney2 = 3200;
+    testkit::SetHeroPurse(1234567, 3200, 75);
     g_objHero.m_dwPoints = 48;
-    g_objHero.m_dwMoney3 = 75;
 }
 
 // The server opens a trade with a player in view; the window shows after its delay.
@@ -64,8 +63,8 @@ void OpenSampleMall(testkit::GalleryKit& kit) {
     for (DWORD i = 0; i < 7; ++i) goods.push_back({1060001 + i, 20 + 5 * i, i < 3 ? "special" : "item", kMarks[i]});
     testkit::OpenMall(kit.Shell().Folder(), 4, goods);
     g_objHero.SetLevel(40);
-    g_objHero.m_dwMoney2 = 1234567;
-    g_objHero.m_dwMoney3 = 880;
+    testkit::SetHeroStones(1234567);
+    testkit::SetHeroTokens(880);
     kit.Command(1101, 1);
 }
 

@@ -20,6 +20,7 @@
 #include "views/MercenaryHelper.h"
 #include "views/MissionManager.h"
 #include "views/TrainingGroundMgr.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -67,14 +68,14 @@ GALLERY_ROW(CDlgMissionRecord, "the record of the running mission, over the inst
 
 GALLERY_ROW(CDlgMissionSignUp, "a row of the open mission list clicked (command 3821 with its key)") {
     AddOpenMissions();
-    g_objHero.m_dwMoney2 = 5;
+    testkit::SetHeroStones(5);
     const int nLevel = g_objHero.GetLevel();
     g_objHero.SetLevel(15);
     kit.Command(3821, 21);
     kit.RunFrames(2);
     kit.AtEnd([nLevel] {
         GetDlgMissionSignUp().ShowWindow(SW_HIDE);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
         g_objHero.SetLevel(nLevel);
         ReleaseMissionManager();
     });

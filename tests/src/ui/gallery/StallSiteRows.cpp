@@ -8,6 +8,7 @@
 #include "ui/trade/DlgMagicStoneDeduct.h"
 #include "ui/trade/DlgStallInvest.h"
 #include "ui/trade/DlgStallOccupy.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -62,13 +63,13 @@ GALLERY_ROW(CDlgDepotPayChoice, "a deposit added to the hero's own site, paid fr
 }
 
 GALLERY_ROW(CDlgMagicStoneDeduct, "magic stones paid into the hero's own site deposit") {
-    g_objHero.m_dwMoney2 = 500;
+    testkit::SetHeroStones(500);
     kit.Command(246, 202);
     kit.TypeInto(GetDlgMagicStoneDeduct(), CDlgMagicStoneDeduct::STONE_EDIT, "25");
     kit.RunFrames(1);
     kit.AtEnd([] {
         GetDlgMagicStoneDeduct().ShowWindow(SW_HIDE);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
     });
     return &GetDlgMagicStoneDeduct();
 }

@@ -23,6 +23,7 @@
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "views/CorpsWarManager.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -264,11 +265,11 @@ GALLERY_ROW(CDlgCorpsAlliance, "the leader's diplomacy tab: three allies and two
 
 GALLERY_ROW(CDlgCorpsMoneyInput, "the corps screen's donate button (command 391, 0): 12,500 gold and 300 emoney typed") {
     StageSyndicate(kit, 200);
-    g_objHero.SetMoneyForTest(5000);
-    g_objHero.m_dwMoney3 = 250000;
+    testkit::SetHeroStones(5000);
+    testkit::SetHeroGold(250000);
     kit.AtEnd([] {
-        g_objHero.SetMoneyForTest(0);
-        g_objHero.m_dwMoney3 = 0;
+        testkit::SetHeroStones(0);
+        testkit::SetHeroGold(0);
         GetDlgCorpsMoneyInput().ShowWindow(SW_HIDE);
     });
     kit.Command(391, 0);

@@ -18,6 +18,7 @@
 #include "ui/main/DlgChangeCoat.h"
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgItemBag.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
         Coat().ShowWindow(SW_HIDE);
         testkit::CloseBox();
         g_objHero.ClearPackages();
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
         g_objHero.m_nAccountLock = 0;
         g_bHoldingIcon = 0;
     }
@@ -237,7 +238,7 @@ TEST_F(ChangeCoatTest, ConfirmAsksAndTheAnswerSendsTheExchangeOrSaysTheGoldIsSho
     g_bHoldingIcon = 1;
     road.Click(Coat(), CDlgChangeCoat::IDC_OLD_COAT);
     road.Take();
-    g_objHero.SetMoneyForTest(229);
+    testkit::SetHeroGold(229);
     road.Click(Coat(), CDlgChangeCoat::IDC_CONFIRM);
     EXPECT_FALSE(Coat().IsEnabled());
     EXPECT_STREQ(Coat().GetConfirmText(), "Give Rag and 230 gold for Coat 3?");
@@ -257,7 +258,7 @@ TEST_F(ChangeCoatTest, ConfirmAsksAndTheAnswerSendsTheExchangeOrSaysTheGoldIsSho
     Coat().SetHeldItem(880002);
     g_bHoldingIcon = 1;
     road.Click(Coat(), CDlgChangeCoat::IDC_OLD_COAT);
-    g_objHero.SetMoneyForTest(230);
+    testkit::SetHeroGold(230);
     road.Take();
     road.Click(Coat(), CDlgChangeCoat::IDC_CONFIRM);
     road.AnswerOk();

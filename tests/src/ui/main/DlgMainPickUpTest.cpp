@@ -16,6 +16,7 @@
 #include "tests/support/Packet.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgMainMembers.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -25,11 +26,11 @@ protected:
     // left would make them no gain at all.
     PickUpIconsTest() {
         g_objHero.m_bItemSet = 1;
-        g_objHero.m_dwMoney3 = 0;
+        testkit::SetHeroGold(0);
         g_objHero.m_dwMoney3Gain = 0;
     }
     ~PickUpIconsTest() override {
-        g_objHero.m_dwMoney3 = 0;
+        testkit::SetHeroGold(0);
         g_objHero.m_dwMoney3Gain = 0;
     }
 

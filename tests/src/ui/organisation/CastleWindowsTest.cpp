@@ -27,6 +27,7 @@
 #include "ui/organisation/DlgCastleUpgrade.h"
 #include "ui/organisation/DlgCreateCastle.h"
 #include "ui/organisation/DlgHolyCrystalTip.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ protected:
 
     void SetUp() override {
         GetCastleManager()->Reset();
-        g_objHero.m_dwMoney3 = 1000000;
-        g_objHero.SetMoneyForTest(1000000);
+        testkit::SetHeroGold(1000000);
+        testkit::SetHeroStones(1000000);
         g_objHero.SetUserAttrib(52, 1000000);
         g_objHero.SetLevel(80);
     }
@@ -62,8 +63,8 @@ protected:
         GetCastleManager()->SetSelectedId(0);
         GetCastleManager()->ClearEntryRecords();
         GetNobilityManager()->ResetLand();
-        g_objHero.m_dwMoney3 = 0;
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         g_objHero.SetUserAttrib(52, 0);
     }
 
@@ -246,14 +247,14 @@ TEST_F(CastleWindowsTest, ABuildingShowsItsNextLevelWithMetAndShortRequirements)
     EXPECT_EQ(dwMet, CtrlColor(page, 2602));
     EXPECT_TRUE(Shown(page, CDlgCastleBuildingUpgrade::IDC_UPGRADE));
     EXPECT_TRUE(Shown(page, CDlgCastleBuildingUpgrade::IDC_ENTER));  // the hall can be entered
-    g_objHero.m_dwMoney3 = 11999;
+    testkit::SetHeroGold(11999);
     kit.Command(1855, BuildingOf(kHall));
     EXPECT_EQ(0xFF0000u, CtrlColor(page, 2602));
     EXPECT_EQ(GameText(160822), CtrlText(page, 2588));
     EXPECT_EQ(0xFF0000u, CtrlColor(page, 2588));
     EXPECT_FALSE(Shown(page, CDlgCastleBuildingUpgrade::IDC_UPGRADE));
     // A castle below the level the next one needs: red.
-    g_objHero.m_dwMoney3 = 1000000;
+    testkit::SetHeroGold(1000000);
     GetCastleManager()->SetCastleData(3, 2);
     kit.Command(1855, BuildingOf(kHall));
     EXPECT_EQ(0xFF0000u, CtrlColor(page, 2600));
@@ -597,7 +598,7 @@ TEST_F(CostlyCastleTest, AGoldCostAboveThirtyTwoBitsIsComparedWhole) {
     CDlgCreateCastle& dlg = GetDlgCreateCastle();
     EXPECT_EQ(5000000000LL, dlg.GetGoldCost());
     // Cut to 32 bits the cost would be 705,032,704, which this purse pays.
-    g_objHero.m_dwMoney3 = 4294967295u;
+    testkit::SetHeroGold(4294967295u);
     dlg.BringWindowToTop();
     kit.TypeInto(dlg, CDlgCreateCastle::IDC_NAME, "Ashford");
     kit.ClearCommands();

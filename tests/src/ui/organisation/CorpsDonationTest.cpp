@@ -14,6 +14,7 @@
 #include "tests/support/Packet.h"
 #include "ui/organisation/DlgCorpsMoneyInput.h"
 #include "ui/organisation/OrganisationDialogs.h"
+#include "tests/support/HeroPurse.h"
 
 namespace corpsdonationtest {
 
@@ -23,8 +24,8 @@ protected:
         GetPlayerSet().AddSynInfo(900004, 0, "Ember", "", 0);
         Syn().SetSynId(900004);
         Syn().SetRank(100);
-        g_objHero.SetMoneyForTest(5000);
-        g_objHero.m_dwMoney3 = 250000;
+        testkit::SetHeroStones(5000);
+        testkit::SetHeroGold(250000);
         kit.Command(391, 0);
         kit.RunFrames(1);
         ASSERT_TRUE(Input().IsWindowVisible());
@@ -33,8 +34,8 @@ protected:
         Input().ShowWindow(SW_HIDE);
         Syn().SetSynId(0);
         Syn().SetRank(0);
-        g_objHero.SetMoneyForTest(0);
-        g_objHero.m_dwMoney3 = 0;
+        testkit::SetHeroStones(0);
+        testkit::SetHeroGold(0);
     }
     CSyndicateManager& Syn() { return *g_objHero.GetSynMgr(); }
     CDlgCorpsMoneyInput& Input() { return GetDlgCorpsMoneyInput(); }

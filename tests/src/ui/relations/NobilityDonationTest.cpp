@@ -14,6 +14,7 @@
 #include "ui/relations/DlgNobleDonate.h"
 #include "ui/relations/DlgNobleDonateList.h"
 #include "ui/relations/DlgTopPositions.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ protected:
         for (CKvDialog* pDlg : std::initializer_list<CKvDialog*>{&GetDlgNobleDonate(), &GetDlgNobleDonateList(),
                                                                &GetDlgTopPositions()})
             pDlg->ShowWindow(SW_HIDE);
-        g_objHero.SetMoneyForTest(0);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         g_objHero.SetLevel(1);
         Mgr().ClearRankList();
     }
@@ -101,8 +102,8 @@ TEST_F(NobilityTest, TheAmountKeepsItsSeparatorsAndTheDonateButtonRefusesOrHands
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszAmount);
-        g_objHero.SetMoneyForTest(c.dwGold);
-        g_objHero.m_dwMoney2 = c.dwGems;
+        testkit::SetHeroGold(c.dwGold);
+        testkit::SetHeroStones(c.dwGems);
         dlg.Area().ForgetDonation();
         dlg.m_edtAmount.SetWindowTextA(c.pszAmount);
         road.Click(dlg, CDlgNobleDonate::IDC_DONATE);
@@ -126,7 +127,7 @@ TEST_F(NobilityTest, TheAmountKeepsItsSeparatorsAndTheDonateButtonRefusesOrHands
 // question's answer carries the amount, and the next entry starts empty.
 TEST_F(NobilityTest, AMoneyDonationAsksWithTheAmountAndTheNextEntryStartsEmpty) {
     CDlgNobleDonate& dlg = OpenDonation();
-    g_objHero.SetMoneyForTest(3000000);
+    testkit::SetHeroGold(3000000);
     dlg.m_edtAmount.SetWindowTextA("3000000");
     road.Click(dlg, CDlgNobleDonate::IDC_DONATE);
     road.Frames(2);
@@ -249,8 +250,8 @@ TEST_F(NobilityTest, TheBoardShowsTheFiveGreatestDonorsAndMoreOnlyBeyondThem) {
 
 TEST_F(NobilityTest, ADonationInGemsIsConfirmedWithItsAmountAndUnits) {
     CDlgNobleDonate& dlg = OpenDonation();
-    g_objHero.SetMoneyForTest(0);
-    g_objHero.m_dwMoney2 = 5000;
+    testkit::SetHeroGold(0);
+    testkit::SetHeroStones(5000);
     dlg.m_edtAmount.SetWindowTextA("6,000,000");
     road.Click(dlg, CDlgNobleDonate::IDC_DONATE);
     road.Frames(2);

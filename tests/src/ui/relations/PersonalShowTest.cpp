@@ -16,6 +16,7 @@
 #include "ui/relations/DlgShowSetup.h"
 #include "views/ShowDataMgr.h"
 #include "views/ShowSetting.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -35,8 +36,8 @@ protected:
         }
         GetShowDataMgr()->Clear();
         g_objShowSetting = CShowSetting();
-        g_objHero.SetMoneyForTest(0);
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
+        testkit::SetHeroTokens(0);
     }
     // The string actions of a code the client sent: their three strings.
     std::vector<std::vector<std::string>> TakeStringActions(uint16_t usAction) {
@@ -106,7 +107,7 @@ TEST_F(PersonalShowTest, TheShowSettingsPageTheSlotsItemsOwnedFirst) {
     AddActions(31);  // usage 0 or 1 for 21 of them
     g_objShowSetting.m_setOwnedAction = {4, 1, 5};  // 5 is an offline action: not listed online
     g_objShowSetting.m_idOnlineAction = 1;
-    g_objHero.m_dwMoney2 = 1000000;
+    testkit::SetHeroTokens(1000000);
     road.Post(3040, CDlgShowSetup::SLOT_ONLINE_ACTION);
     CDlgShowSetup& setup = GetDlgShowSetup();
     ASSERT_TRUE(setup.IsWindowVisible());
@@ -153,7 +154,7 @@ TEST_F(PersonalShowTest, BuyingAsksFirstAndRefusesWhatTheHeroCannotPay) {
     glow.strName = "Glow";
     glow.dwPrice2 = 500;
     GetShowDataMgr()->AddEffect(glow);
-    g_objHero.m_dwMoney2 = 15;
+    testkit::SetHeroTokens(15);
     road.Post(3040, CDlgShowSetup::SLOT_OFFLINE_ACTION);
     // The free action asked for its purchase while the page filled.
     auto questions = road.TakeQuestions();
@@ -187,7 +188,7 @@ TEST_F(PersonalShowTest, BuyingAsksFirstAndRefusesWhatTheHeroCannotPay) {
     EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 1197), (std::vector<DWORD>{170137}));
     road.TakeQuestions();
     road.AnswerOk();
-    g_objHero.SetMoneyForTest(500);
+    testkit::SetHeroStones(500);
     road.Click(setup, CDlgShowSetup::IDC_USE);
     questions = road.TakeQuestions();
     ASSERT_EQ(questions.size(), 1u);

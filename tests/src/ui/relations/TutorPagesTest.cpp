@@ -20,6 +20,7 @@
 #include "ui/relations/DlgTutorCard.h"
 #include "ui/relations/DlgTutorPanel.h"
 #include "ui/relations/RelationRows.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -246,7 +247,7 @@ class LeaveTutor : public ::testing::TestWithParam<bool> {};
 TEST_P(LeaveTutor, GoesThroughTwoQuestionsToTheLeaveRequest) {
     const bool bFromPanel = GetParam();
     RelationRoad road;
-    g_objHero.SetMoneyForTest(50000);
+    testkit::SetHeroStones(50000);
     testkit::AddTutorMember(kTutor, CRoleListInfo::KIND_TUTOR);
     if (bFromPanel) {
         GetDlgTutorPanel().ShowWindow(SW_SHOW);
@@ -285,7 +286,7 @@ TEST_P(LeaveTutor, GoesThroughTwoQuestionsToTheLeaveRequest) {
     const std::vector<std::string> sent = road.TakeSent(1010);
     ASSERT_EQ(testkit::ActionCodes(sent), (std::vector<uint16_t>{9604}));
     EXPECT_EQ(testkit::Dword(sent[0], 20), kTutor.id);
-    g_objHero.SetMoneyForTest(0);
+    testkit::SetHeroStones(0);
 }
 
 INSTANTIATE_TEST_SUITE_P(FromSectPageAndPanel, LeaveTutor, ::testing::Values(false, true));
@@ -294,7 +295,7 @@ TEST(LeaveTutorGates, TheBusyHeroThePoorHeroAndAClosedWindowGetNoLeave) {
     RelationRoad road;
     testkit::AddTutorMember(kTutor, CRoleListInfo::KIND_TUTOR);
     // Less money than the leave costs: the OK only names the cost.
-    g_objHero.SetMoneyForTest(49999);
+    testkit::SetHeroStones(49999);
     road.Post(836, 3);
     road.Take();
     road.Post(150, 1);
@@ -303,7 +304,7 @@ TEST(LeaveTutorGates, TheBusyHeroThePoorHeroAndAClosedWindowGetNoLeave) {
     EXPECT_EQ(testkit::CommandData(commands, 3911), std::vector<DWORD>{290027});
     EXPECT_TRUE(testkit::CommandData(commands, 151).empty());
     EXPECT_TRUE(road.TakeSent(1010).empty());
-    g_objHero.SetMoneyForTest(0);
+    testkit::SetHeroStones(0);
     GetDlgSectTab().ShowWindow(SW_HIDE);
     road.Frames();
 

@@ -7,6 +7,7 @@
 #include "hero/Hero.h"
 #include "platform/ui/Input.h"
 #include "tests/src/ui/system/ConfirmKit.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ constexpr const char* kButtonTexts =
 
 class ConfirmButtonsTest : public confirmkit::ConfirmTest {
 protected:
-    ConfirmButtonsTest() : ConfirmTest(kButtonTexts) { g_objHero.SetMoneyForTest(1000); }
-    ~ConfirmButtonsTest() override { g_objHero.SetMoneyForTest(0); }
+    ConfirmButtonsTest() : ConfirmTest(kButtonTexts) { testkit::SetHeroStones(1000); }
+    ~ConfirmButtonsTest() override { testkit::SetHeroStones(0); }
     // A typed box with an amount typed into its field.
     void OpenWithAmount(int nType, int nTarget, const std::string& amount) {
         Box().ShowByType(nType, nullptr, nTarget, 0, 0, 0);
@@ -63,8 +64,12 @@ TEST_F(ConfirmButtonsTest, TypedRowsByButton) {
         {"special row: 13", 13, 4, nullptr, nullptr, CDlgConfirm::IDC_SPECIAL, {{243, 0}}, false, {}},
         {"special row: 22 with the toggle off", 22, 4, nullptr, nullptr, CDlgConfirm::IDC_SPECIAL, {{1214, 4}}, false,
          {}},
-        {"special row: 801 above the second balance", 801, 3001, nullptr, nullptr, CDlgConfirm::IDC_SPECIAL,
+        // 801 pays with magic stones at 3000 gold each; the hero has 1000.
+        {"special row: 801 above the magic stones", 801, 3000001, nullptr, nullptr, CDlgConfirm::IDC_SPECIAL,
          {{1197, 190074}}, false, {}},
+        // 714 asks the gold question in the box.
+        {"special row: 801 within the magic stones", 801, 3000000, nullptr, nullptr, CDlgConfirm::IDC_SPECIAL,
+         {{714, 3000000}}, true, {}},
         // 1484 opens the continue prompt, which stops the automatic walk (1607, 4031).
         {"training ground of 22", 22, 0, nullptr, nullptr, CDlgConfirm::IDC_TRAINING, {{1484, 0}, {1607, 2}, {4031, 15}}, false, {}},
     };

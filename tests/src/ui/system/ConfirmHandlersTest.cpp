@@ -9,6 +9,7 @@
 #include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
 #include "tests/src/ui/system/ConfirmKit.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ class ConfirmHandlersTest : public confirmkit::ConfirmTest {
 protected:
     ConfirmHandlersTest() : ConfirmTest(kHandlerTexts) {}
     ~ConfirmHandlersTest() override {
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroStones(0);
         g_objHero.SetID(0);
     }
     void Open(int nKind, int nTarget, const char* pszText = "question") {
@@ -143,7 +144,7 @@ TEST_F(ConfirmHandlersTest, AnswersByKind) {
     };
     for (const PostRow& row : rows) {
         SCOPED_TRACE(row.pszName);
-        g_objHero.SetMoneyForTest(row.dwMoney);
+        testkit::SetHeroStones(row.dwMoney);
         Open(row.nKind, row.nTarget);
         ASSERT_TRUE(Visible(row.nButton));
         EXPECT_EQ(Press(row.nButton), row.posts);
@@ -163,7 +164,7 @@ TEST_F(ConfirmHandlersTest, AnswersByKind) {
 }
 
 TEST_F(ConfirmHandlersTest, AmountsAgainstTheMoney) {
-    g_objHero.SetMoneyForTest(800);
+    testkit::SetHeroStones(800);
     // 100010: more than the money is refused at once.
     Open(100010, 0);
     Draw();

@@ -21,6 +21,7 @@
 #include "ui/character/DlgSystemMenu.h"
 #include "ui/system/SystemDialogs.h"
 #include "views/WeddingMgr.h"
+#include "tests/support/HeroPurse.h"
 
 // The training time the network messages keep for command 1214.
 extern DWORD g_dwEcoValue1;
@@ -42,7 +43,7 @@ protected:
         if (IRoleData* pData = RoleDataQuery()) pData->Reload();
     }
     ~SmallPromptsTest() override {
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroStones(0);
         SetSacrificeProgress(0);
         platform::ui::ResetInput();
     }
@@ -74,7 +75,7 @@ TEST_F(SmallPromptsTest, TheSacrificeWarnsAndRefusesShortOfTheFeeAndSendsItWithT
     };
     for (const Case& c : {Case{79, 0xFF6040, false}, Case{80, 0xFFFFFF, true}}) {
         SCOPED_TRACE(c.dwMoney);
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroStones(c.dwMoney);
         PostCmd(1472, 0);
         CommandsWithData();
         CDlgSacrificeRequest& request = GetDlgSacrificeRequest();

@@ -44,6 +44,7 @@
 #include "ui/tasks/TutorialItemMgr.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgNpcScriptDialog.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -311,7 +312,7 @@ TEST_F(BeginnerStepsTest, ConditionCodes) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.nCode);
-        g_objHero.SetMoneyForTest(row.dwMoney);
+        testkit::SetHeroGold(row.dwMoney);
         kit.ClearCommands();
         EXPECT_EQ(TestCondition(row.nCode, row.bMessage) != FALSE, row.bHolds);
         if (row.idText) {

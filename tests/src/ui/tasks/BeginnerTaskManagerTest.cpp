@@ -21,6 +21,7 @@
 #include "tests/support/LogLines.h"
 #include "ui/character/DlgXpBar.h"
 #include "ui/tasks/BeginnerTaskManager.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(BeginnerTaskTest, EachKindChecksItsStart) {
         testkit::WriteBeginnerTasks({{{"Task", "9930"}, {"Kind", std::to_string(row.nKind)}, {"StartParam", "77"}}},
                                     {WaitStep(9930)});
         GetGameMap()->SetDocID(row.idDoc);
-        g_objHero.SetMoneyForTest(row.dwMoney);
+        testkit::SetHeroGold(row.dwMoney);
         if (row.bMarkedItem) testkit::PutInPackage(70001, 1060011)->m_dwFlags = 8;
         kit.Shell().Pump();
         kit.ClearCommands();

@@ -11,6 +11,7 @@
 #include "social/TaskBoardManager.h"
 #include "tests/src/ui/tasks/TaskKit.h"
 #include "ui/tasks/DlgTaskBoard.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -202,7 +203,7 @@ TEST_F(TaskBoardTest, ThePublishDialogChecksTheAmount) {
     Click(Board(), CDlgTaskBoard::IDC_PUBLISH);
     CDlgTaskPublish& publish = GetDlgTaskPublish();
     ASSERT_TRUE(publish.IsWindowVisible());
-    g_objHero.AddEMoney(100 - g_objHero.GetMoney2());
+    testkit::SetHeroStones(100);
     TakeRequests();
     struct Case {
         const char* pszAmount;
@@ -224,7 +225,7 @@ TEST_F(TaskBoardTest, ThePublishDialogChecksTheAmount) {
             EXPECT_FALSE(publish.IsWindowVisible());
         }
     }
-    g_objHero.AddEMoney(50 - g_objHero.GetMoney2());
+    testkit::SetHeroStones(50);
     publish.ShowWindow(SW_SHOW);
     g_objChatMsgManager.ClearLines(1);
     Click(publish, CDlgTaskPublish::IDC_OK);

@@ -14,6 +14,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgBillboardList.h"
 #include "ui/trade/DlgBillboardPublish.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ class BillboardTest : public ::testing::Test {
 protected:
     void SetUp() override {
         GetChatMsgManager().ClearLines(1);
-        g_objHero.m_dwMoney2 = 25;
+        testkit::SetHeroStones(25);
     }
     void TearDown() override {
         List().ShowWindow(SW_HIDE);
@@ -60,7 +61,7 @@ protected:
             g_objHero.SetNoticeName(i, "");
             g_objHero.SetNoticeWords(i, "");
         }
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroStones(0);
         m_kit.RunFrames(1);
     }
     CDlgBillboardList& List() { return GetDlgBillboardList(); }
@@ -135,7 +136,7 @@ TEST_F(BillboardTest, PublishingNeedsTheStonesAndATextOfOneToEightyBytes) {
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);
         m_kit.Command(257, 1);
-        g_objHero.m_dwMoney2 = c.dwStones;
+        testkit::SetHeroStones(c.dwStones);
         Publish().GetCtrl(CDlgBillboardPublish::TEXT_EDIT)->SetWindowTextA("");
         const std::string strText(c.uBytes, 'a');
         if (c.uBytes > 0) Type(strText);

@@ -17,6 +17,7 @@
 #include "tests/support/HeroPackages.h"
 #include "ui/activities/DlgMindCompete.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -133,7 +134,7 @@ TEST_F(BoothAdBarTest, OnTheOwnBoothTheButtonTakesTheWareBackAndElsewhereAStolen
     own.Close();
     // Another booth: a stolen ware is bought on the second press.
     g_objHero.m_dwNoticeValue = 12;
-    g_objHero.SetMoneyForTest(100000);
+    testkit::SetHeroGold(100000);
     GetRemoteBoothAssets()->Clear();
     Wares(1, 64);
     Bar().Fill();

@@ -27,6 +27,7 @@
 #include "ui/trade/DlgBoothPrice.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/trade/DlgShopPurchase.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -278,7 +279,7 @@ TEST_F(BoothPanelsTest, MagicStonePricesAreColouredBySize) {
 }
 
 TEST_F(BoothPanelsTest, AStolenItemNeedsTwoPressesAndAnotherItemBetweenClearsTheWarning) {
-    g_objHero.SetMoneyForTest(100000);
+    testkit::SetHeroGold(100000);
     Offer(9101, 500, 0, CBoothPanel::STOLEN_BIT);
     Offer(9102, 500, 0);
     OpenOther();

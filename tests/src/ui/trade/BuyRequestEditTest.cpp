@@ -13,6 +13,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/trade/DlgBuyRequestEdit.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -26,14 +27,14 @@ protected:
     void SetUp() override {
         GetChatMsgManager().ClearLines(1);
         g_objHero.ClearPurchaseRequests();
-        g_objHero.m_dwMoney = 0;
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
     }
     void TearDown() override {
         Dlg().ShowWindow(SW_HIDE);
         g_objHero.ClearPurchaseRequests();
-        g_objHero.m_dwMoney = 0;
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         testkit::CloseBox();
         m_kit.RunFrames(1);
     }
@@ -96,13 +97,13 @@ TEST_F(BuyRequestEditTest, TheChangeIsRefusedWithoutTheFeeOrANewValueAndThenSent
     EXPECT_EQ(testkit::BoxMessage(), "The value has not changed.");
     testkit::CloseBox();
     TypeValue("55");
-    g_objHero.m_dwMoney = 79999;
+    testkit::SetHeroGold(79999);
     m_kit.ClickCtrl(Dlg(), CDlgBuyRequestEdit::BTN_CHANGE);
     m_kit.RunFrames(2);
     EXPECT_EQ(testkit::BoxMessage(), "You do not have the money this change needs.");
     EXPECT_TRUE(Dlg().IsWindowVisible());
     testkit::CloseBox();
-    g_objHero.m_dwMoney = 80000;
+    testkit::SetHeroGold(80000);
     m_kit.ClickCtrl(Dlg(), CDlgBuyRequestEdit::BTN_CHANGE);
     EXPECT_FALSE(Dlg().IsWindowVisible());
     const std::vector<std::vector<uint32_t>> sent = Sent(102);
@@ -127,7 +128,7 @@ TEST_F(BuyRequestEditTest, TheValueBoxKeepsToTheMaximumAndThreeDecimals) {
 
 TEST_F(BuyRequestEditTest, AWithdrawalAsksAndKeepsTheHerosMoneyBelowTheLimit) {
     Open(1, 40000, 0, 5000000);
-    g_objHero.m_dwMoney = 4000000000u - 5000000u;
+    testkit::SetHeroGold(4000000000u - 5000000u);
     m_kit.ClickCtrl(Dlg(), CDlgBuyRequestEdit::BTN_WITHDRAW);
     m_kit.RunFrames(1);
     EXPECT_EQ(testkit::BoxMessage(), "Withdraw this purchase request?");
@@ -138,7 +139,7 @@ TEST_F(BuyRequestEditTest, AWithdrawalAsksAndKeepsTheHerosMoneyBelowTheLimit) {
     EXPECT_FALSE(Dlg().IsWindowVisible());
 
     Open(1, 40000, 0, 5000000);
-    g_objHero.m_dwMoney = 4000000000u - 5000001u;
+    testkit::SetHeroGold(4000000000u - 5000001u);
     m_kit.Command(CDlgBuyRequestEdit::CMD_WITHDRAW, 1);
     const std::vector<std::vector<uint32_t>> sent = Sent(103);
     ASSERT_EQ(sent.size(), 1u);

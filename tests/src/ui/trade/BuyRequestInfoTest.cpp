@@ -14,6 +14,7 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/trade/DlgBuyRequestInfo.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ protected:
     void SetUp() override {
         GetChatMsgManager().ClearLines(1);
         GetGameUI()->SetPurchaseFlag(1);
-        g_objHero.m_dwMoney = 0;
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         m_kit.Command(1251);
         ASSERT_TRUE(Dlg().IsWindowVisible());
         m_kit.Sent();
@@ -36,8 +37,8 @@ protected:
     void TearDown() override {
         Dlg().ShowWindow(SW_HIDE);
         GetGameUI()->SetPurchaseFlag(0);
-        g_objHero.m_dwMoney = 0;
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         testkit::CloseBox();
         m_kit.RunFrames(1);
     }
@@ -102,7 +103,7 @@ TEST_F(BuyRequestInfoTest, AMoneyPriceNeedsItsFeeInThePurseAndTheRequestGoesOut)
     m_kit.RunFrames(1);
     EXPECT_EQ(Text(CDlgBuyRequestInfo::MONEY_EDIT), "100,000");
     EXPECT_EQ(Text(CDlgBuyRequestInfo::FEE), "250,000") << "the least money fee";
-    g_objHero.m_dwMoney = 262499;
+    testkit::SetHeroGold(262499);
     m_kit.ClickCtrl(Dlg(), CDlgBuyRequestInfo::BTN_OK);
     EXPECT_FALSE(Dlg().IsWindowVisible());
     m_kit.RunFrames(2);
@@ -114,7 +115,7 @@ TEST_F(BuyRequestInfoTest, AMoneyPriceNeedsItsFeeInThePurseAndTheRequestGoesOut)
     Dlg().Open(0, "60");
     Type(CDlgBuyRequestInfo::VALUE_EDIT, "60");
     Type(CDlgBuyRequestInfo::MONEY_EDIT, "100000");
-    g_objHero.m_dwMoney = 262500;
+    testkit::SetHeroGold(262500);
     m_kit.ClickCtrl(Dlg(), CDlgBuyRequestInfo::BTN_OK);
     const std::vector<std::vector<uint32_t>> sent = Requests();
     ASSERT_EQ(sent.size(), 1u);
@@ -131,8 +132,8 @@ TEST_F(BuyRequestInfoTest, BothCurrenciesHaveTheirCaps) {
         {"45,001 stones", CDlgBuyRequestInfo::STONE_EDIT, "45001", "A request may not cost more than 45000 magic stones."},
         {"3,809,523,900 money", CDlgBuyRequestInfo::MONEY_EDIT, "3809523900", "A request may not need more than 4000000000."},
     };
-    g_objHero.m_dwMoney = 0xFFFFFFFF;
-    g_objHero.m_dwMoney2 = 100000;
+    testkit::SetHeroGold(0xFFFFFFFF);
+    testkit::SetHeroStones(100000);
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszName);
         m_kit.Command(1251);

@@ -15,6 +15,7 @@
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/trade/DlgBuyUpgradeOffer.h"
 #include "views/OnlineTimeReminder.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
         Dlg().ShowWindow(SW_HIDE);
         g_objHero.SetLevel(m_nLevel);
         g_objHero.ClearPackages();
-        g_objHero.SetMoneyForTest(0);
+        testkit::SetHeroStones(0);
         GetOnlineTimeReminder()->Reset();
         GetOnlineTimeReminder()->SetEnabled(0);
         testkit::CloseBox();
@@ -112,16 +113,16 @@ TEST_F(BuyUpgradeOfferTest, TooFewPearlsOfferToBuyTheMissingOnesWithRoomAndMoney
 
     // 39 items leave one free cell.
     for (int i = 0; i < 38; ++i) testkit::PutInPackage(8700001 + static_cast<DWORD>(i), 1050001);
-    g_objHero.SetMoneyForTest(200);
+    testkit::SetHeroStones(200);
     m_kit.ClickCtrl(Dlg(), Offer::BTN_BUY);
     EXPECT_EQ(LastLine(), "Your bag has too few free cells for the dragon pearls.");
     EXPECT_TRUE(Dlg().IsWindowVisible());
     g_objHero.DelPackageItem(8700001, true);
-    g_objHero.SetMoneyForTest(199);
+    testkit::SetHeroStones(199);
     m_kit.ClickCtrl(Dlg(), Offer::BTN_BUY);
     EXPECT_EQ(LastLine(), "You cannot pay 100 for each dragon pearl.");
     EXPECT_TRUE(ItemRequests(SentSoon(m_kit, kMsgItem)).empty());
-    g_objHero.SetMoneyForTest(200);
+    testkit::SetHeroStones(200);
     m_kit.ClickCtrl(Dlg(), Offer::BTN_BUY);
     EXPECT_FALSE(Dlg().IsWindowVisible());
     const std::vector<ItemRequest> sent = ItemRequests(SentSoon(m_kit, kMsgItem));

@@ -19,6 +19,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgDatePicker.h"
 #include "ui/trade/DlgDepot.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     void SetUp() override {
         GetChatMsgManager().ClearLines(1);
         g_objHero.SetInteractRoleId(kKeeper);
-        g_objHero.SetMoneyForTest(3000000000u);
+        testkit::SetHeroGold(3000000000u);
     }
     CDlgDepot& Depot() { return GetDlgDepot(); }
     void OpenDepot() {
@@ -47,7 +48,7 @@ TEST_F(DepotTest, StoringIsCheckedByLengthValueAndMoney) {
     OpenDepot();
     m_kit.ClickCtrl(Depot(), 1029);
     ASSERT_TRUE(Depot().IsMoneyPage());
-    g_objHero.SetMoneyForTest(5000);
+    testkit::SetHeroGold(5000);
     const struct {
         const char* pszAmount;
         const char* pszLine;
@@ -78,7 +79,7 @@ TEST_F(DepotTest, DrawingIsCheckedAgainstTheLimitsAndTheDepot) {
     OpenDepot();
     m_kit.ClickCtrl(Depot(), 1029);
     g_objHero.GetDepotMoney().SetMoney(0xFFFFFFFFu, 0);
-    g_objHero.SetMoneyForTest(3000000000u);
+    testkit::SetHeroGold(3000000000u);
     const struct {
         const char* pszAmount;
         const char* pszLine;

@@ -17,6 +17,7 @@
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgSeizedClaim.h"
 #include "ui/trade/DlgSeizedRedeem.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -131,12 +132,12 @@ TEST_F(DetainedItemsTest, RedeemingChecksStonesAndRoomThenAsksAndSends) {
     Receive(DetainedTotals(1, 0, 2));
     Receive(DetainedList(2, {{77, 3, 300}}));
     CDlgSeizedRedeem& dlg = GetDlgSeizedRedeem();
-    g_objHero.m_dwMoney2 = 299;
+    testkit::SetHeroStones(299);
     m_kit.ClearCommands();
     m_kit.ClickCtrl(dlg, 3261);
     EXPECT_EQ(LastLine(), "You do not have enough magic stones to redeem it.");
     EXPECT_FALSE(m_kit.GotCommand(717));
-    g_objHero.m_dwMoney2 = 300;
+    testkit::SetHeroStones(300);
     for (int i = 0; i < CHero::GetPackageCapacity(0); ++i) testkit::PutInPackage(8500000 + static_cast<DWORD>(i), 1050001);
     m_kit.ClickCtrl(dlg, 3261);
     EXPECT_TRUE(m_kit.GotCommand(1197, 190030));

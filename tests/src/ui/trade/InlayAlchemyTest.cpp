@@ -21,6 +21,7 @@
 #include "ui/trade/DlgGemInlay.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgSoulStoneInlay.h"
+#include "tests/support/HeroPurse.h"
 
 namespace inlayalchemytest {
 
@@ -57,7 +58,7 @@ protected:
         Type(kGemB, "Jade");
         Type(kNotGem, "Pebble");
         Type(kSoulStone, "Soul stone");
-        m_dwMoney = g_objHero.GetMoney();
+        m_dwMoney = g_objHero.GetMoneyAmount();
     }
     ~InlayAlchemyTest() override {
         for (CKvDialog* pDlg : std::initializer_list<CKvDialog*>{&GetDlgGemInlay(), &GetDlgSoulStoneInlay(),
@@ -65,7 +66,7 @@ protected:
             pDlg->ShowWindow(SW_HIDE);
         testkit::CloseBox();
         g_objHero.ClearPackages();
-        g_objHero.SetMoneyForTest(m_dwMoney);
+        testkit::SetHeroGold(m_dwMoney);
         g_bHoldingIcon = 0;
     }
     // Whole equipment (amount at its limit) with its two socket bytes.
@@ -167,7 +168,7 @@ TEST_F(InlayAlchemyTest, TheGemInlayChargesPerGemSetAndSendsNothingForASetSocket
     DWORD idItem = 7200;
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroGold(c.dwMoney);
         Open(1215, dlg);
         const CItem* pItem = Give(++idItem, kArmour, 255, c.ucSocket2);
         const CItem* pGemA = Give(++idItem, kGemA, 0xFF);
@@ -227,7 +228,7 @@ TEST_F(InlayAlchemyTest, AGemMustFitTheEquipmentsSortAndBeAGem) {
 
 TEST_F(InlayAlchemyTest, TakingAGemOutAsksForTheFeeAndSendsTheChosenCodeOnly) {
     CDlgGemInlay& dlg = GetDlgGemInlay();
-    g_objHero.SetMoneyForTest(100000);
+    testkit::SetHeroGold(100000);
     Open(1215, dlg);
     const CItem* pItem = Give(7401, kArmour, 3, 9);
     Drop(pItem, dlg, CDlgGemInlay::IDC_ITEM);

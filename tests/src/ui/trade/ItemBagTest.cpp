@@ -13,6 +13,8 @@
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgItemBag.h"
 #include "views/HeroDepot.h"
+#include "tests/support/HeroPurse.h"
+#include "tests/support/Packet.h"
 
 namespace {
 
@@ -142,14 +144,31 @@ TEST_F(ItemBagTest, TheButtonsPostTheirCommands) {
 }
 
 TEST_F(ItemBagTest, PointsShowWithoutSeparatorsAndTheOtherAmountsWithThem) {
-    g_objHero.SetMoneyForTest(1234567);
+    testkit::SetHeroGold(1234567);
     g_objHero.m_dwPoints = 12345;
-    g_objHero.m_dwMoney3 = 54321;
+    testkit::SetHeroTokens(54321);
     OpenBag();
     m_kit.RunFrames(1);
     EXPECT_EQ(Bag().GetCtrl(1135)->GetWindowTextString(), "1,234,567");
     EXPECT_EQ(Bag().GetCtrl(1138)->GetWindowTextString(), "12345");
     EXPECT_EQ(Bag().GetCtrl(3273)->GetWindowTextString(), "54,321");
+    testkit::SetHeroPurse(0, 0, 0);
+}
+
+TEST_F(ItemBagTest, EachCurrencyTheServerSetsShowsInItsOwnField) {
+    testkit::SetHeroPurse(0, 0, 0);
+    OpenBag();
+    // The user attribute message: gold is kind 4, the magic stones 46, the tokens 64.
+    const struct {
+        DWORD dwKind, dwValue;
+    } kAttribs[] = {{4, 1234567}, {46, 3200}, {64, 75}};
+    for (const auto& a : kAttribs)
+        m_kit.Receive(testkit::PacketWriter(1017).U32(g_objHero.GetID()).U32(1).U32(a.dwKind).U32(a.dwValue).Build());
+    m_kit.RunFrames(1);
+    EXPECT_EQ(Bag().GetCtrl(1135)->GetWindowTextString(), "1,234,567") << "gold";
+    EXPECT_EQ(Bag().GetCtrl(1136)->GetWindowTextString(), "3,200") << "magic stones";
+    EXPECT_EQ(Bag().GetCtrl(3273)->GetWindowTextString(), "75") << "tokens";
+    testkit::SetHeroPurse(0, 0, 0);
 }
 
 }  // namespace

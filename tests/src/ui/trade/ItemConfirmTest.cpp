@@ -15,6 +15,7 @@
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgItemConfirm.h"
 #include "ui/trade/DlgTipConfirmClose.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -72,7 +73,7 @@ TEST_F(ItemConfirmTest, OkSendsTheItemActionUnlessThePaidModeLacksMoney) {
     } kCases[] = {{0, 99, false}, {0, 100, true}, {1, 0, true}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwMode * 1000 + c.dwMoney);
-        g_objHero.SetMoneyForTest(c.dwMoney);
+        testkit::SetHeroGold(c.dwMoney);
         OpenWithItem(c.dwMode);
         ASSERT_TRUE(SlotShows());
         EXPECT_TRUE(m_kit.GotCommand(19, 60)) << "the carried icon goes back";

@@ -19,6 +19,7 @@
 #include "ui/trade/DlgItemMall.h"
 #include "ui/trade/DlgShopBuyConfirm.h"
 #include "ui/trade/DlgShopGuide.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         GetChatMsgManager().ClearLines(1);
         g_objHero.SetLevel(40);
-        g_objHero.m_dwMoney3 = 0;
+        testkit::SetHeroPurse(0, 0, 0);
     }
     void TearDown() override { testkit::CloseBox(); }
     CDlgItemMall& Mall() { return GetDlgItemMall(); }
@@ -157,8 +158,8 @@ TEST_F(ItemMallTest, AClickSelectsAndBuyOrARightClickAsksForThePurchase) {
 TEST_F(ItemMallTest, APurchaseGoesFromTheGoodsToTheBuyRequest) {
     OpenMall(SampleMall());
     for (int i = 0; i < 37; ++i) testkit::PutInPackage(8100000 + static_cast<DWORD>(i), 1090001);  // room for 3
-    g_objHero.m_dwMoney2 = 1000;
-    g_objHero.m_dwMoney3 = 0;
+    testkit::SetHeroStones(1000);
+    testkit::SetHeroTokens(0);
     m_kit.ClickCtrl(Mall(), kFirstBase);
     const DWORD dwSelected = Mall().GetSelectedKey();
     m_kit.Sent(kMsgItem);
@@ -193,8 +194,8 @@ TEST_F(ItemMallTest, APurchaseGoesFromTheGoodsToTheBuyRequest) {
 
 TEST_F(ItemMallTest, GiftStonesPayWhenTheyCoverThePrice) {
     OpenMall(SampleMall());
-    g_objHero.m_dwMoney2 = 5;
-    g_objHero.m_dwMoney3 = 50;
+    testkit::SetHeroStones(5);
+    testkit::SetHeroTokens(50);
     m_kit.Sent(kMsgItem);
     m_kit.Command(4308, 1000001);
     EXPECT_EQ(Mall().GetPurchaseCount(), 5) << "the gift stones buy five";
@@ -214,7 +215,7 @@ TEST_F(ItemMallTest, GiftStonesPayWhenTheyCoverThePrice) {
 
 TEST_F(ItemMallTest, TooManyAsksAgainAndCancelTellsTheKind) {
     OpenMall(SampleMall());
-    g_objHero.m_dwMoney2 = 30;  // money for 3
+    testkit::SetHeroStones(30);  // money for 3
     m_kit.Command(4308, 1000001);
     Confirm().GetCtrl(1093)->SetWindowTextA("9");
     m_kit.ClickCtrl(Confirm(), 2234);
@@ -230,7 +231,7 @@ TEST_F(ItemMallTest, TooManyAsksAgainAndCancelTellsTheKind) {
     } kCases[] = {{30, 104}, {100000, 103}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.dwCancel);
-        g_objHero.m_dwMoney2 = c.dwMagicStones;
+        testkit::SetHeroStones(c.dwMagicStones);
         Confirm().EnableWindow(TRUE);
         m_kit.Command(4308, 1000001);
         ASSERT_TRUE(Confirm().IsWindowVisible());
@@ -243,7 +244,7 @@ TEST_F(ItemMallTest, TooManyAsksAgainAndCancelTellsTheKind) {
 
 TEST_F(ItemMallTest, AnAmountThatIsNoNumberAndMaxWithoutGoodsDoNothing) {
     OpenMall(SampleMall());
-    g_objHero.m_dwMoney2 = 1000;
+    testkit::SetHeroStones(1000);
     m_kit.Command(4308, 1000001);
     for (const char* pszAmount : {"", "0", "ab"}) {
         m_kit.ClearCommands();
@@ -264,14 +265,24 @@ TEST_F(ItemMallTest, AnAmountThatIsNoNumberAndMaxWithoutGoodsDoNothing) {
     EXPECT_STREQ(Confirm().GetAmountText(), "5");
 }
 
+TEST_F(ItemMallTest, TheMallShowsTheStonesAndTheTokensButNotTheGold) {
+    testkit::SetHeroPurse(777777, 1200, 34);
+    OpenMall(SampleMall());
+    m_kit.RunFrames(1);
+    EXPECT_EQ(Text(Mall(), 1136), "1,200");
+    EXPECT_EQ(Text(Mall(), 3273), "34");
+    testkit::SetHeroPurse(0, 0, 0);
+}
+
 TEST_F(ItemMallTest, PurchasesAreRefusedWithoutRoomOrMoney) {
     OpenMall(SampleMall());
-    g_objHero.m_dwMoney2 = 5;
+    // Plenty of gold, too few stones: gold does not pay the mall.
+    testkit::SetHeroPurse(1000000, 5, 0);
     m_kit.Command(4308, 1000001);
     EXPECT_EQ(LastLine(), "You do not have enough magic stones.");
     EXPECT_FALSE(Confirm().IsWindowVisible());
     for (int i = 0; i < 40; ++i) testkit::PutInPackage(8200000 + static_cast<DWORD>(i), 1090001);
-    g_objHero.m_dwMoney2 = 1000;
+    testkit::SetHeroStones(1000);
     m_kit.Command(4308, 1000001);
     EXPECT_EQ(LastLine(), "Your bag is full.");
     EXPECT_FALSE(Confirm().IsWindowVisible());
@@ -279,7 +290,7 @@ TEST_F(ItemMallTest, PurchasesAreRefusedWithoutRoomOrMoney) {
 
 TEST_F(ItemMallTest, TheCloseButtonEmptiesTheListAndHidingForgetsThePurchase) {
     OpenMall(SampleMall());
-    g_objHero.m_dwMoney2 = 1000;
+    testkit::SetHeroStones(1000);
     m_kit.Command(4308, 1000001);
     ASSERT_NE(Mall().GetPurchaseItem(), nullptr);
     m_kit.ClearCommands();
@@ -324,7 +335,7 @@ TEST_F(ShopGuideTest, APageOfTwoGoodsFillsTwoSlots) {
 
 TEST_F(ShopGuideTest, ABuyButtonRunsTheGuidePurchase) {
     ShowGuide();
-    g_objHero.m_dwMoney2 = 100;
+    testkit::SetHeroStones(100);
     m_kit.Sent(kMsgItem);
     m_kit.ClickCtrl(Guide(), 3469);
     m_kit.RunFrames(2);
@@ -347,7 +358,7 @@ TEST_F(ShopGuideTest, ABuyButtonRunsTheGuidePurchase) {
 TEST_F(ShopGuideTest, TheGuidesAmountIsTheBagsRoomWhenTheMoneyBuysMore) {
     ShowGuide();
     for (int i = 0; i < 39; ++i) testkit::PutInPackage(8300000 + static_cast<DWORD>(i), 1090001);
-    g_objHero.m_dwMoney2 = 300;  // five pieces at 60
+    testkit::SetHeroStones(300);  // five pieces at 60
     m_kit.Sent(kMsgItem);
     m_kit.ClearCommands();
     m_kit.ClickCtrl(Guide(), 3469);

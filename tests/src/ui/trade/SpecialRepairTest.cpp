@@ -16,6 +16,7 @@
 #include "ui/main/DlgMain.h"
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgSpecialRepair.h"
+#include "tests/support/HeroPurse.h"
 
 namespace specialrepairtest {
 
@@ -47,14 +48,14 @@ protected:
             info.SetName("Ore");
             GetItemTypeData()->SetItemType(idOre, info);
         }
-        m_dwMoney = g_objHero.GetMoney();
-        g_objHero.SetMoneyForTest(kPrice);
+        m_dwMoney = g_objHero.GetMoneyAmount();
+        testkit::SetHeroGold(kPrice);
     }
     ~SpecialRepairTest() override {
         Dlg().ShowWindow(SW_HIDE);
         g_objHero.SetInteractRoleId(0);
         g_objHero.ClearPackages();
-        g_objHero.SetMoneyForTest(m_dwMoney);
+        testkit::SetHeroGold(m_dwMoney);
         g_bHoldingIcon = 0;
     }
     static CDlgSpecialRepair& Dlg() { return GetDlgSpecialRepair(); }
@@ -180,7 +181,7 @@ TEST_F(SpecialRepairTest, AWholeItemOrShortMoneyIsNeverReady) {
     road.Click(Dlg(), CDlgSpecialRepair::IDC_CANCEL);
     EXPECT_EQ(Dlg().GetItemId(), -1);
     EXPECT_TRUE(Dlg().IsWindowVisible());
-    g_objHero.SetMoneyForTest(kPrice - 1);
+    testkit::SetHeroGold(kPrice - 1);
     Drop(Give(8203, kArmourQ1), CDlgSpecialRepair::IDC_ITEM);
     EXPECT_EQ(Text(CDlgSpecialRepair::IDC_DESCRIPTION), Formatted(110009, {"    "})) << "a gap for the price";
     EXPECT_EQ(Text(CDlgSpecialRepair::IDC_PRICE), "1000");

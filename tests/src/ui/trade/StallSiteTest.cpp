@@ -20,6 +20,7 @@
 #include "ui/trade/DlgMagicStoneDeduct.h"
 #include "ui/trade/DlgStallInvest.h"
 #include "ui/trade/DlgStallOccupy.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ protected:
         GetChatMsgManager().ClearLines(1);
         Syn().SetSynId(kOwnSyndicate);
         Syn().SetRank(1000);
-        g_objHero.m_dwMoney = 100000;
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(100000);
+        testkit::SetHeroStones(0);
         // The hero deals with the booth; the site requests go to it.
         g_objHero.OpenInvestSessionWith(kSiteRole);
         m_kit.RunFrames(1);
@@ -62,8 +63,8 @@ protected:
         Syn().SetSynId(0);
         Syn().SetRank(0);
         g_objHero.m_nAccountLock = 0;
-        g_objHero.m_dwMoney = 0;
-        g_objHero.m_dwMoney2 = 0;
+        testkit::SetHeroGold(0);
+        testkit::SetHeroStones(0);
         g_objHero.SetInvestInfo(0, 0, 0, 0);
         testkit::CloseBox();
         m_kit.RunFrames(1);
@@ -183,11 +184,11 @@ TEST_F(StallSiteTest, TheTakeoverAsksTheStonesItNamesAndSendsSideAndCurrency) {
     EXPECT_FALSE(dlg.IsWindowVisible());
     m_kit.RunFrames(1);
     EXPECT_EQ(testkit::BoxMessage(), "Take the site over for 3,001 gold or 2 magic stones?");
-    g_objHero.m_dwMoney2 = 1;
+    testkit::SetHeroStones(1);
     ConfirmBox();
     EXPECT_EQ(LastLine(), "You have too few magic stones for this takeover.");
     EXPECT_FALSE(testkit::BoxShown());
-    g_objHero.m_dwMoney2 = 2;
+    testkit::SetHeroStones(2);
     m_kit.Command(247, 0);
     m_kit.RunFrames(1);
     EXPECT_EQ(testkit::BoxMessage(), "Pay the 3,001 gold price with 2 magic stones?");
@@ -345,7 +346,7 @@ TEST_F(StallSiteTest, AddingToTheOwnSitePaysFromTheDepotOrWithMagicStones) {
     EXPECT_EQ(sent[0].dwData, 8000u);
 
     // OK pays with magic stones: the stone window, capped by the hero's stones.
-    g_objHero.m_dwMoney2 = 2000000;
+    testkit::SetHeroStones(2000000);
     m_kit.Command(241, 2);
     m_kit.ClickCtrl(dlg, CDlgDepotPayChoice::BTN_OK);
     m_kit.RunFrames(1);
@@ -355,7 +356,7 @@ TEST_F(StallSiteTest, AddingToTheOwnSitePaysFromTheDepotOrWithMagicStones) {
     m_kit.TypeInto(stones, CDlgMagicStoneDeduct::STONE_EDIT, "9999999");
     EXPECT_EQ(Text(stones, CDlgMagicStoneDeduct::STONE_EDIT), "2,000,000");
     EXPECT_EQ(Text(stones, CDlgMagicStoneDeduct::COVERED_GOLD), "6,000,000,000") << "no 32-bit wrap";
-    g_objHero.m_dwMoney2 = 10;
+    testkit::SetHeroStones(10);
     m_kit.ClickCtrl(stones, CDlgMagicStoneDeduct::BTN_OK);
     EXPECT_TRUE(stones.IsWindowVisible());
     EXPECT_EQ(LastLine(), "You have too few magic stones.");
@@ -375,14 +376,14 @@ TEST_F(StallSiteTest, ExpellingABoothNeedsTheFee) {
     Site site = Personal(true);
     site.dwFee = 2500;
     Receive(site);
-    g_objHero.m_dwMoney = 2499;
+    testkit::SetHeroGold(2499);
     m_kit.Command(249, 0);
     m_kit.RunFrames(1);
     EXPECT_EQ(testkit::BoxMessage(), "Expel this booth from your site? The fee is 2,500 gold.");
     ConfirmBox();
     EXPECT_EQ(LastLine(), "You have too little gold for the fee.");
     EXPECT_TRUE(Requests().empty());
-    g_objHero.m_dwMoney = 2500;
+    testkit::SetHeroGold(2500);
     m_kit.Command(249, static_cast<DWORD>(-1));
     const std::vector<ActionRequest> sent = Requests();
     ASSERT_EQ(sent.size(), 1u);

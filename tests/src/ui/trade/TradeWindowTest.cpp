@@ -18,6 +18,7 @@
 #include "ui/trade/DlgItemBag.h"
 #include "ui/trade/DlgTrade.h"
 #include "ui/trade/DlgTradeTip.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -47,8 +48,8 @@ class TradeWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         m_kit.AddPlayer(kPartner, "Tamsin");
-        g_objHero.SetMoneyForTest(5000);
-        g_objHero.m_dwMoney2 = 300;
+        testkit::SetHeroGold(5000);
+        testkit::SetHeroStones(300);
         GetChatMsgManager().ClearLines(1);
     }
     // The server opens the trade; the window shows after its queue delay.
@@ -194,16 +195,16 @@ TEST_F(TradeWindowTest, ARefusedMoneyOfferGivesBackWhatWasOffered) {
     Open();
     Trade().GetCtrl(1094)->SetWindowTextA("1200");
     m_kit.ClickCtrl(Trade(), 1145);
-    EXPECT_EQ(g_objHero.GetMoney(), 3800u);
+    EXPECT_EQ(g_objHero.GetMoneyAmount(), 3800u);
     // Whatever the edit holds when the refusal comes, the offer comes back.
     Trade().GetCtrl(1094)->SetWindowTextA("7");
     m_kit.Receive(TradePacket(0, 15));
-    EXPECT_EQ(g_objHero.GetMoney(), 5000u);
+    EXPECT_EQ(g_objHero.GetMoneyAmount(), 5000u);
     EXPECT_EQ(Text(1094), "0");
     EXPECT_TRUE(Trade().GetCtrl(1094)->IsWindowEnabled());
     // A second refusal has nothing more to give back.
     m_kit.Receive(TradePacket(0, 15));
-    EXPECT_EQ(g_objHero.GetMoney(), 5000u);
+    EXPECT_EQ(g_objHero.GetMoneyAmount(), 5000u);
 }
 
 TEST_F(TradeWindowTest, ThePartnersOffersAndAgreementShow) {
@@ -238,7 +239,7 @@ TEST_F(TradeWindowTest, ACompletedTradeQueuesTheBagAndLeavesNothing) {
     m_kit.Receive(TradePacket(5000, 8));
     m_kit.Receive(TradePacket(0, 4));
     EXPECT_FALSE(Trade().IsWindowVisible());
-    EXPECT_EQ(g_objHero.GetMoney(), 10000u);
+    EXPECT_EQ(g_objHero.GetMoneyAmount(), 10000u);
     EXPECT_NE(g_objHero.FindItem(7000001, true), nullptr);
     // No leave request follows a completed trade.
     EXPECT_TRUE(SentActions().empty());
@@ -264,7 +265,7 @@ TEST_F(TradeWindowTest, ClosingLeavesTheTradeAndTheFailureReturnsTheOffer) {
     EXPECT_TRUE(Trade().IsWindowVisible());
     m_kit.Receive(TradePacket(0, 5));
     EXPECT_FALSE(Trade().IsWindowVisible());
-    EXPECT_EQ(g_objHero.GetMoney(), 5000u);
+    EXPECT_EQ(g_objHero.GetMoneyAmount(), 5000u);
     EXPECT_TRUE(SentActions().empty());
 }
 
