@@ -87,6 +87,9 @@ void BM_MainPanelRegistration(benchmark::State& state) {
         state.PauseTiming();
         auto mgr = scene.NewGuiMgr();
         auto panel = std::make_unique<CDlgMain>();
+        // As in the shell: members that reach for the panel while they set up
+        // find this one, not a second panel made on the spot.
+        SetCurrentDlgMain(panel.get());
         state.ResumeTiming();
         mgr->AddWindow(panel.get(), 0, 0);
         state.PauseTiming();
@@ -94,7 +97,7 @@ void BM_MainPanelRegistration(benchmark::State& state) {
         nWindows = windows.size();
         bAllHeld = HoldsEveryMember(windows, RegisteredIds(*panel));
         mgr.reset();
-        panel.reset();
+        panel.reset();  // no longer the current panel either
         CMyDialog::ReleaseAll();
         state.ResumeTiming();
     }
