@@ -1,5 +1,6 @@
 #include "platform/gui/DialogTemplate.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <string>
@@ -100,10 +101,32 @@ const char* CtrlKindName(JX_CTRL_KIND kind) {
 }
 
 const CtrlTemplate* DialogTemplate::FindCtrl(int id) const {
+    if (m_vecIndex.size() == vecCtrl.size()) {
+        auto it = std::lower_bound(m_vecIndex.begin(), m_vecIndex.end(), std::make_pair(id, 0));
+        if (it == m_vecIndex.end() || it->first != id) return nullptr;
+        const CtrlTemplate& c = vecCtrl[static_cast<size_t>(it->second)];
+        if (c.nId == id) return &c;
+        // An entry changed in place: the list itself answers.
+    }
     for (const CtrlTemplate& c : vecCtrl) {
         if (c.nId == id) return &c;
     }
     return nullptr;
+}
+
+bool DialogTemplate::AddCtrl(CtrlTemplate ctrl) {
+    if (m_vecIndex.size() != vecCtrl.size()) {
+        // Entries were added without the index: index them all again.
+        m_vecIndex.clear();
+        for (size_t i = 0; i < vecCtrl.size(); ++i) m_vecIndex.emplace_back(vecCtrl[i].nId, static_cast<int>(i));
+        std::stable_sort(m_vecIndex.begin(), m_vecIndex.end(),
+                         [](const std::pair<int, int>& a, const std::pair<int, int>& b) { return a.first < b.first; });
+    }
+    if (FindCtrl(ctrl.nId)) return false;
+    auto at = std::lower_bound(m_vecIndex.begin(), m_vecIndex.end(), std::make_pair(ctrl.nId, 0));
+    m_vecIndex.insert(at, std::make_pair(ctrl.nId, static_cast<int>(vecCtrl.size())));
+    vecCtrl.push_back(std::move(ctrl));
+    return true;
 }
 
 bool ParseDialogTemplate(const std::string& utf8, const char* source, DialogTemplate& out) {
@@ -145,11 +168,11 @@ bool ParseDialogTemplate(const std::string& utf8, const char* source, DialogTemp
             if (open != std::string_view::npos && close > open) {
                 ctrl.strCaption = platform::Utf8ToGbk(std::string(line.substr(open + 1, close - open - 1)));
             }
-            if (out.FindCtrl(ctrl.nId)) {
-                platform::Logf("%s:%d: control %d given twice", source, number, ctrl.nId);
+            const int nCtrlId = ctrl.nId;
+            if (!out.AddCtrl(std::move(ctrl))) {
+                platform::Logf("%s:%d: control %d given twice", source, number, nCtrlId);
                 continue;
             }
-            out.vecCtrl.push_back(std::move(ctrl));
         } else if (word == "END" && haveDialog) {
             ended = true;
         } else {

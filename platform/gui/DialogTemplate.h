@@ -9,6 +9,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -48,7 +49,17 @@ struct DialogTemplate {
     RECT rect{0, 0, 0, 0};
     std::vector<CtrlTemplate> vecCtrl;
 
+    // The entry of a control id; null when none. Uses the id index while it
+    // covers every entry, else searches the list.
     const CtrlTemplate* FindCtrl(int id) const;
+    // Appends an entry and indexes it; false (nothing added) when the id is taken.
+    bool AddCtrl(CtrlTemplate ctrl);
+
+private:
+    // (id, place in vecCtrl), sorted by id; in step with vecCtrl when both
+    // have the same length. Entries pushed straight onto vecCtrl are found by
+    // a search until the next AddCtrl indexes them; ids are not changed in place.
+    std::vector<std::pair<int, int>> m_vecIndex;
 };
 
 // Reads "res/<id>.dlg". False (and an empty template of that id) when the

@@ -86,6 +86,34 @@ TEST(DialogTemplate, AControlIdGivenTwiceKeepsTheFirst) {
     EXPECT_EQ(1u, log.lines.size());
 }
 
+TEST(DialogTemplate, IdLookUpsMatchTheListInAnyOrderAndAfterChanges) {
+    // Ids out of order, with gaps and negatives, as large templates have them.
+    std::string text = "DIALOG 7 0 0 400 400\n";
+    const int ids[] = {5000, 12, -3, 700, 13, 1, 4999, 0};
+    for (int id : ids) text += "CTRL " + std::to_string(id) + " static 1 2 3 4\n";
+    text += "CTRL 12 button 9 9 9 9\nEND\n";
+    DialogTemplate t;
+    LogCapture log;
+    ASSERT_TRUE(ParseDialogTemplate(text, "t", t));
+    ASSERT_EQ(8u, t.vecCtrl.size());
+    for (size_t i = 0; i < t.vecCtrl.size(); ++i) EXPECT_EQ(&t.vecCtrl[i], t.FindCtrl(ids[i])) << ids[i];
+    EXPECT_EQ(JX_CTRL_STATIC, t.FindCtrl(12)->nKind);  // the first of a doubled id
+    for (int absent : {2, 11, 14, 5001, -4, 699}) EXPECT_EQ(nullptr, t.FindCtrl(absent)) << absent;
+
+    // A copy looks up in its own list.
+    DialogTemplate copy = t;
+    EXPECT_EQ(&copy.vecCtrl[3], copy.FindCtrl(700));
+
+    // Entries added to the list directly are still found, and indexed by the next AddCtrl.
+    t.vecCtrl.push_back(CtrlTemplate{42, JX_CTRL_EDIT, RECT{0, 0, 1, 1}, std::string()});
+    EXPECT_EQ(&t.vecCtrl.back(), t.FindCtrl(42));
+    EXPECT_FALSE(t.AddCtrl(CtrlTemplate{42, JX_CTRL_BUTTON, RECT{0, 0, 1, 1}, std::string()}));
+    EXPECT_TRUE(t.AddCtrl(CtrlTemplate{43, JX_CTRL_BUTTON, RECT{0, 0, 1, 1}, std::string()}));
+    EXPECT_EQ(JX_CTRL_EDIT, t.FindCtrl(42)->nKind);
+    EXPECT_EQ(&t.vecCtrl.back(), t.FindCtrl(43));
+    for (size_t i = 0; i < 8; ++i) EXPECT_EQ(&t.vecCtrl[i], t.FindCtrl(ids[i])) << ids[i];
+}
+
 TEST(DialogTemplate, TextAfterEndIsLogged) {
     LogCapture log;
     DialogTemplate t;
