@@ -74,6 +74,7 @@
 #include "items/Item.h"
 #include "items/SqliteDB.h"
 #include "ui/character/DlgHeads.h"
+#include "base/GameTextFormat.h"
 #include "ui/character/DlgViewEquip.h"
 #include "role/Dummy.h"
 #include "messages/MsgDataArray.h"
@@ -995,6 +996,24 @@ TEST_F(DemoRoadTest, TheTeamColumnTheBarsAndTheChatLinesLieClearOfEachOther) {
     places.push_back(placeOf("the small task trace", GetDlgTaskTraceSmall()));
     places.push_back(placeOf("the target head", GetDlgTargetHead()));
     expectClear("after login with a team", places);
+
+    // The battle power's digits and the experience text are drawn on the
+    // main bar, where no other bar covers them.
+    {
+        RECT rcMain{}, rcChat{}, rcExpBar{}, rcExpText{};
+        GetDlgMain().GetWindowRect(&rcMain);
+        GetDlgChatBar().GetWindowRect(&rcChat);
+        GetDlgMain().GetCtrl(1875)->GetWindowRect(&rcExpBar);
+        GetDlgMain().GetCtrl(5471)->GetWindowRect(&rcExpText);
+        const int x = GameTextNumber(127901), y = GameTextNumber(127902), w = GameTextNumber(127903);
+        const RECT rcDigits{x, y, x + w, y + 16};
+        EXPECT_TRUE(rcDigits.left >= rcMain.left && rcDigits.top >= rcMain.top && rcDigits.right <= rcMain.right &&
+                    rcDigits.bottom <= rcMain.bottom)
+            << "the battle power's digits lie off the main bar";
+        EXPECT_GE(rcDigits.top, rcChat.bottom) << "the battle power's digits lie under the chat bar";
+        EXPECT_TRUE(rcExpText.left >= rcExpBar.left && rcExpText.right <= rcExpBar.right)
+            << "the experience text lies beside the experience bar, not over it";
+    }
 
     // The character window stands clear of the bars and heads, which are
     // drawn over it, so no button of its lies under a bar.
