@@ -2,7 +2,8 @@
 // pixels, and the interface under it moves to follow. Each window moved keeps
 // its left edge, width and height; only its top changes, without a repaint.
 // The map's view shrinks with the strip unless the hero's state fixes it.
-// The game start posts it with 0, which leaves the layout's places alone.
+// The game start posts it with 0, which puts the windows in their places
+// for no strip.
 #include <cstdlib>
 
 #include "chat/ChatMsgManager.h"
@@ -117,9 +118,9 @@ void PlaceUnderStrip(CMyShellDlg& dlg, int t) {
 void OnTopLayout(CMyShellDlg& dlg, DWORD dwTop) {
     const int t = static_cast<int>(dwTop);
     if (CGuideManager* pGuide = GetGuideManager()) pGuide->SetTopOffset(t);
-    // The offset in force already (the game start's 0): the windows stand
-    // where the interface layout put them.
-    if (t != dlg.m_nTopOffset) PlaceUnderStrip(dlg, t);
+    // Placed also for the offset in force (the game start's 0), so that a
+    // strip shown and hidden again leaves every window where it started.
+    PlaceUnderStrip(dlg, t);
     GetChatMsgManager().SetTopOffset(t);
     g_objHero.SetTopOffset(t);
     g_objHero.SetViewTopOffset(t);

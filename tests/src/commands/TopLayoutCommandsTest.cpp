@@ -93,6 +93,41 @@ TEST_F(TopLayoutCommandsTest, TheWindowsUnderTheStripMoveDownKeepingTheirLeftEdg
     EXPECT_EQ(Place(head).top, 0) << "the strip gone, the windows go back up";
 }
 
+// The offset already in force (the game start's 0) places the windows too:
+// a window that stands elsewhere goes to its place for no strip, and a strip
+// shown and hidden again leaves every window where the game start put it.
+TEST_F(TopLayoutCommandsTest, TheOffsetInForcePlacesTheWindowsSoAStripShownAndHiddenLeavesThemBack) {
+    Start();
+    CJxBaseWindow& head = GetDlgRoleHead();
+    CJxBaseWindow& miniMap = GetDlgMiniMap();
+    CJxBaseWindow& bar = GetDlgBestionBar();
+    CJxBaseWindow& path = GetDlgPathPanel();
+    ASSERT_EQ(m_kit->Shell().Dlg().m_nTopOffset, 0);
+    const RECT rcPath = Place(path);
+    path.MoveWindow(rcPath.left, 300, rcPath.right - rcPath.left, rcPath.bottom - rcPath.top, FALSE);
+    m_kit->Command(371, 0);
+    EXPECT_EQ(Place(path).top, Place(miniMap).bottom) << "the path panel under the mini map";
+    EXPECT_EQ(Place(path).left, rcPath.left);
+
+    const RECT rcHead = Place(head), rcMap = Place(miniMap), rcBar = Place(bar), rcPathAtStart = Place(path);
+    m_kit->Command(371, 40);
+    m_kit->Command(371, 0);
+    const struct {
+        const char* pszWindow;
+        RECT rcStart, rcAfter;
+    } kCases[] = {
+        {"the role head", rcHead, Place(head)},
+        {"the mini map", rcMap, Place(miniMap)},
+        {"the creature bar", rcBar, Place(bar)},
+        {"the path panel", rcPathAtStart, Place(path)},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszWindow);
+        EXPECT_EQ(c.rcAfter.top, c.rcStart.top);
+        EXPECT_EQ(c.rcAfter.left, c.rcStart.left);
+    }
+}
+
 TEST_F(TopLayoutCommandsTest, TheMapsViewShrinksWithTheStripUnlessTheHerosStateFixesIt) {
     Start();
     CMyShellDlg& dlg = m_kit->Shell().Dlg();
