@@ -155,6 +155,25 @@ void CDlgNpcTalk::LayoutColourText(const char* pszText, const TextStyle& style, 
         nColumn = 0;
         flush();
     };
+    // In an English text a word that would cross the limit starts the next
+    // line instead (a word longer than a line is still cut at the limit).
+    const bool bWordWrap = TalkEnglish();
+    auto wordWidth = [&](int nFrom) {
+        int nWidth = 0;
+        for (int k = nFrom; k < nLength && pszText[k] != ' ' && pszText[k] != '\n';) {
+            DWORD dwSkipped = 0;
+            int nSkipEnd = 0;
+            if (ReadColourCode(pszText, nLength, k, dwSkipped, nSkipEnd)) {
+                k = nSkipEnd;
+                continue;
+            }
+            const int nBytes = TalkLead(pszText, k) ? 2 : 1;
+            nWidth += nBytes;
+            k += nBytes;
+        }
+        return nWidth;
+    };
+    bool bAfterSpace = false;
     int i = 0;
     while (i < nLength) {
         DWORD dwCode = 0;
@@ -170,8 +189,12 @@ void CDlgNpcTalk::LayoutColourText(const char* pszText, const TextStyle& style, 
             strPlain += '\n';
             ++i;
             newLine();
+            bAfterSpace = false;
             continue;
         }
+        if (bWordWrap && bAfterSpace && pszText[i] != ' ' && nColumn > 0 && nColumn + wordWidth(i) > nLimit)
+            newLine();
+        bAfterSpace = pszText[i] == ' ';
         const int nBytes = TalkLead(pszText, i) ? 2 : 1;
         piece.strText.append(pszText + i, static_cast<size_t>(nBytes));
         strPlain.append(pszText + i, static_cast<size_t>(nBytes));

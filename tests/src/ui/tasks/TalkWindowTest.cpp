@@ -130,6 +130,46 @@ TEST(TalkLayout, OptionLinesBreakAtThirtySixColumns) {
     }
 }
 
+// The sample's data set speaks English: a word that would cross the 48
+// columns starts the next line, the space staying behind; a word longer
+// than a line is still cut at the limit, colour codes inside a word do not
+// count, and a double-byte text is never cut inside a character.
+TEST_F(TalkWindowTest, AnEnglishSpeechBreaksBeforeTheWordThatCrossesTheLine) {
+    const CDlgNpcTalk::TextStyle style{"", 0x123456, 12};
+    const std::string dbcs = "\xc4\xe3";
+    const struct {
+        const char* pszCase;
+        std::string text;
+        std::vector<std::string> lines;
+    } cases[] = {
+        {"the elder's speech",
+         "Elder: the lotus flowers by the pond are in bloom. Will you pick five for me?",
+         {"Elder: the lotus flowers by the pond are in ", "bloom. Will you pick five for me?"}},
+        {"a word ending on the limit stays", std::string(43, 'a') + " bbbb cc", {std::string(43, 'a') + " bbbb", " cc"}},
+        {"a word longer than a line starts one and is cut at the limit", "x " + std::string(60, 'a'),
+         {"x ", std::string(48, 'a'), std::string(12, 'a')}},
+        {"a colour code inside a word takes no columns",
+         std::string(40, 'a') + " bb</#R>bbbbb c", {std::string(40, 'a') + " bbbbbbb", " c"}},
+        {"double-byte characters", std::string(47, 'a') + " " + dbcs + dbcs, {std::string(47, 'a') + " ", dbcs + dbcs}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        std::string strPlain;
+        std::vector<Piece> pieces;
+        CDlgNpcTalk::LayoutColourText(c.text.c_str(), style, strPlain, pieces);
+        std::string strShown;
+        for (const std::string& line : c.lines) strShown += line;
+        EXPECT_EQ(strPlain, strShown) << "the plain text keeps every character but the codes";
+        std::vector<std::string> lines;
+        for (const Piece& piece : pieces) {
+            const size_t nLine = static_cast<size_t>(piece.nY / 17);
+            if (lines.size() <= nLine) lines.resize(nLine + 1);
+            lines[nLine] += piece.strText;
+        }
+        EXPECT_EQ(lines, c.lines);
+    }
+}
+
 TEST_F(TalkWindowTest, TheServerOpensTheSpeechAndEightOfNineOptions) {
     std::vector<std::string> lines = {TalkLine(TASKDLG_TEXT, "</#R>Hello</#W>world"), TalkLine(TASKDLG_FACE, "", 0, 1234)};
     for (int i = 0; i < 9; ++i) lines.push_back(TalkLine(TASKDLG_LINK, "Option " + std::to_string(i), static_cast<BYTE>(10 + i)));
