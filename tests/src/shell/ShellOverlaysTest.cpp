@@ -224,15 +224,16 @@ TEST_F(ShellOverlaysTest, ACorpsWarMapDrawsTheWarBarWithTheCardCountAndTheCounte
     const struct {
         int nId;
         DWORD dwColour;
-        int nFilled;
-    } kBars[] = {{1523, 0xC83C32, 180}, {1524, 0x3C78C8, 75}};
+        int nPercent;
+    } kBars[] = {{1523, 0xC83C32, 60}, {1524, 0x3C78C8, 25}};
     for (const auto& b : kBars) {
         SCOPED_TRACE(b.nId);
         const RECT rc = ClientRect(b.nId);
+        const int nFilled = (rc.right - rc.left) * b.nPercent / 100;
         const int y = rc.top + 5;
         EXPECT_EQ(war.At(rc.left + 2, y) & 0xFFFFFF, b.dwColour);
-        EXPECT_EQ(war.At(rc.left + b.nFilled - 2, y) & 0xFFFFFF, b.dwColour);
-        EXPECT_NE(war.At(rc.left + b.nFilled + 4, y) & 0xFFFFFF, b.dwColour);
+        EXPECT_EQ(war.At(rc.left + nFilled - 2, y) & 0xFFFFFF, b.dwColour);
+        EXPECT_NE(war.At(rc.left + nFilled + 4, y) & 0xFFFFFF, b.dwColour);
     }
     // The card count's two digits stand right of the card-history button.
     const RECT rcCards = ClientRect(1196);
