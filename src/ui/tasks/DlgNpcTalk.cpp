@@ -200,7 +200,16 @@ void CDlgNpcTalk::LayoutColourText(const char* pszText, const TextStyle& style, 
         strPlain.append(pszText + i, static_cast<size_t>(nBytes));
         nColumn += nBytes;
         i += nBytes;
-        if (nColumn >= nLimit && i < nLength) newLine();
+        if (nColumn >= nLimit && i < nLength) {
+            // The space after a word that ends the line stays behind with it.
+            if (bWordWrap && pszText[i] == ' ') {
+                piece.strText += ' ';
+                strPlain += ' ';
+                ++i;
+                bAfterSpace = true;
+            }
+            if (i < nLength) newLine();
+        }
     }
     flush();
 }

@@ -145,11 +145,12 @@ TEST_F(TalkWindowTest, AnEnglishSpeechBreaksBeforeTheWordThatCrossesTheLine) {
         {"the elder's speech",
          "Elder: the lotus flowers by the pond are in bloom. Will you pick five for me?",
          {"Elder: the lotus flowers by the pond are in ", "bloom. Will you pick five for me?"}},
-        {"a word ending on the limit stays", std::string(43, 'a') + " bbbb cc", {std::string(43, 'a') + " bbbb", " cc"}},
+        {"a word ending on the limit keeps the space after it", std::string(43, 'a') + " bbbb cc",
+         {std::string(43, 'a') + " bbbb ", "cc"}},
         {"a word longer than a line starts one and is cut at the limit", "x " + std::string(60, 'a'),
          {"x ", std::string(48, 'a'), std::string(12, 'a')}},
         {"a colour code inside a word takes no columns",
-         std::string(40, 'a') + " bb</#R>bbbbb c", {std::string(40, 'a') + " bbbbbbb", " c"}},
+         std::string(40, 'a') + " bb</#R>bbbbb c", {std::string(40, 'a') + " bbbbbbb ", "c"}},
         {"double-byte characters", std::string(47, 'a') + " " + dbcs + dbcs, {std::string(47, 'a') + " ", dbcs + dbcs}},
     };
     for (const auto& c : cases) {
