@@ -4,6 +4,8 @@
 // client in play pays, whose objects land in the holes.
 #pragma once
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdlib>
@@ -23,8 +25,11 @@ public:
         m_vecKept.assign(vecAll.begin() + static_cast<long>(nBlocks / 2), vecAll.end());
         for (size_t i = 0; i < nBlocks / 2; ++i) std::free(vecAll[i]);
     }
+    // Every block goes back and the pages with it, so later benchmarks
+    // start from the heap they had.
     ~CutUpHeap() {
         for (void* p : m_vecKept) std::free(p);
+        ::malloc_trim(0);
     }
     CutUpHeap(const CutUpHeap&) = delete;
     CutUpHeap& operator=(const CutUpHeap&) = delete;
