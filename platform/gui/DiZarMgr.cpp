@@ -141,7 +141,7 @@ BOOL CDiZarMgr::AddWindow(CJxBaseWindow* pWnd, int, int nTopMost) {
         if (s.pWnd == pWnd) return TRUE;
     }
     BuildWindow(pWnd);
-    Slot slot{pWnd, nTopMost ? 1 : 0};
+    Slot slot{pWnd, nTopMost ? 1 : 0, m_nNextOrder++};
     if (slot.nTopMost) {
         m_vecWindow.push_back(slot);
     } else {
@@ -161,9 +161,19 @@ std::vector<CJxBaseWindow*> CDiZarMgr::GetWindows() const {
     return out;
 }
 
+std::vector<CJxBaseWindow*> CDiZarMgr::GetRegisteredWindows() const {
+    std::vector<Slot> slots = m_vecWindow;
+    std::sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.nOrder < b.nOrder; });
+    std::vector<CJxBaseWindow*> out;
+    out.reserve(slots.size());
+    for (const Slot& s : slots) out.push_back(s.pWnd);
+    return out;
+}
+
 void CDiZarMgr::BringToTop(CJxBaseWindow* pWnd) {
     auto it = std::find_if(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; });
     if (it == m_vecWindow.end()) return;
+    ++m_nRestacked;
     Slot slot = *it;
     m_vecWindow.erase(it);
     if (slot.nTopMost) {
@@ -177,6 +187,7 @@ void CDiZarMgr::BringToTop(CJxBaseWindow* pWnd) {
 void CDiZarMgr::SendToBottom(CJxBaseWindow* pWnd) {
     auto it = std::find_if(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; });
     if (it == m_vecWindow.end() || it->nTopMost) return;
+    ++m_nRestacked;
     Slot slot = *it;
     m_vecWindow.erase(it);
     m_vecWindow.insert(m_vecWindow.begin(), slot);
@@ -284,11 +295,25 @@ LRESULT CDiZarMgr::DispatchKey(UINT message, WPARAM wParam, LPARAM lParam) {
 void CDiZarMgr::ShowAll() {
     std::vector<CJxBaseWindow*> windows = GetWindows();  // a window's Show may register others
     const unsigned nDetached = m_nDetached;
+    const unsigned nRestacked = m_nRestacked;
+    std::vector<CJxBaseWindow*> skipped;
     for (CJxBaseWindow* w : windows) {
         // A window that a Show destroyed is not touched.
         if (m_nDetached != nDetached && !IsListed(w)) continue;
         // A hidden window draws nothing, and its Show does no work meanwhile.
-        if (w->IsWindowVisible()) w->Show();
+        if (w->IsWindowVisible()) {
+            w->Show();
+        } else {
+            skipped.push_back(w);
+        }
+    }
+    // A window that another one's Show opened came to the top after its turn
+    // had passed: it is drawn now, above the others, and not a frame late.
+    if (m_nRestacked != nRestacked) {
+        std::sort(skipped.begin(), skipped.end());
+        for (CJxBaseWindow* w : GetWindows()) {
+            if (w->IsWindowVisible() && std::binary_search(skipped.begin(), skipped.end(), w)) w->Show();
+        }
     }
     ShowTipAndDrag();
 }

@@ -123,8 +123,11 @@ public:
     void BringToTop(CJxBaseWindow* pWnd);
     // Beneath every other window (a screen-wide window under the ones it opens).
     void SendToBottom(CJxBaseWindow* pWnd);
-    // Registered top-level windows, bottom first.
+    // Registered top-level windows in stacking order, bottom first: a window
+    // that is shown or pressed comes to the top of its layer.
     std::vector<CJxBaseWindow*> GetWindows() const;
+    // The same windows in the order they were registered.
+    std::vector<CJxBaseWindow*> GetRegisteredWindows() const;
     void PlaySound(const char* file);
     // The manager forgets a window that goes away.
     void Attach(CJxBaseWindow* pWnd);
@@ -139,6 +142,7 @@ private:
     struct Slot {
         CJxBaseWindow* pWnd;
         int nTopMost;
+        unsigned nOrder;  // registration serial
     };
     CJxBaseWindow* HitWindow(POINT pt) const;
     LRESULT DispatchMouse(UINT message, WPARAM wParam, LPARAM lParam);
@@ -156,6 +160,10 @@ private:
     GUI_SCREEN_TO_MAP_CALLBACK m_pScreenToMap = nullptr;
     GUI_PLAY_SOUND_CALLBACK m_pPlaySound = nullptr;
     std::vector<Slot> m_vecWindow;  // bottom first; the top-most layer above the others
+    unsigned m_nNextOrder = 0;
+    // Moves in the stacking order since the start: a frame draws again the
+    // windows that came into view after their turn only when this moved.
+    unsigned m_nRestacked = 0;
     // Every window that joined the manager; each knows its place in the list,
     // so joining and leaving cost no search.
     std::vector<CJxBaseWindow*> m_vecAttached;

@@ -51,6 +51,10 @@ BOOL CJxBaseWindow::ShowWindow(int nCmdShow) {
     if (show == m_bVisible) return was;
     m_bVisible = show;
     if (!show) m_bMouseOver = 0;
+    // A window that comes into view goes to the top of its layer, as a press
+    // takes it there (through the virtual, so a window that keeps itself
+    // beneath the others stays there); what its show handler opens comes above it.
+    if (show && m_pMgr) BringWindowToTop();
     WindowProc(WM_SHOWWINDOW, show, 0);
     return was;
 }

@@ -1,5 +1,7 @@
 #include "tests/support/DialogKit.h"
 
+#include <algorithm>
+
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
@@ -193,6 +195,36 @@ int TemplateDialog::Count(UINT message, WPARAM wParam) const {
 
 int TemplateDialog::Commands(int ctrlId, WORD code) const {
     return Count(WM_COMMAND, MAKELONG(static_cast<WORD>(ctrlId), code));
+}
+
+int CloseWindowsOver(CJxDialog& dialog, int ctrlId) {
+    CJxCtrl* pCtrl = dialog.GetCtrl(ctrlId);
+    CDiZarMgr* pMgr = dialog.GetGuiMgr();
+    if (!pCtrl || !pMgr) return 0;
+    RECT rc{};
+    pCtrl->GetWindowRect(&rc);
+    const POINT pt{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+    CJxBaseWindow* pOwn = &dialog;
+    while (pOwn->GetParentWnd() && dynamic_cast<CJxDialog*>(pOwn->GetParentWnd())) pOwn = pOwn->GetParentWnd();
+    const std::vector<CJxBaseWindow*> stacked = pMgr->GetWindows();
+    int nClosed = 0;
+    for (size_t i = stacked.size(); i-- > 0 && stacked[i] != pOwn;) {
+        CJxBaseWindow* w = stacked[i];
+        if (w->IsWindowVisible() && w->IsWindowEnabled() && w->HitTest(pt)) {
+            w->ShowWindow(SW_HIDE);
+            ++nClosed;
+        }
+    }
+    return nClosed;
+}
+
+bool IsStackedAbove(const CJxBaseWindow& upper, const CJxBaseWindow& lower) {
+    const CDiZarMgr* pMgr = upper.GetGuiMgr();
+    if (!pMgr) return false;
+    const std::vector<CJxBaseWindow*> stacked = pMgr->GetWindows();
+    const auto upperAt = std::find(stacked.begin(), stacked.end(), &upper);
+    const auto lowerAt = std::find(stacked.begin(), stacked.end(), &lower);
+    return upperAt != stacked.end() && lowerAt != stacked.end() && upperAt > lowerAt;
 }
 
 }  // namespace testkit

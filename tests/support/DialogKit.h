@@ -107,4 +107,11 @@ public:
     std::vector<WindowMessage> received;
 };
 
+// What a player does before pressing a control that other windows cover:
+// closes (hides) every shown window stacked above the dialog that lies over
+// the control's centre. Answers how many it closed.
+int CloseWindowsOver(CJxDialog& dialog, int ctrlId);
+// Whether the manager stacks (draws and hit-tests) one registered window above another.
+bool IsStackedAbove(const CJxBaseWindow& upper, const CJxBaseWindow& lower);
+
 }  // namespace testkit

@@ -21,9 +21,12 @@
 #include "shell/MyShellDlg.h"
 #include "ui/creatures/BestionValues.h"
 #include "ui/creatures/CreatureDialogs.h"
+#include "ui/creatures/DlgBestionFusion.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/TaskDialogs.h"
+#include "ui/trade/DlgItemBag.h"
+#include "ui/trade/DlgTrade.h"
 #include "items/Distil.h"
 #include "views/HeroDepot.h"
 
@@ -647,6 +650,21 @@ void CDlgBestionMain::OnBtnClose() {
 
 // --- show and hide -----------------------------------------------------------------------------
 
+void CDlgBestionMain::KeepTakersAbove() {
+    // The list covers most of the screen: it opens beneath the smaller windows
+    // that take the creatures picked from it, so they stay in sight.
+    if (m_bTradeMarks && GetDlgTrade().IsWindowVisible()) {
+        // and the bag the trade's items are dragged from
+        CDlgItemBag& bag = GetDlgItemBag();
+        if (bag.IsWindowVisible()) bag.BringWindowToTop();
+        GetDlgTrade().BringWindowToTop();
+    }
+    for (CKvDialog* pTaker : {static_cast<CKvDialog*>(&GetDlgBestionFusion()), static_cast<CKvDialog*>(&GetDlgBestionConvert()),
+                              static_cast<CKvDialog*>(&GetDlgBestionBuyPlatform())}) {
+        if (pTaker->IsWindowVisible()) pTaker->BringWindowToTop();
+    }
+}
+
 LRESULT CDlgBestionMain::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SHOWWINDOW) {
         const LRESULT lResult = CKvDialog::WindowProc(message, wParam, lParam);
@@ -654,6 +672,7 @@ LRESULT CDlgBestionMain::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
             OnShow();
         else
             OnHide();
+        if (wParam) KeepTakersAbove();
         return lResult;
     }
     if (message == WM_COMMAND && LOWORD(wParam) == IDOK) return 1;

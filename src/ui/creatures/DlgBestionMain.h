@@ -320,6 +320,7 @@ private:
     void OnBtnClose();
     void OnShow();
     void OnHide();
+    void KeepTakersAbove();
     void SelectRow(int nRow);
     void PickHead(int nRow);
     // The row whose control of a group is shown under the cursor, or -1;

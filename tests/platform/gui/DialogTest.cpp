@@ -363,12 +363,83 @@ TEST_F(StackTest, ADisabledDialogPassesTheClickBelow) {
 TEST_F(StackTest, APressBringsItsDialogToTheTop) {
     upper.ShowWindow(SW_HIDE);
     kit.Click(300, 330);  // the lower dialog, below its button
-    upper.ShowWindow(SW_SHOW);
     std::vector<CJxBaseWindow*> order = kit.Manager()->GetWindows();
     ASSERT_EQ(2u, order.size());
     EXPECT_EQ(&lower, order.back());
     kit.ClickCtrl(lower, 2001);
     EXPECT_EQ(1, lower.Commands(2001));
+    EXPECT_EQ(0, upper.Commands(3001));
+}
+
+// A window shown after another draws and takes clicks above it, whatever
+// the order the windows were registered in; the registration order stays.
+TEST_F(StackTest, AWindowShownAfterAnotherIsAboveIt) {
+    upper.ShowWindow(SW_HIDE);
+    lower.ShowWindow(SW_HIDE);
+    upper.ShowWindow(SW_SHOW);
+    lower.ShowWindow(SW_SHOW);
+    EXPECT_EQ(kit.Manager()->GetWindows(), (std::vector<CJxBaseWindow*>{&upper, &lower}));
+    kit.ClickCtrl(lower, 2001);  // where the upper dialog covers it while above
+    EXPECT_EQ(1, lower.Commands(2001));
+    EXPECT_EQ(0, upper.Commands(3001));
+    upper.ShowWindow(SW_HIDE);
+    upper.ShowWindow(SW_SHOW);
+    EXPECT_EQ(&upper, kit.Manager()->GetWindows().back());
+    kit.ClickCtrl(lower, 2001);
+    EXPECT_EQ(1, lower.Commands(2001)) << "the upper dialog took it";
+    // Shown again while shown, a window keeps its place.
+    lower.ShowWindow(SW_SHOW);
+    EXPECT_EQ(&upper, kit.Manager()->GetWindows().back());
+    EXPECT_EQ(kit.Manager()->GetRegisteredWindows(), (std::vector<CJxBaseWindow*>{&lower, &upper}));
+}
+
+// A window that keeps itself beneath the others (its own BringWindowToTop)
+// stays there when it is shown.
+TEST_F(StackTest, AWindowThatSendsItselfDownStaysBeneathWhenShown) {
+    class Floor : public TemplateDialog {
+    public:
+        using TemplateDialog::TemplateDialog;
+        void BringWindowToTop() override {
+            if (GetGuiMgr()) GetGuiMgr()->SendToBottom(this);
+        }
+    };
+    Floor floor(501);
+    kit.Add(floor);
+    floor.ShowWindow(SW_HIDE);
+    floor.ShowWindow(SW_SHOW);
+    EXPECT_EQ(&floor, kit.Manager()->GetWindows().front());
+}
+
+// A window that another one's drawing opens is drawn in that same frame,
+// above the one that opened it.
+TEST_F(StackTest, AWindowOpenedWhileTheOthersDrawIsDrawnOnTopInThatFrame) {
+    class Opener : public TemplateDialog {
+    public:
+        using TemplateDialog::TemplateDialog;
+        CJxBaseWindow* pOpens = nullptr;
+        std::vector<int>* pDrawn = nullptr;
+        BOOL Show() override {
+            pDrawn->push_back(GetID());
+            if (pOpens) pOpens->ShowWindow(SW_SHOW);
+            return TemplateDialog::Show();
+        }
+    };
+    std::vector<int> drawn;
+    Opener first(501), second(502);
+    first.pDrawn = second.pDrawn = &drawn;
+    kit.Add(first);
+    kit.Add(second);
+    lower.ShowWindow(SW_HIDE);
+    upper.ShowWindow(SW_HIDE);
+    first.ShowWindow(SW_HIDE);
+    second.pOpens = &first;  // registered above it, and drawn after it
+    kit.Manager()->ShowAll();
+    EXPECT_EQ(drawn, (std::vector<int>{502, 501}));
+    EXPECT_EQ(&first, kit.Manager()->GetWindows().back());
+    drawn.clear();
+    second.pOpens = nullptr;
+    kit.Manager()->ShowAll();
+    EXPECT_EQ(drawn, (std::vector<int>{502, 501})) << "once each, bottom first";
 }
 
 TEST_F(StackTest, ATopMostWindowStaysAboveTheOthers) {

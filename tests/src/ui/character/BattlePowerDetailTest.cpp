@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
+#include "tests/support/DialogKit.h"
 #include "tests/support/AniPainterRecorder.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
@@ -105,10 +106,13 @@ TEST_F(BattlePowerDetailTest, TheMainBarButtonShowsTheHerosOwnPowerAndFollowsIt)
     for (const auto& b : kButtons) {
         SCOPED_TRACE(b.nButton);
         Commands();
+        // The guide the last button opened lies over the breakdown: the player closes it first.
+        testkit::CloseWindowsOver(Detail(), b.nButton);
         kit.ClickCtrl(Detail(), b.nButton);
         EXPECT_TRUE(GotPosted(b.dwCmd, b.dwData));
     }
     // Closing clears the values and the guide buttons.
+    testkit::CloseWindowsOver(Detail(), CDlgBattlePowerDetail::IDC_CLOSE);
     kit.ClickCtrl(Detail(), CDlgBattlePowerDetail::IDC_CLOSE);
     EXPECT_FALSE(Detail().IsWindowVisible());
     EXPECT_EQ(Detail().GetPower(), 0);

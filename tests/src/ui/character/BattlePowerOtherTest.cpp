@@ -13,6 +13,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
+#include "tests/support/DialogKit.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/character/DlgBattlePowerDetail.h"
@@ -129,11 +130,14 @@ TEST_F(BattlePowerOtherTest, TheDetailsButtonOpensTheHerosOwnSourcesWithThreeCre
     for (const auto& b : kButtons) {
         SCOPED_TRACE(b.nButton);
         m_newCommands();
+        // The guide the last button opened lies over the sources: the player closes it first.
+        testkit::CloseWindowsOver(Dlg(), b.nButton);
         kit.ClickCtrl(Dlg(), b.nButton);
         EXPECT_TRUE(GotPosted(b.dwCmd, b.dwData));
     }
     // Back: the breakdown in own mode again; hiding clears the lines.
     m_newCommands();
+    testkit::CloseWindowsOver(Dlg(), Other::IDC_BACK);
     kit.ClickCtrl(Dlg(), Other::IDC_BACK);
     EXPECT_TRUE(GotPosted(288, 0x10001));
     kit.RunFrames(1);

@@ -9,6 +9,7 @@
 
 #include "hero/Hero.h"
 #include "platform/ui/Messages.h"
+#include "tests/support/DialogKit.h"
 #include "tests/support/AniPainterRecorder.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/character/DlgRoleDetailChild.h"
@@ -163,6 +164,8 @@ TEST_F(RoleDetailTest, ButtonsAskTheMainWindowAndHidingReleasesTheRoleButton) {
     Open();
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.nButton);
+        // The window the last button opened lies over the detail: the player closes it first.
+        testkit::CloseWindowsOver(Detail(), c.nButton);
         kit.ClickCtrl(Detail(), c.nButton);
         Posted posted;
         // 4031 and 38 are posted by the main window's answers (a panel that
@@ -171,6 +174,7 @@ TEST_F(RoleDetailTest, ButtonsAskTheMainWindowAndHidingReleasesTheRoleButton) {
             if (cmd.first != 4031 && cmd.first != 38) posted.push_back(cmd);
         EXPECT_EQ(posted, c.posted);
     }
+    testkit::CloseWindowsOver(Frame(), 1020);
     kit.ClickCtrl(Frame(), 1020);
     bool bReleased = false;
     for (const auto& cmd : Commands()) bReleased = bReleased || cmd == std::make_pair(191u, 192u);

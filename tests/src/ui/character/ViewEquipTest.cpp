@@ -18,9 +18,11 @@
 #include "role/GamePlayerSet.h"
 #include "role/Dummy.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/DialogKit.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "ui/creatures/DlgBestionMain.h"
 #include "ui/character/DlgViewEquip.h"
 #include "views/BattlePowerManager.h"
 
@@ -174,6 +176,10 @@ TEST_F(ViewEquipTest, TheCreaturesCheckAsksForTheViewedCreaturesAndApplySendsThe
     area.bValid = 1;
     GetLuckTerraMgr()->SetTarget(area);
     GetLuckTerraMgr()->SetTargetLink(area);
+    // The creature window the check opened lies over the view: the player closes it first.
+    EXPECT_TRUE(GetDlgBestionMain().IsWindowVisible());
+    testkit::CloseWindowsOver(View(), CDlgViewEquip::IDC_SPIRIT);
+    testkit::CloseWindowsOver(View(), CDlgViewEquip::IDC_APPLY);
     kit.ClickCtrl(View(), CDlgViewEquip::IDC_SPIRIT);
     kit.RunFrames(1);
     ASSERT_TRUE(View().IsSpiritMode());

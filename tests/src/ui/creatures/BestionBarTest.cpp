@@ -20,12 +20,15 @@
 #include "tests/support/BestionRoles.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
+#include "tests/support/DialogKit.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/MagicTables.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionBar.h"
+#include "ui/main/DlgMain.h"
+#include "ui/trade/DlgItemBag.h"
 
 namespace {
 
@@ -97,6 +100,22 @@ protected:
     testkit::BestionRoles m_roles;
     const int m_nHeroLevel = g_objHero.GetLevel();
 };
+
+// The bar stands beneath a window opened after it: the bag the main bar
+// opens is drawn and hit above it, though the bar was registered later.
+TEST_F(BestionBar, AWindowOpenedAfterTheBarIsAboveIt) {
+    Bar().ShowWindow(SW_SHOW);
+    CDlgItemBag& bag = GetDlgItemBag();
+    bag.ShowWindow(SW_HIDE);
+    kit.ClickCtrl(GetDlgMain(), 1007);  // the main bar's item button
+    kit.RunFrames(1);
+    ASSERT_TRUE(bag.IsWindowVisible());
+    const std::vector<CJxBaseWindow*> registered = Bar().GetGuiMgr()->GetRegisteredWindows();
+    const auto RegisteredAt = [&registered](CJxBaseWindow* p) { return std::find(registered.begin(), registered.end(), p); };
+    ASSERT_LT(RegisteredAt(&bag), RegisteredAt(&Bar())) << "the bag was registered first";
+    EXPECT_TRUE(testkit::IsStackedAbove(bag, Bar()));
+    bag.ShowWindow(SW_HIDE);
+}
 
 TEST_F(BestionBar, PagesWrapBothWaysAndShowTheirEntries) {
     struct Case {
@@ -776,6 +795,9 @@ TEST_F(BestionBarActions, TheTalentStripFollowsItsBestionAlongTheSlots) {
     Show({{101}, {102}, {103}, {104}, {105}});
     g_objHero.FindItem(102, true)->m_ucTalent[0] = 3;
     Join(102);
+    // A joined bestion has its role, which the strip draws from (without it
+    // the strip asks every frame to be shown again).
+    Role(102);
     Bar().UpdateSlots();
     ASSERT_TRUE(Bar().TalentButton(1).IsWindowVisible());
     kit.ClickCtrl(Bar(), CDlgBestionBar::s_idTalent[1]);

@@ -11,6 +11,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/DialogKit.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
@@ -98,6 +99,8 @@ protected:
         for (int i = 0; i < g_objHero.GetPackageAmount(kBestions); ++i)
             if (g_objHero.GetPackageItem(i, kBestions)->GetID() == idItem) GetDlgBestionMain().m_nSelIndex = i;
         kit.Command(18, 63);
+        // A confirm still open over the head is answered (closed) first.
+        testkit::CloseWindowsOver(Fusion(), nHead);
         kit.ClickCtrl(Fusion(), nHead);
         kit.RunFrames(1);
     }
@@ -150,6 +153,18 @@ protected:
     testkit::GalleryKit kit;
     testkit::NewCommands commands{kit};
 };
+
+// The bestion window the fusion opens to pick from covers most of the
+// screen: it opens beneath the fusion window, whose heads take the drops.
+TEST_F(BestionFusionTest, TheBestionWindowItOpensLiesBeneathIt) {
+    GetDlgBestionMain().ShowWindow(SW_HIDE);
+    Fusion().ShowWindow(SW_HIDE);
+    Open(0);
+    kit.RunFrames(1);
+    ASSERT_TRUE(GetDlgBestionMain().IsWindowVisible()) << "command 553 opens it";
+    EXPECT_TRUE(testkit::IsStackedAbove(Fusion(), GetDlgBestionMain()));
+    EXPECT_EQ(testkit::CloseWindowsOver(Fusion(), CDlgBestionFusion::IDC_MAIN_HEAD), 0);
+}
 
 TEST_F(BestionFusionTest, KindButtonsFollowTheHeroLevel) {
     struct Case {
@@ -324,6 +339,8 @@ TEST_F(BestionFusionTest, ASecondaryWithMoreStarsAsksForTheStarConfirm) {
     kit.Command(254, static_cast<DWORD>(-2));
     EXPECT_TRUE(Fusion().m_bConfirmed);
     kit.Sent();
+    // The confirm's answer came as its command: the box closes as its button would close it.
+    testkit::CloseWindowsOver(Fusion(), CDlgBestionFusion::IDC_OK);
     kit.ClickCtrl(Fusion(), CDlgBestionFusion::IDC_OK);
     EXPECT_EQ(Requests(), (std::vector<Request>{{9745, 0, RoleOf(101), RoleOf(102)}}));
     EXPECT_FALSE(Fusion().IsWindowVisible());

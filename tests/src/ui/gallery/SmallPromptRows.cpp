@@ -118,5 +118,14 @@ GALLERY_ROW(CDlgFlightHeight, "a hero flying low with its rise ready (status 3)"
         g_objHero.m_idRiseCoolKey = 0;
     });
     kit.RunFrames(2);
-    return &GetDlgFlightHeight();
+    // The main panel shows the window in every frame while the hero flies
+    // low: hidden, the hero has landed; shown again, it takes off.
+    return testkit::GalleryWindow(&GetDlgFlightHeight(), [](bool bShow) {
+        if (bShow) {
+            g_objHero.AddStatus(StatusMask(3));
+        } else {
+            g_objHero.ClearStatus(StatusMask(3));
+        }
+        GetDlgFlightHeight().ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+    });
 }

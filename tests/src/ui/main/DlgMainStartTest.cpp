@@ -89,28 +89,30 @@ TEST_F(MainPanelStartTest, TheMembersAreThe403DialogsOfTheListInDeclarationOrder
 
 TEST_F(MainPanelStartTest, The397RegistrationsComeInTheirOrderAndOnlyFourStayOnTop) {
     const std::map<const void*, std::string> classOf = ClassOfWindow();
-    std::vector<std::string> registered;
-    for (CJxBaseWindow* pWnd : Gui().GetWindows()) {
-        auto it = classOf.find(pWnd);
-        if (it != classOf.end()) registered.push_back(it->second);
-    }
-    // The manager keeps the windows added with 1 above the others, in the
-    // order they were added: every other window in the list's order, then those.
-    std::vector<std::string> expected;
-    const std::set<std::string> topMost(std::begin(kTopMost), std::end(kTopMost));
-    for (const char* pszClass : kRegistrationOrder)
-        if (!topMost.count(pszClass)) expected.push_back(pszClass);
-    for (const char* pszClass : kRegistrationOrder)
-        if (topMost.count(pszClass)) expected.push_back(pszClass);
+    const auto Classes = [&classOf](const std::vector<CJxBaseWindow*>& windows) {
+        std::vector<std::string> out;
+        for (CJxBaseWindow* pWnd : windows) {
+            auto it = classOf.find(pWnd);
+            if (it != classOf.end()) out.push_back(it->second);
+        }
+        return out;
+    };
+    const std::vector<std::string> registered = Classes(Gui().GetRegisteredWindows());
     EXPECT_EQ(std::size(kRegistrationOrder), 397u);
-    EXPECT_EQ(registered, expected);
+    EXPECT_EQ(registered, std::vector<std::string>(std::begin(kRegistrationOrder), std::end(kRegistrationOrder)));
+    // The manager keeps the windows added with 1 above the others, whatever
+    // was shown since.
+    const std::set<std::string> topMost(std::begin(kTopMost), std::end(kTopMost));
+    const std::vector<std::string> stacked = Classes(Gui().GetWindows());
+    ASSERT_GE(stacked.size(), topMost.size());
+    EXPECT_EQ(std::set<std::string>(stacked.end() - static_cast<long>(topMost.size()), stacked.end()), topMost);
     EXPECT_EQ(std::vector<std::string>(std::begin(kTopMost), std::end(kTopMost)),
               (std::vector<std::string>{"CDlgInvite", "CDlgChatBar", "CDlgTeamInfo", "CDlgPathPanel"}));
     // Each instance of a class held several times is a window of its own.
     EXPECT_EQ(std::count(registered.begin(), registered.end(), "CDlgPigeonQueue"), 3);
     EXPECT_EQ(std::count(registered.begin(), registered.end(), "CDlgTutorExp"), 2);
     // The panel's window follows its members.
-    const std::vector<CJxBaseWindow*> windows = Gui().GetWindows();
+    const std::vector<CJxBaseWindow*> windows = Gui().GetRegisteredWindows();
     const auto panelAt = std::find(windows.begin(), windows.end(), &Panel());
     ASSERT_NE(panelAt, windows.end());
     EXPECT_TRUE(std::find(panelAt, windows.end(), &M().m_dlgLessonIntro) == windows.end());

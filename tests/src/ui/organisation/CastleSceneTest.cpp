@@ -18,9 +18,11 @@
 #include "social/SyndicateManager.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/DialogKit.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/src/ui/organisation/CorpsFixture.h"
 #include "ui/organisation/DlgCastleScene.h"
+#include "ui/organisation/DlgCorpsRankList.h"
 #include "ui/organisation/OrganisationDialogs.h"
 
 namespace castlescenetest {
@@ -177,6 +179,23 @@ TEST_F(CastleSceneTest, TheBillboardShowsFourLinesOfTheNoticeAndAVisitedCorpsTwo
     // A visited corps always offers recruiting; the personal figures stay empty.
     EXPECT_TRUE(Shown(CDlgCastleScene::IDC_RECRUIT));
     EXPECT_EQ(std::string(""), Text(CDlgCastleScene::IDC_OUT_TOTAL));
+}
+
+// The screen covers the game view; the windows it opens stay above it, also
+// after a press on the screen itself.
+TEST_F(CastleSceneTest, TheScreenStaysBeneathTheWindowsItOpens) {
+    OpenOwn();
+    kit.Command(548, 0);  // the corps rank list
+    kit.RunFrames(1);
+    CDlgCorpsRankList& list = GetDlgCorpsRankList();
+    ASSERT_TRUE(list.IsWindowVisible());
+    EXPECT_TRUE(testkit::IsStackedAbove(list, Scene()));
+    RECT rcList{};
+    list.GetWindowRect(&rcList);
+    Press(rcList.left > 20 ? 10 : 1010, 300);  // the screen beside the list
+    EXPECT_TRUE(list.IsWindowVisible());
+    EXPECT_TRUE(testkit::IsStackedAbove(list, Scene()));
+    list.ShowWindow(SW_HIDE);
 }
 
 TEST_F(CastleSceneTest, TheHallButtonEntersOnceAndTheButtonsActByKind) {

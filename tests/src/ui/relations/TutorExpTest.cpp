@@ -14,6 +14,7 @@
 #include "platform/core/Clock.h"
 #include "platform/gui/GuiMessages.h"
 #include "social/Tutor.h"
+#include "tests/support/DialogKit.h"
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgTutorExp.h"
 #include "views/PkGame.h"
@@ -263,6 +264,8 @@ TEST_F(TutorExpTest, TheRankingPagesSwitchByTheirDropDownsAndAnEmptyListRefuses)
     dlg.Refresh();
     EXPECT_EQ(dlg.m_staRankTitle.GetWindowTextString(), GameText(161135));
     ASSERT_TRUE(dlg.m_btnDropDown.IsWindowVisible());
+    // The refusal box of the empty list lies over the drop-down button: the player closes it first.
+    testkit::CloseWindowsOver(dlg, CDlgTutorExp::IDC_DROP_DOWN);
     road.Click(dlg, CDlgTutorExp::IDC_DROP_DOWN);
     ASSERT_TRUE(dlg.m_dlgDropDownList1.IsWindowVisible());
     EXPECT_EQ(dlg.m_dlgDropDownList1.GetMode(), 2);

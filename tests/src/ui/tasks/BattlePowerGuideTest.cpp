@@ -10,6 +10,7 @@
 #include "social/RoleListInfo.h"
 #include "social/SyndicateManager.h"
 #include "social/Tutor.h"
+#include "tests/support/DialogKit.h"
 #include "tests/support/BeginnerTasks.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
@@ -179,6 +180,8 @@ TEST_F(BattlePowerGuideTest, EachSourcesButtonOpensItsWindowOrExplains) {
         if (!c.pszSkin) continue;
         EXPECT_STREQ(dlg.m_btnRelated.GetBackGroundAni(), c.pszSkin);
         m_commands();
+        // The window the last row opened lies over the guide: the player closes it first.
+        testkit::CloseWindowsOver(dlg, CDlgBattlePowerGuide::IDC_RELATED);
         kit.ClickCtrl(dlg, CDlgBattlePowerGuide::IDC_RELATED);
         EXPECT_TRUE(Posted(c.dwCmd, c.dwData));
         EXPECT_TRUE(dlg.IsWindowVisible());
@@ -187,10 +190,12 @@ TEST_F(BattlePowerGuideTest, EachSourcesButtonOpensItsWindowOrExplains) {
     SetSyndicate(3301, 2);
     dlg.SetView(1, 5);
     m_commands();
+    testkit::CloseWindowsOver(dlg, CDlgBattlePowerGuide::IDC_RELATED);
     kit.ClickCtrl(dlg, CDlgBattlePowerGuide::IDC_RELATED);
     EXPECT_TRUE(Posted(651, 0));
     dlg.SetView(1, 6);
     kit.Sent();
+    testkit::CloseWindowsOver(dlg, CDlgBattlePowerGuide::IDC_RELATED);
     kit.ClickCtrl(dlg, CDlgBattlePowerGuide::IDC_RELATED);
     EXPECT_TRUE(Posted(1834, 0));
     const std::vector<std::string> sent = kit.Sent(1010);

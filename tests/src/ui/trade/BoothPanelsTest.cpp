@@ -344,6 +344,14 @@ TEST_F(BoothPanelsTest, TheAppraisalButtonOfABoothWithACreatureOpensTheCreatureP
     ASSERT_TRUE(pets.IsWindowVisible());
     EXPECT_EQ(pets.GetSource(), 4);
     EXPECT_EQ(GetDlgMain().GetPanelKind(1), 63);
+    // The creature panel opened over the booth; the player presses the booth
+    // where it shows beside the panel, which brings the booth back on top.
+    RECT rcBooth{}, rcPets{};
+    Other().GetWindowRect(&rcBooth);
+    pets.GetWindowRect(&rcPets);
+    ASSERT_LT(rcBooth.left, rcPets.left);
+    m_kit.ClickAtPoint(POINT{(rcBooth.left + rcPets.left) / 2, (rcBooth.top + rcBooth.bottom) / 2});
+    ASSERT_TRUE(pets.IsWindowVisible());
     m_kit.ClickCtrl(Other(), CDlgShopPurchase::IDC_APPRAISAL);
     m_kit.RunFrames(1);
     EXPECT_FALSE(pets.IsWindowVisible());

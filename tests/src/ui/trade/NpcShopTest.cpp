@@ -160,13 +160,18 @@ TEST_F(NpcShopTest, GoodsLiftedFromTheGridAndLetGoInTheBagAreBought) {
 
 TEST_F(NpcShopTest, ClosingEmptiesTheListAndHidingClosesThePurchaseConfirm) {
     OpenShop(3, 0);
-    GetDlgShopBuyConfirm().ShowWindow(SW_SHOW);
     m_kit.ClickCtrl(Shop(), 1104);
     m_kit.RunFrames(1);
     EXPECT_FALSE(Shop().IsWindowVisible());
     EXPECT_EQ(g_objShopList.GetAmount(), 0);
     EXPECT_EQ(Shop().GetShopId(), 0);
     EXPECT_TRUE(m_kit.GotCommand(26));
+    // The purchase confirm lies over the shop's close button; a shop hidden
+    // while it is open (another panel takes the slot) takes it along.
+    OpenShop(3, 0);
+    GetDlgShopBuyConfirm().ShowWindow(SW_SHOW);
+    Shop().ShowWindow(SW_HIDE);
+    m_kit.RunFrames(1);
     EXPECT_FALSE(GetDlgShopBuyConfirm().IsWindowVisible()) << "command 312 hides it";
 }
 

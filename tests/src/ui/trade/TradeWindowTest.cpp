@@ -12,6 +12,7 @@
 #include "tests/src/ui/trade/GoodsTestKit.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/DialogKit.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
@@ -91,6 +92,11 @@ TEST_F(TradeWindowTest, OpeningShowsTheTradeWindowFirstAndThenTheCreatureWindowA
     EXPECT_TRUE(GetDlgItemBag().IsWindowVisible());
     EXPECT_EQ(Text(1146), "Tamsin");
     EXPECT_EQ(Text(1457), "Trade");
+    // The creature window, shown last, lies beneath the trade window and the
+    // bag the offers are dragged from: the whole trade window takes clicks.
+    EXPECT_TRUE(testkit::IsStackedAbove(Trade(), GetDlgBestionMain()));
+    EXPECT_TRUE(testkit::IsStackedAbove(GetDlgItemBag(), GetDlgBestionMain()));
+    EXPECT_TRUE(testkit::IsStackedAbove(Trade(), GetDlgItemBag()));
 }
 
 TEST_F(TradeWindowTest, PartnerPagesFollowTheItemCount) {
