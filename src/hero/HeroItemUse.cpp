@@ -24,7 +24,8 @@ constexpr DWORD kReturnScrollB = 1020020;
 constexpr DWORD kReturnScrollC = 1020030;
 constexpr DWORD kReturnScrollD = 1020040;
 constexpr DWORD kSpecialShop = 99999;
-constexpr BYTE kSecondCurrency = 2;
+// Payment kind 2: the magic stones.
+constexpr BYTE kStonePayment = 2;
 constexpr int kFullExpBall = 100000;
 constexpr int kNoDropCellFlag = 0x400;
 
@@ -292,7 +293,7 @@ int CHero::PickUpItem(OBJID idMapItem, int nCellX, int nCellY) {
 int CHero::UseMemoryStone(OBJID idItem) { return SendAction9766(idItem); }
 
 int CHero::BuyItemEx(DWORD idType, DWORD dwAmount, DWORD idShop, int nMode) {
-    if (nMode == kSecondCurrency && OpenXiuzhen()) return 0;
+    if (nMode == kStonePayment && OpenXiuzhen()) return 0;
     const WORD usAmount = static_cast<WORD>(dwAmount);
     const BYTE ucMode = static_cast<BYTE>(nMode);
     CMsgItem msg;
@@ -300,13 +301,13 @@ int CHero::BuyItemEx(DWORD idType, DWORD dwAmount, DWORD idShop, int nMode) {
     if (idShop == kSpecialShop) {
         bBuilt = msg.Create(0, idType, ITEMACT_BUY, usAmount, 1, ucMode);
     } else if (idShop != 0) {
-        bBuilt = msg.Create(idShop, idType, ITEMACT_BUY, usAmount, 0, kSecondCurrency);
+        bBuilt = msg.Create(idShop, idType, ITEMACT_BUY, usAmount, 0, kStonePayment);
     } else {
         if ((g_objShopList.GetType() & 4) && m_nAccountLock == 1) {
             PostCmd(2002, 0);
             return 0;
         }
-        if (nMode == kSecondCurrency && GetMagicStone() == 0) {
+        if (nMode == kStonePayment && GetMagicStone() == 0) {
             UseText(170101);
             return 0;
         }

@@ -17,6 +17,7 @@
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/ShopKit.h"
+#include "tests/support/HeroPurse.h"
 
 namespace {
 
@@ -534,6 +535,12 @@ TEST_F(HeroItemUseTest, BuyingAnAmountByShop) {
     hero.m_nAccountLock = 0;
     EXPECT_EQ(hero.BuyItemEx(1000001, 1, 0, 2), 0);
     EXPECT_EQ(Lines(), std::vector<std::string>{"no stones"});
+    // Mode 2 pays with magic stones: gold and tokens do not stand in for them.
+    testkit::SetHeroPurse(5000, 0, 500);
+    EXPECT_EQ(hero.BuyItemEx(1000001, 1, 0, 2), 0);
+    testkit::SetHeroPurse(0, 1, 0);
+    EXPECT_NE(hero.BuyItemEx(1000001, 1, 0, 2), 0);
+    testkit::SetHeroPurse(0, 0, 0);
     // Cultivation open: mode 2 buys nothing anywhere and the cultivation
     // dialog opens instead (notice 62).
     hero.m_bXiuzhenOpen = TRUE;
@@ -542,7 +549,7 @@ TEST_F(HeroItemUseTest, BuyingAnAmountByShop) {
     hero.m_bXiuzhenOpen = FALSE;
     EXPECT_EQ(hero.OpenXiuzhen(), 0);
     EXPECT_EQ(CountNotices(62), 1u);
-    EXPECT_EQ(ItemsSent().size(), 1u);
+    EXPECT_EQ(ItemsSent().size(), 2u) << "the locked shop's other seller and the stone purchase";
 }
 
 }  // namespace
