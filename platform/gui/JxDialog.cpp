@@ -1,6 +1,7 @@
 #include "platform/gui/JxDialog.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "platform/core/Log.h"
 #include "platform/gui/CtrlFactory.h"
@@ -38,6 +39,7 @@ CJxDialog::~CJxDialog() {
     // Member controls of a derived dialog are gone by now; only the stand-ins remain.
     m_vecCtrl.clear();
     m_vecCtrlInput.clear();
+    m_setCtrl.clear();
     ClearCtrlMap();
     m_vecOwned.clear();
 }
@@ -154,15 +156,18 @@ BOOL CJxDialog::DDX_Control(CDataExchange* pDX, int nId, CJxCtrl* pCtrl) {
 
 BOOL CJxDialog::AddCtrl(CJxCtrl* pCtrl, BOOL bInput) {
     if (!pCtrl) return FALSE;
-    auto it = std::find(m_vecCtrl.begin(), m_vecCtrl.end(), pCtrl);
-    if (it != m_vecCtrl.end()) {
-        m_vecCtrlInput[it - m_vecCtrl.begin()] = bInput;
+    // Dialogs that register every entry of a large template would make a
+    // list walk per control quadratic: the set answers whether it is listed.
+    if (m_setCtrl.count(pCtrl)) {
+        auto it = std::find(m_vecCtrl.begin(), m_vecCtrl.end(), pCtrl);
+        if (it != m_vecCtrl.end()) m_vecCtrlInput[static_cast<size_t>(it - m_vecCtrl.begin())] = bInput;
         return TRUE;
     }
     if (pCtrl->GetParentWnd() != this) pCtrl->SetParentWnd(this);
     if (!pCtrl->GetSafeHwnd()) pCtrl->Init(m_pMgr);
     m_vecCtrl.push_back(pCtrl);
     m_vecCtrlInput.push_back(bInput);
+    m_setCtrl.insert(pCtrl);
     return TRUE;
 }
 
@@ -188,12 +193,15 @@ CJxCtrl* CJxDialog::CtrlFromPoint(POINT pt) {
 }
 
 void CJxDialog::RemoveCtrl(CJxCtrl* pCtrl) {
-    // AddCtrl lists a control once: the search ends at it.
-    for (size_t i = m_vecCtrl.size(); i-- > 0;) {
-        if (m_vecCtrl[i] == pCtrl) {
-            m_vecCtrl.erase(m_vecCtrl.begin() + i);
-            m_vecCtrlInput.erase(m_vecCtrlInput.begin() + i);
-            break;
+    // AddCtrl lists a control once: the search ends at it, and a control
+    // never listed (most bound members) is not searched for.
+    if (m_setCtrl.erase(pCtrl)) {
+        for (size_t i = m_vecCtrl.size(); i-- > 0;) {
+            if (m_vecCtrl[i] == pCtrl) {
+                m_vecCtrl.erase(m_vecCtrl.begin() + static_cast<std::ptrdiff_t>(i));
+                m_vecCtrlInput.erase(m_vecCtrlInput.begin() + static_cast<std::ptrdiff_t>(i));
+                break;
+            }
         }
     }
     if (auto uses = m_mapCtrlIds.find(pCtrl); uses != m_mapCtrlIds.end()) {

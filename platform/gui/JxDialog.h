@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <unordered_map>
+#include <unordered_set>
 #include <memory>
 #include <vector>
 
@@ -169,6 +170,7 @@ private:
     std::unordered_map<const CJxCtrl*, int> m_mapCtrlIds;  // control -> how many ids name it
     std::vector<CJxCtrl*> m_vecCtrl;                   // registered, in drawing order
     std::vector<BOOL> m_vecCtrlInput;                  // parallel: takes the mouse
+    std::unordered_set<const CJxCtrl*> m_setCtrl;      // the controls of m_vecCtrl
     std::map<std::pair<UINT, UINT>, std::function<void()>> m_mapMsg;
     std::vector<CJxDialog*> m_vecChild;
     CJxDialog* m_pModalChild = nullptr;

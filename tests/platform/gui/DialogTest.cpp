@@ -219,6 +219,69 @@ TEST(DialogBuild, AControlThatGoesLeavesEveryIdItWasBoundUnder) {
     EXPECT_EQ(&dlg.m_btnKept, dlg.GetCtrl(6004));
 }
 
+// The registered list and the id look-ups stay right when controls are
+// registered again, leave, come back or an id is bound to another control.
+TEST(DialogBuild, RegisteredControlsAndIdLookUpsFollowAddsRemovalsAndRebinding) {
+    DialogKit kit;
+    BoundDialog dlg;
+    kit.Add(dlg);
+    const std::vector<CJxCtrl*> first = {&dlg.m_btnOk, &dlg.m_edtName, &dlg.m_lstRows};
+    ASSERT_EQ(first, dlg.GetCtrls());
+
+    // Registered again without the mouse: listed once, and a click passes it by.
+    EXPECT_TRUE(dlg.AddCtrl(&dlg.m_btnOk, FALSE));
+    EXPECT_EQ(first, dlg.GetCtrls());
+    kit.ClickCtrl(dlg, 1001);
+    EXPECT_EQ(0, dlg.clicks);
+    EXPECT_TRUE(dlg.AddCtrl(&dlg.m_btnOk, TRUE));
+    kit.ClickCtrl(dlg, 1001);
+    EXPECT_EQ(1, dlg.clicks);
+
+    // A control of an id the template lacks: found once registered, gone
+    // once removed, and drawn last again when it comes back.
+    CJxStatic extra;
+    extra.SetID(4242);
+    EXPECT_EQ(nullptr, dlg.GetCtrl(4242));
+    dlg.AddCtrl(&extra);
+    EXPECT_EQ(&extra, dlg.GetCtrl(4242));
+    dlg.RemoveCtrl(&dlg.m_edtName);
+    dlg.RemoveCtrl(&dlg.m_edtName);  // a second removal changes nothing
+    EXPECT_EQ((std::vector<CJxCtrl*>{&dlg.m_btnOk, &dlg.m_lstRows, &extra}), dlg.GetCtrls());
+    dlg.RemoveCtrl(&extra);
+    EXPECT_EQ(nullptr, dlg.GetCtrl(4242));
+    dlg.AddCtrl(&extra);
+    dlg.AddCtrl(&dlg.m_edtName);
+    EXPECT_EQ((std::vector<CJxCtrl*>{&dlg.m_btnOk, &dlg.m_lstRows, &extra, &dlg.m_edtName}), dlg.GetCtrls());
+    EXPECT_EQ(&extra, dlg.GetCtrl(4242));
+
+    // An id bound to another control after a look-up answers with the new one,
+    // which takes the entry's template place; the old one leaves the dialog.
+    EXPECT_EQ(&dlg.m_btnOk, dlg.GetCtrl(1001));
+    CDataExchange dx(&dlg);
+    CJxButton other;
+    EXPECT_TRUE(dlg.DDX_Control(&dx, 1001, other));
+    EXPECT_EQ(&other, dlg.GetCtrl(1001));
+    EXPECT_EQ(RectOf(&dlg.m_btnOk).left, RectOf(&other).left);
+    EXPECT_EQ(RectOf(&dlg.m_btnOk).top, RectOf(&other).top);
+    EXPECT_EQ(&dlg.m_edtName, dlg.GetCtrl(1002));
+    const std::vector<CJxCtrl*> rebound = {&dlg.m_lstRows, &extra, &dlg.m_edtName};
+    EXPECT_EQ(rebound, dlg.GetCtrls());
+    dlg.AddCtrl(&other);
+    EXPECT_EQ(&other, dlg.GetCtrls().back());
+
+    // A registered control that is destroyed leaves the list.
+    {
+        CJxStatic brief;
+        brief.SetID(4343);
+        dlg.AddCtrl(&brief);
+        EXPECT_EQ(&brief, dlg.GetCtrl(4343));
+    }
+    EXPECT_EQ(nullptr, dlg.GetCtrl(4343));
+    EXPECT_EQ(4u, dlg.GetCtrls().size());
+    dlg.RemoveCtrl(&other);
+    EXPECT_EQ(rebound, dlg.GetCtrls());
+}
+
 // The stand-ins of unbound entries are made once the members are bound. A
 // control asked for before that is its entry's stand-in, and the member that
 // then takes the entry keeps its look; a dialog moved meanwhile has every
