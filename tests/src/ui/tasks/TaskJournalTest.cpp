@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -80,9 +81,9 @@ testkit::GalleryKitSetup JournalSetup() {
         folder.Write("data/clientdata/task.tsv", taskkit::TaskTable(JournalTasks()));
         folder.Write("data/clientdata/tasktype.tsv", "Type\tName\n1\tMain\n2\tSide\n3\tOffers\n4\tErrands\n");
         folder.Write("data/clientdata/54.tsv",
-                     "Point\tMap\tCellX\tCellY\tName\n3\t1001\t24\t12\tPond\n9\t1090\t40\t12\tBeyond\n10\t1001\t12\t15\tElder\n");
+                     "Point\tMap\tCellX\tCellY\tName\n3\t1001\t24\t12\tPond\n9\t1090\t40\t12\tBeyond\n10\t1001\t22\t20\tElder\n");
         folder.Write("ini/MapRelationInfo.ini",
-                     "[1001]\nCellx=12\nCelly=15\nNpcid=601\nLinkamount=1\nLinkmap0=1090\n[1090]\nLinkamount=0\n");
+                     "[1001]\nCellx=22\nCelly=20\nNpcid=601\nLinkamount=1\nLinkmap0=1090\n[1090]\nLinkamount=0\n");
         testkit::AddTestMap(folder, taskkit::kWalledMap, "walled", 64, 64, taskkit::WalledCell);
     };
     return setup;
@@ -117,6 +118,11 @@ protected:
         kit.Shell().Pump();
     }
     std::string Text(int nCtrlId) { return Journal().GetCtrl(nCtrlId)->GetWindowTextString(); }
+    // The path search started by a click has reported, and the report is taken.
+    void Searched() {
+        GetAutoPathManager()->WaitForSearch();
+        kit.Shell().Pump();
+    }
     bool Visible(int nCtrlId) { return Journal().GetCtrl(nCtrlId)->IsWindowVisible() != FALSE; }
     bool Enabled(int nCtrlId) { return Journal().GetCtrl(nCtrlId)->IsWindowEnabled() != FALSE; }
     std::string Picture(int nCtrlId) {
@@ -306,6 +312,8 @@ TEST_F(TaskJournalTest, TheNextStepWalksHereOrStartsTheRouteOrSaysThereIsNoPlace
     EXPECT_STREQ(GetDlgPathPanel().GetWalkName(), "Pond");
     EXPECT_FALSE(Journal().IsWindowVisible());
     EXPECT_EQ(task.Advanced(), -1) << "the running task of kind 6 is complete";
+    // The walk's search reports before the next request is made.
+    Searched();
 
     // A task of another map sets off along the map links.
     Journal().Open(502);
@@ -314,7 +322,13 @@ TEST_F(TaskJournalTest, TheNextStepWalksHereOrStartsTheRouteOrSaysThereIsNoPlace
     ClickRow(CDlgTaskJournal::IDC_LIST, 3);
     ASSERT_EQ(Journal().GetSelectedTask(), 502u);
     Click(CDlgTaskJournal::IDC_NEXT);
-    EXPECT_TRUE(GetAutoRunSerial()->IsRunning());
+    Searched();
+    EXPECT_TRUE(GetAutoRunSerial()->IsRunning()) << "the first leg walks to the elder on the hero's bank";
+    EXPECT_TRUE(GetAutoPathManager()->IsSearching());
+    int nGoalX = 0, nGoalY = 0;
+    GetAutoPathManager()->GetRequestedTarget(&nGoalX, &nGoalY);
+    EXPECT_LE(std::abs(nGoalX - 22), 1);
+    EXPECT_LE(std::abs(nGoalY - 20), 1);
 
     // No place for the step: the box says so and the journal stays.
     GetAutoRunSerial()->Reset();
