@@ -152,22 +152,30 @@ int CRebornRecord::ScoreB(int i, int nValue, const CBestionScoreInfo& info) {
 
 void CRebornRecord::ComputeScoreA(int i) {
     if (i < 0 || i >= ATTR_AMOUNT) return;
-    const CBestionScoreInfo* pInfo = GetRebornBestionItem()->FindScoreInfo(GetTypeId());
-    IF_NOT(0 != pInfo) return;
-    m_scoreA[i] = CValue{1, ScoreA(i, GetA(i), *pInfo)};
+    const CBestionScoreInfo* pBestionScoreInfo = GetRebornBestionItem()->FindScoreInfo(GetTypeId());
+    IF_NOT(0 != pBestionScoreInfo) return;
+    m_scoreA[i] = CValue{1, ScoreA(i, GetA(i), *pBestionScoreInfo)};
 }
 
 void CRebornRecord::ComputeScoreB(int i) {
     if (i < 0 || i >= ATTR_AMOUNT - 1) return;
-    const CBestionScoreInfo* pInfo = GetRebornBestionItem()->FindScoreInfo(GetTypeId());
-    IF_NOT(0 != pInfo) return;
-    m_scoreB[i] = CValue{1, ScoreB(i, GetB(i), *pInfo)};
+    const CBestionScoreInfo* pBestionScoreInfo = GetRebornBestionItem()->FindScoreInfo(GetTypeId());
+    IF_NOT(0 != pBestionScoreInfo) return;
+    m_scoreB[i] = CValue{1, ScoreB(i, GetB(i), *pBestionScoreInfo)};
 }
 
 void CRebornRecord::ComputeAllScores() {
-    for (int i = 0; i < ATTR_AMOUNT; ++i) {
-        ComputeScoreA(i);
-        ComputeScoreB(i);
+    // The type's record is looked up once for all the scores. The rebirth
+    // window scores every candidate on each refresh, so a type without a
+    // record is logged under the flood rule, not once a score a refresh.
+    const CBestionScoreInfo* pBestionScoreInfo = GetRebornBestionItem()->FindScoreInfo(GetTypeId());
+    if (!pBestionScoreInfo) {
+        LogIfNotLimited("0 != pBestionScoreInfo", MY_SOURCE_FILE, __LINE__);
+    } else {
+        for (int i = 0; i < ATTR_AMOUNT; ++i) {
+            m_scoreA[i] = CValue{1, ScoreA(i, GetA(i), *pBestionScoreInfo)};
+            if (i < ATTR_AMOUNT - 1) m_scoreB[i] = CValue{1, ScoreB(i, GetB(i), *pBestionScoreInfo)};
+        }
     }
     m_ucScored = 1;
 }

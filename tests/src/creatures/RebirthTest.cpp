@@ -194,6 +194,35 @@ TEST_F(RebirthTest, TheTalentScoreAddsScoresBaseTalentAndTalentIds) {
     EXPECT_EQ(holder.GetGrade(), 555);
 }
 
+// The rebirth window scores every candidate on each refresh: a type without a
+// score record keeps its scores and is logged a few times a minute, not once a
+// score a refresh.
+TEST_F(RebirthTest, AMissingScoreRecordKeepsTheScoresAndIsLoggedUnderTheFloodRule) {
+    Creature(8800021, kMainType, 30);
+    CRebornRecord* pRecord = GetRebornBestionItem()->GetRecord(8800021);
+    ASSERT_NE(pRecord, nullptr);
+    pRecord->SetA(1, 200);
+    const std::string strLine = "IF_NOT(0 != pBestionScoreInfo)";
+    m_clock.Advance(120000);
+    const size_t nBefore = CountLogged(strLine);
+    for (int i = 0; i < 40; ++i) pRecord->ComputeAllScores();
+    const size_t nLogged = CountLogged(strLine) - nBefore;
+    EXPECT_GE(nLogged, 1u);
+    EXPECT_LE(nLogged, 3u);
+    EXPECT_EQ(pRecord->GetScoreA(1), 0);
+    EXPECT_EQ(pRecord->GetScoreB(0), 0);
+    // A single score asked for logs its own line.
+    pRecord->ComputeScoreA(1);
+    EXPECT_EQ(CountLogged(strLine) - nBefore, nLogged + 1);
+    // With the record the same loop scores.
+    m_folder.Write("ini/BestionScoreInfo.ini", "[10700001]\n" + InfoLine({{0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0},
+                                                                          {0, 0, 0}, {0, 0, 0}, {100, 0, 1000}},
+                                                                         7));
+    GetRebornBestionItem()->UnloadScoreTables();
+    pRecord->ComputeAllScores();
+    EXPECT_EQ(pRecord->GetScoreA(1), 100);
+}
+
 TEST_F(RebirthTest, ThePreviewMapsAttributesIntoTheCounterpartsRanges) {
     // Triple 0 (A0) equal in both; triple 2 (A3) 0..10 into 0..20; triple 1
     // (B0) degenerate in the first.
