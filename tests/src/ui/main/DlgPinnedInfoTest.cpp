@@ -12,6 +12,7 @@
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/DlgPinnedInfo.h"
+#include "ui/tasks/AutoPathManager.h"
 #include "ui/tasks/AutoRunSerial.h"
 #include "ui/tasks/DlgPathPanel.h"
 
@@ -37,7 +38,7 @@ testkit::GalleryKitSetup PinnedSetup() {
         folder.Write("data/clientdata/54.tsv",
                      "Point\tMap\tCellX\tCellY\tName\n3\t1001\t24\t12\tPond\n9\t1090\t40\t12\tBeyond\n");
         folder.Write("ini/MapRelationInfo.ini",
-                     "[1001]\nCellx=12\nCelly=15\nNpcid=601\nLinkamount=1\nLinkmap0=1090\n[1090]\nLinkamount=0\n");
+                     "[1001]\nCellx=22\nCelly=20\nNpcid=601\nLinkamount=1\nLinkmap0=1090\n[1090]\nLinkamount=0\n");
     };
     return setup;
 }
@@ -52,6 +53,7 @@ protected:
     ~PinnedInfoTest() override {
         Panel().ShowWindow(SW_HIDE);
         g_objHero.ResetHelpTips();
+        GetAutoPathManager()->Stop();
         GetAutoRunSerial()->Reset();
     }
     static CDlgPinnedInfo& Panel() { return GetDlgPinnedInfo(); }
@@ -62,6 +64,11 @@ protected:
         ASSERT_TRUE(Panel().IsWindowVisible());
     }
     void Click(int nCtrl) { kit.ClickCtrl(Panel(), nCtrl); }
+    // The path search a click started has reported, and the report is taken.
+    void Searched() {
+        GetAutoPathManager()->WaitForSearch();
+        kit.Shell().Pump();
+    }
     // A click a few pixels into a line, or into its first link.
     void ClickInLine(CKvRichStatic& line, bool bOnLink) {
         RECT rc{};
@@ -191,6 +198,7 @@ TEST_F(PinnedInfoTest, ALinkWalksInThisMapOrRunsTheRouteToAnother) {
     kit.ClearCommands();
     ClickInLine(Panel().m_staLine[0], true);
     EXPECT_TRUE(kit.GotCommand(332, 0));
+    Searched();
     EXPECT_EQ(GetDlgPathPanel().GetWalkX(), 24);
     EXPECT_EQ(GetDlgPathPanel().GetWalkY(), 12);
     EXPECT_STREQ(GetDlgPathPanel().GetWalkName(), "Pond");
@@ -198,6 +206,7 @@ TEST_F(PinnedInfoTest, ALinkWalksInThisMapOrRunsTheRouteToAnother) {
 
     kit.Command(125);
     ClickInLine(Panel().m_staLine[1], true);
+    Searched();
     EXPECT_TRUE(GetAutoRunSerial()->IsRunning()) << "the Elder's link leads to map 1090";
     EXPECT_FALSE(Panel().IsWindowVisible());
 
