@@ -1,5 +1,8 @@
 #include "ui/activities/DlgMissionLists.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
 #include <ctime>
 #include <initializer_list>
 
@@ -44,6 +47,42 @@ std::string Formatted(const char* pszFormat, std::initializer_list<GameTextArg> 
     char szText[256] = "";
     FormatGameText(szText, sizeof szText, pszFormat, args);
     return szText;
+}
+
+// The rows' numbers without a format text: the list rebuilds its page after
+// every message of the server's answer.
+void AppendNumber(std::string& str, long long nValue) {
+    char szDigits[24];
+    const std::to_chars_result r = std::to_chars(szDigits, szDigits + sizeof szDigits, nValue);
+    str.append(szDigits, r.ptr);
+}
+
+// "<a>/<b>".
+std::string Fraction(long long nA, long long nB) {
+    std::string str;
+    AppendNumber(str, nA);
+    str += '/';
+    AppendNumber(str, nB);
+    return str;
+}
+
+// "%2d:%02d:%02d" of a local time.
+std::string ClockText(const std::tm& local) {
+    const int nPart[3] = {local.tm_hour, local.tm_min, local.tm_sec};
+    for (int n : nPart)
+        if (n < 0 || n > 99) {
+            char szText[40];
+            std::snprintf(szText, sizeof szText, "%2d:%02d:%02d", nPart[0], nPart[1], nPart[2]);
+            return szText;
+        }
+    std::string str(8, ':');
+    str[0] = nPart[0] < 10 ? ' ' : static_cast<char>('0' + nPart[0] / 10);
+    str[1] = static_cast<char>('0' + nPart[0] % 10);
+    for (int i = 1; i < 3; ++i) {
+        str[static_cast<size_t>(3 * i)] = static_cast<char>('0' + nPart[i] / 10);
+        str[static_cast<size_t>(3 * i + 1)] = static_cast<char>('0' + nPart[i] % 10);
+    }
+    return str;
 }
 
 // Whether the mission suits the hero (the automatic selection's test).
@@ -120,7 +159,7 @@ void CDlgMissionRows::Refresh() {
     const int nCount = pMgr->GetListCount(m_bRunning != FALSE);
     if (nCount == 0) return;
     RefreshHolderMarks();
-    m_staPage.SetWindowTextA(mission_lists::Formatted("%d/%d", {m_nPage + 1, (nCount - 1) / ROWS + 1}).c_str());
+    m_staPage.SetWindowTextA(mission_lists::Fraction(m_nPage + 1, (nCount - 1) / ROWS + 1).c_str());
     const int nLevel = g_objHero.GetLevel();
     // The hero's battle power sums every source: taken once for the page.
     int nPower = -1;
@@ -134,7 +173,7 @@ void CDlgMissionRows::Refresh() {
             m_vecRow.push_back(row);
             continue;
         }
-        row.strKey = mission_lists::Formatted("%u", {static_cast<unsigned>(pEntry->dwKey)});
+        mission_lists::AppendNumber(row.strKey, static_cast<unsigned>(pEntry->dwKey));
         row.strName = pType->strName;
         if (pType->nMaxLevel != 0)
             row.strLimit = mission_lists::Formatted("%s%d-%d", {GameText(280220), pType->nMinLevel, pType->nMaxLevel});
@@ -153,7 +192,7 @@ void CDlgMissionRows::Refresh() {
         const time_t tStart = static_cast<time_t>(pEntry->dwTime);
         std::tm local{};
         if (localtime_r(&tStart, &local))
-            row.strTime = mission_lists::Formatted("%2d:%02d:%02d", {local.tm_hour, local.tm_min, local.tm_sec});
+            row.strTime = mission_lists::ClockText(local);
         FillState(i, *pEntry, *pType, row);
         m_vecRow.push_back(row);
     }
@@ -286,7 +325,7 @@ void CDlgVipMission::FillState(int nRow, const CMissionManager::CListEntry& entr
     }
     const int nNeed = type.nMinCount;
     const BOOL bFull = entry.usCount >= nNeed;
-    row.strState = bFull ? mission_lists::Formatted("%d/%d", {nNeed, nNeed}) : mission_lists::Formatted("%d/%d", {static_cast<int>(entry.usCount), nNeed});
+    row.strState = mission_lists::Fraction(bFull ? nNeed : static_cast<int>(entry.usCount), nNeed);
     if (bFull && GetMissionManager()->IsVipLevelEnough()) {
         marker.ShowWindow(SW_SHOW);
         marker.AddFgEffect("VIP_signup1");

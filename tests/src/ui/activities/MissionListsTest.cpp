@@ -5,6 +5,8 @@
 // sign-up window on its mission.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -174,6 +176,33 @@ TEST_F(MissionListsTest, RowsCarryTheirLimitsColoursAndFill) {
         EXPECT_EQ(row.dwStateColour, c.dwStateColour);
         EXPECT_FALSE(Vip().Marker(0).IsWindowVisible());
     }
+}
+
+// The key, the start within the hour as the local clock ("%2d:%02d:%02d")
+// and the fill of each row, and the page text.
+TEST_F(MissionListsTest, RowsShowTheKeyTheLocalStartAndTheFill) {
+    OpenVip();
+    const std::vector<Entry> vecEntry = {{7, 4, 60, 0, 1},      {4000000000u, 4, 607, 3, 1}, {123, 4, 3599, 12, 1},
+                                         {90210, 5, 1800, 1, 1}, {0, 5, 1, 7, 1}};
+    ReceiveList(2, vecEntry);
+    ASSERT_EQ(Vip().GetRows().size(), vecEntry.size());
+    const char* const kKeys[] = {"7", "4000000000", "123", "90210", "0"};
+    const char* const kFill[] = {"0/4", "3/4", "4/4", "1/2", "2/2"};
+    for (size_t i = 0; i < vecEntry.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CMissionManager::CListEntry* pEntry = GetMissionManager()->GetListEntry(static_cast<int>(i), false);
+        ASSERT_NE(pEntry, nullptr);
+        const time_t tStart = static_cast<time_t>(pEntry->dwTime);
+        std::tm local{};
+        ASSERT_NE(localtime_r(&tStart, &local), nullptr);
+        char szClock[32];
+        std::snprintf(szClock, sizeof szClock, "%2d:%02d:%02d", local.tm_hour, local.tm_min, local.tm_sec);
+        const MissionRow& row = Vip().GetRows()[i];
+        EXPECT_EQ(row.strKey, kKeys[i]);
+        EXPECT_EQ(row.strTime, szClock);
+        EXPECT_EQ(row.strState, kFill[i]);
+    }
+    EXPECT_EQ(Page(Vip()), "1/1");
 }
 
 TEST_F(MissionListsTest, AFullMissionMarksAPrivilegedHeroAndAFarStartIsGrey) {
