@@ -18,6 +18,7 @@
 #include "tests/support/ChatLines.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/main/DlgMiniMap.h"
+#include "ui/tasks/AutoPathManager.h"
 #include "views/Radar.h"
 
 namespace {
@@ -26,6 +27,7 @@ class MiniMapTest : public ::testing::Test {
 protected:
     MiniMapTest() : kit(KitSetup()) { kit.RunFrames(2); }
     ~MiniMapTest() override {
+        GetAutoPathManager()->Stop();
         g_objHero.ClearAutoRunTarget();
         g_objHero.ClearStatus(StatusMask(31));
         if (Map().IsDebugInfo()) Map().ToggleDebugInfo();
@@ -46,6 +48,11 @@ protected:
     void ClickAt(int x, int y) {
         const POINT corner = Corner();
         kit.Shell().ClickGui(corner.x + x, corner.y + y);
+        kit.Shell().Pump();
+    }
+    // The path search a click started has reported, and the report is taken.
+    void Searched() {
+        GetAutoPathManager()->WaitForSearch();
         kit.Shell().Pump();
     }
     // Forgets what the main window got, the presses too.
@@ -104,8 +111,9 @@ TEST_F(MiniMapTest, APressOnThePictureSendsTheHeroThereAndOneBesideItGoesToTheWo
         EXPECT_EQ(g_objHero.GetAutoRunTarget(posMark), 0);
         EXPECT_FALSE(kit.GotCommand(332));
     }
-    // On the picture: the cell under the point becomes the hero's mark.
-    for (const POINT pt : {POINT{8, 24}, POINT{100, 120}}) {
+    // On the picture: the cell under the point becomes the hero's mark, and
+    // stays while the hero walks there once the path search has answered.
+    for (const POINT pt : {POINT{64, 104}, POINT{100, 120}}) {
         SCOPED_TRACE(pt.x * 1000 + pt.y);
         ClearCommands();
         // The cell under the point when it is pressed: the path search's
@@ -120,7 +128,19 @@ TEST_F(MiniMapTest, APressOnThePictureSendsTheHeroThereAndOneBesideItGoesToTheWo
         EXPECT_LE(std::abs(posMark.x - cell.x), 1);
         EXPECT_LE(std::abs(posMark.y - cell.y), 1);
         EXPECT_TRUE(kit.GotCommand(332, 1));
+        Searched();
+        EXPECT_EQ(g_objHero.GetAutoRunTarget(posMark), 1);
+        EXPECT_LE(std::abs(posMark.x - cell.x), 1);
+        EXPECT_LE(std::abs(posMark.y - cell.y), 1);
     }
+    // A point of the picture beyond the map's edge: no way leads there, and
+    // the mark goes when the search says so.
+    ClearCommands();
+    ClickAt(8, 24);
+    EXPECT_TRUE(kit.GotCommand(332, 1));
+    Searched();
+    CMyPos posMark{0, 0};
+    EXPECT_EQ(g_objHero.GetAutoRunTarget(posMark), 0);
 }
 
 TEST_F(MiniMapTest, ThePictureAroundTheHeroMapsBackToTheHerosCell) {
