@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <thread>
 
 namespace {
@@ -79,6 +80,15 @@ std::time_t Now() {
     if (!g_virtual.load()) return std::time(nullptr);
     unsigned long long elapsed = g_virtualMs.load() - g_virtualStartMs.load();
     return static_cast<std::time_t>(g_virtualWall.load() + static_cast<long long>(elapsed / 1000));
+}
+
+DWORD CoarseMs() {
+    if (g_virtual.load()) return static_cast<DWORD>(g_virtualMs.load());
+    timespec ts{};
+    // The same clock as the steady one (time since the machine's start).
+    if (clock_gettime(CLOCK_MONOTONIC_COARSE, &ts) != 0) return timeGetTime();
+    return static_cast<DWORD>(static_cast<unsigned long long>(ts.tv_sec) * 1000ull +
+                              static_cast<unsigned long long>(ts.tv_nsec) / 1000000ull);
 }
 
 unsigned long long MonotonicSeconds() {

@@ -23,6 +23,10 @@ void UseReal();
 bool IsVirtual();
 // Virtual mode only: moves the clock (and the wall time with it) forward.
 void Advance(DWORD ms);
+// timeGetTime read cheaply: the real clock as of its last tick (a few ms
+// behind at most, at a third of the cost), for counts over long windows that
+// run once per outside message; the virtual clock as it stands.
+DWORD CoarseMs();
 // Seconds since the epoch: the system's, or the virtual wall time.
 std::time_t Now();
 // Local calendar time of Now().

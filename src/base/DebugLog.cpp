@@ -199,7 +199,9 @@ void LogMsgLimited(const char* pszKind, long nKey, const char* pszFormat, ...) {
     {
         std::lock_guard<std::mutex> guard(s_floods->lock);
         const auto [pKind, pKey] = s_floods->StateOf(pszKind ? pszKind : "", nKey);
-        const DWORD dwNow = timeGetTime();
+        // One read a line, and a burst of unknown packets makes one line
+        // each: the cheap clock is exact enough for minute-long windows.
+        const DWORD dwNow = platform::clock::CoarseMs();
         const bool bKeyRoom = pKey->HasRoom(dwNow, kFloodLinesPerWindow);
         if (!bKeyRoom || !pKind->HasRoom(dwNow, kFloodLinesPerKindWindow)) {
             ++pKey->nLeftOut;

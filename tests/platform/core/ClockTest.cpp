@@ -69,4 +69,20 @@ TEST(Clock, RealModeIsRestoredAfterAVirtualOne) {
     EXPECT_LE(b - a, 1000u);
 }
 
+TEST(Clock, TheCoarseReadFollowsEitherClock) {
+    {
+        testkit::VirtualClock clock(0xFFFFFFF0u);
+        EXPECT_EQ(platform::clock::CoarseMs(), 0xFFFFFFF0u);
+        clock.Advance(0x20);  // across the wrap, like timeGetTime
+        EXPECT_EQ(platform::clock::CoarseMs(), timeGetTime());
+    }
+    // Real: the same clock as timeGetTime, at most a few ticks behind it and
+    // never ahead.
+    const DWORD dwFine = timeGetTime();
+    const DWORD dwCoarse = platform::clock::CoarseMs();
+    const DWORD dwFineAfter = timeGetTime();
+    EXPECT_LE(static_cast<int>(dwCoarse - dwFineAfter), 0);
+    EXPECT_LE(static_cast<int>(dwFine - dwCoarse), 50);
+}
+
 }  // namespace
