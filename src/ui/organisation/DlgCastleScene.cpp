@@ -730,7 +730,6 @@ BOOL CDlgCastleScene::PreTranslateMessage(MSG* pMsg) {
 }
 
 LRESULT CDlgCastleScene::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_SHOWWINDOW && wParam && GetGuiMgr()) GetGuiMgr()->SendToBottom(this);
     if (message == WM_SHOWWINDOW && !wParam) {
         KillTimer(TIMER_OPEN);
         CFunctionHideMgr* pHide = GetFunctionHideMgr();

@@ -140,7 +140,7 @@ public:
     CGameEffectSet* GetHoverEffects(const platform::data::CSceneFigureInfo* pFigure) const;
     int GetHoverEffectSetCount() const { return static_cast<int>(m_mapHoverEffects.size()); }
 
-    // The screen stays beneath the windows it opens, even when pressed.
+    // The screen stays beneath the windows it opens, when shown and when pressed.
     void BringWindowToTop() override;
     BOOL Show() override;
     void OnTimer(UINT_PTR id) override;

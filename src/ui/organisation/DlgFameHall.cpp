@@ -237,8 +237,6 @@ BOOL CDlgFameHall::Show() {
 
 LRESULT CDlgFameHall::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SHOWWINDOW && wParam) {
-        // An opened window comes above the bars of the game screen.
-        BringWindowToTop();
         m_nRange = 0;
         m_nSubPage = 0;
         QueryPage();

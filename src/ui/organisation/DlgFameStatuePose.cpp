@@ -73,7 +73,6 @@ LRESULT CDlgFameStatuePose::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
     if (message == WM_SHOWWINDOW) {
         CDummy& preview = PosePreview();
         if (wParam) {
-            BringWindowToTop();
             FillTexts();
             m_nFacing = 0;
             preview.SetAction(kPoseStandingAction, kPoseDirection);

@@ -161,8 +161,6 @@ LRESULT CDlgItemMall::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_SHOWWINDOW) {
         m_dwSelectedKey = 0;
         m_nPurchaseCount = 0;
-        // An opened mall comes above the windows it shares the screen with.
-        if (wParam) BringWindowToTop();
         if (!wParam) {
             m_idPurchaseType = 0;
             m_bHighlight = FALSE;
