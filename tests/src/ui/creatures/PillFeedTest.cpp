@@ -11,6 +11,7 @@
 #include "items/Distil.h"
 #include "items/Item.h"
 #include "shell/MyShellDlg.h"
+#include "tests/support/DialogKit.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
@@ -205,6 +206,8 @@ TEST_F(PillFeedTest, AClickOnARefiningPillOfTheStripOpensItForFeeding) {
     Creature(kCreature)->SetPetTimeLeft(900);
     kit.RunFrames(2);
     ASSERT_TRUE(Strip().IsWindowVisible());
+    // The creature list the feeding opened lies over the strip: the player closes it first.
+    testkit::CloseWindowsOver(Strip(), 3583);
     kit.ClearCommands();
     kit.ClickCtrl(Strip(), 3583);
     kit.RunFrames(2);
