@@ -495,8 +495,14 @@ void CKvDialog::ReleaseAll() {
     std::map<int, CWindowHolder*> registry;
     registry.swap(m.mapRegistry);
     for (auto& [id, holder] : registry) delete holder;
-    // queued commands point at the holders just freed
-    for (WindowCmd* cmd : m.vecCmd) cmd->mapHolder.clear();
+    // Queued commands point at the holders just freed and can do nothing
+    // more: they go too, so that none waits on for a time that never comes,
+    // and so does an armed restore, whose ids have no holders any more.
+    std::vector<WindowCmd*> queue;
+    queue.swap(m.vecCmd);
+    for (WindowCmd* cmd : queue) delete cmd;
+    m.vecRememberedId.clear();
+    m.bPopPending = FALSE;
 }
 
 const std::vector<int>& CKvDialog::GetVisibleIds() { return KvManager().vecVisibleId; }

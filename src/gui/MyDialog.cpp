@@ -645,7 +645,13 @@ void CMyDialog::ReleaseAll() {
     std::map<int, CWindowHolder*> holders;
     holders.swap(m.mapHolder);
     for (auto& [id, holder] : holders) delete holder;
-    for (WindowCmd* cmd : m.vecCmd) cmd->mapHolder.clear();
+    // The queued commands and an armed restore can only name the holders
+    // just freed: they go too.
+    std::vector<WindowCmd*> queue;
+    queue.swap(m.vecCmd);
+    for (WindowCmd* cmd : queue) delete cmd;
+    m.vecRememberedId.clear();
+    m.bPopPending = FALSE;
 }
 
 const std::vector<int>& CMyDialog::GetVisibleSerials() { return MyManager().vecVisible; }

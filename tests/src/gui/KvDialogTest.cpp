@@ -524,6 +524,39 @@ TEST_F(KvQueueTest, AnExemptDialogStaysInItsCommandAndIsLoggedOnce) {
     EXPECT_TRUE(cmd->bExemptLogged);
 }
 
+// The exit's release frees the queued commands and the armed restores with
+// the holders they name: none waits on, whatever its due time, and later
+// frames, on another clock too, find both queues empty.
+TEST_F(KvQueueTest, ReleasingTheRegistriesEmptiesBothCommandQueuesAndDisarmsTheRestores) {
+    TestKvDialog a(791);
+    Register(a, &DialogOwner::OpenFirst);
+    m_kit.Add(a);
+    CKvDialog::HideAllWindow();
+    ASSERT_FALSE(a.IsWindowVisible());
+    CKvDialog::RestoreAllWindow();
+    CMyDialog::RestoreAllWindow();
+    WindowCmd* soon = CKvDialog::CreateCmd(WINDOW_CMD_SHOW, 0);
+    CKvDialog::AddCmdWindow(soon, &a);
+    CKvDialog::PushCmd(soon);
+    CKvDialog::PushCmd(CKvDialog::CreateCmd(WINDOW_CMD_HIDE, 3600000));
+    CMyDialog::PushCmd(CMyDialog::CreateCmd(WINDOW_CMD_SHOW, 3600000));
+    ASSERT_EQ(2u, CKvDialog::GetCmdQueue().size());
+    ASSERT_EQ(1u, CMyDialog::GetCmdQueue().size());
+    CKvDialog::ReleaseAll();
+    CMyDialog::ReleaseAll();
+    EXPECT_TRUE(CKvDialog::GetCmdQueue().empty());
+    EXPECT_TRUE(CMyDialog::GetCmdQueue().empty());
+    EXPECT_TRUE(CKvDialog::GetRememberedIds().empty());
+    for (int i = 0; i < 3; ++i) {
+        m_kit.Clock().Advance(1000);
+        Frame();
+    }
+    EXPECT_TRUE(CKvDialog::GetCmdQueue().empty()) << "no restore pops after the release";
+    EXPECT_TRUE(CMyDialog::GetCmdQueue().empty());
+    EXPECT_FALSE(a.IsWindowVisible());
+    EXPECT_TRUE(m_owner.opened.empty());
+}
+
 // An owner that goes away takes its holders with it, also out of a queued
 // command; other owners' holders stay.
 TEST_F(KvQueueTest, DroppingAnOwnersHoldersLeavesTheOthers) {
