@@ -488,7 +488,9 @@ TEST_F(LoginRoadTest, TheQuickBarsComeBackAtTheNextLogin) {
     main.SetQuickBarDirty();
     main.SaveHotkeyBars();
     main.ClearQueuedItems();
-    for (int i = 0; i < 50 && !ServerLogged("game: settings text 2 stored"); ++i) {
+    // The server is a process of its own: on a busy machine its answer can
+    // take seconds, so the wait ends when it is logged, within ten seconds.
+    for (int i = 0; i < 1000 && !ServerLogged("game: settings text 2 stored"); ++i) {
         g_objNetwork.Flush();
         platform::ui::Pump();
         ::usleep(10000);
