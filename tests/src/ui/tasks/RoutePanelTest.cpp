@@ -3,6 +3,7 @@
 // that walks the hero, the picture click, its refusals and the tutorial mode.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -103,15 +104,20 @@ TEST_F(RoutePanelTest, AClickedDestinationWalksTheHeroThereAndClosesThePanel) {
     EXPECT_EQ(Panel().GetWalkY(), 15);
     EXPECT_STREQ(Panel().GetWalkName(), "Elder");
     EXPECT_FALSE(Panel().IsWindowVisible());
-    // The old mark goes; the walk's own target is marked again as soon as
-    // the path worker has found the way, which can already be done here.
-    CMyPos mark{0, 0};
-    if (g_objHero.GetAutoRunTarget(mark) != 0) {
-        EXPECT_EQ(mark.x, 12) << "the map's old mark is cleared";
-        EXPECT_EQ(mark.y, 15);
-    }
     EXPECT_EQ(task.Advanced(), 1) << "the click reported event 3009";
-    EXPECT_TRUE(GetAutoPathManager()->IsSearching() || GetAutoPathManager()->IsWalking()) << "the main window walks the hero";
+    // The old mark goes; once the path worker has found the way the walk's
+    // own target, a cell at most one step from the elder's, is marked.
+    GetAutoPathManager()->WaitForSearch();
+    kit.Shell().Pump();
+    ASSERT_TRUE(GetAutoPathManager()->IsWalking()) << "the main window walks the hero";
+    int nTargetX = 0, nTargetY = 0;
+    GetAutoPathManager()->GetTarget(&nTargetX, &nTargetY);
+    EXPECT_LE(std::abs(nTargetX - 12), 1);
+    EXPECT_LE(std::abs(nTargetY - 15), 1);
+    CMyPos mark{0, 0};
+    ASSERT_NE(g_objHero.GetAutoRunTarget(mark), 0);
+    EXPECT_EQ(mark.x, nTargetX) << "the map's old mark is cleared";
+    EXPECT_EQ(mark.y, nTargetY);
 }
 
 TEST_F(RoutePanelTest, ADestinationWithoutACellDoesNotWalk) {
