@@ -21,6 +21,7 @@
 
 #include "bench/AllocationCount.h"
 #include "bench/CutUpHeap.h"
+#include "bench/PairedFrames.h"
 #include "map/2DMapObj.h"
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
@@ -250,12 +251,6 @@ private:
     std::vector<std::pair<long long, SortedObj*>> m_keys;
 };
 
-double MedianUs(std::vector<double> vec) {
-    if (vec.empty()) return 0;
-    std::nth_element(vec.begin(), vec.begin() + static_cast<long>(vec.size() / 2), vec.end());
-    return vec[vec.size() / 2];
-}
-
 double MicrosecondsSince(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0).count();
 }
@@ -287,12 +282,7 @@ void InteractiveLayerSort500(benchmark::State& state) {
         vecSortUs.push_back(MicrosecondsSince(t1));
         state.ResumeTiming();
     }
-    const double dFrameUs = MedianUs(vecFrameUs), dSortUs = MedianUs(vecSortUs);
-    state.counters["frame_us"] = dFrameUs;
-    state.counters["sort_us"] = dSortUs;
-    state.counters["ratio_to_sort"] = dSortUs > 0 ? dFrameUs / dSortUs : 0;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(nAllocs) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    benchkit::ReportPairedFrames(state, "frame_us", vecFrameUs, "sort_us", vecSortUs, "ratio_to_sort", nAllocs);
 }
 void BM_InteractiveLayerSort500(benchmark::State& state) { InteractiveLayerSort500(state); }
 BENCHMARK(BM_InteractiveLayerSort500)->Unit(benchmark::kMicrosecond);

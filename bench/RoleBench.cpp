@@ -20,6 +20,7 @@
 #include "bench/BenchHome.h"
 #include "bench/CutUpHeap.h"
 #include "bench/DollFrame.h"
+#include "bench/PairedFrames.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
@@ -119,12 +120,6 @@ double DollFrameMs(benchkit::DollFrame& dolls, int nFrames, int nFirstFrame) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count() / nFrames;
 }
 
-double MedianOf(std::vector<double> vec) {
-    if (vec.empty()) return 0;
-    std::nth_element(vec.begin(), vec.begin() + static_cast<long>(vec.size() / 2), vec.end());
-    return vec[vec.size() / 2];
-}
-
 void PlayerShow300(benchmark::State& state) {
     ShowFolder folder;
     benchkit::ScopedHomeFolder home(folder.Path());
@@ -188,12 +183,8 @@ void PlayerShow300(benchmark::State& state) {
             vecDollMs.push_back(DollFrameMs(dolls, 1, nDollFrame++));
             state.ResumeTiming();
         }
-        const double dFrameMs = MedianOf(vecFrameMs), dBaselineMs = MedianOf(vecDollMs);
-        state.counters["frame_ms"] = dFrameMs;
-        state.counters["doll_frame_ms"] = dBaselineMs;
-        state.counters["ratio_to_dolls"] = dBaselineMs > 0 ? dFrameMs / dBaselineMs : 0;
-        state.counters["allocs_per_frame"] =
-            static_cast<double>(nAllocs) / static_cast<double>(std::max<benchmark::IterationCount>(state.iterations(), 1));
+        benchkit::ReportPairedFrames(state, "frame_ms", vecFrameMs, "doll_frame_ms", vecDollMs, "ratio_to_dolls",
+                                     nAllocs);
         for (CPlayer* p : roles) p->Release();
     }
     GetFunctionHideMgr()->Reset();
