@@ -296,7 +296,10 @@ void CDiZarMgr::ShowAll() {
     std::vector<CJxBaseWindow*> windows = GetWindows();  // a window's Show may register others
     const unsigned nDetached = m_nDetached;
     const unsigned nRestacked = m_nRestacked;
+    // The hidden windows of this pass, in a buffer kept from frame to frame.
     std::vector<CJxBaseWindow*> skipped;
+    skipped.swap(m_vecSkippedSpare);
+    skipped.clear();
     for (CJxBaseWindow* w : windows) {
         // A window that a Show destroyed is not touched.
         if (m_nDetached != nDetached && !IsListed(w)) continue;
@@ -315,6 +318,7 @@ void CDiZarMgr::ShowAll() {
             if (w->IsWindowVisible() && std::binary_search(skipped.begin(), skipped.end(), w)) w->Show();
         }
     }
+    m_vecSkippedSpare.swap(skipped);
     ShowTipAndDrag();
 }
 

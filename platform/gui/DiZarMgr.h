@@ -164,6 +164,7 @@ private:
     // Moves in the stacking order since the start: a frame draws again the
     // windows that came into view after their turn only when this moved.
     unsigned m_nRestacked = 0;
+    std::vector<CJxBaseWindow*> m_vecSkippedSpare;  // ShowAll's buffer of hidden windows
     // Every window that joined the manager; each knows its place in the list,
     // so joining and leaving cost no search.
     std::vector<CJxBaseWindow*> m_vecAttached;
