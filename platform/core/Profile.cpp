@@ -1,17 +1,15 @@
 #include "platform/core/Profile.h"
 
-#include <time.h>
-
 #include <cstdint>
 #include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Files.h"
 #include "platform/core/Gbk.h"
+#include "platform/core/ParsedFileCache.h"
 
 namespace {
 
@@ -121,81 +119,17 @@ std::shared_ptr<ProfileIndex> IndexProfile(std::string text) {
     return index;
 }
 
-// Parsed files, each kept while its stamp (inode, size, times) is unchanged:
-// a file is read once per change rather than once per key.
-struct CachedProfile {
-    platform::FileStamp stamp;
-    std::shared_ptr<const ProfileIndex> index;
-};
-
-const size_t kProfileCacheBytes = 32u << 20;
-
-std::mutex g_profileCacheLock;
-std::unordered_map<std::string, CachedProfile>& ProfileCache() {
-    static auto* cache = new std::unordered_map<std::string, CachedProfile>;
+// Parsed files, read once per change rather than once per key.
+platform::ParsedFileCache<ProfileIndex>& ProfileCache() {
+    static auto* cache = new platform::ParsedFileCache<ProfileIndex>;
     return *cache;
 }
-size_t g_profileCacheBytes = 0;
 
-std::string ProfileCacheKey(const char* fileName) { return platform::HomeFolder() + "\n" + fileName; }
-
-long long CoarseNowNs() {
-    timespec ts{};
-    clock_gettime(CLOCK_REALTIME_COARSE, &ts);
-    return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
-}
-
-// The parsed file; null when it is missing or refused (not a regular file,
-// too large). A refused regular file is remembered too, so that it is logged
-// once per change rather than once per key.
 std::shared_ptr<const ProfileIndex> LoadProfile(const char* fileName) {
-    const std::string key = ProfileCacheKey(fileName);
-    platform::FileStamp now;
-    const bool bRegular = platform::GetFileStamp(fileName, now);
-    if (bRegular) {
-        std::lock_guard<std::mutex> guard(g_profileCacheLock);
-        auto it = ProfileCache().find(key);
-        if (it != ProfileCache().end() && it->second.stamp == now) return it->second.index;
-    }
-    const long long readStart = CoarseNowNs();
-    std::string text;
-    platform::FileStamp read;
-    std::shared_ptr<const ProfileIndex> index;
-    if (platform::ReadWholeFile(fileName, text, platform::kMaxConfigFileSize, &read)) {
-        index = IndexProfile(std::move(text));
-    } else if (bRegular && now.size > platform::kMaxConfigFileSize) {
-        read = now;  // too large: remembered as refused
-    } else {
-        return nullptr;
-    }
-    // A file changed within the clock tick of the read could change again
-    // without a new time: such a version is not kept.
-    if (read.mtimeNs >= readStart) return index;
-    std::lock_guard<std::mutex> guard(g_profileCacheLock);
-    std::unordered_map<std::string, CachedProfile>& cache = ProfileCache();
-    auto it = cache.find(key);
-    if (it != cache.end()) {
-        g_profileCacheBytes -= it->second.index ? it->second.index->Bytes() : 0;
-        cache.erase(it);
-    }
-    const size_t bytes = index ? index->Bytes() : 0;
-    if (bytes > kProfileCacheBytes) return index;
-    if (g_profileCacheBytes + bytes > kProfileCacheBytes) {
-        cache.clear();
-        g_profileCacheBytes = 0;
-    }
-    cache[key] = CachedProfile{read, index};
-    g_profileCacheBytes += bytes;
-    return index;
+    return ProfileCache().Load(fileName, [](std::string text) { return IndexProfile(std::move(text)); });
 }
 
-void ForgetProfile(const char* fileName) {
-    std::lock_guard<std::mutex> guard(g_profileCacheLock);
-    auto it = ProfileCache().find(ProfileCacheKey(fileName));
-    if (it == ProfileCache().end()) return;
-    g_profileCacheBytes -= it->second.index ? it->second.index->Bytes() : 0;
-    ProfileCache().erase(it);
-}
+void ForgetProfile(const char* fileName) { ProfileCache().Forget(fileName); }
 
 // The value of section/key in the file, quotes removed; false when missing.
 bool ReadValue(const char* section, const char* key, const char* fileName, std::string& value) {
@@ -216,11 +150,7 @@ std::mutex g_writeLock;
 
 namespace platform {
 
-void ForgetProfileCache() {
-    std::lock_guard<std::mutex> guard(g_profileCacheLock);
-    ProfileCache().clear();
-    g_profileCacheBytes = 0;
-}
+void ForgetProfileCache() { ProfileCache().Clear(); }
 
 }  // namespace platform
 

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstring>
+#include <ctime>
 #include <string>
 
 #include "tests/src/base/LogFixture.h"
@@ -124,6 +128,32 @@ TEST_F(IniGetTest, AFileReadOnceKeepsItsTextAndItsMissingValuesSayTheSame) {
     EXPECT_FALSE(none.StringGet("Audio", "volume", value, sizeof value, TRUE));
     EXPECT_FALSE(none.DataGet("Audio", "volume", &number, TRUE));
     EXPECT_EQ(Entries().size(), 2u);
+}
+
+// Sets a file's times back by `seconds`: a settled file, whose parse is kept.
+void SettleFile(const std::string& path, int seconds) {
+    const timespec back[2] = {{::time(nullptr) - seconds, 0}, {::time(nullptr) - seconds, 0}};
+    ::utimensat(AT_FDCWD, path.c_str(), back, 0);
+}
+
+TEST_F(IniGetTest, ASettledFileChangedInPlaceIsReadAgainAndAMovedOneTooLeavesNothingBehind) {
+    m_folder.Write(kFile, "[Audio]\nvolume=5\n");
+    SettleFile(m_folder.HostPath(kFile), 3600);
+    int number = 0;
+    ASSERT_TRUE(IniDataGet(kFile, "Audio", "volume", &number, FALSE));
+    EXPECT_EQ(number, 5);
+    // Same size, older time: only the stamp tells the versions apart.
+    m_folder.Write(kFile, "[Audio]\nvolume=7\n");
+    SettleFile(m_folder.HostPath(kFile), 7200);
+    ASSERT_TRUE(IniDataGet(kFile, "Audio", "volume", &number, FALSE));
+    EXPECT_EQ(number, 7);
+    char value[16];
+    ASSERT_TRUE(IniStringGet(kFile, "Audio", "volume", value, FALSE));
+    EXPECT_STREQ(value, "7");
+    m_folder.Remove(kFile);
+    number = 0;
+    EXPECT_FALSE(IniDataGet(kFile, "Audio", "volume", &number, FALSE));
+    EXPECT_EQ(number, 0);
 }
 
 TEST_F(IniGetTest, MissingValueGoesToDebugLogWhenCritical) {
