@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/FolderListing.h"
@@ -51,6 +53,23 @@ std::vector<std::string> SplitName(const char* name) {
         }
     }
     return parts;
+}
+
+// The home and the parts of the name joined as spelled, as SplitName cuts them.
+std::string JoinName(const std::string& home, const char* name) {
+    std::string path;
+    path.reserve(home.size() + std::strlen(name) + 1);
+    path = home;
+    const char* part = name;
+    for (const char* p = name;; ++p) {
+        if (*p == '\\' || *p == '/' || *p == '\0') {
+            const size_t length = static_cast<size_t>(p - part);
+            if (length > 0 && !(length == 1 && *part == '.')) path.append(1, '/').append(part, length);
+            if (*p == '\0') break;
+            part = p + 1;
+        }
+    }
+    return path;
 }
 
 std::string ParentOf(const std::string& path) {
@@ -110,17 +129,46 @@ int OpenFlagsOf(const char* mode) {
     }
 }
 
-// ResolvePath; `pMissing`, when given, is set when a part of the name
-// names nothing in its folder. A folder whose listing is kept answers from
-// the listing, so a name looked up again costs one stat of its folder and
-// no failing call until the folder changes.
-std::string ResolveHostPath(const char* name, bool* pMissing) {
-    if (pMissing) *pMissing = false;
-    if (!name) return std::string();
-    if (name[0] == '/') return name;
-    std::string path = CurrentHome();
-    bool missing = false;
-    for (const std::string& part : SplitName(name)) {
+// Names that resolved to an entry of another case, by home and name as given.
+// An answer is used while its entry exists; an entry of the exact spelling,
+// which the look-up prefers, is found before the kept answer is asked.
+class OtherCaseNames {
+public:
+    bool Find(const std::string& key, std::string& path) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        auto it = m_names.find(key);
+        if (it == m_names.end()) return false;
+        path = it->second;
+        return true;
+    }
+    void Keep(const std::string& key, const std::string& path) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        if (m_names.size() >= kMaxNames) m_names.clear();
+        m_names[key] = path;
+    }
+    void Forget(const std::string& key) {
+        std::lock_guard<std::mutex> guard(m_lock);
+        m_names.erase(key);
+    }
+
+private:
+    static constexpr size_t kMaxNames = 4096;
+    std::mutex m_lock;
+    std::unordered_map<std::string, std::string> m_names;
+};
+
+OtherCaseNames& KeptOtherCaseNames() {
+    static auto* names = new OtherCaseNames;
+    return *names;
+}
+
+// Part by part against the folders' listings.
+std::string ResolveByParts(const std::string& home, const std::vector<std::string>& parts, bool& missing,
+                           bool& otherCase) {
+    std::string path = home;
+    missing = false;
+    otherCase = false;
+    for (const std::string& part : parts) {
         std::string next = path + "/" + part;
         if (!missing && part != "..") {
             std::string found;
@@ -128,12 +176,16 @@ std::string ResolveHostPath(const char* name, bool* pMissing) {
             case KeptEntry::kMissing: missing = true; break;
             case KeptEntry::kSame: break;
             case KeptEntry::kOtherCase:
-                if (!Exists(next)) next = path + "/" + found;
+                if (!Exists(next)) {
+                    next = path + "/" + found;
+                    otherCase = true;
+                }
                 break;
             case KeptEntry::kUnknown:
                 if (Exists(next)) break;
                 if (FindFolderEntryNoCase(path, part, found)) {
                     next = path + "/" + found;
+                    otherCase = true;
                 } else {
                     missing = true;
                 }
@@ -142,6 +194,39 @@ std::string ResolveHostPath(const char* name, bool* pMissing) {
         }
         path = std::move(next);
     }
+    return path;
+}
+
+// ResolvePath; `pMissing`, when given, is set when a part of the name
+// names nothing in its folder. A name spelled as on disk costs one stat; a
+// name of another case resolved before costs that stat and one of its entry;
+// anything else is looked up part by part, where a folder whose listing is
+// kept answers from the listing until the folder changes.
+// `pStat`, when given, gets the entry's stat where the look-up made it
+// (`*pStated` set then), so a caller that needs it pays no second call.
+std::string ResolveHostPath(const char* name, bool* pMissing, struct stat* pStat = nullptr, bool* pStated = nullptr) {
+    if (pMissing) *pMissing = false;
+    if (pStated) *pStated = false;
+    if (!name) return std::string();
+    if (name[0] == '/') return name;
+    const std::string home = CurrentHome();
+    std::string exact = JoinName(home, name);
+    struct stat st;
+    if (::stat(exact.c_str(), pStat ? pStat : &st) == 0) {
+        if (pStated) *pStated = true;
+        return exact;
+    }
+    const std::vector<std::string> parts = SplitName(name);
+    const std::string key = home + "\n" + name;
+    std::string kept;
+    if (KeptOtherCaseNames().Find(key, kept)) {
+        if (Exists(kept)) return kept;
+        KeptOtherCaseNames().Forget(key);
+    }
+    bool missing = false;
+    bool otherCase = false;
+    std::string path = ResolveByParts(home, parts, missing, otherCase);
+    if (otherCase && !missing) KeptOtherCaseNames().Keep(key, path);
     if (pMissing) *pMissing = missing;
     return path;
 }
@@ -258,7 +343,9 @@ bool ReadWholeFile(const char* name, std::string& bytes, long long maxSize, File
 bool GetFileStamp(const char* name, FileStamp& stamp) {
     if (!name) return false;
     struct stat st;
-    if (::stat(ResolvePath(name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    bool bStated = false;
+    const std::string path = ResolveHostPath(name, nullptr, &st, &bStated);
+    if ((!bStated && ::stat(path.c_str(), &st) != 0) || !S_ISREG(st.st_mode)) return false;
     stamp = StampOf(st);
     return true;
 }

@@ -53,7 +53,23 @@ TEST_F(FolderListingTest, ASettledFolderIsListedOnce) {
 
 TEST_F(FolderListingTest, AFolderChangedJustNowIsListedEveryTime) {
     m_folder.Write("data/Road.dat", "road");
-    for (int i = 0; i < 2; ++i) EXPECT_EQ(ReadsOf("data/ROAD.dat", "data/Road.dat"), 1u);
+    for (const char* name : {"data/ROAD.dat", "data/road.DAT", "data/RoAd.dat"})
+        EXPECT_EQ(ReadsOf(name, "data/Road.dat"), 1u) << name;
+}
+
+// A name of another case is resolved once: while its entry exists it costs
+// no listing, an entry of the exact spelling made later wins, and a removed
+// one is looked up again.
+TEST_F(FolderListingTest, ANameOfAnotherCaseIsKeptWhileItsEntryExists) {
+    m_folder.Write("data/Road.dat", "road");
+    EXPECT_EQ(ReadsOf("data/ROAD.dat", "data/Road.dat"), 1u);
+    EXPECT_EQ(ReadsOf("data/ROAD.dat", "data/Road.dat"), 0u);
+    m_folder.Write("data/ROAD.dat", "exact");
+    EXPECT_EQ(ReadsOf("data/ROAD.dat", "data/ROAD.dat"), 0u);
+    m_folder.Remove("data/ROAD.dat");
+    m_folder.Remove("data/Road.dat");
+    m_folder.Write("data/road.dat", "moved");
+    EXPECT_EQ(ReadsOf("data/ROAD.dat", "data/road.dat"), 1u);
 }
 
 TEST_F(FolderListingTest, ChangesByOtherProgramsShowInTheFolderTime) {
