@@ -51,7 +51,10 @@ CJxBaseWindow* TopOf(CJxBaseWindow* w) {
 CDiZarMgr::CDiZarMgr() = default;
 
 CDiZarMgr::~CDiZarMgr() {
-    for (CJxBaseWindow* w : m_vecAttached) w->m_pMgr = nullptr;
+    for (CJxBaseWindow* w : m_vecAttached) {
+        w->m_pMgr = nullptr;
+        w->m_bStacked = false;
+    }
 }
 
 void CDiZarMgr::Attach(CJxBaseWindow* pWnd) {
@@ -68,8 +71,11 @@ void CDiZarMgr::Detach(CJxBaseWindow* pWnd) {
         m_vecAttached.pop_back();
     }
     ++m_nDetached;
-    m_vecWindow.erase(std::remove_if(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; }),
-                      m_vecWindow.end());
+    if (pWnd->m_bStacked) {
+        pWnd->m_bStacked = false;
+        auto it = std::find_if(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; });
+        if (it != m_vecWindow.end()) m_vecWindow.erase(it);
+    }
     if (m_pFocus == pWnd) m_pFocus = nullptr;
     if (m_pCapture == pWnd) m_pCapture = nullptr;
     if (m_pPressWnd == pWnd) m_pPressWnd = nullptr;
@@ -137,10 +143,9 @@ void CDiZarMgr::ApplyLayout(CJxBaseWindow* pWnd) {
 
 BOOL CDiZarMgr::AddWindow(CJxBaseWindow* pWnd, int, int nTopMost) {
     if (!pWnd) return FALSE;
-    for (const Slot& s : m_vecWindow) {
-        if (s.pWnd == pWnd) return TRUE;
-    }
+    if (IsListed(pWnd)) return TRUE;
     BuildWindow(pWnd);
+    pWnd->m_bStacked = true;
     Slot slot{pWnd, nTopMost ? 1 : 0, m_nNextOrder++};
     if (slot.nTopMost) {
         m_vecWindow.push_back(slot);
@@ -151,7 +156,9 @@ BOOL CDiZarMgr::AddWindow(CJxBaseWindow* pWnd, int, int nTopMost) {
     return TRUE;
 }
 
-bool CDiZarMgr::IsListed(const CJxBaseWindow* pWnd) const {
+bool CDiZarMgr::IsListed(const CJxBaseWindow* pWnd) const { return pWnd->m_bStacked && pWnd->m_pMgr == this; }
+
+bool CDiZarMgr::StillListed(const CJxBaseWindow* pWnd) const {
     return std::any_of(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; });
 }
 
@@ -170,8 +177,15 @@ std::vector<CJxBaseWindow*> CDiZarMgr::GetRegisteredWindows() const {
     return out;
 }
 
+// A control or a child dialog is no registered window: its show moves nothing
+// and costs no search.
+CDiZarMgr::Slots::iterator CDiZarMgr::SlotOf(CJxBaseWindow* pWnd) {
+    if (!IsListed(pWnd)) return m_vecWindow.end();
+    return std::find_if(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; });
+}
+
 void CDiZarMgr::BringToTop(CJxBaseWindow* pWnd) {
-    auto it = std::find_if(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; });
+    auto it = SlotOf(pWnd);
     if (it == m_vecWindow.end()) return;
     ++m_nRestacked;
     Slot slot = *it;
@@ -185,7 +199,7 @@ void CDiZarMgr::BringToTop(CJxBaseWindow* pWnd) {
 }
 
 void CDiZarMgr::SendToBottom(CJxBaseWindow* pWnd) {
-    auto it = std::find_if(m_vecWindow.begin(), m_vecWindow.end(), [pWnd](const Slot& s) { return s.pWnd == pWnd; });
+    auto it = SlotOf(pWnd);
     if (it == m_vecWindow.end() || it->nTopMost) return;
     ++m_nRestacked;
     Slot slot = *it;
@@ -302,7 +316,7 @@ void CDiZarMgr::ShowAll() {
     skipped.clear();
     for (CJxBaseWindow* w : windows) {
         // A window that a Show destroyed is not touched.
-        if (m_nDetached != nDetached && !IsListed(w)) continue;
+        if (m_nDetached != nDetached && !StillListed(w)) continue;
         // A hidden window draws nothing, and its Show does no work meanwhile.
         if (w->IsWindowVisible()) {
             w->Show();
@@ -398,7 +412,7 @@ BOOL CDiZarMgr::LoadLayout(const char* file) {
     // The screen changed: every window hears the notice (most dialogs close on it).
     const unsigned nDetached = m_nDetached;
     for (const Slot& s : std::vector<Slot>(m_vecWindow)) {
-        if (m_nDetached != nDetached && !IsListed(s.pWnd)) continue;
+        if (m_nDetached != nDetached && !StillListed(s.pWnd)) continue;
         MSG msg{s.pWnd->GetSafeHwnd(), GUI_MSG_SCREEN_CHANGE, 0, 0, timeGetTime(), m_ptCursor};
         s.pWnd->PreTranslateMessage(&msg);
     }

@@ -144,6 +144,8 @@ private:
         int nTopMost;
         unsigned nOrder;  // registration serial
     };
+    using Slots = std::vector<Slot>;
+    Slots::iterator SlotOf(CJxBaseWindow* pWnd);
     CJxBaseWindow* HitWindow(POINT pt) const;
     LRESULT DispatchMouse(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT DispatchKey(UINT message, WPARAM wParam, LPARAM lParam);
@@ -159,7 +161,7 @@ private:
     std::string m_strControlAni = "ani/Control.Ani";
     GUI_SCREEN_TO_MAP_CALLBACK m_pScreenToMap = nullptr;
     GUI_PLAY_SOUND_CALLBACK m_pPlaySound = nullptr;
-    std::vector<Slot> m_vecWindow;  // bottom first; the top-most layer above the others
+    Slots m_vecWindow;  // bottom first; the top-most layer above the others
     unsigned m_nNextOrder = 0;
     // Moves in the stacking order since the start: a frame draws again the
     // windows that came into view after their turn only when this moved.
@@ -171,7 +173,10 @@ private:
     // Windows that left since the start: a walk over a copy of the window
     // list checks its entries again only when this moved.
     unsigned m_nDetached = 0;
+    // A live window registered here (its own flag, no search).
     bool IsListed(const CJxBaseWindow* pWnd) const;
+    // The same by address, for entries of a copy of the list that may be gone.
+    bool StillListed(const CJxBaseWindow* pWnd) const;
     POINT m_ptCursor{0, 0};
     CJxEdit* m_pFocus = nullptr;
     CJxBaseWindow* m_pCapture = nullptr;

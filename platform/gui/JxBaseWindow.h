@@ -188,6 +188,7 @@ protected:
 
     CDiZarMgr* m_pMgr = nullptr;
     size_t m_nMgrSlot = 0;  // place in the manager's list of attached windows
+    bool m_bStacked = false;  // a registered top-level window of its manager
     CJxBaseWindow* m_pParent = nullptr;
     HWND m_hWnd = nullptr;
     int m_nID = 0;
