@@ -503,6 +503,8 @@ void CKvDialog::ReleaseAll() {
     for (WindowCmd* cmd : queue) delete cmd;
     m.vecRememberedId.clear();
     m.bPopPending = FALSE;
+    // The next session's windows bring their own exempt flags.
+    m.vecExemptId.clear();
 }
 
 const std::vector<int>& CKvDialog::GetVisibleIds() { return KvManager().vecVisibleId; }

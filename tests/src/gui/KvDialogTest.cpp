@@ -557,6 +557,29 @@ TEST_F(KvQueueTest, ReleasingTheRegistriesEmptiesBothCommandQueuesAndDisarmsTheR
     EXPECT_TRUE(m_owner.opened.empty());
 }
 
+// The exempt dialogs of a session are forgotten with its registries: the next
+// session's commands for the same id, not exempt there, run.
+TEST_F(KvQueueTest, TheReleaseForgetsTheExemptDialogs) {
+    {
+        TestKvDialog exempt(794);
+        m_kit.Add(exempt);  // shown with its exempt flag
+        exempt.ShowWindow(SW_HIDE);
+        CKvDialog::ReleaseAll();
+    }
+    Layout("[794]\n");
+    TestKvDialog plain(794);
+    Register(plain, &DialogOwner::OpenFirst);
+    m_kit.Add(plain);
+    plain.ShowWindow(SW_HIDE);
+    WindowCmd* cmd = CKvDialog::CreateCmd(WINDOW_CMD_SHOW, 0);
+    CKvDialog::AddCmdWindow(cmd, &plain);
+    CKvDialog::PushCmd(cmd);
+    m_kit.Clock().Advance(300);
+    Frame();
+    EXPECT_TRUE(plain.IsWindowVisible());
+    EXPECT_TRUE(CKvDialog::GetCmdQueue().empty());
+}
+
 // An owner that goes away takes its holders with it, also out of a queued
 // command; other owners' holders stay.
 TEST_F(KvQueueTest, DroppingAnOwnersHoldersLeavesTheOthers) {
