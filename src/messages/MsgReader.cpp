@@ -71,27 +71,37 @@ unsigned CMsgReader::Count(DWORD dwCount, unsigned nOffset, unsigned nRecordSize
 
 unsigned CMsgReader::GetStrAmount(unsigned nPackOffset) const { return U8(nPackOffset); }
 
-BOOL CMsgReader::GetString(unsigned nPackOffset, unsigned nIndex, char* pszBuf, int nBufSize) const {
-    if (!pszBuf || nBufSize < 1) return FALSE;
-    pszBuf[0] = '\0';
+BOOL CMsgReader::FindString(unsigned nPackOffset, unsigned nIndex, const BYTE*& pText, unsigned& nLen) const {
     if (nIndex >= GetStrAmount(nPackOffset)) return FALSE;
     unsigned nPos = nPackOffset + 1;
     for (unsigned i = 0;; ++i) {
         if (!Has(nPos, 1)) return FALSE;
-        const unsigned nLen = m_pData[nPos];
+        nLen = m_pData[nPos];
         if (!Has(nPos + 1, nLen)) return FALSE;
         if (i == nIndex) {
-            if (static_cast<int>(nLen) >= nBufSize) return FALSE;
-            std::memcpy(pszBuf, m_pData + nPos + 1, nLen);
-            pszBuf[nLen] = '\0';
+            pText = m_pData + nPos + 1;
             return TRUE;
         }
         nPos += 1 + nLen;
     }
 }
 
+BOOL CMsgReader::GetString(unsigned nPackOffset, unsigned nIndex, char* pszBuf, int nBufSize) const {
+    if (!pszBuf || nBufSize < 1) return FALSE;
+    pszBuf[0] = '\0';
+    const BYTE* pText = nullptr;
+    unsigned nLen = 0;
+    if (!FindString(nPackOffset, nIndex, pText, nLen) || static_cast<int>(nLen) >= nBufSize) return FALSE;
+    std::memcpy(pszBuf, pText, nLen);
+    pszBuf[nLen] = '\0';
+    return TRUE;
+}
+
+// A string's bytes up to its first NUL, as the buffer form reads it.
 std::string CMsgReader::GetString(unsigned nPackOffset, unsigned nIndex) const {
-    char szBuf[256];
-    GetString(nPackOffset, nIndex, szBuf, sizeof szBuf);
-    return szBuf;
+    const BYTE* pText = nullptr;
+    unsigned nLen = 0;
+    if (!FindString(nPackOffset, nIndex, pText, nLen)) return std::string();
+    const char* pChars = reinterpret_cast<const char*>(pText);
+    return std::string(pChars, strnlen(pChars, nLen));
 }

@@ -50,6 +50,8 @@ public:
     std::string GetString(unsigned nPackOffset, unsigned nIndex) const;
 
 private:
+    // Where string nIndex of the pack lies, wholly inside the message.
+    BOOL FindString(unsigned nPackOffset, unsigned nIndex, const BYTE*& pText, unsigned& nLen) const;
     const BYTE* m_pData;
     unsigned m_nSize;
 };

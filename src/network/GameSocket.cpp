@@ -4,6 +4,7 @@
 
 #include "base/DebugLog.h"
 #include "network/NetSettings.h"
+#include "network/PacketCopy.h"
 #include "platform/core/Exit.h"
 
 namespace net = platform::net;
@@ -136,7 +137,7 @@ int CGameSocket::ReadRing(int nWritePos, int nLen, int* pReadBudget) {
 BOOL CGameSocket::Receive(int* pReadBudget) {
     if (!m_bConnected || m_nRingCount >= RING_SIZE) return TRUE;
     if (pReadBudget && *pReadBudget <= 0) return TRUE;
-    const int nWritePos = (m_nRingRead + m_nRingCount) % RING_SIZE;
+    const int nWritePos = (m_nRingRead + m_nRingCount) & (RING_SIZE - 1);
     const int nSpace =
         m_nRingRead + m_nRingCount < RING_SIZE ? RING_SIZE - m_nRingRead - m_nRingCount : RING_SIZE - m_nRingCount;
     int n = ReadRing(nWritePos, nSpace, pReadBudget);
@@ -167,7 +168,7 @@ BOOL CGameSocket::ReceiveMsg(char* pBuf, int* pSize, int* pReadBudget) {
         Receive(pReadBudget);
         if (m_nRingCount < 2) return FALSE;
     }
-    const int nSize = m_bufRing[m_nRingRead] | (m_bufRing[(m_nRingRead + 1) % RING_SIZE] << 8);
+    const int nSize = m_bufRing[m_nRingRead] | (m_bufRing[(m_nRingRead + 1) & (RING_SIZE - 1)] << 8);
     if (nSize == 0 || nSize > MAX_MSG_SIZE) {
         // A size no packet has: the stream cannot be cut any more. The
         // connection is closed, and the pump reports it lost (the program
@@ -183,9 +184,9 @@ BOOL CGameSocket::ReceiveMsg(char* pBuf, int* pSize, int* pReadBudget) {
         if (m_nRingCount < nSize) return FALSE;
     }
     const int nFirst = nSize < RING_SIZE - m_nRingRead ? nSize : RING_SIZE - m_nRingRead;
-    std::memcpy(pBuf, m_bufRing + m_nRingRead, nFirst);
-    if (nFirst < nSize) std::memcpy(pBuf + nFirst, m_bufRing, nSize - nFirst);
-    m_nRingRead = (m_nRingRead + nSize) % RING_SIZE;
+    CopyPacketBytes(pBuf, reinterpret_cast<const char*>(m_bufRing) + m_nRingRead, static_cast<size_t>(nFirst));
+    if (nFirst < nSize) CopyPacketBytes(pBuf + nFirst, reinterpret_cast<const char*>(m_bufRing), static_cast<size_t>(nSize - nFirst));
+    m_nRingRead = (m_nRingRead + nSize) & (RING_SIZE - 1);
     m_nRingCount -= nSize;
     *pSize = nSize;
     return TRUE;

@@ -14,6 +14,7 @@ public:
         OUTBUF_SIZE = 0x2000,
         MAX_MSG_SIZE = 1024,
     };
+    static_assert((RING_SIZE & (RING_SIZE - 1)) == 0, "the ring's positions wrap by a mask");
 
     CGameSocket();
     virtual ~CGameSocket();

@@ -5,21 +5,18 @@
 #include "base/BaseFunc.h"
 #include "base/DebugLog.h"
 #include "network/Network.h"
+#include "network/PacketCopy.h"
 #include "network/PlaybackQueue.h"
 
 namespace {
 
-inline WORD ReadWord(const char* p) {
-    return static_cast<WORD>(static_cast<BYTE>(p[0]) | (static_cast<BYTE>(p[1]) << 8));
-}
+inline WORD ReadWord(const char* p) { return ReadPacketWord(p); }
 
 constexpr WORD kStringActionType = 1015;
 constexpr WORD kStringActionCardCode = 51;
 
 }  // namespace
 
-WORD GetMsgSize(const char* pBuf, int) { return pBuf ? ReadWord(pBuf) : 0; }
-WORD GetMsgType(const char* pBuf, int) { return pBuf ? ReadWord(pBuf + 2) : 0; }
 
 BOOL IsSecretMsgType(WORD usType) {
     switch (usType) {
@@ -84,14 +81,12 @@ CNetMsg::~CNetMsg() = default;
 
 void CNetMsg::Init() { std::memset(m_bufMsg, 0, sizeof m_bufMsg); }
 
-WORD CNetMsg::GetSize() const { return ReadWord(m_bufMsg); }
-WORD CNetMsg::GetType() const { return ReadWord(m_bufMsg + 2); }
 
 BOOL CNetMsg::Create(const char* pBuf, unsigned short usLen) {
     if (!pBuf || usLen < MSG_HEADER_SIZE || usLen > MSG_BUF_SIZE) return FALSE;
     if (GetMsgSize(pBuf, usLen) != usLen) return FALSE;
     if (GetMsgType(pBuf, usLen) == 0) return FALSE;
-    std::memcpy(m_bufMsg, pBuf, usLen);
+    CopyPacketBytes(m_bufMsg, pBuf, usLen);
     return TRUE;
 }
 

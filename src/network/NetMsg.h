@@ -7,6 +7,11 @@
 
 #include "platform/core/Types.h"
 
+// A little-endian 16-bit word of a packet.
+inline WORD ReadPacketWord(const char* p) {
+    return static_cast<WORD>(static_cast<BYTE>(p[0]) | (static_cast<BYTE>(p[1]) << 8));
+}
+
 class CNetMsg {
 public:
     enum { MSG_BUF_SIZE = 1024, MSG_HEADER_SIZE = 4 };
@@ -29,8 +34,8 @@ public:
 
     // Zeroes the packet buffer.
     void Init();
-    WORD GetSize() const;
-    WORD GetType() const;
+    WORD GetSize() const { return ReadPacketWord(m_bufMsg); }
+    WORD GetType() const { return ReadPacketWord(m_bufMsg + 2); }
     const char* GetBuf() const { return m_bufMsg; }
 
 protected:
@@ -43,8 +48,8 @@ protected:
 };
 
 // The size and the type at the start of a packet (the length is not used).
-WORD GetMsgSize(const char* pBuf, int nLen);
-WORD GetMsgType(const char* pBuf, int nLen);
+inline WORD GetMsgSize(const char* pBuf, int) { return pBuf ? ReadPacketWord(pBuf) : 0; }
+inline WORD GetMsgType(const char* pBuf, int) { return pBuf ? ReadPacketWord(pBuf + 2) : 0; }
 
 // The login and hand-over messages, whose bodies carry account keys,
 // passwords, session values, the seed of the password key or the machine id:
