@@ -32,13 +32,17 @@ struct OpenEntry {
 };
 
 // Lowest f first; among equal f the deeper entry, which reaches the target
-// with fewer expansions.
-bool Later(const OpenEntry& a, const OpenEntry& b) { return a.nF != b.nF ? a.nF > b.nF : a.nG < b.nG; }
+// with fewer expansions. An object, so that the heap's steps inline it.
+struct Later {
+    bool operator()(const OpenEntry& a, const OpenEntry& b) const { return a.nF != b.nF ? a.nF > b.nF : a.nG < b.nG; }
+};
 
 class CAStar : public IAStar {
 public:
     CAStar(int nWidth, int nHeight)
-        : m_nWidth(nWidth), m_nHeight(nHeight), m_nBudget(nWidth * nHeight) {}
+        : m_nWidth(nWidth), m_nHeight(nHeight), m_nBudget(nWidth * nHeight) {
+        for (int d = 0; d < 8; ++d) m_anStep[d] = DELTA_Y[d] * nWidth + DELTA_X[d];
+    }
 
     void Release() override { delete this; }
     void SetNodeBudget(int nNodes) override { m_nBudget = nNodes > 0 ? nNodes : 1; }
@@ -59,37 +63,40 @@ public:
         open.push_back(OpenEntry{Heuristic(nX1 - nX0, nY1 - nY0), 0, nStart});
         int nExpanded = 0;
         while (!open.empty()) {
-            std::pop_heap(open.begin(), open.end(), Later);
+            std::pop_heap(open.begin(), open.end(), Later());
             const OpenEntry cur = open.back();
             open.pop_back();
             const size_t nCur = static_cast<size_t>(cur.nIndex);
-            if (m_vecClosed[nCur] == m_nStamp || cur.nG != m_vecG[nCur])
+            if (IsClosed(nCur) || cur.nG != m_vecCell[nCur].nG)
                 continue;  // a stale entry of a cell reached more cheaply since
             if (cur.nIndex == nGoal) {
                 Collect(nStart, nGoal);
                 return static_cast<int>(m_vecResult.size());
             }
-            m_vecClosed[nCur] = m_nStamp;
+            m_vecCell[nCur].nMark = ClosedMark();
             if (++nExpanded > m_nBudget || Stopped())
                 break;
             const int x = cur.nIndex % m_nWidth;
             const int y = cur.nIndex / m_nWidth;
+            // Away from the edges every neighbour lies inside the grid.
+            const bool bInterior = x > 0 && y > 0 && x < m_nWidth - 1 && y < m_nHeight - 1;
             for (int d = 0; d < 8; ++d) {
                 const int nx = x + DELTA_X[d];
                 const int ny = y + DELTA_Y[d];
-                if (!Inside(nx, ny))
+                if (!bInterior && !Inside(nx, ny))
                     continue;
-                const int n = Index(nx, ny);
-                if (m_vecClosed[static_cast<size_t>(n)] == m_nStamp)
+                const int n = cur.nIndex + m_anStep[d];
+                const Cell& cell = m_vecCell[static_cast<size_t>(n)];
+                if (cell.nMark == ClosedMark())
                     continue;
                 const int g = cur.nG + ((d & 1) ? COST_DIAGONAL : COST_STRAIGHT);
-                if (m_vecSeen[static_cast<size_t>(n)] == m_nStamp && g >= m_vecG[static_cast<size_t>(n)])
+                if (cell.nMark == SeenMark() && g >= cell.nG)
                     continue;
                 if (!pCheck->CanStep(x, y, nx, ny))
                     continue;
                 Touch(n, g, d);
                 open.push_back(OpenEntry{g + Heuristic(nX1 - nx, nY1 - ny), g, n});
-                std::push_heap(open.begin(), open.end(), Later);
+                std::push_heap(open.begin(), open.end(), Later());
             }
         }
         return 0;
@@ -110,27 +117,27 @@ private:
     int Index(int x, int y) const { return y * m_nWidth + x; }
 
     // The per-cell tables are made on the first search and then reused: a
-    // new stamp marks every cell unseen without clearing them.
+    // new stamp marks every cell unseen without clearing them. A cell's mark
+    // is its search's stamp twice, plus one once it is closed.
     void Prepare() {
         const size_t n = static_cast<size_t>(m_nWidth) * static_cast<size_t>(m_nHeight);
-        if (m_vecG.size() != n) {
-            m_vecG.assign(n, 0);
+        if (m_vecCell.size() != n) {
+            m_vecCell.assign(n, Cell{});
             m_vecDir.assign(n, -1);
-            m_vecSeen.assign(n, 0);
-            m_vecClosed.assign(n, 0);
             m_nStamp = 0;
         }
-        if (++m_nStamp == 0) {
-            std::fill(m_vecSeen.begin(), m_vecSeen.end(), 0);
-            std::fill(m_vecClosed.begin(), m_vecClosed.end(), 0);
+        if (++m_nStamp >= kStampLimit) {
+            std::fill(m_vecCell.begin(), m_vecCell.end(), Cell{});
             m_nStamp = 1;
         }
     }
+    uint32_t SeenMark() const { return m_nStamp << 1; }
+    uint32_t ClosedMark() const { return (m_nStamp << 1) | 1u; }
+    bool IsClosed(size_t n) const { return m_vecCell[n].nMark == ClosedMark(); }
 
     void Touch(int n, int g, int nDir) {
-        m_vecG[static_cast<size_t>(n)] = g;
+        m_vecCell[static_cast<size_t>(n)] = Cell{g, SeenMark()};
         m_vecDir[static_cast<size_t>(n)] = static_cast<int8_t>(nDir);
-        m_vecSeen[static_cast<size_t>(n)] = m_nStamp;
     }
 
     void Collect(int nStart, int nGoal) {
@@ -145,12 +152,17 @@ private:
     int m_nWidth;
     int m_nHeight;
     int m_nBudget;
+    int m_anStep[8];  // the cell number's change of each direction
     std::atomic<bool> m_bStop{false};
+    // The cost to a cell and its mark side by side: a step reads both at once.
+    struct Cell {
+        int nG = 0;
+        uint32_t nMark = 0;
+    };
+    static constexpr uint32_t kStampLimit = 1u << 31;
     uint32_t m_nStamp = 0;
-    std::vector<int> m_vecG;
+    std::vector<Cell> m_vecCell;
     std::vector<int8_t> m_vecDir;
-    std::vector<uint32_t> m_vecSeen;
-    std::vector<uint32_t> m_vecClosed;
     std::vector<OpenEntry> m_vecOpen;
     std::vector<int> m_vecResult;
 };
