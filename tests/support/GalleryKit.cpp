@@ -5,7 +5,10 @@
 #include <poll.h>
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <map>
 
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "gui/GuiConfig.h"
@@ -29,6 +32,9 @@
 #include "tests/support/MapFiles.h"
 #include "tests/support/SampleMap.h"
 #include "platform/data/DataLibraries.h"
+#include "platform/gfx/MyBitmap.h"
+#include "tests/support/GalleryCheck.h"
+#include "tests/support/TextTrace.h"
 
 namespace testkit {
 
@@ -36,6 +42,48 @@ namespace {
 
 // Fewer changed pixels than this in the window's rectangle: it drew nothing.
 constexpr int kLeastChangedPixels = 16;
+
+// The texts the window drew: those of the frame with it that the frame
+// without it lacks, starting inside its place, each with its glyphs' box.
+std::vector<GalleryText> WindowTexts(const RECT& rc, std::vector<DrawnText> without, const std::vector<DrawnText>& with) {
+    std::vector<GalleryText> texts;
+    for (const DrawnText& t : with) {
+        auto same = std::find_if(without.begin(), without.end(), [&t](const DrawnText& u) {
+            return u.x == t.x && u.y == t.y && u.text == t.text;  // a fading text changes its colour
+        });
+        if (same != without.end()) {
+            without.erase(same);
+            continue;
+        }
+        if (t.x < rc.left || t.y < rc.top || t.x >= rc.right || t.y >= rc.bottom) continue;
+        const CMySize size = CMyBitmap::CalcuTextExtent(t.text.c_str(), nullptr, t.nFontSize);
+        texts.push_back(GalleryText{RECT{t.x, t.y, t.x + size.iWidth, t.y + size.iHeight}, t.dwColor, t.text});
+    }
+    return texts;
+}
+
+// Rows already shot in this process, by the hash of their window's pixels.
+std::map<uint64_t, std::string>& ShotPictures() {
+    static std::map<uint64_t, std::string> pictures;
+    return pictures;
+}
+
+std::vector<GalleryFinding> CheckWindowTexts(const char* pszClass, const RECT& rc, const std::vector<DrawnText>& without,
+                                             const std::vector<DrawnText>& with, const platform::gfx::Surface& screen,
+                                             uint64_t uPictureHash) {
+    std::vector<GalleryFinding> findings = CheckGalleryTexts(pszClass, rc, WindowTexts(rc, without, with), screen);
+    auto shot = ShotPictures().emplace(uPictureHash, pszClass);
+    if (!shot.second && shot.first->second != pszClass)
+        findings.push_back(GalleryFinding{pszClass, "same picture", "", "as " + shot.first->second});
+    return findings;
+}
+
+// Every finding goes to "<folder>/gallery-check.txt", a line each.
+void ReportGalleryFindings(const std::string& folder, const std::vector<GalleryFinding>& findings) {
+    if (findings.empty()) return;
+    std::ofstream report(folder + "/gallery-check.txt", std::ios::app);
+    for (const GalleryFinding& f : findings) report << DescribeFinding(f) << "\n";
+}
 
 }  // namespace
 
@@ -270,24 +318,39 @@ void GalleryKit::ClearCommands() { m_kit->Dlg().received.clear(); }
     const RECT rc = window.Rect();
     if (rc.right <= rc.left || rc.bottom <= rc.top) return ::testing::AssertionFailure() << pszClass << " has no place";
     window.Show(false);
-    m_kit->RunFrame();
+    std::vector<DrawnText> textsWithout;
+    {
+        TextTrace trace;
+        m_kit->RunFrame();
+        textsWithout = trace.Texts();
+    }
     const platform::gfx::Surface& screen = m_kit->Screen();
     std::vector<uint32_t> without;
     for (int y = rc.top; y < rc.bottom; ++y)
         for (int x = rc.left; x < rc.right; ++x) without.push_back(screen.Contains(x, y) ? screen.Row(y)[x] : 0);
     window.Show(true);
     if (m_answerOnShow) m_answerOnShow();
-    m_kit->RunFrame();
+    std::vector<DrawnText> textsWith;
+    {
+        TextTrace trace;
+        m_kit->RunFrame();
+        textsWith = trace.Texts();
+    }
     int nChanged = 0;
     size_t i = 0;
+    uint64_t hash = 1469598103934665603ull;
     for (int y = rc.top; y < rc.bottom; ++y)
-        for (int x = rc.left; x < rc.right; ++x, ++i)
-            if (screen.Contains(x, y) && screen.Row(y)[x] != without[i]) ++nChanged;
+        for (int x = rc.left; x < rc.right; ++x, ++i) {
+            const uint32_t pixel = screen.Contains(x, y) ? screen.Row(y)[x] : 0;
+            if (screen.Contains(x, y) && pixel != without[i]) ++nChanged;
+            hash = (hash ^ pixel) * 1099511628211ull;
+        }
     std::filesystem::create_directories(folder);
     const std::string path = folder + "/" + pszClass + ".png";
     if (!m_kit->SavePng(path)) return ::testing::AssertionFailure() << "could not write " << path;
     if (nChanged < kLeastChangedPixels)
         return ::testing::AssertionFailure() << pszClass << " drew " << nChanged << " pixels of its place";
+    ReportGalleryFindings(folder, CheckWindowTexts(pszClass, rc, textsWithout, textsWith, screen, hash));
     return ::testing::AssertionSuccess() << path;
 }
 

@@ -1,0 +1,162 @@
+#include "tests/support/GalleryCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cctype>
+#include <cstring>
+#include <unordered_map>
+
+#include "platform/core/Gbk.h"
+
+namespace testkit {
+
+namespace {
+
+// How far a box may reach past the window, and how far two boxes may touch,
+// before it shows: glyph boxes carry a pixel or two of blank edge.
+constexpr int kEdgeSlack = 2;
+constexpr int kOverlapSlack = 3;
+// Pixels this close to the text's colour (sum of the channels' distances)
+// belong to its glyphs, not to what lies under them.
+constexpr int kGlyphDistance = 96;
+
+bool IsTrail(unsigned char c) { return c >= 0x40 && c <= 0xFE && c != 0x7F; }
+
+double Luminance(uint32_t argb) {
+    auto channel = [](uint32_t c) {
+        const double v = static_cast<double>(c) / 255.0;
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(platform::gfx::Red(argb)) + 0.7152 * channel(platform::gfx::Green(argb)) +
+           0.0722 * channel(platform::gfx::Blue(argb));
+}
+
+int Distance(uint32_t a, uint32_t b) {
+    using platform::gfx::Blue;
+    using platform::gfx::Green;
+    using platform::gfx::Red;
+    return std::abs(static_cast<int>(Red(a)) - static_cast<int>(Red(b))) +
+           std::abs(static_cast<int>(Green(a)) - static_cast<int>(Green(b))) +
+           std::abs(static_cast<int>(Blue(a)) - static_cast<int>(Blue(b)));
+}
+
+// The commonest colour in the box that is not the glyphs' own; false when
+// every pixel there is near the text's colour.
+bool BackgroundUnder(const GalleryText& t, const platform::gfx::Surface& frame, uint32_t& background) {
+    std::unordered_map<uint32_t, int> counts;
+    for (int y = t.box.top; y < t.box.bottom; ++y)
+        for (int x = t.box.left; x < t.box.right; ++x) {
+            if (!frame.Contains(x, y)) continue;
+            const uint32_t pixel = frame.At(x, y) & 0xFFFFFF;
+            if (Distance(pixel, t.dwColor) > kGlyphDistance) ++counts[pixel];
+        }
+    if (counts.empty()) return false;
+    auto best = std::max_element(counts.begin(), counts.end(),
+                                 [](const auto& a, const auto& b) { return a.second < b.second; });
+    background = best->first;
+    return true;
+}
+
+int Overlap(LONG a0, LONG a1, LONG b0, LONG b1) { return static_cast<int>(std::min(a1, b1) - std::max(a0, b0)); }
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
+}
+
+}  // namespace
+
+bool IsWholeGbk(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c < 0x80) {
+            if (c < 0x20 && c != '\n' && c != '\r' && c != '\t') return false;
+            continue;
+        }
+        if (c == 0x80 || c == 0xFF) return false;
+        if (i + 1 >= text.size() || !IsTrail(static_cast<unsigned char>(text[i + 1]))) return false;
+        ++i;
+    }
+    return true;
+}
+
+bool LooksLikeDataKey(const std::string& text) {
+    if (text.size() < 4) return false;
+    bool bJoint = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (!std::isalnum(c) && c != '_') return false;
+        if (i == 0) continue;
+        const unsigned char before = static_cast<unsigned char>(text[i - 1]);
+        if (c == '_' && std::isalpha(before) && i + 1 < text.size() && std::isalpha(static_cast<unsigned char>(text[i + 1])))
+            bJoint = true;
+        if (std::isupper(c) && std::islower(before)) bJoint = true;
+    }
+    return bJoint && std::isalpha(static_cast<unsigned char>(text[0]));
+}
+
+double ContrastRatio(uint32_t argbA, uint32_t argbB) {
+    double a = Luminance(argbA), b = Luminance(argbB);
+    if (a < b) std::swap(a, b);
+    return (a + 0.05) / (b + 0.05);
+}
+
+std::vector<GalleryFinding> CheckGalleryTexts(const std::string& row, const RECT& window,
+                                              const std::vector<GalleryText>& texts,
+                                              const platform::gfx::Surface& frame) {
+    std::vector<GalleryFinding> findings;
+    auto add = [&](const char* kind, const std::string& text, const std::string& detail) {
+        findings.push_back(GalleryFinding{row, kind, text, detail});
+    };
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const GalleryText& t = texts[i];
+        if (t.text.empty() || IsBlank(t.text)) continue;
+        if (!IsWholeGbk(t.text)) {
+            add("not GBK", t.text, "");
+            continue;
+        }
+        if (t.box.left < window.left - kEdgeSlack || t.box.top < window.top - kEdgeSlack ||
+            t.box.right > window.right + kEdgeSlack || t.box.bottom > window.bottom + kEdgeSlack) {
+            char detail[96];
+            std::snprintf(detail, sizeof detail, "box %d,%d-%d,%d, window %d,%d-%d,%d", static_cast<int>(t.box.left),
+                          static_cast<int>(t.box.top), static_cast<int>(t.box.right), static_cast<int>(t.box.bottom),
+                          static_cast<int>(window.left), static_cast<int>(window.top), static_cast<int>(window.right),
+                          static_cast<int>(window.bottom));
+            add("outside", t.text, detail);
+        }
+        if (LooksLikeDataKey(t.text)) add("raw id", t.text, "");
+        uint32_t background = 0;
+        if (BackgroundUnder(t, frame, background)) {
+            const double ratio = ContrastRatio(t.dwColor, background);
+            if (ratio < kLeastContrast) {
+                char detail[64];
+                std::snprintf(detail, sizeof detail, "%.2f against #%06X", ratio, static_cast<unsigned>(background));
+                add("low contrast", t.text, detail);
+            }
+        }
+        for (size_t j = i + 1; j < texts.size(); ++j) {
+            const GalleryText& u = texts[j];
+            // The same text twice is a shadow or an outline, drawn on purpose.
+            if (u.text == t.text || u.text.empty() || IsBlank(u.text)) continue;
+            if (Overlap(t.box.left, t.box.right, u.box.left, u.box.right) >= kOverlapSlack &&
+                Overlap(t.box.top, t.box.bottom, u.box.top, u.box.bottom) >= kOverlapSlack)
+                add("overlap", t.text, "with \"" + platform::GbkToUtf8(u.text) + "\"");
+        }
+    }
+    return findings;
+}
+
+bool IsExcepted(const GalleryFinding& finding, const std::vector<GalleryException>& exceptions) {
+    for (const GalleryException& e : exceptions)
+        if (finding.row == e.row && finding.kind == e.kind && (!*e.text || finding.text == e.text)) return true;
+    return false;
+}
+
+std::string DescribeFinding(const GalleryFinding& finding) {
+    std::string line = finding.row + ": " + finding.kind + ": \"" + platform::GbkToUtf8(finding.text) + "\"";
+    if (!finding.detail.empty()) line += " (" + finding.detail + ")";
+    return line;
+}
+
+}  // namespace testkit
