@@ -137,8 +137,11 @@ std::vector<GalleryFinding> CheckGalleryTexts(const std::string& row, const RECT
         }
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const GalleryText& u = texts[j];
-            // The same text twice is a shadow or an outline, drawn on purpose.
-            if (u.text == t.text || u.text.empty() || IsBlank(u.text)) continue;
+            // The same text twice is a shadow or an outline, and a piece of a
+            // line drawn again over it is the line's coloured word: on purpose.
+            if (u.text.empty() || IsBlank(u.text) || t.text.find(u.text) != std::string::npos ||
+                u.text.find(t.text) != std::string::npos)
+                continue;
             if (Overlap(t.box.left, t.box.right, u.box.left, u.box.right) >= kOverlapSlack &&
                 Overlap(t.box.top, t.box.bottom, u.box.top, u.box.bottom) >= kOverlapSlack)
                 add("overlap", t.text, "with \"" + platform::GbkToUtf8(u.text) + "\"");

@@ -48,6 +48,7 @@ TEST(GalleryCheck, TextsDrawnOverEachOtherAndUnreadableColoursAreFound) {
     scene.Text(120, 112, 80, "Shared power");
     scene.Text(110, 140, 80, "Shadowed");
     scene.Text(111, 141, 80, "Shadowed");                          // the same text twice: a shadow
+    scene.Text(130, 140, 30, "dow");                               // a coloured word of the line
     scene.Text(110, 170, 80, "Blue on navy", 0xFF2A3B70);
     EXPECT_EQ(scene.Kinds(), (std::vector<std::string>{"overlap: Apprenticed", "low contrast: Blue on navy"}));
 }
