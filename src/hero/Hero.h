@@ -1581,8 +1581,9 @@ public:
     CItem* GetViewedItem(int nIndex);
     CItem* FindViewedItem(DWORD idItem);
     int GetViewedItemAmount() const;
-    // How many creatures may be out or attached at once.
-    int m_nPetLimit = 0;
+    // How many creatures may be out or attached at once: the hero's user
+    // attribute 39, set by the user attribute and user information messages.
+    int GetPetLimit() const { return static_cast<int>(GetUserAttrib(39)); }
     // The experience crystal and the creature of a feeding question until its answer.
     DWORD m_idPendingCrystal = 0;
     OBJID m_idPendingCrystalCreature = 0;

@@ -93,6 +93,9 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             words >> text;
             ok = ok && text.size() <= 255;
             if (ok) script.hero.settings[index] = text;
+        } else if (verb == "creaturelimit") {
+            // creaturelimit <n>: the creatures the hero may have out at once.
+            ok = static_cast<bool>(words >> script.hero.creatureLimit) && script.hero.creatureLimit <= 0xffff;
         } else if (verb == "time") {
             ok = static_cast<bool>(words >> script.hero.serverTime >> script.hero.zone);
         } else if (verb == "purse") {

@@ -43,6 +43,8 @@ struct HeroScript {
     unsigned money = 0;
     unsigned stones = 0;
     unsigned tokens = 0;
+    // How many creatures the hero may have out or attached at once.
+    unsigned creatureLimit = 0;
     // The hero's settings texts the game server keeps: [1] the item quick
     // bar, [2] the skill quick bar ([0] unused).
     std::string settings[3];

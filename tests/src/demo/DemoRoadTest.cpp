@@ -804,9 +804,8 @@ TEST_F(DemoRoadTest, TheHerosThreeBestionsShowOnTheBarAndInTheWindowAndOneIsCall
     ASSERT_TRUE(window.CallOutButton(0).IsWindowVisible());
     EXPECT_STREQ(window.CallOutButton(0).GetBackGroundAni(), "PetGo1");
 
-    // The summon capacity is a hero value that no world message of the demo
-    // server carries yet: two here.
-    g_objHero.m_nPetLimit = 2;
+    // The demo world's hero may have two creatures out (its hero data).
+    EXPECT_EQ(2, g_objHero.GetPetLimit());
     ClickCtrl(window, CDlgBestionMain::s_idCallOut[0]);
     for (int i = 0; i < 300 && ServerLog().find("called out") == std::string::npos; ++i) m_kit.RunAppFrame();
     EXPECT_NE(std::string::npos, ServerLog().find("game: bestion 3000021 (Cinder) called out")) << ServerLog();
@@ -814,7 +813,6 @@ TEST_F(DemoRoadTest, TheHerosThreeBestionsShowOnTheBarAndInTheWindowAndOneIsCall
     EXPECT_NE(g_objHero.GetPetByItemId(3000021), nullptr);
     window.RefreshList();
     EXPECT_STREQ(window.CallOutButton(0).GetBackGroundAni(), "PetRecall");
-    g_objHero.m_nPetLimit = 0;
 }
 
 // In the world the hero wears what the server sends on entering (a helmet,
