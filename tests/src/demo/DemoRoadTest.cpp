@@ -452,7 +452,7 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // and the ware bought from it; then a team with Tamsin, made and left.
     std::string previous = m_kit.Folder().Read("screens/world.png");
     for (const char* name : {"chat.png", "bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "skills.png", "shop.png",
-                             "shop-sold.png", "fight.png", "loot.png", "booth.png", "booth-bought.png", "team.png", "exit.png"}) {
+                             "shop-sold.png", "fight.png", "loot.png", "booth.png", "booth-bought.png", "team.png", "creature.png", "exit.png"}) {
         SCOPED_TRACE(name);
         ExpectScreenPng(name);
         const std::string picture = m_kit.Folder().Read(std::string("screens/") + name);
@@ -488,6 +488,9 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: team of Varn and Tamsin made")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: Varn leaves the team")) << ServerLog();
     EXPECT_EQ(m_atExit.nTeamMembers, 0);
+    // The creature: the creature window's first row called out, the hero's
+    // creature limit of the demo world leaving room for it.
+    EXPECT_NE(std::string::npos, ServerLog().find("game: bestion 3000021 (Cinder) called out")) << ServerLog();
     // Orrel, a chat friend of friendliness 300, asked with the friends page's
     // make-friends button and a click on him, accepts and joins the list.
     EXPECT_NE(std::string::npos, ServerLog().find("game: 1 chat friends sent")) << ServerLog();
