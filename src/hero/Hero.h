@@ -2134,7 +2134,8 @@ public:
     void SetFamilyBattleMap(OBJID idMap) { m_idFamilyBattleMap = idMap; }
     OBJID GetFamilyBattleMap() const { return m_idFamilyBattleMap; }
     // The occupying family's name and the challenge fee of the occupation data.
-    const char* GetOccupierName() const { return m_szFamilyText; }
+    const char* GetOccupierName() const { return m_szOccupierName; }
+    void SetOccupierName(const char* pszName);
     DWORD GetChallengeFee() const { return m_dwChallengeFee; }
     void SetChallengeFee(DWORD dwFee) { m_dwChallengeFee = dwFee; }
     // The 32 bytes of the family territory record, read field by field (all
@@ -2171,10 +2172,10 @@ public:
     // 0 lets the occupier's view remind of the eve of a seven-day mark.
     DWORD GetOccupationNoticeValue() const { return m_dwOccupationNotice; }
     void SetOccupationNoticeValue(DWORD dwValue) { m_dwOccupationNotice = dwValue; }
-    // The family word (action 24), the fields of action 25 and the notice flag.
+    // The family word (action 24), the occupying family's id (action 25) and
+    // the notice flag.
     DWORD m_dwFamilyWord = 0;
-    DWORD m_dwFamilyField[4] = {};
-    char m_szFamilyText[16] = {};
+    OBJID m_idOccupierFamily = 0;
     BOOL m_bFamilyNotice = FALSE;
     // The two family items (ids 99999 and 99998), made on first use.
     CItem* GetFamilyItem(int nIndex) const { return nIndex == 0 || nIndex == 1 ? m_familyItems.pItem[nIndex] : nullptr; }
@@ -2193,6 +2194,7 @@ public:
     int SendFamilyMapAction(WORD usAction, DWORD dwValue);
     OBJID m_idFamilyBattleMap = 0;
     DWORD m_dwChallengeFee = 0;
+    char m_szOccupierName[16] = {};
     DWORD m_dwOccupationNotice = 0;
     BOOL m_bFamilyBattleBarred = FALSE;
     int m_nNextDayFlag = 0;

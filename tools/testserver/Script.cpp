@@ -311,6 +311,11 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             FamilyScript& f = script.family;
             ok = static_cast<bool>(words >> f.id >> f.name >> f.rank >> f.leader >> f.fame >> f.level) && f.id != 0 &&
                  f.name.size() < 16 && f.leader.size() < 16 && f.rank <= 100;
+        } else if (verb == "occupation") {
+            // occupation <battle map id> <occupying family id> <its name> <challenge fee>
+            OccupationScript& o = script.occupation;
+            ok = static_cast<bool>(words >> o.map >> o.occupierId >> o.occupier >> o.fee) && o.map != 0 &&
+                 o.occupier.size() < 16;
         } else if (verb == "team") {
             ok = static_cast<bool>(words >> script.teamMate) && script.teamMate != 0;
         } else if (verb == "cut" || verb == "malformed") {

@@ -57,6 +57,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "ui/organisation/DlgCastleScene.h"
 #include "ui/organisation/DlgFameHall.h"
+#include "ui/organisation/DlgOccupyChallenge.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgFriendAmityPanel.h"
@@ -816,6 +817,38 @@ TEST_F(DemoRoadTest, TheHerosThreeBestionsShowOnTheBarAndInTheWindowAndOneIsCall
     EXPECT_NE(g_objHero.GetPetByItemId(3000021), nullptr);
     window.RefreshList();
     EXPECT_STREQ(window.CallOutButton(0).GetBackGroundAni(), "PetRecall");
+}
+
+// A map the hero's family may challenge: the server's occupation data opens
+// the challenger's view with the map's occupier and the challenge fee; the
+// leader applies through the confirm box, and the server's answer names the
+// family as challenger, which turns the apply button into the cancel one.
+TEST_F(DemoRoadTest, TheOccupationDataShowsTheFeeAndTheFamilyAppliesForTheMap) {
+    StartServer("occupation 1001 810009 Slate 5000\n");
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    CDlgOccupyChallenge& dlg = GetDlgOccupyChallenge();
+    ASSERT_TRUE(WaitForServer([&] { return dlg.IsWindowVisible() != 0; })) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: occupation of map 1001 held by Slate, fee 5000 sent"))
+        << ServerLog();
+    EXPECT_EQ(dlg.GetCtrl(2233)->GetWindowTextString(), "5000");
+    EXPECT_EQ(dlg.GetCtrl(2232)->GetWindowTextString(), "Slate");
+    ASSERT_TRUE(dlg.GetCtrl(2458)->IsWindowVisible());
+    ClickCtrl(dlg, 2458);
+    ASSERT_TRUE(WaitForServer([] { return testkit::BoxShown(); }));
+    EXPECT_NE(std::string::npos, testkit::BoxMessage().find("5000")) << testkit::BoxMessage();
+    ClickCtrl(testkit::Box(), CDlgConfirm::IDC_OK);
+    ASSERT_TRUE(WaitForServer([&] {
+        return ServerLog().find("game: family 810001 challenges map 1001") != std::string::npos &&
+               dlg.IsWindowVisible() && dlg.GetCtrl(2459)->IsWindowVisible();
+    })) << ServerLog();
+    EXPECT_EQ(g_objHero.GetFamily().idChallengedMap, 1001u);
+    EXPECT_FALSE(dlg.GetCtrl(2458)->IsWindowVisible());
+    dlg.ShowWindow(SW_HIDE);
+    g_objHero.SetFamilyBattleMap(0);
+    g_objHero.SetChallengeFee(0);
+    g_objHero.SetOccupierName("");
 }
 
 // In the world the hero wears what the server sends on entering (a helmet,

@@ -82,6 +82,8 @@ protected:
         GetLuckTerraMgr()->SetOwnLink(m_empty);
         g_objHero.SetFamilyInfo(0, 0);
         g_objHero.SetFamilyBattleMap(0);
+        g_objHero.SetChallengeFee(0);
+        g_objHero.SetOccupierName("");
         g_objHero.SetOccupationNoticeValue(0);
         g_objHero.SetFamilyTerritory(CHero::CFamilyTerritory());
         SyncServerClock(0, 0);
@@ -372,6 +374,54 @@ TEST_F(TerritoryWindowsTest, DuringTheBattleHoursTheClaimStaysHiddenAndCancellin
     kit.RunFrames(2);
     ASSERT_TRUE(testkit::BoxShown());
     EXPECT_EQ(GameText(143228), testkit::BoxMessage());
+}
+
+// The occupation data (2051 action 25): the id is the battle map, the value
+// the challenge fee, strings 0 and 1 the occupying family's id and name. A
+// family that does not hold the map gets the challenger's view with the fee,
+// and applies for that map; a family that holds it gets the occupier's view.
+TEST_F(TerritoryWindowsTest, TheOccupationDataShowsTheChallengerTheMapTheOccupierAndTheFee) {
+    g_objHero.SetFamilyInfo(77, 100);
+    OccupationBytes o;
+    o.idMap = 1001;
+    Territory(o);
+    kit.Receive(testkit::FamilyPacket(25, 1001, 5000, 0, {"88", "Slate", "0"}));
+    kit.RunFrames(2);
+    CDlgOccupyChallenge& dlg = GetDlgOccupyChallenge();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ(1001u, g_objHero.GetFamilyBattleMap());
+    EXPECT_EQ("5000", CtrlText(dlg, 2233));
+    EXPECT_EQ("Slate", CtrlText(dlg, 2232));
+    EXPECT_EQ(GameText(143224), CtrlText(dlg, 2231));
+    ASSERT_TRUE(Shown(dlg, 2458));
+    kit.ClickCtrl(dlg, 2458);
+    kit.RunFrames(2);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(Text(143232, {5000}), testkit::BoxMessage());
+    kit.Sent(2051);
+    kit.Command(374);
+    const std::vector<SentFamilyAction> sent = FamilyActions();
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(26u, sent[0].nAction);
+    EXPECT_EQ(1001u, sent[0].dwData);
+
+    // The family that has applied for the map sees the cancel button; closed
+    // and sent again naming the family as the occupier, the occupier's view.
+    g_objHero.GetFamily().idChallengedMap = 1001;
+    kit.Receive(testkit::FamilyPacket(25, 1001, 5000, 0, {"88", "Slate", "0"}));
+    kit.RunFrames(2);
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    EXPECT_TRUE(Shown(dlg, 2459));
+    EXPECT_FALSE(Shown(dlg, 2458));
+    g_objHero.GetFamily().idChallengedMap = 0;
+    kit.ClickCtrl(dlg, 1180);
+    ASSERT_FALSE(dlg.IsWindowVisible());
+    kit.Receive(testkit::FamilyPacket(25, 1001, 5000, 0, {"77", "Ember", "0"}));
+    kit.RunFrames(2);
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ(GameText(143221), CtrlText(dlg, 2231)) << "the occupier's caption";
+    EXPECT_FALSE(Shown(dlg, 2233)) << "no fee for the occupier";
+    EXPECT_TRUE(Shown(dlg, 2509)) << "the leader may give the map up";
 }
 
 TEST_F(TerritoryWindowsTest, TheChallengerAppliesThroughTheConfirmBoxAndOthersAreRefused) {
