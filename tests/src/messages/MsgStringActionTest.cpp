@@ -401,6 +401,31 @@ TEST_F(MsgStringActionTest, RoleCodesTable) {
     EXPECT_FALSE(g_objHero.m_bSpiritShown);
 }
 
+// The hero selects a role: its life and mana question (472 with the role's
+// id) makes it the watched role, so the server's answer shows on the role.
+TEST_F(MsgStringActionTest, TheRoleTheHeroAsksAboutTakesTheLifeAndManaAnswer) {
+    GetTargetInfo().SetRoleId(0);
+    m_pRole->SetLife(1);
+    m_pRole->SetMana(1);
+    Sent();
+    CTargetSelector& selector = g_objHero.GetTargetSelector();
+    ASSERT_TRUE(selector.Select(kStractRoleId, TRUE));
+    std::vector<testkit::SentStringAction> queries;
+    for (const std::string& p : Sent())
+        if (testkit::PacketReader(p).Type() == 1015) queries.push_back(testkit::ReadStringAction(p));
+    ASSERT_FALSE(queries.empty());
+    EXPECT_EQ(STRACT_LIFE_QUERY, queries[0].usAction);
+    EXPECT_EQ(kStractRoleId, queries[0].dwData);
+    EXPECT_TRUE(queries[0].strings.empty());
+    EXPECT_EQ(kStractRoleId, GetTargetInfo().GetRoleId());
+    Run(StringAction(STRACT_LIFE_QUERY, kStractRoleId, {"50 100 20 40 1 2 3"}));
+    EXPECT_EQ(m_pRole->GetLife(), 50u);
+    EXPECT_EQ(m_pRole->GetMaxLife(), 100u);
+    EXPECT_EQ(m_pRole->GetMana(), 20u);
+    EXPECT_EQ(m_pRole->GetMaxMana(), 40u);
+    selector.Reset();
+}
+
 TEST_F(MsgStringActionTest, FireworkTextsAndRoleEffects) {
     CSkyLayer* pSky = dynamic_cast<CSkyLayer*>(GetGameMap()->GetLayer(LAYER_SKY));
     ASSERT_NE(nullptr, pSky);
