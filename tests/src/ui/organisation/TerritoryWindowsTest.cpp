@@ -3,6 +3,7 @@
 // the server's territory messages and the main window's commands.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "base/GameTextFormat.h"
 #include "shell/MyShellApp.h"
 #include "base/ServerClock.h"
+#include "platform/core/Clock.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "hero/LuckTerraMgr.h"
@@ -596,6 +598,36 @@ TEST_F(TerritoryWindowsTest, TheInformationCountsDownAndEmptiesThePastExpiry) {
     dlg.Refresh();
     kit.RunFrames(1);
     EXPECT_EQ("", CtrlText(dlg, 5292));
+}
+
+// The server's area record (2260 action 8) gives the seconds left; the
+// information window counts them down on the client's own clock.
+TEST_F(TerritoryWindowsTest, AnAreaTheServerSendsCountsDownFromItsSecondsLeft) {
+    testkit::PacketWriter msg(2260);
+    msg.U16(8).U16(0).U32(0).U16(1).U16(0);
+    msg.U32(70).U32(0).U32(1).U16(40).U16(52).U32(5001).U32(0).U32(3 * 86400).U32(90061).Text("Ember", 16);
+    kit.Receive(msg.Build());
+    kit.RunFrames(1);
+    const DWORD dwReceived = timeGetTime() / 1000;
+    ASSERT_NE(nullptr, GetLuckAreaManager()->FindArea(70));
+    // What the window shows: the seconds left as days, hours, minutes, seconds.
+    const auto expected = [dwReceived] {
+        const int nLeft = 90061 - static_cast<int>(timeGetTime() / 1000 - dwReceived);
+        char szLeft[32];
+        std::snprintf(szLeft, sizeof szLeft, "%02d:%02d:%02d:%02d", nLeft / 86400, nLeft / 3600 % 24, nLeft / 60 % 60,
+                      nLeft % 60);
+        return std::string(GameText(240320)) + szLeft;
+    };
+    GetDlgLuckAreaInfo().Open(70);
+    CDlgLuckAreaInfo& dlg = GetDlgLuckAreaInfo();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    kit.RunFrames(1);
+    EXPECT_EQ(expected(), CtrlText(dlg, 5292));
+    EXPECT_NE(std::string::npos, CtrlText(dlg, 5292).find("01:01:0")) << "a day and an hour left";
+    platform::clock::Advance(61000);
+    kit.RunFrames(1);
+    EXPECT_EQ(expected(), CtrlText(dlg, 5292));
+    dlg.ShowWindow(SW_HIDE);
 }
 
 TEST(LuckAreaTimeLeft, TheSecondsLeftSurviveTheWrapOfTheMillisecondClock) {
