@@ -154,7 +154,7 @@ void OnEggsCheck(CMyShellDlg&, DWORD) {
         if (!pItem || hero.GetPetByItemId(pItem->GetID())) continue;
         const BOOL bHatchable = (pItem->GetCreatureValue() & 0xFFFF) >= 50 &&
                                 pItem->m_nCreatureLevel < hero.GetLevel() + PetLevelLimit() &&
-                                hero.GetPetAmount() < hero.m_nPetLimit &&
+                                hero.GetPetAmount() < hero.GetPetLimit() &&
                                 hero.GetLevel() >= pItem->m_ucReqLevel &&
                                 (pItem->m_ucReqProfession == 0 ||
                                  pItem->m_ucReqProfession == hero.GetProfession());

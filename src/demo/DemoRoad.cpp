@@ -400,6 +400,7 @@ void BuildRoad(RoadState& road) {
     AddFightSteps(steps);
     AddBoothSteps(steps);
     AddTeamSteps(steps);
+    AddCreatureSteps(steps);
     AddExitSteps(steps);
 }
 

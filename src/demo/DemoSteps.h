@@ -75,6 +75,10 @@ void AddBoothSteps(std::vector<RoadStep>& steps);
 // In the world: the team window from the main bar, a team made that the
 // walking player joins, then left again through the confirmed leave button.
 void AddTeamSteps(std::vector<RoadStep>& steps);
+// In the world: the creature window from the main bar, the creature of its
+// first row called out with its call-out button, then the window closed
+// with Esc.
+void AddCreatureSteps(std::vector<RoadStep>& steps);
 // The way out: the main bar's system menu, its exit button, the offline
 // training offer the server's answer brings, declined with OK, and the
 // continue prompt, which leaves the game when its countdown ends.

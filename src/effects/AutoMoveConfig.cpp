@@ -140,9 +140,7 @@ int CAutoMoveConfig::GetClock(int nTimeType) {
         return SecondsToClock(static_cast<int>(s));
     }
     if (nTimeType == 2) {
-        const time_t now = time(nullptr);
-        struct tm local {};
-        localtime_r(&now, &local);
+        const std::tm local = platform::clock::LocalNow();
         return local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec;
     }
     return 0;

@@ -1581,8 +1581,9 @@ public:
     CItem* GetViewedItem(int nIndex);
     CItem* FindViewedItem(DWORD idItem);
     int GetViewedItemAmount() const;
-    // How many creatures may be out or attached at once.
-    int m_nPetLimit = 0;
+    // How many creatures may be out or attached at once: the hero's user
+    // attribute 39, set by the user attribute and user information messages.
+    int GetPetLimit() const { return static_cast<int>(GetUserAttrib(39)); }
     // The experience crystal and the creature of a feeding question until its answer.
     DWORD m_idPendingCrystal = 0;
     OBJID m_idPendingCrystalCreature = 0;
@@ -2133,7 +2134,8 @@ public:
     void SetFamilyBattleMap(OBJID idMap) { m_idFamilyBattleMap = idMap; }
     OBJID GetFamilyBattleMap() const { return m_idFamilyBattleMap; }
     // The occupying family's name and the challenge fee of the occupation data.
-    const char* GetOccupierName() const { return m_szFamilyText; }
+    const char* GetOccupierName() const { return m_szOccupierName; }
+    void SetOccupierName(const char* pszName);
     DWORD GetChallengeFee() const { return m_dwChallengeFee; }
     void SetChallengeFee(DWORD dwFee) { m_dwChallengeFee = dwFee; }
     // The 32 bytes of the family territory record, read field by field (all
@@ -2170,10 +2172,10 @@ public:
     // 0 lets the occupier's view remind of the eve of a seven-day mark.
     DWORD GetOccupationNoticeValue() const { return m_dwOccupationNotice; }
     void SetOccupationNoticeValue(DWORD dwValue) { m_dwOccupationNotice = dwValue; }
-    // The family word (action 24), the fields of action 25 and the notice flag.
+    // The family word (action 24), the occupying family's id (action 25) and
+    // the notice flag.
     DWORD m_dwFamilyWord = 0;
-    DWORD m_dwFamilyField[4] = {};
-    char m_szFamilyText[16] = {};
+    OBJID m_idOccupierFamily = 0;
     BOOL m_bFamilyNotice = FALSE;
     // The two family items (ids 99999 and 99998), made on first use.
     CItem* GetFamilyItem(int nIndex) const { return nIndex == 0 || nIndex == 1 ? m_familyItems.pItem[nIndex] : nullptr; }
@@ -2192,6 +2194,7 @@ public:
     int SendFamilyMapAction(WORD usAction, DWORD dwValue);
     OBJID m_idFamilyBattleMap = 0;
     DWORD m_dwChallengeFee = 0;
+    char m_szOccupierName[16] = {};
     DWORD m_dwOccupationNotice = 0;
     BOOL m_bFamilyBattleBarred = FALSE;
     int m_nNextDayFlag = 0;

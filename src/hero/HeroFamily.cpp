@@ -9,6 +9,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "messages/MsgFamily.h"
+#include "platform/core/Gbk.h"
 #include "platform/data/GameDataSet.h"
 #include "social/RequestMgr.h"
 
@@ -139,6 +140,10 @@ int CHero::EnterFamilyBattle() {
 int CHero::AnswerFamilyNotice() {
     if (!m_bFamilyBattleBarred) SetPromptPending(FALSE);
     return EnterFamilyBattle();
+}
+
+void CHero::SetOccupierName(const char* pszName) {
+    platform::CopyGbk(m_szOccupierName, sizeof m_szOccupierName, pszName ? pszName : "");
 }
 
 CHero::OccupationRecord CHero::GetOccupationRecord() const {

@@ -96,7 +96,7 @@ int CHero::CallOutPetChecked(DWORD idItem, DWORD idKeep) {
     const std::vector<DWORD> out = OutItemIds(*this);
     if (std::find(out.begin(), out.end(), idItem) != out.end()) return 1;
     if (FindPetId(idItem)) SendPetAction36(idItem);
-    if (static_cast<int>(out.size() + m_vecAttachedPet.size()) >= m_nPetLimit) {
+    if (static_cast<int>(out.size() + m_vecAttachedPet.size()) >= GetPetLimit()) {
         const auto other = [idKeep](DWORD id) { return idKeep == 0 || id != idKeep; };
         const auto itOut = std::find_if(out.begin(), out.end(), other);
         const auto itJoined = std::find_if(m_vecAttachedPet.begin(), m_vecAttachedPet.end(), other);

@@ -9,6 +9,7 @@
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
 #include "role/RoleId.h"
+#include "views/TargetInfo.h"
 
 namespace {
 
@@ -101,14 +102,14 @@ void CTargetSelector::SetTarget(OBJID id) {
     CPlayer* pRole = RoleInSet(id);
     if (!pRole) return;
     if (IsPlayerKind(*pRole)) {
-        if (Notify(STRACT_LIFE_QUERY, id)) m_bWaitAnswer = TRUE;
+        if (GetTargetInfo().QueryLife(id)) m_bWaitAnswer = TRUE;
         Notify(STRACT_TARGET_NOTIFY, id);
         PostCmd(kCmdTargetPortrait, 0);
     } else if (!IsCreatureId(id)) {
         pRole->ShowRoleEffect(kSelectEffect);
         PostCmd(kCmdTargetPortrait, id);
     } else {
-        if (Notify(STRACT_LIFE_QUERY, id)) m_bWaitAnswer = TRUE;
+        if (GetTargetInfo().QueryLife(id)) m_bWaitAnswer = TRUE;
         PostCmd(kCmdTargetPortrait, 0);
     }
 }

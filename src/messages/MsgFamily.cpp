@@ -89,15 +89,19 @@ void FamilyTerritory(const CMsgReader& r, OBJID id, DWORD dwValue, DWORD dwValue
     }
     GetFamilyTerritoryManager()->SetFlag(bEnter);
     PostCmd(1430, 0);
-    const DWORD idNamed = static_cast<DWORD>(std::strtoul(str0.c_str(), nullptr, 10));
-    hero.m_dwFamilyField[0] = idNamed;
-    platform::CopyGbk(hero.m_szFamilyText, sizeof hero.m_szFamilyText, str1.c_str());
-    hero.m_dwFamilyField[1] = dwValue;
-    hero.SetFamilyBattleMap(dwValue);
-    hero.m_dwFamilyField[2] = id;
+    // The occupation data: the occupying family's id (string 0) and name
+    // (string 1), the challenge fee (the value) and the battle map (the id,
+    // the field every family request names its map in).
+    const DWORD idOccupier = static_cast<DWORD>(std::strtoul(str0.c_str(), nullptr, 10));
+    hero.m_idOccupierFamily = idOccupier;
+    hero.SetOccupierName(str1.c_str());
+    hero.SetChallengeFee(dwValue);
+    hero.SetFamilyBattleMap(id);
+    // The hero's own family holds the map: the occupier's view. Otherwise the
+    // challenger's, told whether the family has applied for this map.
     const DWORD idLegionFamily = hero.GetSynInfo().idSyn;
-    if (idLegionFamily == 0 || idLegionFamily != idNamed)
-        PostCmd(1618, hero.GetFamily().idFamily == id ? 1 : 0);
+    if (idLegionFamily == 0 || idLegionFamily != idOccupier)
+        PostCmd(1618, id != 0 && hero.GetFamily().idChallengedMap == id ? 1 : 0);
     else
         PostCmd(1617, dwValue2);
 }

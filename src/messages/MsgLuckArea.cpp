@@ -2,7 +2,6 @@
 
 #include <cstring>
 #include <new>
-#include <ctime>
 
 #include "base/DebugLog.h"
 #include "base/PostCmd.h"
@@ -11,6 +10,7 @@
 #include "map/MapInfo.h"
 #include "messages/MsgBuild.h"
 #include "messages/MsgReader.h"
+#include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
 #include "role/GamePlayerSet.h"
 #include "views/LuckAreaManager.h"
@@ -61,7 +61,8 @@ void HandToManager(const AreaRecord& r, int nWhich) {
     area.dwOccupier = r.dwOccupier;
     area.nDays = static_cast<int>(r.dwDuration / 86400);
     area.nBonus = pRow->nAddition;
-    area.dwExpiry = static_cast<DWORD>(std::time(nullptr)) + r.dwRemain;
+    // Seconds of the millisecond clock, the one the information window counts on.
+    area.dwExpiry = timeGetTime() / 1000 + r.dwRemain;
     if (CGameMap* pMap = GetGameMap()) pMap->GetShowPos(r.idMap, r.nCellX, r.nCellY, &area.nPosX, &area.nPosY);
     area.idMap = r.idMap;
     if (const MapInfo* pInfo = QueryMapInfo(r.idMap)) area.strMapName = pInfo->strName;

@@ -380,8 +380,6 @@ void SynRank(const CMsgStringAction::Record& rec);
 // known. The booth's sale counter counts TRUE for a value of 0; the owned
 // shows take the value as the mask of the keys owned.
 void BoothSaleCount(const CMsgStringAction::Record& rec);
-void OwnedShowActions(const CMsgStringAction::Record& rec);
-void OwnedShowEffects(const CMsgStringAction::Record& rec);
 void SynMembers(const CMsgStringAction::Record& rec);
 void SynList26(const CMsgStringAction::Record& rec);
 void SynRoster(const CMsgStringAction::Record& rec);

@@ -155,8 +155,9 @@ void EffectSettings(const CMsgStringAction::Record& rec) {
     CHeroComeGoSetting& settings = g_objHero.GetComeGoSetting();
     int n[6] = {};
     if (std::sscanf(rec.szText, "%d %d %d %d %d %d", &n[0], &n[1], &n[2], &n[3], &n[4], &n[5]) == 6) {
-        settings.SetValue1(n[0]);
-        settings.SetValue2(n[1]);
+        // Values 1 and 2 are the masks of the owned show actions and effects.
+        settings.SetActionMask(static_cast<DWORD>(n[0]));
+        settings.SetEffectMask(static_cast<DWORD>(n[1]));
         settings.SetAction1(StractSetting(n[2], kStractActionOffset), FALSE);
         settings.SetEffect1(StractSetting(n[3], kStractEffectOffset), FALSE);
         settings.SetAction2(StractSetting(n[4], kStractActionOffset), FALSE);
@@ -180,10 +181,6 @@ void BoothSaleCount(const CMsgStringAction::Record& rec) {
     pRecords->IncCounter(rec.dwData == 0 ? TRUE : FALSE);
     pRecords->Release();
 }
-
-void OwnedShowActions(const CMsgStringAction::Record& rec) { g_objHero.GetComeGoSetting().SetActionMask(rec.dwData); }
-
-void OwnedShowEffects(const CMsgStringAction::Record& rec) { g_objHero.GetComeGoSetting().SetEffectMask(rec.dwData); }
 
 void Greeting(const CMsgStringAction::Record& rec) {
     if (!StractHeroFree()) return;

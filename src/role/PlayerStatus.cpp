@@ -16,7 +16,6 @@
 #include "hero/Hero.h"
 #include "hero/NoticePoster.h"
 #include "map/GameMap.h"
-#include "messages/MsgStringAction.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataAni.h"
 #include "platform/scene3d/RoleView.h"
@@ -25,6 +24,7 @@
 #include "platform/scene3d/RoleView.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
+#include "views/TargetInfo.h"
 
 namespace {
 
@@ -243,9 +243,7 @@ void CPlayer::OnStatusChange(const CStatusSet& mask, int nChange) {
         if (IsPlayerId(m_Info.id) || m_Info.bOwned) {
             SetActionSpeed(bSet ? 110 : 100, TRUE);
             if (!bSet && g_objHero.m_idAttackTarget == m_Info.id && m_Info.id != 0) {
-                CMsgStringAction msg;
-                if (msg.Create(472, "", static_cast<int>(m_Info.id)))
-                    msg.Send();
+                GetTargetInfo().QueryLife(m_Info.id);
             }
         }
     } else if (IsBit(mask, 23)) {

@@ -103,10 +103,14 @@ int CSpecialComeGoTable::CountOf(const std::deque<Record>& deq, int nWhat, int& 
     if (nWhat != AMOUNT_ARRIVAL && nWhat != AMOUNT_DEPARTURE) return 0;
     int& nCached = nWhat == AMOUNT_ARRIVAL ? nArrival : nDeparture;
     if (nCached == 0) {
-        const DWORD dwOnly = nWhat == AMOUNT_ARRIVAL ? 1 : 2;
-        for (const Record& r : deq) nCached += r.dwState == 0 || r.dwState == dwOnly;
+        for (const Record& r : deq) nCached += IsShownAt(r.dwState, nWhat) ? 1 : 0;
     }
     return nCached;
+}
+
+BOOL CSpecialComeGoTable::IsShownAt(DWORD dwState, int nWhat) {
+    if (nWhat == AMOUNT_ALL) return TRUE;
+    return dwState == 0 || dwState == static_cast<DWORD>(nWhat);
 }
 
 int CSpecialComeGoTable::GetActionAmount(int nWhat) {

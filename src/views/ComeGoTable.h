@@ -42,6 +42,8 @@ public:
     // (state 0 or 2); 0 for another question.
     int GetActionAmount(int nWhat);
     int GetEffectAmount(int nWhat);
+    // TRUE when a record of the state counts for the question (0, 1 or 2).
+    static BOOL IsShownAt(DWORD dwState, int nWhat);
     // Asks the server to show the entry of that key (string action 415 with "key 0").
     BOOL RequestShow(int nKey);
     // How many times the catalogue was read.

@@ -1,6 +1,5 @@
 // The hero's arrival and departure shows: the keys of the show actions
-// (kind 1) and show effects (kind 2) it owns, the two values the server
-// reports with them, the four shows chosen (arrival action and effect,
+// (kind 1) and show effects (kind 2) it owns, the four shows chosen (arrival action and effect,
 // departure action and effect, in the order they are sent) and the greeting
 // and farewell words. The server's action keys are 99 and its effect keys
 // 199 higher than stored; 0 means none.
@@ -15,8 +14,6 @@ class CHeroComeGoSetting {
 public:
     // Sends the choice (string action 404) when bSend is set.
     void SendSetting(BOOL bSend);
-    void SetValue1(int nValue) { m_nValue1 = nValue; }
-    void SetValue2(int nValue) { m_nValue2 = nValue; }
     // Each stores its value and calls SendSetting with the flag.
     void SetAction1(int nValue, BOOL bSend);
     void SetEffect1(int nValue, BOOL bSend);
@@ -25,8 +22,6 @@ public:
     void SetText1(const char* pszText, BOOL bSend);
     void SetText2(const char* pszText, BOOL bSend);
 
-    int GetValue1() const { return m_nValue1; }
-    int GetValue2() const { return m_nValue2; }
     int GetAction1() const { return m_nAction1; }
     int GetEffect1() const { return m_nEffect1; }
     int GetAction2() const { return m_nAction2; }
@@ -63,6 +58,4 @@ private:
     int m_nEffect2 = 0;
     std::string m_strText1;
     std::string m_strText2;
-    int m_nValue1 = 0;
-    int m_nValue2 = 0;
 };

@@ -1,5 +1,13 @@
 #include "views/TargetInfo.h"
 
+#include "messages/MsgStringAction.h"
+
+BOOL CTargetInfo::QueryLife(OBJID idRole) {
+    m_idRole = idRole;
+    CMsgStringAction msg;
+    return msg.Create(STRACT_LIFE_QUERY, idRole) && msg.Send();
+}
+
 void CTargetInfo::Refresh(OBJID idRole) {
     if (idRole == m_idRole) ++m_nRefreshCount;
 }

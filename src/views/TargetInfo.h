@@ -7,6 +7,9 @@ class CTargetInfo {
 public:
     OBJID GetRoleId() const { return m_idRole; }
     void SetRoleId(OBJID idRole) { m_idRole = idRole; }
+    // Asks the server for the role's life and mana (string action 472) and
+    // watches the role, so that the answer is taken; TRUE when sent.
+    BOOL QueryLife(OBJID idRole);
     // Shows the role's values again; counted for the display's next frame.
     // Least form (counted): the watched-role window of the main panel (CDlgMain) fills it.
     void Refresh(OBJID idRole);

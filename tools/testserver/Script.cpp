@@ -93,6 +93,9 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             words >> text;
             ok = ok && text.size() <= 255;
             if (ok) script.hero.settings[index] = text;
+        } else if (verb == "creaturelimit") {
+            // creaturelimit <n>: the creatures the hero may have out at once.
+            ok = static_cast<bool>(words >> script.hero.creatureLimit) && script.hero.creatureLimit <= 0xffff;
         } else if (verb == "time") {
             ok = static_cast<bool>(words >> script.hero.serverTime >> script.hero.zone);
         } else if (verb == "purse") {
@@ -308,6 +311,11 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             FamilyScript& f = script.family;
             ok = static_cast<bool>(words >> f.id >> f.name >> f.rank >> f.leader >> f.fame >> f.level) && f.id != 0 &&
                  f.name.size() < 16 && f.leader.size() < 16 && f.rank <= 100;
+        } else if (verb == "occupation") {
+            // occupation <battle map id> <occupying family id> <its name> <challenge fee>
+            OccupationScript& o = script.occupation;
+            ok = static_cast<bool>(words >> o.map >> o.occupierId >> o.occupier >> o.fee) && o.map != 0 &&
+                 o.occupier.size() < 16;
         } else if (verb == "team") {
             ok = static_cast<bool>(words >> script.teamMate) && script.teamMate != 0;
         } else if (verb == "cut" || verb == "malformed") {

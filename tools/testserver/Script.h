@@ -43,6 +43,8 @@ struct HeroScript {
     unsigned money = 0;
     unsigned stones = 0;
     unsigned tokens = 0;
+    // How many creatures the hero may have out or attached at once.
+    unsigned creatureLimit = 0;
     // The hero's settings texts the game server keeps: [1] the item quick
     // bar, [2] the skill quick bar ([0] unused).
     std::string settings[3];
@@ -277,6 +279,15 @@ struct FamilyScript {
     unsigned level = 1;
 };
 
+// The map the hero's family may challenge (map 0: none): the id and name of
+// the family that holds it, and the challenge fee.
+struct OccupationScript {
+    unsigned map = 0;
+    unsigned occupierId = 0;
+    std::string occupier;
+    unsigned fee = 0;
+};
+
 struct Script {
     std::string picKey = "Pk+1/2=";
     unsigned seed = 20240307;
@@ -337,6 +348,7 @@ struct Script {
     std::vector<SynMemberScript> synMembers;
     std::vector<SynRankScript> synRanking;
     FamilyScript family;
+    OccupationScript occupation;
 };
 
 // Reads the script file; the plain passwords in it are hashed and wiped at once.

@@ -4,7 +4,9 @@
 // with string action 3); the member pages of the syndicate window's members
 // tab (string action 11), the contribution ranking pages (string action 106)
 // and the family's record when the family page asks for it (2051 action 10,
-// answered with 2053 action 1).
+// answered with 2053 action 1); the occupation data of the map the family may
+// challenge (2051 action 25) once the map is entered, and again with the
+// family's record naming the map as challenged once it applies (action 26).
 #include <string>
 #include <vector>
 
@@ -27,6 +29,8 @@ constexpr unsigned short kFamilyType = 2051;
 constexpr unsigned short kFamilyRecordType = 2053;
 constexpr unsigned short kFamilySetInfo = 1;
 constexpr unsigned short kFamilyInfoQuery = 10;
+constexpr unsigned short kFamilyOccupation = 25;
+constexpr unsigned short kFamilyChallenge = 26;
 constexpr unsigned kPageRows = 10;
 
 // A string action: the data word (or its two halves), the action, the strings.
@@ -78,6 +82,26 @@ void TestServer::SendHeroSyndicate(Connection& conn) {
         SendPacket(conn, std::string(buf, sizeof buf));
         Log("game: family %s %u sent, the hero's rank %u", family.name.c_str(), family.id, family.rank);
     }
+    if (m_script.occupation.map != 0) SendOccupation(conn);
+}
+
+void TestServer::SendOccupation(Connection& conn) {
+    const OccupationScript& o = m_script.occupation;
+    // The id is the battle map, the value the challenge fee; strings 0 and 1
+    // the occupying family's id and name, string 2 whether the battle may be
+    // entered.
+    char buf[128] = {};
+    CStringPack pack;
+    pack.SetBuffer(buf + 20, sizeof buf - 20);
+    const std::string occupier = std::to_string(o.occupierId);
+    for (const char* psz : {occupier.c_str(), o.occupier.c_str(), "0"}) pack.AddString(psz);
+    const unsigned nSize = 20 + pack.GetSize() + 1;
+    msgbuild::PutHeader(buf, nSize, kFamilyType);
+    msgbuild::PutWord(buf + 4, kFamilyOccupation);
+    msgbuild::PutDword(buf + 8, o.map);
+    msgbuild::PutDword(buf + 12, o.fee);
+    SendPacket(conn, std::string(buf, nSize));
+    Log("game: occupation of map %u held by %s, fee %u sent", o.map, o.occupier.c_str(), o.fee);
 }
 
 void TestServer::HandleSyndicate(Connection& conn, const char* pPacket, int nSize) {
@@ -146,12 +170,27 @@ void TestServer::HandleFamily(Connection& conn, const char* pPacket, int nSize) 
     const CMsgReader reader(pPacket);
     const unsigned short usAction = reader.U16(4);
     const FamilyScript& family = m_script.family;
+    if (usAction == kFamilyChallenge && m_script.occupation.map != 0 && family.id != 0) {
+        const unsigned idMap = reader.U32(8);
+        Log("game: family %u challenges map %u", family.id, idMap);
+        if (idMap != m_script.occupation.map) return;
+        m_challengedMap = idMap;
+        SendFamilyRecord(conn);
+        SendOccupation(conn);
+        return;
+    }
     if (usAction != kFamilyInfoQuery || family.id == 0) {
         Log("game: family action %u", usAction);
         return;
     }
+    SendFamilyRecord(conn);
+}
+
+void TestServer::SendFamilyRecord(Connection& conn) {
+    const FamilyScript& family = m_script.family;
     // The family's record: 80 bytes from 8 (name at 4, leader at 20, fame at
-    // 36, level at 38, fund at 40, size at 48), the hero's family rank at 80.
+    // 36, level at 38, fund at 40, size at 48, challenged map at 52), the
+    // hero's family rank at 80.
     char buf[96] = {};
     msgbuild::PutHeader(buf, sizeof buf, kFamilyRecordType);
     msgbuild::PutWord(buf + 4, 1);
@@ -160,6 +199,7 @@ void TestServer::HandleFamily(Connection& conn, const char* pPacket, int nSize) 
     msgbuild::PutBounded(buf + 28, 16, family.leader.c_str());
     msgbuild::PutWord(buf + 44, static_cast<unsigned short>(family.fame));
     msgbuild::PutWord(buf + 46, static_cast<unsigned short>(family.level));
+    msgbuild::PutDword(buf + 60, m_challengedMap);
     msgbuild::PutWord(buf + 80, static_cast<unsigned short>(family.rank));
     SendPacket(conn, std::string(buf, sizeof buf));
     Log("game: family record %s sent", family.name.c_str());

@@ -547,6 +547,7 @@ void TestServer::SendHeroData(Connection& conn) {
     msgbuild::PutDword(buf + 64, 100);
     msgbuild::PutWord(buf + 68, 50);
     buf[82] = static_cast<char>(hero.level);
+    msgbuild::PutWord(buf + 90, static_cast<WORD>(hero.creatureLimit));
     CStringPack pack;
     pack.SetBuffer(buf + 196, sizeof buf - 196);
     pack.AddString(hero.name.c_str());

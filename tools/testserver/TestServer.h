@@ -177,8 +177,12 @@ private:
     // records once the map is entered, the syndicate's name (1107 action 6),
     // the syndicate window's member and ranking pages (string actions 11 and
     // 106; FALSE for another string action) and the family's record (2051
-    // action 10).
+    // action 10); the occupation data of the map the family may challenge
+    // (2051 action 25), sent again with the family's record once the family
+    // applies (action 26).
     void SendHeroSyndicate(Connection& conn);
+    void SendOccupation(Connection& conn);
+    void SendFamilyRecord(Connection& conn);
     void HandleSyndicate(Connection& conn, const char* pPacket, int nSize);
     bool HandleSynString(Connection& conn, const char* pPacket, int nSize);
     void HandleFamily(Connection& conn, const char* pPacket, int nSize);
@@ -209,6 +213,8 @@ private:
     unsigned m_heroX = 0, m_heroY = 0;
     // The hero's purse as the server keeps it.
     unsigned m_heroMoney = 0, m_heroStones = 0;
+    // The map the hero's family has applied to challenge (0: none).
+    unsigned m_challengedMap = 0;
     // The open trade: the trader and what the hero offered.
     const TraderScript* m_pTrader = nullptr;
     unsigned m_tradeMoney = 0, m_tradeStones = 0;

@@ -27,7 +27,7 @@ constexpr DWORD kTipHeroName = 127714, kTipLevel = 127715, kTipPetDesc = 127716,
                 kTipExp = 127718, kTipPetName = 127719, kTipAfter = 127730, kTipPower = 127712;
 constexpr DWORD kCmdPractice = 1486, kCmdChangeSkill = 1490, kCmdSkillBook = 700;
 // The hero's limit of creatures out: with three the third part is open.
-constexpr int kAttribPetLimit = 39, kThreePets = 3;
+constexpr int kThreePets = 3;
 constexpr DWORD kColourTooLow = 0xFF0000, kColourProjected = 0xFFFF00;
 constexpr DWORD kTipWhite = 0xFFFFFFFF, kTipCyan = 0xFF00FFFF, kTipYellow = 0xFFFFFF00, kTipGreen = 0xFF00FF00,
                 kTipRed = 0xFFFF0000;
@@ -204,7 +204,7 @@ void CDlgSkillBar::Refresh() {
         m_staPetLabel.ShowWindow(SW_SHOW);
         nWidth += nPets * PART_WIDTH + GAP;
     }
-    if (nPets == 2 && static_cast<int>(g_objHero.GetUserAttrib(sb::kAttribPetLimit)) != sb::kThreePets) {
+    if (nPets == 2 && g_objHero.GetPetLimit() != sb::kThreePets) {
         m_staNotice.SetWindowTextA(GameText(sb::kTextThirdClosed));
         m_staNotice.ShowWindow(SW_SHOW);
         // The notice stands in the third creature's place: the bar holds it.

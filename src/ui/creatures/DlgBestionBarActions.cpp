@@ -94,7 +94,7 @@ int CDlgBestionBar::CallOutBestion(DWORD idItem) {
     GetLevelData().GetLevel("ROLE", "HeroLowerThanPet_MaxLevel", &nMargin);
     const unsigned uLevel = static_cast<unsigned>(Attr(*pItem, kAttrLevel));
     const bool bLevel = uLevel < static_cast<unsigned>(hero.GetLevel() + nMargin);
-    const bool bRoom = static_cast<int>(hero.m_vecActivePet.size()) + hero.GetPetIdAmount() < hero.m_nPetLimit;
+    const bool bRoom = static_cast<int>(hero.m_vecActivePet.size()) + hero.GetPetIdAmount() < hero.GetPetLimit();
     const bool bHeroLevel = pItem->m_ucReqLevel <= hero.GetLevel();
     const bool bProfession = pItem->m_ucReqProfession == 0 || pItem->m_ucReqProfession == hero.GetProfession();
     if (bLevel && bRoom && bHeroLevel && bProfession) return hero.CallOutPet(idItem, FALSE);

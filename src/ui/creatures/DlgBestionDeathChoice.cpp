@@ -107,7 +107,7 @@ BOOL CDlgBestionDeathChoice::FindSubstitute(DWORD& idItem) const {
     int nOut = 0;
     for (int i = 0; i < nAmount; ++i)
         if (CPet* pPet = hero.GetPetAt(i, 0); pPet && hero.GetPetById(pPet->GetID())) ++nOut;
-    const bool bRoom = nOut + hero.GetPetIdAmount() < hero.m_nPetLimit || hero.FindPetId(m_idBestion);
+    const bool bRoom = nOut + hero.GetPetIdAmount() < hero.GetPetLimit() || hero.FindPetId(m_idBestion);
     BOOL bFound = FALSE;
     int nBest = 0;
     for (int i = 0; i < nAmount; ++i) {

@@ -133,7 +133,7 @@ void CDlgBestionMain::CallOutOrRecall(int nRow) {
         idRefusal = ba::kTextLowIntimacy;
     else if (bv::Level(*pItem) >= hero.GetLevel() + nMargin)
         idRefusal = ba::kTextCannotCall;
-    else if (static_cast<int>(hero.m_vecActivePet.size()) + hero.GetPetIdAmount() >= hero.m_nPetLimit ||
+    else if (static_cast<int>(hero.m_vecActivePet.size()) + hero.GetPetIdAmount() >= hero.GetPetLimit() ||
              hero.GetLevel() < pItem->m_ucReqLevel)
         idRefusal = ba::kTextCannotCall;
     else if (pItem->m_ucReqProfession != 0 && pItem->m_ucReqProfession != hero.GetProfession())

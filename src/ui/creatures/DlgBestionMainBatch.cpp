@@ -180,7 +180,7 @@ void CDlgBestionMain::StartEvolveAll() {
 // the first carried one parted; FALSE when there is nothing to put away.
 BOOL CDlgBestionMain::MakeRoomToCallOut() {
     CHero& hero = g_objHero;
-    if (static_cast<int>(hero.m_vecActivePet.size()) + hero.GetPetIdAmount() < hero.m_nPetLimit) return TRUE;
+    if (static_cast<int>(hero.m_vecActivePet.size()) + hero.GetPetIdAmount() < hero.GetPetLimit()) return TRUE;
     if (CPet* pOut = dynamic_cast<CPet*>(hero.GetPet(0))) {
         hero.RecallPet(pOut->GetItemId());
         return TRUE;

@@ -4,9 +4,9 @@
 
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
+#include "hero/Hero.h"
 #include "platform/ui/Messages.h"
 #include "ui/relations/RelationCardFields.h"
-#include "views/ShowSetting.h"
 
 void CDlgGreetingInput::PreSetParam() {
     CKvDialog::PreSetParam();
@@ -48,17 +48,19 @@ void CDlgGreetingInput::Open(int nKind) {
     m_nKind = KIND_NONE;
     ShowWindow(SW_SHOW);
     m_nKind = nKind;
-    const std::string& strWords =
-        nKind == KIND_GREETING ? g_objShowSetting.m_strGreeting : g_objShowSetting.m_strFarewell;
-    m_edtWords.SetWindowTextA(strWords.c_str());
+    const CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
+    m_edtWords.SetWindowTextA(nKind == KIND_GREETING ? show.GetText1() : show.GetText2());
     m_edtWords.SetSel(0, static_cast<int>(m_edtWords.GetText().size()));
 }
 
 void CDlgGreetingInput::OnOK() {
     const std::string strWords = m_edtWords.GetText();
     if (m_nKind == KIND_GREETING || m_nKind == KIND_FAREWELL) {
-        (m_nKind == KIND_GREETING ? g_objShowSetting.m_strGreeting : g_objShowSetting.m_strFarewell) = strWords;
-        g_objShowSetting.Send(1);
+        CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
+        if (m_nKind == KIND_GREETING)
+            show.SetText1(strWords.c_str(), TRUE);
+        else
+            show.SetText2(strWords.c_str(), TRUE);
     }
     PostCmd(3036, 0);
     ShowWindow(SW_HIDE);

@@ -5,8 +5,8 @@
 #include "base/PostCmd.h"
 #include "platform/ui/Messages.h"
 #include "ui/relations/DlgShowSetup.h"
-#include "views/ShowDataMgr.h"
-#include "views/ShowSetting.h"
+#include "hero/Hero.h"
+#include "views/ComeGoTable.h"
 
 namespace {
 
@@ -24,19 +24,19 @@ constexpr struct {
 constexpr DWORD kCmdShowClosed = 3037, kCmdGreetingInput = 3039, kCmdShowChooser = 3040,
                 kCmdShowPreview = 3041;
 
-const char* ActionName(DWORD id) {
-    const CShowAction* pAction = GetShowDataMgr()->GetAction(id);
+const char* ActionName(int nKey) {
+    const ComeGoAction* pAction = GetSpecialComeGoTable()->FindAction(static_cast<DWORD>(nKey));
     return pAction ? pAction->strName.c_str() : "";
 }
 
-const char* EffectName(DWORD id) {
-    const CShowEffect* pEffect = GetShowDataMgr()->GetEffect(id);
+const char* EffectName(int nKey) {
+    const ComeGoEffect* pEffect = GetSpecialComeGoTable()->FindEffect(static_cast<DWORD>(nKey));
     return pEffect ? pEffect->strName.c_str() : "";
 }
 
-void PostPreview(DWORD idAction, DWORD idEffect, const std::string& strWords) {
+void PostPreview(int nAction, int nEffect, const char* pszWords) {
     CMyData data;
-    FillShowPreview(data, idAction, idEffect, strWords.c_str());
+    FillShowPreview(data, static_cast<DWORD>(nAction), static_cast<DWORD>(nEffect), pszWords);
     PostCmdData(kCmdShowPreview, data);
 }
 
@@ -90,23 +90,23 @@ BOOL CDlgOnlineShowSetup::OnInitDialog() {
 }
 
 void CDlgOnlineShowSetup::Refresh() {
-    const CShowSetting& show = g_objShowSetting;
-    m_staValue[0].SetWindowTextA(ActionName(show.m_idOnlineAction));
-    m_staValue[1].SetWindowTextA(EffectName(show.m_idOnlineEffect));
-    m_staValue[2].SetWindowTextA(show.m_strGreeting.c_str());
-    m_staValue[3].SetWindowTextA(ActionName(show.m_idOfflineAction));
-    m_staValue[4].SetWindowTextA(EffectName(show.m_idOfflineEffect));
-    m_staValue[5].SetWindowTextA(show.m_strFarewell.c_str());
+    const CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
+    m_staValue[0].SetWindowTextA(ActionName(show.GetAction1()));
+    m_staValue[1].SetWindowTextA(EffectName(show.GetEffect1()));
+    m_staValue[2].SetWindowTextA(show.GetText1());
+    m_staValue[3].SetWindowTextA(ActionName(show.GetAction2()));
+    m_staValue[4].SetWindowTextA(EffectName(show.GetEffect2()));
+    m_staValue[5].SetWindowTextA(show.GetText2());
 }
 
 void CDlgOnlineShowSetup::OnPreviewOnline() {
-    const CShowSetting& show = g_objShowSetting;
-    PostPreview(show.m_idOnlineAction, show.m_idOnlineEffect, show.m_strGreeting);
+    const CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
+    PostPreview(show.GetAction1(), show.GetEffect1(), show.GetText1());
 }
 
 void CDlgOnlineShowSetup::OnPreviewOffline() {
-    const CShowSetting& show = g_objShowSetting;
-    PostPreview(show.m_idOfflineAction, show.m_idOfflineEffect, show.m_strFarewell);
+    const CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
+    PostPreview(show.GetAction2(), show.GetEffect2(), show.GetText2());
 }
 
 void CDlgOnlineShowSetup::OnPreviewAll() {
@@ -115,7 +115,7 @@ void CDlgOnlineShowSetup::OnPreviewAll() {
 }
 
 void CDlgOnlineShowSetup::OnOk() {
-    g_objShowSetting.Send(1);
+    g_objHero.GetComeGoSetting().SendSetting(TRUE);
     ShowWindow(SW_HIDE);
 }
 

@@ -3,7 +3,7 @@
 #include "base/BaseFunc.h"
 #include "platform/ui/Messages.h"
 #include "ui/relations/RelationCardFields.h"
-#include "views/ShowDataMgr.h"
+#include "views/ComeGoTable.h"
 
 namespace {
 
@@ -83,11 +83,13 @@ BOOL CDlgShowPreview::PlayFront() {
     if (m_cur.nArmorType == 0) m_objDummy.SetCoat(static_cast<DWORD>(m_cur.nSuit));
     m_objDummy.SetAlpha(0);
     m_staName.SetWindowTextA(m_cur.strName.c_str());
-    const CShowDataMgr& mgr = *GetShowDataMgr();
-    if (const CShowAction* pAction = mgr.GetAction(m_cur.idAction)) m_objDummy.SetAction(pAction->nMotion, 0);
-    if (const CShowEffect* pEffect = mgr.GetEffect(m_cur.idEffect)) {
+    const CSpecialComeGoTable& table = *GetSpecialComeGoTable();
+    // An action's third value is the motion it plays, an effect's second text its 3D effect.
+    if (const ComeGoAction* pAction = table.FindAction(m_cur.idAction))
+        m_objDummy.SetAction(static_cast<int>(pAction->dwValue3), 0);
+    if (const ComeGoEffect* pEffect = table.FindEffect(m_cur.idEffect)) {
         char szEffect[256];
-        SafeStrCopy(szEffect, sizeof szEffect, pEffect->strEffect.c_str());
+        SafeStrCopy(szEffect, sizeof szEffect, pEffect->strText.c_str());
         AddWindowEffect(&m_imgEffect, szEffect, 0, false);
     }
     m_nPhase = PHASE_FADE_IN;

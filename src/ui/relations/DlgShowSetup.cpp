@@ -9,8 +9,7 @@
 #include "hero/Hero.h"
 #include "platform/ui/Messages.h"
 #include "ui/relations/RelationCardFields.h"
-#include "views/ShowDataMgr.h"
-#include "views/ShowSetting.h"
+#include "views/ComeGoTable.h"
 
 namespace {
 
@@ -25,29 +24,29 @@ struct ShowItem {
     const char* pszName = "";
     DWORD dwPrice1 = 0;
     DWORD dwPrice2 = 0;
-    int nUsage = 0;
+    DWORD dwState = 0;
 };
 
 template <class Record>
 ShowItem ItemOf(const Record* pRecord) {
     ShowItem item;
     if (!pRecord) return item;
-    item.id = pRecord->id;
+    item.id = pRecord->dwKey;
     item.pszName = pRecord->strName.c_str();
     item.dwPrice1 = pRecord->dwPrice1;
     item.dwPrice2 = pRecord->dwPrice2;
-    item.nUsage = pRecord->nUsage;
+    item.dwState = pRecord->dwState;
     return item;
 }
 
 BOOL ItemById(bool bAction, DWORD id, ShowItem& out) {
-    const CShowDataMgr& mgr = *GetShowDataMgr();
+    const CSpecialComeGoTable& table = *GetSpecialComeGoTable();
     if (bAction) {
-        const CShowAction* pAction = mgr.GetAction(id);
+        const ComeGoAction* pAction = table.FindAction(id);
         out = ItemOf(pAction);
         return pAction != nullptr;
     }
-    const CShowEffect* pEffect = mgr.GetEffect(id);
+    const ComeGoEffect* pEffect = table.FindEffect(id);
     out = ItemOf(pEffect);
     return pEffect != nullptr;
 }
@@ -147,13 +146,24 @@ void CDlgShowSetup::SetPage(unsigned nPage, unsigned nCount) {
     m_nPageCount = nCount;
 }
 
-DWORD& CDlgShowSetup::ChosenItem() const {
-    CShowSetting& show = g_objShowSetting;
+DWORD CDlgShowSetup::ChosenItem() const {
+    const CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
     switch (m_nSlot) {
-        case SLOT_ONLINE_ACTION: return show.m_idOnlineAction;
-        case SLOT_ONLINE_EFFECT: return show.m_idOnlineEffect;
-        case SLOT_OFFLINE_ACTION: return show.m_idOfflineAction;
-        default: return show.m_idOfflineEffect;
+        case SLOT_ONLINE_ACTION: return static_cast<DWORD>(show.GetAction1());
+        case SLOT_ONLINE_EFFECT: return static_cast<DWORD>(show.GetEffect1());
+        case SLOT_OFFLINE_ACTION: return static_cast<DWORD>(show.GetAction2());
+        default: return static_cast<DWORD>(show.GetEffect2());
+    }
+}
+
+void CDlgShowSetup::SetChosenItem(DWORD dwKey) {
+    CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
+    const int nKey = static_cast<int>(dwKey);
+    switch (m_nSlot) {
+        case SLOT_ONLINE_ACTION: show.SetAction1(nKey, FALSE); break;
+        case SLOT_ONLINE_EFFECT: show.SetEffect1(nKey, FALSE); break;
+        case SLOT_OFFLINE_ACTION: show.SetAction2(nKey, FALSE); break;
+        default: show.SetEffect2(nKey, FALSE); break;
     }
 }
 
@@ -165,10 +175,11 @@ void CDlgShowSetup::ShowRow(int nRow, DWORD id, const char* pszName) {
 
 void CDlgShowSetup::FillPage(unsigned nPage) {
     if (m_nSlot < SLOT_ONLINE_ACTION || m_nSlot > SLOT_OFFLINE_EFFECT) return;
-    const CShowDataMgr& mgr = *GetShowDataMgr();
+    CSpecialComeGoTable& table = *GetSpecialComeGoTable();
     const bool bAction = IsActionSlot();
     const int nMoment = Moment();
-    const unsigned nListed = static_cast<unsigned>(bAction ? mgr.CountActions(nMoment) : mgr.CountEffects(nMoment));
+    const unsigned nListed =
+        static_cast<unsigned>(bAction ? table.GetActionAmount(nMoment) : table.GetEffectAmount(nMoment));
     const unsigned nPages = nListed == 0 ? 1 : (nListed + ROWS - 1) / ROWS;
     if (nPage == 0 || nPage > nPages) return;
     for (int i = 0; i < ROWS; ++i) {
@@ -183,11 +194,12 @@ void CDlgShowSetup::FillPage(unsigned nPage) {
     const unsigned nFirst = nPage * ROWS - (ROWS - 1);
     unsigned nAt = 0;
     int nFilled = 0;
-    const CShowSetting& show = g_objShowSetting;
+    const CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
     const DWORD idChosen = ChosenItem();
-    for (DWORD id : bAction ? show.m_setOwnedAction : show.m_setOwnedEffect) {
+    for (DWORD id : bAction ? show.GetOwnedActions() : show.GetOwnedEffects()) {
         ShowItem item;
-        if (nFilled >= ROWS || !ItemById(bAction, id, item) || !CShowDataMgr::IsListed(item.nUsage, nMoment)) continue;
+        if (nFilled >= ROWS || !ItemById(bAction, id, item) || !CSpecialComeGoTable::IsShownAt(item.dwState, nMoment))
+            continue;
         if (++nAt < nFirst) continue;
         const int nRow = nFilled++;
         ShowRow(nRow, id, item.pszName);
@@ -200,11 +212,12 @@ void CDlgShowSetup::FillPage(unsigned nPage) {
             m_btnUse[nRow].ShowWindow(SW_SHOW);
         }
     }
-    const int nCatalogue = bAction ? mgr.GetActionAmount() : mgr.GetEffectAmount();
+    const int nCatalogue = bAction ? table.GetActionAmount(CSpecialComeGoTable::AMOUNT_ALL)
+                                   : table.GetEffectAmount(CSpecialComeGoTable::AMOUNT_ALL);
     for (int i = 0; i < nCatalogue && nFilled < ROWS; ++i) {
-        const ShowItem item = bAction ? ItemOf(mgr.GetActionByIndex(i)) : ItemOf(mgr.GetEffectByIndex(i));
-        const BOOL bOwned = bAction ? show.IsActionOwned(item.id) : show.IsEffectOwned(item.id);
-        if (!CShowDataMgr::IsListed(item.nUsage, nMoment) || bOwned) continue;
+        const ShowItem item = bAction ? ItemOf(table.GetActionByIndex(i)) : ItemOf(table.GetEffectByIndex(i));
+        const BOOL bOwned = bAction ? show.HasAction(item.id) : show.HasEffect(item.id);
+        if (!CSpecialComeGoTable::IsShownAt(item.dwState, nMoment) || bOwned) continue;
         if (++nAt < nFirst) continue;
         const int nRow = nFilled++;
         ShowRow(nRow, item.id, item.pszName);
@@ -243,8 +256,7 @@ void CDlgShowSetup::OnUseOrBuy(int nRow) {
 
 void CDlgShowSetup::Use(unsigned nRow) {
     if (nRow >= ROWS || m_nSlot < SLOT_ONLINE_ACTION || m_nSlot > SLOT_OFFLINE_EFFECT) return;
-    ChosenItem() = m_idRows[nRow];
-    g_objShowSetting.Send(0);
+    SetChosenItem(m_idRows[nRow]);
     PostCmd(3036, 0);
     PostCmd(3043, 0);
 }
@@ -269,13 +281,14 @@ void CDlgShowSetup::Buy(int nRow) {
 
 void CDlgShowSetup::Preview(int nRow) {
     if (nRow < 0 || nRow >= ROWS || m_nSlot < SLOT_ONLINE_ACTION || m_nSlot > SLOT_OFFLINE_EFFECT) return;
-    const CShowSetting& show = g_objShowSetting;
+    const CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
     const bool bOnline = Moment() == 1;
     const DWORD idRow = m_idRows[nRow];
+    const DWORD idAction = static_cast<DWORD>(bOnline ? show.GetAction1() : show.GetAction2());
+    const DWORD idEffect = static_cast<DWORD>(bOnline ? show.GetEffect1() : show.GetEffect2());
     CMyData data;
-    FillShowPreview(data, IsActionSlot() ? idRow : bOnline ? show.m_idOnlineAction : show.m_idOfflineAction,
-                    !IsActionSlot() ? idRow : bOnline ? show.m_idOnlineEffect : show.m_idOfflineEffect,
-                    bOnline ? show.m_strGreeting.c_str() : show.m_strFarewell.c_str());
+    FillShowPreview(data, IsActionSlot() ? idRow : idAction, !IsActionSlot() ? idRow : idEffect,
+                    bOnline ? show.GetText1() : show.GetText2());
     PostCmdData(3041, data);
 }
 

@@ -63,7 +63,9 @@ private:
     bool IsActionSlot() const { return m_nSlot == SLOT_ONLINE_ACTION || m_nSlot == SLOT_OFFLINE_ACTION; }
     // 1 for the online slots, 2 for the offline ones.
     int Moment() const { return m_nSlot <= SLOT_ONLINE_EFFECT ? 1 : 2; }
-    DWORD& ChosenItem() const;
+    // The show chosen for the slot, and a new choice (not sent).
+    DWORD ChosenItem() const;
+    void SetChosenItem(DWORD dwKey);
     // A row of an item: its id and name, its buttons shown.
     void ShowRow(int nRow, DWORD id, const char* pszName);
 

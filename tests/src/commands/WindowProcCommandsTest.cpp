@@ -352,7 +352,7 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
 
 TEST_F(WindowProcCommandsTest, EveryEggTheHeroCouldHatchAsksForItsHatchingInPackageOrder) {
     g_objHero.SetLevel(30);
-    g_objHero.m_nPetLimit = 3;
+    g_objHero.SetUserAttrib(39, 3);
     // (item id, creature value, creature level, required level, required profession)
     const struct {
         DWORD id;
@@ -385,7 +385,7 @@ TEST_F(WindowProcCommandsTest, EveryEggTheHeroCouldHatchAsksForItsHatchingInPack
     // 7001 is too young, 7004 too far above the hero, 7005 and 7006 not for this hero.
     EXPECT_EQ(posted(), (std::vector<DWORD>{7003, 7002, 7007}));
     // No room for another creature: no egg asks.
-    g_objHero.m_nPetLimit = 0;
+    g_objHero.SetUserAttrib(39, 0);
     kit.ClearCommands();
     Post(1165);
     EXPECT_TRUE(posted().empty());

@@ -199,7 +199,7 @@ TEST_F(DemoReplayTest, TheRecordKeepsNoSecretOfTheLogin) {
     // repeats the one before it ("ss"); then the line said in the world and
     // the Esc of each window the road closes there (the game's keyboard hook
     // takes them, the record keeps them).
-    EXPECT_EQ("DEMOABABABABBHELLO FROM THE DEMO" + std::string(11, '\x1B'), typed);
+    EXPECT_EQ("DEMOABABABABBHELLO FROM THE DEMO" + std::string(12, '\x1B'), typed);
     EXPECT_EQ(std::string::npos, ReadRunFile(live / "log/record/Record.dat").find(kPassword));
 }
 

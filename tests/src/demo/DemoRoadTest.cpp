@@ -57,6 +57,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "ui/organisation/DlgCastleScene.h"
 #include "ui/organisation/DlgFameHall.h"
+#include "ui/organisation/DlgOccupyChallenge.h"
 #include "ui/organisation/DlgSynJobInfo.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "ui/relations/DlgFriendAmityPanel.h"
@@ -452,7 +453,7 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // and the ware bought from it; then a team with Tamsin, made and left.
     std::string previous = m_kit.Folder().Read("screens/world.png");
     for (const char* name : {"chat.png", "bag.png", "npc-talk.png", "task.png", "friends.png", "character.png", "skills.png", "shop.png",
-                             "shop-sold.png", "fight.png", "loot.png", "booth.png", "booth-bought.png", "team.png", "exit.png"}) {
+                             "shop-sold.png", "fight.png", "loot.png", "booth.png", "booth-bought.png", "team.png", "creature.png", "exit.png"}) {
         SCOPED_TRACE(name);
         ExpectScreenPng(name);
         const std::string picture = m_kit.Folder().Read(std::string("screens/") + name);
@@ -488,6 +489,9 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: team of Varn and Tamsin made")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: Varn leaves the team")) << ServerLog();
     EXPECT_EQ(m_atExit.nTeamMembers, 0);
+    // The creature: the creature window's first row called out, the hero's
+    // creature limit of the demo world leaving room for it.
+    EXPECT_NE(std::string::npos, ServerLog().find("game: bestion 3000021 (Cinder) called out")) << ServerLog();
     // Orrel, a chat friend of friendliness 300, asked with the friends page's
     // make-friends button and a click on him, accepts and joins the list.
     EXPECT_NE(std::string::npos, ServerLog().find("game: 1 chat friends sent")) << ServerLog();
@@ -804,9 +808,8 @@ TEST_F(DemoRoadTest, TheHerosThreeBestionsShowOnTheBarAndInTheWindowAndOneIsCall
     ASSERT_TRUE(window.CallOutButton(0).IsWindowVisible());
     EXPECT_STREQ(window.CallOutButton(0).GetBackGroundAni(), "PetGo1");
 
-    // The summon capacity is a hero value that no world message of the demo
-    // server carries yet: two here.
-    g_objHero.m_nPetLimit = 2;
+    // The demo world's hero may have two creatures out (its hero data).
+    EXPECT_EQ(2, g_objHero.GetPetLimit());
     ClickCtrl(window, CDlgBestionMain::s_idCallOut[0]);
     for (int i = 0; i < 300 && ServerLog().find("called out") == std::string::npos; ++i) m_kit.RunAppFrame();
     EXPECT_NE(std::string::npos, ServerLog().find("game: bestion 3000021 (Cinder) called out")) << ServerLog();
@@ -814,7 +817,38 @@ TEST_F(DemoRoadTest, TheHerosThreeBestionsShowOnTheBarAndInTheWindowAndOneIsCall
     EXPECT_NE(g_objHero.GetPetByItemId(3000021), nullptr);
     window.RefreshList();
     EXPECT_STREQ(window.CallOutButton(0).GetBackGroundAni(), "PetRecall");
-    g_objHero.m_nPetLimit = 0;
+}
+
+// A map the hero's family may challenge: the server's occupation data opens
+// the challenger's view with the map's occupier and the challenge fee; the
+// leader applies through the confirm box, and the server's answer names the
+// family as challenger, which turns the apply button into the cancel one.
+TEST_F(DemoRoadTest, TheOccupationDataShowsTheFeeAndTheFamilyAppliesForTheMap) {
+    StartServer("occupation 1001 810009 Slate 5000\n");
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    CDlgOccupyChallenge& dlg = GetDlgOccupyChallenge();
+    ASSERT_TRUE(WaitForServer([&] { return dlg.IsWindowVisible() != 0; })) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: occupation of map 1001 held by Slate, fee 5000 sent"))
+        << ServerLog();
+    EXPECT_EQ(dlg.GetCtrl(2233)->GetWindowTextString(), "5000");
+    EXPECT_EQ(dlg.GetCtrl(2232)->GetWindowTextString(), "Slate");
+    ASSERT_TRUE(dlg.GetCtrl(2458)->IsWindowVisible());
+    ClickCtrl(dlg, 2458);
+    ASSERT_TRUE(WaitForServer([] { return testkit::BoxShown(); }));
+    EXPECT_NE(std::string::npos, testkit::BoxMessage().find("5000")) << testkit::BoxMessage();
+    ClickCtrl(testkit::Box(), CDlgConfirm::IDC_OK);
+    ASSERT_TRUE(WaitForServer([&] {
+        return ServerLog().find("game: family 810001 challenges map 1001") != std::string::npos &&
+               dlg.IsWindowVisible() && dlg.GetCtrl(2459)->IsWindowVisible();
+    })) << ServerLog();
+    EXPECT_EQ(g_objHero.GetFamily().idChallengedMap, 1001u);
+    EXPECT_FALSE(dlg.GetCtrl(2458)->IsWindowVisible());
+    dlg.ShowWindow(SW_HIDE);
+    g_objHero.SetFamilyBattleMap(0);
+    g_objHero.SetChallengeFee(0);
+    g_objHero.SetOccupierName("");
 }
 
 // In the world the hero wears what the server sends on entering (a helmet,

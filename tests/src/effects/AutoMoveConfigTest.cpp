@@ -2,6 +2,10 @@
 // message, windows by clock times and by sunrise and sunset, and the paths.
 #include "effects/AutoMoveConfig.h"
 
+#include <ctime>
+#include <string>
+
+#include "platform/core/Clock.h"
 #include "tests/src/effects/EffectsTestKit.h"
 
 namespace {
@@ -37,6 +41,20 @@ TEST_F(AutoMoveConfigTest, ClockConversions) {
     EXPECT_EQ(6 * 3600, m_config.GetSunriseSecond());
     m_config.OnServerTime(10, 0, 0);  // zero keeps sunrise and sunset
     EXPECT_EQ(18 * 3600, m_config.GetSunsetSecond());
+}
+
+// Local time is the platform clock's wall time: the virtual one in a test
+// and in a replay, so that a schedule of local hours follows it.
+TEST_F(AutoMoveConfigTest, LocalTimeIsThePlatformClocksWallTime) {
+    const std::tm local = platform::clock::LocalNow();
+    EXPECT_EQ(local.tm_hour * 10000 + local.tm_min * 100 + local.tm_sec, m_config.GetClock(2));
+    AutoMoveSchedule s;
+    s.nTimeType = 2;
+    const std::string strHour = std::to_string(local.tm_hour), strNext = std::to_string(local.tm_hour + 1);
+    s.deqEntry.push_back(CAutoMoveConfig::ParseEntry(("Show " + strHour + "-" + strNext + " Line 1 1 0 0").c_str()));
+    EXPECT_EQ(1, m_config.IsShown(&s)) << "shown in the clock's hour";
+    m_clock.Advance(3600 * 1000);
+    EXPECT_EQ(0, m_config.IsShown(&s)) << "an hour later it is over";
 }
 
 TEST_F(AutoMoveConfigTest, SunriseToSunsetOnHalfAnEllipse) {

@@ -42,7 +42,7 @@ protected:
         hero.ClearPets(1);
         hero.ClearActivePets();
         hero.m_vecAttachedPet.clear();
-        hero.m_nPetLimit = 0;
+        hero.SetUserAttrib(39, 0);
         hero.ClearPackages();
         HeroTest::TearDown();
     }
@@ -102,12 +102,12 @@ TEST_F(HeroPetTest, CallingOutUnderTheLimitRecallsTheOutCreatureFirst) {
     Carried(kRosterPet2, kRosterItem2, false);
     EXPECT_EQ(hero.CallOutPetChecked(kRosterItem), 1);
     EXPECT_TRUE(ItemActions().empty());
-    hero.m_nPetLimit = 1;
+    hero.SetUserAttrib(39, 1);
     EXPECT_EQ(hero.CallOutPetChecked(kRosterItem2), 0);
     EXPECT_EQ(ItemActions(), (std::vector<std::pair<int, DWORD>>{{32, kRosterItem}, {31, kRosterItem2}}));
     // An attached creature is detached before its call-out.
     hero.ClearActivePets();
-    hero.m_nPetLimit = 2;
+    hero.SetUserAttrib(39, 2);
     hero.AddAttachedPet(kRosterItem2);
     hero.CallOutPetChecked(kRosterItem2);
     EXPECT_EQ(ItemActions(), (std::vector<std::pair<int, DWORD>>{{36, kRosterItem2}, {31, kRosterItem2}}));

@@ -2,6 +2,7 @@
 // of the hero, its roles, the account protection and the personal settings.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <set>
 #include <string>
 #include <vector>
@@ -234,7 +235,8 @@ TEST_F(MsgStringActionTest, FirstTextBoundsAndStringsPastTheSize) {
     const std::string cut = testkit::PacketWriter(1015).Bytes(whole.substr(4, 20)).Build();
     Run(cut);
     EXPECT_STREQ(g_objHero.GetComeGoSetting().GetText1(), "");
-    EXPECT_EQ(g_objHero.GetComeGoSetting().GetValue2(), 2);
+    EXPECT_TRUE(g_objHero.GetComeGoSetting().HasEffect(2)) << "the effect mask 2 owns effect 2";
+    g_objHero.GetComeGoSetting().Reset();
 
     // A recommended partner: "%s %d %d %d %d %d", the name bounded to 127 bytes.
     g_objHero.ClearRecommendedPartners();
@@ -286,12 +288,15 @@ TEST_F(MsgStringActionTest, HeroCodesTable) {
     EXPECT_STREQ(g_objHero.GetWatchedName(3), "Gamma");
     EXPECT_EQ(CommandData(1074).size(), 1u);
 
-    // Settings: the server's offsets come off, a 0 stays none, nothing is sent back.
+    // Settings: values 1 and 2 are the owned masks, the server's offsets come
+    // off the chosen shows, a 0 stays none, nothing is sent back.
     Sent();
-    Run(StringAction(STRACT_EFFECT_SETTINGS, 0, {"1 2 0 299 150 0", "first", "second"}));
-    const CHeroComeGoSetting& s = g_objHero.GetComeGoSetting();
-    EXPECT_EQ(s.GetValue1(), 1);
-    EXPECT_EQ(s.GetValue2(), 2);
+    CHeroComeGoSetting& s = g_objHero.GetComeGoSetting();
+    s.AddAction(5);
+    s.AddEffect(9);
+    Run(StringAction(STRACT_EFFECT_SETTINGS, 0, {"-2147483647 6 0 299 150 0", "first", "second"}));
+    EXPECT_EQ(s.GetOwnedActions(), (std::deque<DWORD>{1, 32})) << "mask 0x80000001 owns 1 and 32 and drops 5";
+    EXPECT_EQ(s.GetOwnedEffects(), (std::deque<DWORD>{2, 3})) << "mask 6 owns 2 and 3 and drops 9";
     EXPECT_EQ(s.GetAction1(), 0);
     EXPECT_EQ(s.GetEffect1(), 100);
     EXPECT_EQ(s.GetAction2(), 51);
@@ -299,6 +304,7 @@ TEST_F(MsgStringActionTest, HeroCodesTable) {
     EXPECT_STREQ(s.GetText1(), "first");
     EXPECT_STREQ(s.GetText2(), "second");
     EXPECT_TRUE(Sent().empty());
+    s.Reset();
 
     // 413 and 414: the value over 600 as a real number.
     g_objHero.m_nPendingReq413 = 5;
@@ -393,6 +399,31 @@ TEST_F(MsgStringActionTest, RoleCodesTable) {
     EXPECT_TRUE(g_objHero.m_bSpiritShown);
     Run(StringAction(STRACT_SPIRIT_HIDE, worldkit::kHeroId, {}));
     EXPECT_FALSE(g_objHero.m_bSpiritShown);
+}
+
+// The hero selects a role: its life and mana question (472 with the role's
+// id) makes it the watched role, so the server's answer shows on the role.
+TEST_F(MsgStringActionTest, TheRoleTheHeroAsksAboutTakesTheLifeAndManaAnswer) {
+    GetTargetInfo().SetRoleId(0);
+    m_pRole->SetLife(1);
+    m_pRole->SetMana(1);
+    Sent();
+    CTargetSelector& selector = g_objHero.GetTargetSelector();
+    ASSERT_TRUE(selector.Select(kStractRoleId, TRUE));
+    std::vector<testkit::SentStringAction> queries;
+    for (const std::string& p : Sent())
+        if (testkit::PacketReader(p).Type() == 1015) queries.push_back(testkit::ReadStringAction(p));
+    ASSERT_FALSE(queries.empty());
+    EXPECT_EQ(STRACT_LIFE_QUERY, queries[0].usAction);
+    EXPECT_EQ(kStractRoleId, queries[0].dwData);
+    EXPECT_TRUE(queries[0].strings.empty());
+    EXPECT_EQ(kStractRoleId, GetTargetInfo().GetRoleId());
+    Run(StringAction(STRACT_LIFE_QUERY, kStractRoleId, {"50 100 20 40 1 2 3"}));
+    EXPECT_EQ(m_pRole->GetLife(), 50u);
+    EXPECT_EQ(m_pRole->GetMaxLife(), 100u);
+    EXPECT_EQ(m_pRole->GetMana(), 20u);
+    EXPECT_EQ(m_pRole->GetMaxMana(), 40u);
+    selector.Reset();
 }
 
 TEST_F(MsgStringActionTest, FireworkTextsAndRoleEffects) {
@@ -1683,7 +1714,7 @@ TEST_F(MsgStringActionTest, GuideNoticesAndRecords) {
 namespace {
 
 // The handlers are reached through their functions: no code is bound to them.
-TEST_F(MsgStringActionTest, BoothSalesCountByTheNegatedValueAndOwnedShowsFollowTheirMasks) {
+TEST_F(MsgStringActionTest, BoothSalesCountByTheNegatedValue) {
     CBoothSaleRecords* pRecords = GetBoothSaleRecords();
     const int nRefs = GetBoothSaleRecordsReferences();
     CMsgStringAction::Record rec{};
@@ -1695,23 +1726,6 @@ TEST_F(MsgStringActionTest, BoothSalesCountByTheNegatedValueAndOwnedShowsFollowT
     EXPECT_EQ(2, pRecords->GetCounter(FALSE));
     EXPECT_EQ(nRefs, GetBoothSaleRecordsReferences()) << "the handler's reference is given back";
     pRecords->Release();
-
-    CHeroComeGoSetting& setting = g_objHero.GetComeGoSetting();
-    setting.AddAction(5);
-    setting.AddEffect(2);
-    rec.dwData = 0x80000001;
-    msgstract::OwnedShowActions(rec);
-    EXPECT_TRUE(setting.HasAction(1));
-    EXPECT_TRUE(setting.HasAction(32));
-    EXPECT_FALSE(setting.HasAction(5));
-    EXPECT_TRUE(setting.HasEffect(2)) << "the effects keep theirs";
-    rec.dwData = 0x4;
-    msgstract::OwnedShowEffects(rec);
-    EXPECT_TRUE(setting.HasEffect(3));
-    EXPECT_FALSE(setting.HasEffect(2));
-    EXPECT_TRUE(setting.HasAction(32));
-    setting.SetActionMask(0);
-    setting.SetEffectMask(0);
 }
 
 

@@ -35,6 +35,7 @@ struct UserInfo {
     DWORD dwLife = 80, dwMaxLife = 100;
     WORD usMana = 30;
     BYTE ucLevel = 1;
+    WORD usPetLimit = 0;
     BYTE ucShowArmor = 2;
     BYTE ucFlags164 = 0;
     DWORD dwVip = 0;
@@ -45,7 +46,8 @@ struct UserInfo {
 std::string UserInfoPacket(const UserInfo& u) {
     testkit::PacketWriter w(1006);
     w.U32(u.dwId).U32(u.dwLook).U16(u.usHair).U16(0).U32(u.dwMoney3).U32(u.dwMoney).U32(u.dwExpLow).U32(u.dwExpHigh);
-    w.Zeros(60 - 32).U32(u.dwLife).U32(u.dwMaxLife).U16(u.usMana).Zeros(82 - 70).U8(u.ucLevel).Zeros(108 - 83);
+    w.Zeros(60 - 32).U32(u.dwLife).U32(u.dwMaxLife).U16(u.usMana).Zeros(82 - 70).U8(u.ucLevel).Zeros(90 - 83);
+    w.U16(u.usPetLimit).Zeros(108 - 92);
     w.U32(u.dwPage0Low).U32(u.dwPage0High).Zeros(148 - 116).U32(u.dwVip).Zeros(164 - 152).U8(u.ucFlags164);
     w.Zeros(180 - 165).U8(u.ucShowArmor).Zeros(196 - 181).Strings(u.names);
     return w.Build();
@@ -76,6 +78,7 @@ TEST_F(MsgUserInfoTest, TheRecordFillsTheHeroAndAsksClockAndMap) {
     u.ucLevel = 9;
     u.dwVip = 3;
     u.dwPage0Low = 0x5;
+    u.usPetLimit = 3;
     u.names = {"Hero[GM]", "Mate"};
     Run(UserInfoPacket(u));
     CHero& hero = g_objHero;
@@ -91,6 +94,7 @@ TEST_F(MsgUserInfoTest, TheRecordFillsTheHeroAndAsksClockAndMap) {
     EXPECT_EQ(7u, hero.m_dwMoney3);
     EXPECT_EQ((1LL << 32) + 5, hero.GetExp());
     EXPECT_EQ(9, hero.GetLevel());
+    EXPECT_EQ(3, hero.GetPetLimit());
     // The look: body 6789, spirit face 345, sex 9, transformation 12.
     EXPECT_EQ(345u, hero.GetFaceFor(1));
     EXPECT_EQ(9, hero.m_ucSex);

@@ -573,14 +573,14 @@ protected:
     void SetUp() override {
         BestionBar::SetUp();
         g_objHero.SetLevel(30);
-        m_nLimit = g_objHero.m_nPetLimit;
-        g_objHero.m_nPetLimit = 2;
+        m_nLimit = g_objHero.GetPetLimit();
+        g_objHero.SetUserAttrib(39, 2);
         Bar().ResetCallOuts();
         kit.Sent();
         g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
-        g_objHero.m_nPetLimit = m_nLimit;
+        g_objHero.SetUserAttrib(39, m_nLimit);
         g_objHero.m_ucPetCallBlock = 0;
         g_objHero.m_dwRideBlock = 0;
         Bar().ResetCallOuts();
@@ -643,6 +643,38 @@ TEST_F(BestionBarActions, CallOutChecksIntimacyLevelsRoomAndTheHerosLevel) {
             EXPECT_EQ(Bar().GetCallOuts()[0], 101u);
             const auto posted = commands();
             EXPECT_NE(std::find(posted.begin(), posted.end(), std::make_pair(DWORD{1304}, DWORD{0})), posted.end());
+        }
+        g_objChatMsgManager.ClearLines(1);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The creature limit is the hero's user attribute 39 as the server sends it.
+TEST_F(BestionBarActions, TheCreatureLimitTheServerSendsDecidesTheCallOut) {
+    struct Case {
+        DWORD limit;
+        bool sent;
+    };
+    for (const Case& c : {Case{0, false}, Case{1, true}}) {
+        SCOPED_TRACE(c.limit);
+        Give({101});
+        Role(101);
+        kit.Receive(testkit::PacketWriter(1017).U32(g_objHero.GetID()).U32(1).U32(39).U32(c.limit).Build());
+        kit.RunFrames(1);
+        Bar().ShowWindow(SW_SHOW);
+        Bar().UpdateSlots();
+        kit.Sent();
+        kit.ClickCtrl(Bar(), CDlgBestionBar::s_idCall[0]);
+        const std::vector<goodskit::ItemRequest> sent = Requests();
+        if (c.sent) {
+            ASSERT_EQ(sent.size(), 1u);
+            EXPECT_EQ(sent[0].usAction, 31);
+            EXPECT_EQ(sent[0].dwId, 101u);
+            EXPECT_FALSE(Chat(10808));
+        } else {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_TRUE(Chat(10808));
         }
         g_objChatMsgManager.ClearLines(1);
         TearDown();

@@ -48,8 +48,8 @@ protected:
     void SetUp() override {
         Main().ShowWindow(SW_HIDE);
         g_objHero.SetLevel(60);
-        m_nLimit = g_objHero.m_nPetLimit;
-        g_objHero.m_nPetLimit = 5;
+        m_nLimit = g_objHero.GetPetLimit();
+        g_objHero.SetUserAttrib(39, 5);
         g_objChatMsgManager.ClearLines(1);
         kit.Sent();
     }
@@ -59,7 +59,7 @@ protected:
         m_roles.Release();
         g_objHero.m_vecActivePet.clear();
         g_objHero.m_vecAttachedPet.clear();
-        g_objHero.m_nPetLimit = m_nLimit;
+        g_objHero.SetUserAttrib(39, m_nLimit);
         g_objHero.SetLevel(m_nHeroLevel);
         Main().m_idFeedBestion = Main().m_idFeedItem = 0;
         Main().m_nFeedConfirmKind = 0;

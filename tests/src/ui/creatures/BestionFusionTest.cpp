@@ -54,7 +54,7 @@ class BestionFusionTest : public ::testing::Test {
 protected:
     BestionFusionTest() {
         g_objHero.SetLevel(80);
-        g_objHero.m_nPetLimit = 3;
+        g_objHero.SetUserAttrib(39, 3);
         kit.Sent();
     }
     ~BestionFusionTest() override {

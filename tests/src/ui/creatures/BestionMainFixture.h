@@ -44,8 +44,8 @@ protected:
     void SetUp() override {
         Main().ShowWindow(SW_HIDE);
         g_objHero.SetLevel(30);
-        m_nLimit = g_objHero.m_nPetLimit;
-        g_objHero.m_nPetLimit = 2;
+        m_nLimit = g_objHero.GetPetLimit();
+        g_objHero.SetUserAttrib(39, 2);
         g_objChatMsgManager.ClearLines(1);
     }
     void TearDown() override {
@@ -53,7 +53,7 @@ protected:
         m_roles.Release();
         g_objHero.m_vecActivePet.clear();
         g_objHero.m_vecAttachedPet.clear();
-        g_objHero.m_nPetLimit = m_nLimit;
+        g_objHero.SetUserAttrib(39, m_nLimit);
         g_objHero.SetLevel(m_nHeroLevel);
         g_objHero.m_nAccountLock = 0;
         if (CItemPackage* pPackage = g_objHero.GetPackage(kBestions)) pPackage->Clear(TRUE);

@@ -45,8 +45,8 @@ protected:
     DeathChoiceTest() {
         kit.Sent();
         CHero& hero = g_objHero;
-        m_nPetLimit = hero.m_nPetLimit;
-        hero.m_nPetLimit = 3;
+        m_nPetLimit = hero.GetPetLimit();
+        hero.SetUserAttrib(39, 3);
         hero.SetLevel(30);
         m_u64Flag = GetGameMap()->GetFlag();
         GetGameMap()->SetFlag(static_cast<DWORD>(m_u64Flag | 0x80), static_cast<DWORD>(m_u64Flag >> 32));
@@ -58,7 +58,7 @@ protected:
         CHero& hero = g_objHero;
         hero.ClearPets(0);
         hero.ClearPackages();
-        hero.m_nPetLimit = m_nPetLimit;
+        hero.SetUserAttrib(39, m_nPetLimit);
         testkit::SetHeroStones(0);
         hero.SetLevel(1);
         GetGameMap()->SetFlag(static_cast<DWORD>(m_u64Flag), static_cast<DWORD>(m_u64Flag >> 32));

@@ -53,7 +53,7 @@ void PickUpBestion(testkit::GalleryKit& kit, int nIndex) {
 
 GALLERY_ROW(CDlgBestionFusion, "secondary attribute growth with both bestions dropped on the heads") {
     g_objHero.SetLevel(80);
-    g_objHero.m_nPetLimit = 3;
+    g_objHero.SetUserAttrib(39, 3);
     GalleryBestion(911, "Ember Fox", 75, 3000, true);
     GalleryBestion(912, "Reed Heron", 62, 50, true);
     kit.AtEnd([] {

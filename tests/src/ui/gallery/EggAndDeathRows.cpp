@@ -70,17 +70,17 @@ GALLERY_ROW(CDlgBestionEggExchange, "two kinds of eggs on offer, the first chose
 
 GALLERY_ROW(CDlgBestionDeathChoice, "a creature fallen on a corps-war map with a substitute of the hero to send instead") {
     CHero& hero = g_objHero;
-    const int nPetLimit = hero.m_nPetLimit;
+    const int nPetLimit = hero.GetPetLimit();
     const unsigned long long u64Flag = GetGameMap()->GetFlag();
     kit.AtEnd([nPetLimit, u64Flag] {
         CHero& h = g_objHero;
         GetDlgBestionDeathChoice().ShowWindow(SW_HIDE);
         h.ClearPets(0);
         h.ClearPackages();
-        h.m_nPetLimit = nPetLimit;
+        h.SetUserAttrib(39, nPetLimit);
         GetGameMap()->SetFlag(static_cast<DWORD>(u64Flag), static_cast<DWORD>(u64Flag >> 32));
     });
-    hero.m_nPetLimit = 3;
+    hero.SetUserAttrib(39, 3);
     GetGameMap()->SetFlag(static_cast<DWORD>(u64Flag | 0x80), static_cast<DWORD>(u64Flag >> 32));
     const struct {
         DWORD id;

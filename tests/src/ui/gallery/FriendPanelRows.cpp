@@ -27,8 +27,6 @@
 #include "ui/relations/DlgGreetingInput.h"
 #include "ui/relations/DlgShowPreview.h"
 #include "ui/relations/DlgShowSetup.h"
-#include "views/ShowDataMgr.h"
-#include "views/ShowSetting.h"
 #include "ui/relations/DlgNobleDonate.h"
 #include "ui/relations/DlgNobleDonateList.h"
 #include "ui/relations/DlgTopPositions.h"
@@ -41,6 +39,7 @@
 #include "ui/relations/DlgRelationTeleport.h"
 #include "ui/relations/DlgReturnCountdown.h"
 #include "tests/support/HeroPurse.h"
+#include "views/ComeGoTable.h"
 
 namespace {
 
@@ -82,23 +81,21 @@ void FillNobility() {
     }
 }
 
-// A small show catalogue: four actions, two of them owned, one chosen.
-void FillShows() {
-    CShowDataMgr& mgr = *GetShowDataMgr();
-    mgr.Clear();
-    const char* kNames[] = {"Bow", "Wave", "Twirl", "Salute", "Cheer", "Leap"};
-    for (int i = 0; i < 6; ++i) {
-        CShowAction action;
-        action.id = static_cast<DWORD>(i + 1);
-        action.strName = kNames[i];
-        action.nMotion = 100;
-        action.dwPrice1 = static_cast<DWORD>(20 * (i + 1));
-        mgr.AddAction(action);
-    }
-    g_objShowSetting.m_setOwnedAction = {1, 2};
-    g_objShowSetting.m_idOnlineAction = 2;
-    g_objShowSetting.m_strGreeting = "Good day, friends!";
+// The sample's show catalogue ("ini/SpecialComeGo.ini", read as the game
+// set-up reads it at start-up): the hero owns its first two actions and has
+// chosen the second to arrive with.
+void FillShows(testkit::GalleryKit& kit) {
+    GetSpecialComeGoTable()->Load();
+    CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
+    show.SetActionMask(0x3);
+    show.SetAction1(2, FALSE);
+    show.SetText1("Good day, friends!", FALSE);
     testkit::SetHeroTokens(1000);
+    kit.AtEnd([] {
+        g_objHero.GetComeGoSetting().Reset();
+        GetSpecialComeGoTable()->Clear();
+        testkit::SetHeroTokens(0);
+    });
 }
 
 }  // namespace
@@ -310,21 +307,21 @@ GALLERY_ROW(CDlgTopPositions, "the server's ranking page while the donation wind
 }
 
 GALLERY_ROW(CDlgGreetingInput, "the online show settings' greeting button (command 3039 with 1)") {
-    FillShows();
+    FillShows(kit);
     PostCmd(3039, 1);
     kit.RunFrames(2);
     return &GetDlgGreetingInput();
 }
 
 GALLERY_ROW(CDlgShowSetup, "the online show settings' action button (command 3040 with 1)") {
-    FillShows();
+    FillShows(kit);
     PostCmd(3040, 1);
     kit.RunFrames(2);
     return &GetDlgShowSetup();
 }
 
 GALLERY_ROW(CDlgShowPreview, "a preview button of the show settings (command 3041): the show fading in") {
-    FillShows();
+    FillShows(kit);
     PostCmd(3040, 1);
     kit.RunFrames(2);
     GetDlgShowSetup().Preview(1);

@@ -6,8 +6,6 @@
 #include "hero/Hero.h"
 #include "social/RoleListInfo.h"
 #include "social/Tutor.h"
-#include "views/ShowDataMgr.h"
-#include "views/ShowSetting.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/RelationKit.h"
 #include "ui/relations/DlgOnlineShowSetup.h"
@@ -17,6 +15,7 @@
 #include "ui/relations/DlgTutorBoard.h"
 #include "ui/relations/DlgTutorBoardCard.h"
 #include "ui/relations/DlgTutorExp.h"
+#include "views/ComeGoTable.h"
 
 namespace {
 
@@ -107,26 +106,20 @@ GALLERY_ROW(CDlgRelationListChild, "a student's list button (command 860), then 
 }
 
 GALLERY_ROW(CDlgOnlineShowSetup, "a show button (command 3038) with both moments chosen") {
-    GetShowDataMgr()->Clear();
-    CShowAction wave;
-    wave.id = 2;
-    wave.strName = "Wave hello";
-    GetShowDataMgr()->AddAction(wave);
-    CShowAction bow;
-    bow.id = 3;
-    bow.strName = "Deep bow";
-    GetShowDataMgr()->AddAction(bow);
-    CShowEffect glow;
-    glow.id = 7;
-    glow.strName = "Golden glow";
-    GetShowDataMgr()->AddEffect(glow);
-    CShowSetting& show = g_objShowSetting;
-    show.m_idOnlineAction = 2;
-    show.m_idOnlineEffect = 7;
-    show.m_strGreeting = "Hello everyone, I am back!";
-    show.m_idOfflineAction = 3;
-    show.m_idOfflineEffect = 0;
-    show.m_strFarewell = "Off to rest, see you soon.";
+    // The sample's show catalogue ("ini/SpecialComeGo.ini", read as the game
+    // set-up reads it at start-up): Wave and GoldenGlow to arrive with,
+    // Salute to leave with.
+    GetSpecialComeGoTable()->Load();
+    CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
+    show.SetAction1(2, FALSE);
+    show.SetEffect1(1, FALSE);
+    show.SetText1("Hello everyone, I am back!", FALSE);
+    show.SetAction2(4, FALSE);
+    show.SetText2("Off to rest, see you soon.", FALSE);
+    kit.AtEnd([] {
+        g_objHero.GetComeGoSetting().Reset();
+        GetSpecialComeGoTable()->Clear();
+    });
     PostTutor(kit, 3038, 0);
     return &GetDlgOnlineShowSetup();
 }

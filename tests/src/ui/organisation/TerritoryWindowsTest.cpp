@@ -3,6 +3,7 @@
 // the server's territory messages and the main window's commands.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "base/GameTextFormat.h"
 #include "shell/MyShellApp.h"
 #include "base/ServerClock.h"
+#include "platform/core/Clock.h"
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "hero/LuckTerraMgr.h"
@@ -82,6 +84,8 @@ protected:
         GetLuckTerraMgr()->SetOwnLink(m_empty);
         g_objHero.SetFamilyInfo(0, 0);
         g_objHero.SetFamilyBattleMap(0);
+        g_objHero.SetChallengeFee(0);
+        g_objHero.SetOccupierName("");
         g_objHero.SetOccupationNoticeValue(0);
         g_objHero.SetFamilyTerritory(CHero::CFamilyTerritory());
         SyncServerClock(0, 0);
@@ -374,6 +378,54 @@ TEST_F(TerritoryWindowsTest, DuringTheBattleHoursTheClaimStaysHiddenAndCancellin
     EXPECT_EQ(GameText(143228), testkit::BoxMessage());
 }
 
+// The occupation data (2051 action 25): the id is the battle map, the value
+// the challenge fee, strings 0 and 1 the occupying family's id and name. A
+// family that does not hold the map gets the challenger's view with the fee,
+// and applies for that map; a family that holds it gets the occupier's view.
+TEST_F(TerritoryWindowsTest, TheOccupationDataShowsTheChallengerTheMapTheOccupierAndTheFee) {
+    g_objHero.SetFamilyInfo(77, 100);
+    OccupationBytes o;
+    o.idMap = 1001;
+    Territory(o);
+    kit.Receive(testkit::FamilyPacket(25, 1001, 5000, 0, {"88", "Slate", "0"}));
+    kit.RunFrames(2);
+    CDlgOccupyChallenge& dlg = GetDlgOccupyChallenge();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ(1001u, g_objHero.GetFamilyBattleMap());
+    EXPECT_EQ("5000", CtrlText(dlg, 2233));
+    EXPECT_EQ("Slate", CtrlText(dlg, 2232));
+    EXPECT_EQ(GameText(143224), CtrlText(dlg, 2231));
+    ASSERT_TRUE(Shown(dlg, 2458));
+    kit.ClickCtrl(dlg, 2458);
+    kit.RunFrames(2);
+    ASSERT_TRUE(testkit::BoxShown());
+    EXPECT_EQ(Text(143232, {5000}), testkit::BoxMessage());
+    kit.Sent(2051);
+    kit.Command(374);
+    const std::vector<SentFamilyAction> sent = FamilyActions();
+    ASSERT_EQ(1u, sent.size());
+    EXPECT_EQ(26u, sent[0].nAction);
+    EXPECT_EQ(1001u, sent[0].dwData);
+
+    // The family that has applied for the map sees the cancel button; closed
+    // and sent again naming the family as the occupier, the occupier's view.
+    g_objHero.GetFamily().idChallengedMap = 1001;
+    kit.Receive(testkit::FamilyPacket(25, 1001, 5000, 0, {"88", "Slate", "0"}));
+    kit.RunFrames(2);
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    EXPECT_TRUE(Shown(dlg, 2459));
+    EXPECT_FALSE(Shown(dlg, 2458));
+    g_objHero.GetFamily().idChallengedMap = 0;
+    kit.ClickCtrl(dlg, 1180);
+    ASSERT_FALSE(dlg.IsWindowVisible());
+    kit.Receive(testkit::FamilyPacket(25, 1001, 5000, 0, {"77", "Ember", "0"}));
+    kit.RunFrames(2);
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    EXPECT_EQ(GameText(143221), CtrlText(dlg, 2231)) << "the occupier's caption";
+    EXPECT_FALSE(Shown(dlg, 2233)) << "no fee for the occupier";
+    EXPECT_TRUE(Shown(dlg, 2509)) << "the leader may give the map up";
+}
+
 TEST_F(TerritoryWindowsTest, TheChallengerAppliesThroughTheConfirmBoxAndOthersAreRefused) {
     g_objHero.SetFamilyInfo(77, 100);
     g_objHero.SetFamilyBattleMap(1001);
@@ -546,6 +598,36 @@ TEST_F(TerritoryWindowsTest, TheInformationCountsDownAndEmptiesThePastExpiry) {
     dlg.Refresh();
     kit.RunFrames(1);
     EXPECT_EQ("", CtrlText(dlg, 5292));
+}
+
+// The server's area record (2260 action 8) gives the seconds left; the
+// information window counts them down on the client's own clock.
+TEST_F(TerritoryWindowsTest, AnAreaTheServerSendsCountsDownFromItsSecondsLeft) {
+    testkit::PacketWriter msg(2260);
+    msg.U16(8).U16(0).U32(0).U16(1).U16(0);
+    msg.U32(70).U32(0).U32(1).U16(40).U16(52).U32(5001).U32(0).U32(3 * 86400).U32(90061).Text("Ember", 16);
+    kit.Receive(msg.Build());
+    kit.RunFrames(1);
+    const DWORD dwReceived = timeGetTime() / 1000;
+    ASSERT_NE(nullptr, GetLuckAreaManager()->FindArea(70));
+    // What the window shows: the seconds left as days, hours, minutes, seconds.
+    const auto expected = [dwReceived] {
+        const int nLeft = 90061 - static_cast<int>(timeGetTime() / 1000 - dwReceived);
+        char szLeft[32];
+        std::snprintf(szLeft, sizeof szLeft, "%02d:%02d:%02d:%02d", nLeft / 86400, nLeft / 3600 % 24, nLeft / 60 % 60,
+                      nLeft % 60);
+        return std::string(GameText(240320)) + szLeft;
+    };
+    GetDlgLuckAreaInfo().Open(70);
+    CDlgLuckAreaInfo& dlg = GetDlgLuckAreaInfo();
+    ASSERT_TRUE(dlg.IsWindowVisible());
+    kit.RunFrames(1);
+    EXPECT_EQ(expected(), CtrlText(dlg, 5292));
+    EXPECT_NE(std::string::npos, CtrlText(dlg, 5292).find("01:01:0")) << "a day and an hour left";
+    platform::clock::Advance(61000);
+    kit.RunFrames(1);
+    EXPECT_EQ(expected(), CtrlText(dlg, 5292));
+    dlg.ShowWindow(SW_HIDE);
 }
 
 TEST(LuckAreaTimeLeft, TheSecondsLeftSurviveTheWrapOfTheMillisecondClock) {

@@ -14,9 +14,10 @@
 #include "ui/relations/DlgOnlineShowSetup.h"
 #include "ui/relations/DlgShowPreview.h"
 #include "ui/relations/DlgShowSetup.h"
-#include "views/ShowDataMgr.h"
-#include "views/ShowSetting.h"
 #include "tests/support/HeroPurse.h"
+#include "tests/support/Packet.h"
+#include "tests/support/ShowCatalogue.h"
+#include "views/ComeGoTable.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ using testkit::RelationRoad;
 class PersonalShowTest : public ::testing::Test {
 protected:
     PersonalShowTest() : road(testkit::WithTexts("129026\t gems\n129027\t gold\n")) {
-        GetShowDataMgr()->Clear();
-        g_objShowSetting = CShowSetting();
+        GetSpecialComeGoTable()->Clear();
+        Show().Reset();
     }
     ~PersonalShowTest() override {
         for (CKvDialog* pDlg : std::initializer_list<CKvDialog*>{&GetDlgGreetingInput(), &GetDlgShowSetup(),
@@ -34,8 +35,8 @@ protected:
             pDlg->ShowWindow(SW_HIDE);
         while (GetDlgShowPreview().PlayNextOrStop()) {
         }
-        GetShowDataMgr()->Clear();
-        g_objShowSetting = CShowSetting();
+        GetSpecialComeGoTable()->Clear();
+        Show().Reset();
         testkit::SetHeroStones(0);
         testkit::SetHeroTokens(0);
     }
@@ -56,27 +57,25 @@ protected:
         }
         return out;
     }
-    // n actions with ids 1.., usage kinds cycling 0, 1, 2; the first price id * 10.
-    static void AddActions(int n, int nUsage = -1) {
-        for (int i = 1; i <= n; ++i) {
-            CShowAction action;
-            action.id = static_cast<DWORD>(i);
-            action.strName = "Act" + std::to_string(i);
-            action.nMotion = 100 + i;
-            action.dwPrice1 = static_cast<DWORD>(i * 10);
-            action.nUsage = nUsage >= 0 ? nUsage : i % 3;
-            GetShowDataMgr()->AddAction(action);
-        }
+    static CHeroComeGoSetting& Show() { return g_objHero.GetComeGoSetting(); }
+    // n actions with keys 1.., states cycling 0, 1, 2; motion 100 + key, the first price key * 10.
+    void AddActions(int n, int nState = -1) {
+        for (int i = 1; i <= n; ++i)
+            m_catalogue.Action(static_cast<DWORD>(i), "Act" + std::to_string(i), 100 + i, nState >= 0 ? nState : i % 3,
+                               static_cast<DWORD>(i * 10));
+        LoadCatalogue();
     }
+    void LoadCatalogue() { m_catalogue.Load(road.Kit().Shell().Folder()); }
+    testkit::ShowCatalogue m_catalogue;
 
     RelationRoad road;
 };
 
 TEST_F(PersonalShowTest, TheGreetingInputStoresAndSendsTheWordsAndTogglesByKind) {
-    g_objShowSetting.m_strGreeting = "Hello all";
-    g_objShowSetting.m_strFarewell = "Bye";
-    g_objShowSetting.m_idOnlineAction = 3;
-    g_objShowSetting.m_idOfflineEffect = 8;
+    Show().SetText1("Hello all", FALSE);
+    Show().SetText2("Bye", FALSE);
+    Show().SetAction1(3, FALSE);
+    Show().SetEffect2(8, FALSE);
     road.Post(3039, 1);
     CDlgGreetingInput& input = GetDlgGreetingInput();
     ASSERT_TRUE(input.IsWindowVisible());
@@ -95,7 +94,7 @@ TEST_F(PersonalShowTest, TheGreetingInputStoresAndSendsTheWordsAndTogglesByKind)
     input.m_edtWords.SetWindowTextA("");
     road.Take();
     road.Click(input, CDlgGreetingInput::IDC_OK);
-    EXPECT_EQ(g_objShowSetting.m_strGreeting, "");
+    EXPECT_STREQ(Show().GetText1(), "");
     const auto sent = TakeStringActions(404);
     ASSERT_EQ(sent.size(), 1u) << "an empty greeting is sent too";
     EXPECT_EQ(sent[0], (std::vector<std::string>{"3 0 0 8", "", "Bye"}));
@@ -103,10 +102,43 @@ TEST_F(PersonalShowTest, TheGreetingInputStoresAndSendsTheWordsAndTogglesByKind)
     EXPECT_FALSE(input.IsWindowVisible());
 }
 
+// The chooser lists the catalogue of "ini/SpecialComeGo.ini", and the shows
+// the server's settings message (string action 404) says the hero owns: its
+// values 1 and 2 are the owned action and effect masks.
+TEST_F(PersonalShowTest, TheChooserListsTheCatalogueAndTheShowsTheServerSaysTheHeroOwns) {
+    m_catalogue.Action(1, "Bow", 101, 0, 30).Action(2, "Wave", 102, 1, 40).Action(3, "Leap", 103, 2, 50);
+    m_catalogue.Effect(1, "Glow", "glow", 0, 10).Effect(2, "Rain", "rain", 0, 20);
+    LoadCatalogue();
+    // Mask 2 owns action 2, mask 1 effect 1; the arrival action chosen is 2 (sent as 2 + 99).
+    road.Kit().Receive(testkit::PacketWriter(1015).U32(0).U16(404).Strings({"2 1 101 0 0 0", "Hi", "Bye"}).Build());
+    road.Frames();
+    road.Post(3040, CDlgShowSetup::SLOT_ONLINE_ACTION);
+    CDlgShowSetup& setup = GetDlgShowSetup();
+    ASSERT_TRUE(setup.IsWindowVisible());
+    EXPECT_EQ(setup.GetRowId(0), 2u) << "the owned arrival action first";
+    EXPECT_EQ(setup.m_staName[0].GetWindowTextString(), "Wave");
+    EXPECT_EQ(setup.GetInUseRow(), 0) << "and in use";
+    EXPECT_EQ(setup.GetRowId(1), 1u) << "then the arrival actions for sale";
+    EXPECT_EQ(setup.m_staName[1].GetWindowTextString(), "Bow");
+    EXPECT_EQ(setup.m_staPrice[1].GetWindowTextString(), "30 gems");
+    EXPECT_EQ(setup.GetRowId(2), 0u) << "the departure action is not listed";
+    road.Post(3040, CDlgShowSetup::SLOT_ONLINE_EFFECT);
+    EXPECT_EQ(setup.GetRowId(0), 1u);
+    EXPECT_EQ(setup.m_staName[0].GetWindowTextString(), "Glow");
+    EXPECT_STREQ(setup.m_btnUse[0].GetBackGroundAni(), "Teac_UseBtn") << "owned: used, not bought";
+    EXPECT_EQ(setup.GetRowId(1), 2u);
+    EXPECT_STREQ(setup.m_btnUse[1].GetBackGroundAni(), "Teac_BuyBtn");
+    // The online show settings name the chosen show and the words.
+    road.Post(3038, 0);
+    EXPECT_EQ(GetDlgOnlineShowSetup().m_staValue[0].GetWindowTextString(), "Wave");
+    EXPECT_EQ(GetDlgOnlineShowSetup().m_staValue[2].GetWindowTextString(), "Hi");
+    GetDlgOnlineShowSetup().ShowWindow(SW_HIDE);
+}
+
 TEST_F(PersonalShowTest, TheShowSettingsPageTheSlotsItemsOwnedFirst) {
     AddActions(31);  // usage 0 or 1 for 21 of them
-    g_objShowSetting.m_setOwnedAction = {4, 1, 5};  // 5 is an offline action: not listed online
-    g_objShowSetting.m_idOnlineAction = 1;
+    for (DWORD dwKey : {4u, 1u, 5u}) Show().AddAction(dwKey);  // 5 is an offline action: not listed online
+    Show().SetAction1(1, FALSE);
     testkit::SetHeroTokens(1000000);
     road.Post(3040, CDlgShowSetup::SLOT_ONLINE_ACTION);
     CDlgShowSetup& setup = GetDlgShowSetup();
@@ -138,22 +170,16 @@ TEST_F(PersonalShowTest, TheShowSettingsPageTheSlotsItemsOwnedFirst) {
     road.Click(setup, CDlgShowSetup::IDC_PREV);
     road.Take();
     road.Click(setup, CDlgShowSetup::IDC_USE);
-    EXPECT_EQ(g_objShowSetting.m_idOnlineAction, 4u);
+    EXPECT_EQ(Show().GetAction1(), 4);
     EXPECT_TRUE(TakeStringActions(404).empty());
     EXPECT_EQ(setup.GetInUseRow(), 0);
 }
 
 TEST_F(PersonalShowTest, BuyingAsksFirstAndRefusesWhatTheHeroCannotPay) {
+    m_catalogue.Effect(7, "Glow", "glow", 0, 0, 500);
     AddActions(2, 0);
-    CShowAction free;
-    free.id = 40;
-    free.strName = "Wave";
-    GetShowDataMgr()->AddAction(free);
-    CShowEffect glow;
-    glow.id = 7;
-    glow.strName = "Glow";
-    glow.dwPrice2 = 500;
-    GetShowDataMgr()->AddEffect(glow);
+    m_catalogue.Action(40, "Wave", 0);
+    LoadCatalogue();
     testkit::SetHeroTokens(15);
     road.Post(3040, CDlgShowSetup::SLOT_OFFLINE_ACTION);
     // The free action asked for its purchase while the page filled.
@@ -204,7 +230,7 @@ TEST_F(PersonalShowTest, ThePreviewQueuesShowsFadesThemAndHidesWhenDone) {
     EXPECT_FALSE(preview.IsWindowVisible()) << "no look code and no armour type";
 
     // The settings window's preview button posts the show.
-    g_objShowSetting.m_strGreeting = "Hi";
+    Show().SetText1("Hi", FALSE);
     g_objHero.SetName("Varn");
     road.Post(3040, CDlgShowSetup::SLOT_ONLINE_ACTION);
     road.Click(GetDlgShowSetup(), CDlgShowSetup::IDC_PREVIEW);
@@ -277,21 +303,18 @@ TEST_F(OnlineShowSetupTest, NothingChosenShowsEmptyFieldsAndSendsZerosAndEmptyWo
 }
 
 TEST_F(OnlineShowSetupTest, TheFieldsNameTheChosenShowsAndARefreshFollowsAChange) {
+    m_catalogue.Effect(7, "Glow", "glow");
     AddActions(3, 0);
-    CShowEffect glow;
-    glow.id = 7;
-    glow.strName = "Glow";
-    GetShowDataMgr()->AddEffect(glow);
-    CShowSetting& show = g_objShowSetting;
-    show.m_idOnlineAction = 2;
-    show.m_idOnlineEffect = 7;
-    show.m_strGreeting = "Hello all";
-    show.m_idOfflineAction = 9;  // not in the catalogue: an empty field
-    show.m_strFarewell = "Bye";
+    CHeroComeGoSetting& show = Show();
+    show.SetAction1(2, FALSE);
+    show.SetEffect1(7, FALSE);
+    show.SetText1("Hello all", FALSE);
+    show.SetAction2(9, FALSE);  // not in the catalogue: an empty field
+    show.SetText2("Bye", FALSE);
     CDlgOnlineShowSetup& setup = Open();
     EXPECT_EQ(Values(), (std::vector<std::string>{"Act2", "Glow", "Hello all", "", "", "Bye"}));
-    show.m_idOfflineAction = 3;
-    show.m_idOfflineEffect = 7;
+    show.SetAction2(3, FALSE);
+    show.SetEffect2(7, FALSE);
     road.Post(3036, 0);
     EXPECT_EQ(Values(), (std::vector<std::string>{"Act2", "Glow", "Hello all", "Act3", "Glow", "Bye"}));
     road.Take();
@@ -335,11 +358,11 @@ TEST_F(OnlineShowSetupTest, TheChangeButtonsToggleTheChooserAndTheInputAndClosin
 TEST_F(OnlineShowSetupTest, PreviewingBothPostsTheOnlineShowThenTheOfflineOne) {
     AddActions(3, 0);
     g_objHero.SetName("Varn");
-    CShowSetting& show = g_objShowSetting;
-    show.m_idOnlineAction = 1;
-    show.m_strGreeting = "Hello all";
-    show.m_idOfflineAction = 3;
-    show.m_strFarewell = "Bye";
+    CHeroComeGoSetting& show = Show();
+    show.SetAction1(1, FALSE);
+    show.SetText1("Hello all", FALSE);
+    show.SetAction2(3, FALSE);
+    show.SetText2("Bye", FALSE);
     CDlgOnlineShowSetup& setup = Open();
     road.Take();
     road.Click(setup, CDlgOnlineShowSetup::IDC_PREVIEW_ALL);
