@@ -975,7 +975,7 @@ public:
     // (type, x, y, item, target, creature), the second list's cast, queued
     // requests and the state switches.
     struct CMagicRequest {
-        int nKind;  // 1 role, 2 cell, 3 second list, 4 queued, 5 switch on, 6 switch off, 7 mount
+        int nKind;  // 1 role, 2 cell, 3 second list, 4 queued, 5 switch on, 6 switch off
         DWORD idMagicType;
         OBJID idTarget;
         int nX, nY;
@@ -1142,7 +1142,6 @@ public:
     // Least form (recorded casts): the main panel's quick bars (CDlgMain) fill them.
     void SwitchStateOn(OBJID idRole);
     void SwitchStateOff(OBJID idRole);
-    void ToggleMount(BOOL bSort76);
     // The action the hero plays now (7019: an automatic action's own).
     int m_nCurrentAction = 0;
     // The target selector's role: the one that skills aim at.

@@ -25,7 +25,6 @@ void CHero::SwitchStateOn(OBJID idRole) { m_vecMagicRequest.push_back({5, 0, idR
 
 void CHero::SwitchStateOff(OBJID idRole) { m_vecMagicRequest.push_back({6, 0, idRole, 0, 0, 0, 0, 0, 0}); }
 
-void CHero::ToggleMount(BOOL bSort76) { m_vecMagicRequest.push_back({7, 0, 0, bSort76, 0, 0, 0, 0, 0}); }
 
 BOOL CHero::IsWearingItem562() const {
     for (const CItem* pItem : m_pEquipment)

@@ -200,7 +200,7 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
         if (hero.TestStatusBit(kCastStatusMounted))
             CastRefusal(300288);
         else
-            hero.ToggleMount(pMagic->IsSort(76));
+            hero.UseFlyMagic(pMagic->IsSort(76) ? 1 : 0);
         return;
     }
     if (pMagic->IsSort(110)) {

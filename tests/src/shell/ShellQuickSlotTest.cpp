@@ -210,6 +210,33 @@ TEST_F(ShellQuickSlotTest, SortsTwentyEightAndSeventyOnAMonsterGoToTheHero) {
     }
 }
 
+TEST_F(ShellQuickSlotTest, MountAndFlightSkillsAskTheServerForTheirForm) {
+    g_objHero.SetRWeapon(410001);
+    const struct {
+        DWORD dwSort;
+        int nAction;
+    } kCases[] = {{75, 9866}, {76, 9867}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwSort);
+        g_objHero.ClearMagic();
+        GetDlgMain().m_vecQuickSlot.clear();
+        Magic(8800, c.dwSort, 0);
+        Entry(0, 2, 0, 8800);
+        ActionsSent();
+        m_dlg.UseMagic(1, FALSE, FALSE, FALSE);
+        const auto actions = ActionsSent();
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0].first, c.nAction);
+    }
+    // A mounted hero is refused before the form is asked for.
+    g_objHero.SetStatus(0x40, 0, 0, 0);
+    m_dlg.UseMagic(1, FALSE, FALSE, FALSE);
+    EXPECT_EQ(CountChat("mounted"), 1u);
+    EXPECT_TRUE(ActionsSent().empty());
+    g_objHero.SetStatus(0, 0, 0, 0);
+    g_objHero.SetRWeapon(0);
+}
+
 TEST_F(ShellQuickSlotTest, TargetRefusalsAndTheForcedAttack) {
     Magic(7200, 10, 0);
     Entry(0, 2, 0, 7200);
