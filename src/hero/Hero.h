@@ -572,12 +572,8 @@ public:
     std::string m_strHoverMarkName;
     // Requests of the operate modes to a clicked role.
     void Court(CRole* pRole);
-    // Least form (recorded in m_vecClickRequest): the tutor board windows (CDlgTutorBoard) fill it.
-    void ApplyApprentice(OBJID idRole);
     // The talk request (message 2031) to a non-player role.
     void TalkToNpc(OBJID idRole, int nParam);
-    // Least form (recorded in m_vecClickRequest): the tutor board windows (CDlgTutorBoard) fill it.
-    void ApplyTutor(OBJID idRole);
     // Least form (recorded in m_vecClickRequest): the flower window (CDlgFlowerReceived) fills them.
     void FlowerRequest(OBJID idRole);
     void StoneRequest(OBJID idRole);
@@ -587,7 +583,7 @@ public:
     // Message 2031 action 3 that removes a map role.
     void RemoveMapRole(OBJID idRole);
     // The click requests no message carries yet, newest last (kind, role
-    // id): 9 tutor, 10 apprentice, 17 flowers, 31 stone.
+    // id): 17 flowers, 31 stone.
     std::vector<std::pair<int, OBJID>> m_vecClickRequest;
     // The name check of a friend request: TRUE when the name is one the hero knows.
     BOOL IsKnownName(const char* pszName) const { return pszName && m_setKnownName.count(pszName) != 0; }
@@ -972,10 +968,10 @@ public:
     void AddMagicItem(const CMagicItemRecord& record) { m_vecMagicItem.push_back(record); }
     // The casts handed on, kept in order until their messages are built: the
     // role form (type, target, force, item, creature, hot key), the cell form
-    // (type, x, y, item, target, creature), the second list's cast, queued
-    // requests and the state switches.
+    // (type, x, y, item, target, creature), queued requests and the state
+    // switches.
     struct CMagicRequest {
-        int nKind;  // 1 role, 2 cell, 3 second list, 4 queued, 5 switch on, 6 switch off
+        int nKind;  // 1 role, 2 cell, 4 queued, 5 switch on, 6 switch off
         DWORD idMagicType;
         OBJID idTarget;
         int nX, nY;
@@ -1136,8 +1132,6 @@ public:
     std::vector<CLifeSkill*> m_vecLifeSkill;
     DWORD m_dwLifeSkillInUse = 0;
     BOOL m_bLifeSkillMark = FALSE;
-    // Least form (recorded casts): the main panel's quick bars (CDlgMain) fill it.
-    void CastSecondMagic(DWORD idMagicType, OBJID idTarget);
     void QueueMagic(DWORD idMagicType, DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey);
     // Least form (recorded casts): the main panel's quick bars (CDlgMain) fill them.
     void SwitchStateOn(OBJID idRole);

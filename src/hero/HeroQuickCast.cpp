@@ -13,10 +13,6 @@ const CHero::CMagicItemRecord* CHero::FindMagicItem(DWORD dwKey) const {
     return nullptr;
 }
 
-void CHero::CastSecondMagic(DWORD idMagicType, OBJID idTarget) {
-    m_vecMagicRequest.push_back({3, idMagicType, idTarget, 0, 0, 0, 0, 0, 0});
-}
-
 void CHero::QueueMagic(DWORD idMagicType, DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey) {
     m_vecMagicRequest.push_back({4, idMagicType, dwKey, bCtrl, bHold, 0, 0, 0, bHotKey});
 }
