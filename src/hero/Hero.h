@@ -3389,6 +3389,9 @@ public:
         return nIndex >= 0 && nIndex < GetFaceItemAmount() ? m_vecFaceItem[static_cast<size_t>(nIndex)] : nullptr;
     }
     int GetFaceItemAmount() const { return static_cast<int>(m_vecFaceItem.size()); }
+    // For every face item the hero still holds, its monster's kill count
+    // (asked of the server when the client holds none).
+    void RefreshFaceItems();
     std::vector<CItem*> m_vecFaceItem;
     // Values by item type; a kind's value is that of its first listed type that has one.
     void SetTypeValue(DWORD idType, DWORD dwValue) { m_mapTypeValue[idType] = dwValue; }
@@ -3963,9 +3966,6 @@ public:
     DWORD GetFormValue1() const { return m_dwFormValue[0]; }
     DWORD GetFormValue2() const { return m_dwFormValue[1]; }
     DWORD m_dwFormValue[2] = {};
-    // For every monster-item entry whose item the hero holds, that monster's face shows.
-    void RefreshMonsterFaces() { ++m_nMonsterFaceRefreshes; }
-    int m_nMonsterFaceRefreshes = 0;
     // The countdown prompt's request: its id, a number and the requester's
     // name, filled before the prompt opens.
     struct CCountdownRequest {
