@@ -1,5 +1,6 @@
 // What a click on the chat area left for the main window's press: a speaker
-// name of a chat line, a name of the chat input's history and a chat link.
+// name of a chat line and a name of the chat input's history (the chat links
+// are the chat manager's hovered link).
 // The chat lines' layout fills it; the press reads and clears it.
 #pragma once
 
@@ -13,12 +14,6 @@ struct CChatClickState {
     DWORD dwLineChannel = 0;
     // A name clicked in the input's history.
     std::string strHistoryName;
-    // A clicked link: kind 1 to 9 (0 none), its id, texts and name.
-    int nLinkKind = 0;
-    DWORD idLink = 0;
-    std::string strLinkText;
-    std::string strLinkText2;
-    std::string strLinkName;
     // The name handed to the chat report of the GM assistant modes.
     std::string strReportName;
     // The four icons beside the chat area (top-left corners in main-window

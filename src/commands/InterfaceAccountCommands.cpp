@@ -8,7 +8,7 @@
 // contest window closed (556) and the ids that only return (345, 346, 419,
 // 510, 542).
 #include "base/BaseFunc.h"
-#include "creatures/PetSideManager.h"
+#include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "commands/CommandReplies.h"
 #include "commands/CommandTable.h"
@@ -89,7 +89,7 @@ void OnAutoWalkStopped(CMyShellDlg&, DWORD dwData) {
     if (dwData > 1) return;
     if (CAutoPathManager* pPath = GetAutoPathManager()) pPath->Reset();
     if (dwData == 0) GetBeginnerTaskManager().CompleteTaskOfKind(7);
-    else CPetSideManager::Cancel();
+    else GetPairActionManager()->SendEnd();
 }
 
 // 372: asks whether to join the quiz contest (0), or joins it.

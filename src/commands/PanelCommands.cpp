@@ -266,7 +266,7 @@ void OnPkGameResult(CMyShellDlg&, DWORD) {
 }
 
 void OnMonsterFaces(CMyShellDlg& dlg, DWORD dwData) {
-    g_objHero.RefreshMonsterFaces();
+    g_objHero.RefreshFaceItems();
     dlg.GetLoopKillButton().EnableWindow(dwData != 0);
 }
 

@@ -197,7 +197,7 @@ void OnStoragePrompt(CMyShellDlg&, DWORD dwData) {
 
 void OnBindLists(CMyShellDlg&, DWORD dwData) {
     if (static_cast<int>(dwData) != -1) {
-        GetDlgMain().RefreshBindPanels();
+        GetDlgMain().OpenBindingLists();
         return;
     }
     if (!GetDlgMain().IsModalShown()) return;

@@ -572,12 +572,8 @@ public:
     std::string m_strHoverMarkName;
     // Requests of the operate modes to a clicked role.
     void Court(CRole* pRole);
-    // Least form (recorded in m_vecClickRequest): the tutor board windows (CDlgTutorBoard) fill it.
-    void ApplyApprentice(OBJID idRole);
     // The talk request (message 2031) to a non-player role.
     void TalkToNpc(OBJID idRole, int nParam);
-    // Least form (recorded in m_vecClickRequest): the tutor board windows (CDlgTutorBoard) fill it.
-    void ApplyTutor(OBJID idRole);
     // Least form (recorded in m_vecClickRequest): the flower window (CDlgFlowerReceived) fills them.
     void FlowerRequest(OBJID idRole);
     void StoneRequest(OBJID idRole);
@@ -587,7 +583,7 @@ public:
     // Message 2031 action 3 that removes a map role.
     void RemoveMapRole(OBJID idRole);
     // The click requests no message carries yet, newest last (kind, role
-    // id): 9 tutor, 10 apprentice, 17 flowers, 31 stone.
+    // id): 17 flowers, 31 stone.
     std::vector<std::pair<int, OBJID>> m_vecClickRequest;
     // The name check of a friend request: TRUE when the name is one the hero knows.
     BOOL IsKnownName(const char* pszName) const { return pszName && m_setKnownName.count(pszName) != 0; }
@@ -972,10 +968,10 @@ public:
     void AddMagicItem(const CMagicItemRecord& record) { m_vecMagicItem.push_back(record); }
     // The casts handed on, kept in order until their messages are built: the
     // role form (type, target, force, item, creature, hot key), the cell form
-    // (type, x, y, item, target, creature), the second list's cast, queued
-    // requests and the state switches.
+    // (type, x, y, item, target, creature), queued requests and the state
+    // switches.
     struct CMagicRequest {
-        int nKind;  // 1 role, 2 cell, 3 second list, 4 queued, 5 switch on, 6 switch off, 7 mount
+        int nKind;  // 1 role, 2 cell, 4 queued, 5 switch on, 6 switch off
         DWORD idMagicType;
         OBJID idTarget;
         int nX, nY;
@@ -1136,13 +1132,10 @@ public:
     std::vector<CLifeSkill*> m_vecLifeSkill;
     DWORD m_dwLifeSkillInUse = 0;
     BOOL m_bLifeSkillMark = FALSE;
-    // Least form (recorded casts): the main panel's quick bars (CDlgMain) fill it.
-    void CastSecondMagic(DWORD idMagicType, OBJID idTarget);
     void QueueMagic(DWORD idMagicType, DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey);
     // Least form (recorded casts): the main panel's quick bars (CDlgMain) fill them.
     void SwitchStateOn(OBJID idRole);
     void SwitchStateOff(OBJID idRole);
-    void ToggleMount(BOOL bSort76);
     // The action the hero plays now (7019: an automatic action's own).
     int m_nCurrentAction = 0;
     // The target selector's role: the one that skills aim at.
@@ -3399,6 +3392,9 @@ public:
         return nIndex >= 0 && nIndex < GetFaceItemAmount() ? m_vecFaceItem[static_cast<size_t>(nIndex)] : nullptr;
     }
     int GetFaceItemAmount() const { return static_cast<int>(m_vecFaceItem.size()); }
+    // For every face item the hero still holds, its monster's kill count
+    // (asked of the server when the client holds none).
+    void RefreshFaceItems();
     std::vector<CItem*> m_vecFaceItem;
     // Values by item type; a kind's value is that of its first listed type that has one.
     void SetTypeValue(DWORD idType, DWORD dwValue) { m_mapTypeValue[idType] = dwValue; }
@@ -3973,9 +3969,6 @@ public:
     DWORD GetFormValue1() const { return m_dwFormValue[0]; }
     DWORD GetFormValue2() const { return m_dwFormValue[1]; }
     DWORD m_dwFormValue[2] = {};
-    // For every monster-item entry whose item the hero holds, that monster's face shows.
-    void RefreshMonsterFaces() { ++m_nMonsterFaceRefreshes; }
-    int m_nMonsterFaceRefreshes = 0;
     // The countdown prompt's request: its id, a number and the requester's
     // name, filled before the prompt opens.
     struct CCountdownRequest {

@@ -48,10 +48,6 @@ void CHero::RemoveMapRole(OBJID idRole) { SendTask2031(idRole); }
 // Requests of the operate modes that no message carries yet: kept in the
 // order made.
 
-void CHero::ApplyApprentice(OBJID idRole) { m_vecClickRequest.emplace_back(10, idRole); }
-
-void CHero::ApplyTutor(OBJID idRole) { m_vecClickRequest.emplace_back(9, idRole); }
-
 void CHero::FlowerRequest(OBJID idRole) { m_vecClickRequest.emplace_back(17, idRole); }
 
 void CHero::StoneRequest(OBJID idRole) { m_vecClickRequest.emplace_back(31, idRole); }

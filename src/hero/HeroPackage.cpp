@@ -12,9 +12,11 @@
 #include "items/Item.h"
 #include "map/GameMap.h"
 #include "platform/core/Rand.h"
+#include "platform/data/RoleData.h"
 #include "messages/MsgItem.h"
 #include "role/GameUI.h"
 #include "social/SocialManagers.h"
+#include "views/MonsterFace.h"
 
 namespace {
 
@@ -43,6 +45,25 @@ CItem* CHero::FindItem(DWORD idItem, bool bSkipEquipment) {
         if (CItem* pItem = m_pPackage[nPackage] ? m_pPackage[nPackage]->GetItem(idItem) : nullptr) return pItem;
     if (bSkipEquipment) return nullptr;
     return FindEquipment(idItem);
+}
+
+void CHero::RefreshFaceItems() {
+    if (m_vecFaceItem.empty()) return;
+    IRoleData* pRoles = RoleDataQuery();
+    if (!pRoles) return;
+    // The items of the list that the hero still holds in its packages (an
+    // item no longer held is not looked at).
+    for (int nPackage : {0, 2, 1, 3}) {
+        CItemPackage* pPackage = m_pPackage[nPackage];
+        if (!pPackage) continue;
+        for (int i = 0; i < pPackage->GetAmount(); ++i) {
+            CItem* pItem = pPackage->GetItemByIndex(static_cast<unsigned>(i));
+            if (!pItem || std::find(m_vecFaceItem.begin(), m_vecFaceItem.end(), pItem) == m_vecFaceItem.end()) continue;
+            // The counter's monster kind; its face count, asked of the server when the client holds none.
+            if (const platform::data::CMonsterTypeInfo* pMonster = pRoles->QueryInfo10(pItem->m_dwGrowth))
+                GetMonsterFace()->GetFaceValue(static_cast<DWORD>(pMonster->nNameId), 1);
+        }
+    }
 }
 
 CItem* CHero::GetPackageItem(int nIndex, int nPackage) {

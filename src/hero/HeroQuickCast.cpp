@@ -13,10 +13,6 @@ const CHero::CMagicItemRecord* CHero::FindMagicItem(DWORD dwKey) const {
     return nullptr;
 }
 
-void CHero::CastSecondMagic(DWORD idMagicType, OBJID idTarget) {
-    m_vecMagicRequest.push_back({3, idMagicType, idTarget, 0, 0, 0, 0, 0, 0});
-}
-
 void CHero::QueueMagic(DWORD idMagicType, DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey) {
     m_vecMagicRequest.push_back({4, idMagicType, dwKey, bCtrl, bHold, 0, 0, 0, bHotKey});
 }
@@ -25,7 +21,6 @@ void CHero::SwitchStateOn(OBJID idRole) { m_vecMagicRequest.push_back({5, 0, idR
 
 void CHero::SwitchStateOff(OBJID idRole) { m_vecMagicRequest.push_back({6, 0, idRole, 0, 0, 0, 0, 0, 0}); }
 
-void CHero::ToggleMount(BOOL bSort76) { m_vecMagicRequest.push_back({7, 0, 0, bSort76, 0, 0, 0, 0, 0}); }
 
 BOOL CHero::IsWearingItem562() const {
     for (const CItem* pItem : m_pEquipment)

@@ -47,13 +47,9 @@ public:
     BOOL Notify(WORD usAction, DWORD dwData);
     void OnSelectAnswer(CRole* pRole, BOOL bOk);
     void OnRoleLost(CRole* pRole);
+    // The screen rectangle whose roles the tab step takes (the hero's
+    // portrait gives the main window's).
     void SetSelectRect(int x1, int y1, int x2, int y2);
-    // The main window's size.
-    // Least form: the target selector (CTargetSelector) reads them.
-    void SetScreenSize(int nWidth, int nHeight) {
-        m_nScreenW = nWidth;
-        m_nScreenH = nHeight;
-    }
     BOOL SelectNearestMonster();
     void ShowGuide(OBJID id);
     BOOL CanTarget(CRole* pRole);
@@ -89,8 +85,6 @@ private:
     DWORD m_nLastDist = 0;
     int m_nRectW = 10240;
     int m_nRectH = 7680;
-    int m_nScreenW = 0;
-    int m_nScreenH = 0;
     std::vector<OBJID> m_vecRecent;
     OBJID m_idGuideRole = 0;
 };

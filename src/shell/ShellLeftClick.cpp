@@ -48,7 +48,7 @@
 #include "ui/tasks/AutoPathManager.h"
 #include "ui/tasks/DlgNpcTalk.h"
 #include "views/CorpsWarManager.h"
-#include "views/LinkTextParser.h"
+#include "views/ChatLinkMgr.h"
 #include "views/MissionManager.h"
 
 namespace {
@@ -98,18 +98,22 @@ BOOL ClickChatName(CMyShellDlg& dlg, const std::string& strName, DWORD dwLineCha
     return TRUE;
 }
 
-// A chat link of kinds 1 to 9. FALSE when no link was clicked.
-BOOL ClickChatLink(CMyShellDlg& dlg, CChatClickState& click) {
-    const int nKind = click.nLinkKind;
-    if (nKind < 1 || nKind > 9) return FALSE;
-    click.nLinkKind = 0;
-    switch (nKind) {
+// The chat link under the mouse (kinds 1 to 9), as the chat lines drawn in
+// the last frame left it with the chat manager. FALSE when none was clicked.
+BOOL ClickChatLink(CMyShellDlg& dlg) {
+    CChatMsgManager& chat = GetChatMsgManager();
+    const CChatLinkRecord* pHovered = chat.GetHoveredLink();
+    if (!pHovered || pHovered->dwKind < 1 || pHovered->dwKind > 9) return FALSE;
+    const CChatLinkRecord link = *pHovered;
+    chat.SetHoveredLink(nullptr);
+    CChatLinkMgrEx* pLinks = GetChatLinkMgrEx();
+    switch (link.dwKind) {
     case 1: GetDlgMain().ToggleAuctionBid(1); break;
     case 2:
-    case 3: dlg.OpenLinkText(click.strLinkText.c_str()); break;
-    case 4: GetLinkTextParser()->SendLinkAction(click.idLink, click.strLinkText.c_str(), click.strLinkText2.c_str()); break;
-    case 5: GetLinkTextParser()->SendLinkQuery(click.idLink, click.strLinkText.c_str(), click.strLinkText2.c_str()); break;
-    case 7: GetLinkTextParser()->SendLinkIdAction(click.idLink); break;
+    case 3: dlg.OpenLinkText(link.strText.c_str()); break;
+    case 4: pLinks->SendLinkQuery(link.dwId, link.strText.c_str(), link.strSender.c_str()); break;
+    case 5: pLinks->SendLinkQuery2(link.dwId, link.strText.c_str(), link.strSender.c_str()); break;
+    case 7: pLinks->SendAction232(link.dwId); break;
     case 8:
         if (GetGameMap()->IsLinkActionAllowed())
             GetGameUI()->SendStringAction288();
@@ -117,7 +121,7 @@ BOOL ClickChatLink(CMyShellDlg& dlg, CChatClickState& click) {
             PostCmd(1197, 220038);
         break;
     case 9:
-        GetDlgChatBar().SetTarget(click.strLinkName.c_str(), 5002);
+        GetDlgChatBar().SetTarget(link.strText.c_str(), 5002);
         GetDlgChatBar().SetChannel(5002);
         break;
     default: break;
@@ -266,7 +270,7 @@ void CMyShellDlg::OnLButtonDown(UINT nFlags, CPoint point) {
         }
         return;
     }
-    if (ClickChatLink(*this, click)) return;
+    if (ClickChatLink(*this)) return;
 
     // 13: leaving the mission's region.
     CMissionManager* pMission = GetMissionManager();

@@ -200,7 +200,7 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
         if (hero.TestStatusBit(kCastStatusMounted))
             CastRefusal(300288);
         else
-            hero.ToggleMount(pMagic->IsSort(76));
+            hero.UseFlyMagic(pMagic->IsSort(76) ? 1 : 0);
         return;
     }
     if (pMagic->IsSort(110)) {
@@ -318,7 +318,7 @@ void CMyShellDlg::UseMagic(DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey, BO
     if (nKind == 3) {
         if (pPet && !pPet->m_bDead && !pPet->m_bBusy) pPet->CastOnRole(idType, idTarget, nForceAttack, FALSE);
     } else if (nKind == 6) {
-        hero.CastSecondMagic(idType, idTarget);
+        hero.UseMagic(idType, idTarget, 0, 0, 0, 0, 0);
     } else if (!hero.IsAutoBusy() || pMagic->IsSort(65)) {
         hero.UseMagic(idType, idTarget, nForceAttack, idItem, 0, idCreature, bHotKey);
     }

@@ -26,6 +26,7 @@
 #include "social/RelationRequestHelper.h"
 #include "social/SocialManagers.h"
 #include "social/SyndicateManager.h"
+#include "social/Tutor.h"
 #include "ui/trade/DlgShopPurchase.h"
 #include "ui/trade/DlgShopOwnership.h"
 #include "ui/main/DlgMain.h"
@@ -290,7 +291,7 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
             return TRUE;
         }
         if (IsRequestRefused(pRole, 9, 170063)) return TRUE;
-        hero.ApplyTutor(idRole);
+        GetTutor()->SendAction9600(idRole);
         return TRUE;
     case 20: {
         if (!bPlayer) return FALSE;
@@ -306,7 +307,7 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
             return TRUE;
         }
         if (IsRequestRefused(pRole, 10, 170064)) return TRUE;
-        hero.ApplyApprentice(idRole);
+        GetTutor()->SendAction9599(idRole);
         return TRUE;
     }
     case 21:

@@ -148,6 +148,10 @@ std::vector<SentItemRequest> ReadItemRequests(const std::vector<std::string>& pa
 
 std::string HeaderOnly(uint16_t type) { return PacketWriter(type).Build(); }
 
+std::string ActionPacket(uint32_t id, uint16_t action, uint32_t data, uint16_t x, uint16_t y) {
+    return PacketWriter(1010).U32(0).U32(id).U16(x).U16(y).U16(0).U16(0).U32(data).U16(action).U16(0).Build();
+}
+
 std::vector<std::string> SplitPackets(const std::string& stream) {
     std::vector<std::string> out;
     size_t pos = 0;

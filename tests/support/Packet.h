@@ -92,6 +92,9 @@ std::vector<SentItemRequest> ReadItemRequests(const std::vector<std::string>& pa
 
 // A packet of only a header: size 4 and the type.
 std::string HeaderOnly(uint16_t type);
+// An action (type 1010) as the server sends it: the role id at 8, the cell at
+// 12, the data at 20 and the action at 24.
+std::string ActionPacket(uint32_t id, uint16_t action, uint32_t data = 0, uint16_t x = 0, uint16_t y = 0);
 // Cuts a stream of packets at their size fields; a broken tail is kept whole
 // as the last part.
 std::vector<std::string> SplitPackets(const std::string& stream);

@@ -100,7 +100,7 @@ BOOL CDlgRoleHead::OnInitDialog() {
     if (IRoleData* pData = RoleDataQuery()) m_pStaminaMarks = pData->QueryInfo73(0, 2);
     RECT rc{};
     if (HWND hMain = g_hwnd.load(); hMain && ::GetWindowRect(hMain, &rc))
-        g_objHero.GetTargetSelector().SetScreenSize(rc.right - rc.left, rc.bottom - rc.top);
+        g_objHero.GetTargetSelector().SetSelectRect(0, 0, rc.right - rc.left, rc.bottom - rc.top);
     return TRUE;
 }
 

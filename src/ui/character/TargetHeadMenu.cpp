@@ -8,7 +8,6 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/PairActionManager.h"
-#include "creatures/PetStateManager.h"
 #include "hero/Hero.h"
 #include "hero/HeroItems.h"
 #include "hero/LuckTerraMgr.h"
@@ -193,14 +192,14 @@ void CDlgTargetHead::AddFriend(CPlayer& role) {
 
 void CDlgTargetHead::InviteToTeam(CPlayer& role) {
     if (g_objHero.CheckConfirmEvent(230180) || g_objHero.m_bAccountRestricted) return;
-    CPetStateManager* pPets = GetPetStateManager();
-    if (pPets->TestState(0)) {
+    CPairActionManager* pPair = GetPairActionManager();
+    if (pPair->IsWaiting(0)) {
         PostCmd(1970, 0);
         PostCmd(1972, 0);
         return;
     }
-    if (pPets->TestStateEx(TRUE, 0)) return;
-    if (pPets->GetStateValue() != 0) return MenuChatText(230178);
+    if (pPair->IsBusy(TRUE, 0)) return;
+    if (pPair->GetValue() != 0) return MenuChatText(230178);
     if (g_objHero.CheckScriptRunning(0) || g_objHero.OpenXiuzhen()) return;
     if (g_objHero.TestStatusBit(kMenuStatusReviving)) return MenuChatText(10706);
     if (g_objHero.IsTeamLocked()) return MenuChatText(100112);

@@ -6,7 +6,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "chat/NormalMsgBox.h"
-#include "creatures/PetStateManager.h"
+#include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "platform/core/Clock.h"
 #include "platform/data/ClientData.h"
@@ -87,16 +87,20 @@ void CDlgActionGrid::OnLButtonDown(UINT nFlags, POINT pt) {
 
 BOOL CDlgActionGrid::CanPerform(int nKind) {
     CHero& hero = g_objHero;
-    CPetStateManager* pStates = GetPetStateManager();
-    DWORD idStateText = 0;
-    if (hero.TestStatusBit(65) || hero.TestStatusBit(66))
-        idStateText = 220135;
-    else if (pStates && pStates->IsStateActive())
-        idStateText = 220140;
-    else if (hero.TestStatusBit(118))
-        idStateText = 220145;
-    if (idStateText && pStates) {
-        const DWORD idRefusal = pStates->GetRefusalText(nKind, idStateText);
+    // A state refuses the kind with its own text of that kind; while a pair
+    // action holds the hero its text is of the pair's kind.
+    CPairActionManager* pPair = GetPairActionManager();
+    int nBase = 0, nTextKind = nKind;
+    if (hero.TestStatusBit(65) || hero.TestStatusBit(66)) {
+        nBase = 220135;
+    } else if (pPair->IsHeld()) {
+        nBase = 220140;
+        nTextKind = pPair->GetKind();
+    } else if (hero.TestStatusBit(118)) {
+        nBase = 220145;
+    }
+    if (nBase) {
+        const DWORD idRefusal = static_cast<DWORD>(CPairActionManager::GetKindTextId(nBase, nTextKind));
         IGameDataSet* pSet = GameDataSetQuery();
         const char* pszText = pSet ? pSet->GetStr(idRefusal) : nullptr;
         // A state without its own refusal allows the action.

@@ -10,7 +10,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "creatures/Pet.h"
-#include "creatures/PetSideManager.h"
+#include "creatures/PairActionManager.h"
 #include "creatures/XiuzhenManager.h"
 #include "hero/Magic.h"
 #include "hero/Hero.h"
@@ -61,7 +61,7 @@ void CDlgBestionBar::SlotMessageMap() {
 
 void CDlgBestionBar::OnBtnCall(int nSlot) {
     const DWORD idItem = SlotBestion(nSlot);
-    if (idItem == 0 || CPetSideManager::IsInMatch() || g_objHero.CheckBusyWithText(kTextBusy)) return;
+    if (idItem == 0 || GetPairActionManager()->IsBusy(FALSE, 0) || g_objHero.CheckBusyWithText(kTextBusy)) return;
     if (CPet* pOut = OutRole(idItem)) {
         if (!g_objHero.FindItem(idItem, true) || !g_objHero.RecallPet(pOut->GetRoleId())) return;
         SetLastRecall(idItem);
@@ -106,7 +106,7 @@ int CDlgBestionBar::CallOutBestion(DWORD idItem) {
 
 void CDlgBestionBar::OnBtnJoin(int nSlot) {
     const DWORD idItem = SlotBestion(nSlot);
-    if (idItem == 0 || CPetSideManager::IsInMatch()) return;
+    if (idItem == 0 || GetPairActionManager()->IsBusy(FALSE, 0)) return;
     if (g_objHero.FindPetId(idItem)) {
         g_objHero.SendPetAction36(idItem);
         PostCmd(kCmdParted, 0);
@@ -190,7 +190,7 @@ void CDlgBestionBar::TrackTalentStrip() {
 
 void CDlgBestionBar::OnBtnRide(int nSlot) {
     const DWORD idItem = SlotBestion(nSlot);
-    if (idItem == 0 || CPetSideManager::IsInMatch()) return;
+    if (idItem == 0 || GetPairActionManager()->IsBusy(FALSE, 0)) return;
     if (g_objHero.m_dwRideBlock != 0) return RefuseInChat(kTextRideBlocked);
     if (g_objHero.TestFlag(kHeroFlagNoRide)) return RefuseInChat(kTextRideForm);
     ToggleRide(idItem);

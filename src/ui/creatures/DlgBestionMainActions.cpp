@@ -12,7 +12,7 @@
 #include "chat/ChatMsgManager.h"
 #include "creatures/CounsellorManager.h"
 #include "creatures/Pet.h"
-#include "creatures/PetSideManager.h"
+#include "creatures/PairActionManager.h"
 #include "creatures/XiuzhenManager.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
@@ -59,13 +59,13 @@ namespace ba = bestion_actions;
 void CDlgBestionMain::ActionMessageMap() {
     for (int n = 0; n < ROWS; ++n) {
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idCallOut[n]), [this, n] {
-            if (!CPetSideManager::IsInMatch()) CallOutOrRecall(n);
+            if (!GetPairActionManager()->IsBusy(FALSE, 0)) CallOutOrRecall(n);
         });
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idJoin[n]), [this, n] {
-            if (!CPetSideManager::IsInMatch()) ToggleJoin(n);
+            if (!GetPairActionManager()->IsBusy(FALSE, 0)) ToggleJoin(n);
         });
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idRide[n]), [this, n] {
-            if (!CPetSideManager::IsInMatch() && m_imgHead[n].HasIcon()) RideOrDismount(m_imgHead[n].GetIconData());
+            if (!GetPairActionManager()->IsBusy(FALSE, 0) && m_imgHead[n].HasIcon()) RideOrDismount(m_imgHead[n].GetIconData());
         });
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idEvolve[n]), [this, n] { EvolveRow(n); });
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_idRename[n]), [this, n] { OnRenameRow(n); });

@@ -113,8 +113,6 @@ public:
     int m_nQuizWindowValue = 0;
     void SetStoragePrompt(const char* pszText) { m_strStoragePrompt = pszText ? pszText : ""; }
     std::string m_strStoragePrompt;
-    // Refreshes the equipment-binding panels that are shown.
-    void RefreshBindPanels();
 
     // --- what the main window's commands ask of the panel ---------------------------
     // The "PKamerce" effect on the panel's effects (once) or off.

@@ -816,10 +816,3 @@ void CDlgMain::ListMembers(std::vector<MemberEntry>& out) {
 CDlgBestionSkill& GetDlgBestionSkill() { return MainMembers().m_dlgBestionMain.m_dlgSkill; }
 CDlgSetupHotkey& GetDlgSetupHotkey() { return MainMembers().m_dlgSystemMenu.m_dlgSetupHotkey; }
 CDlgSkillTabs& GetDlgSkillTabs() { return MainMembers().m_dlgRoleFrame.m_dlgSkillTabs; }
-
-void CDlgMain::RefreshBindPanels() {
-    CDlgMainMembers& m = MainMembers();
-    if (m.m_dlgBindableEquipList.IsWindowVisible()) m.m_dlgBindableEquipList.Refresh();
-    if (m.m_dlgUnbindingEquipList.IsWindowVisible()) m.m_dlgUnbindingEquipList.Refresh();
-    if (m.m_dlgProbationPartnerList.IsWindowVisible()) m.m_dlgProbationPartnerList.Refresh();
-}

@@ -8,7 +8,7 @@
 #include "base/PostCmd.h"
 #include "chat/ChatMsgManager.h"
 #include "chat/NormalMsgBox.h"
-#include "creatures/PetStateManager.h"
+#include "creatures/PairActionManager.h"
 #include "gui/InfoIconBar.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
@@ -454,14 +454,14 @@ void CDlgGroup::OnBtnInvite() {
     CHero& hero = g_objHero;
     if (hero.CheckConfirmEvent(230180)) return;
     if (hero.m_bAccountRestricted) return;
-    CPetStateManager* pPets = GetPetStateManager();
-    if (pPets->TestState(0)) {
+    CPairActionManager* pPair = GetPairActionManager();
+    if (pPair->IsWaiting(0)) {
         PostCmd(1970, 0);
         PostCmd(1972, 0);
         return;
     }
-    if (pPets->TestStateEx(TRUE, 0) != 0) return;
-    if (pPets->GetStateValue() != 0) return g_objChatMsgManager.AddRefusalById(230178);
+    if (pPair->IsBusy(TRUE, 0)) return;
+    if (pPair->GetValue() != 0) return g_objChatMsgManager.AddRefusalById(230178);
     if (hero.IsTriggerBlocking()) return;
     switch (m_nTeamState) {
     case TEAM_NONE:

@@ -183,11 +183,13 @@ TEST_F(TutorBindQuizCommandsTest, TheBindingListsActOnlyWhileOneOfThemIsShown) {
     EXPECT_EQ(unbinding.GetPageText(), "1/1");
     Send(1913, 2);
     EXPECT_FALSE(refreshed(unbinding)) << "data 2 refreshes nothing";
-    // Other data than -1 refreshes the shown ones.
+    // Other data than -1 opens the lists the manager's reminder names.
     Send(1912, 0);
+    EXPECT_TRUE(bindable.IsWindowVisible());
+    EXPECT_TRUE(refreshed(bindable));
     EXPECT_TRUE(refreshed(unbinding));
-    EXPECT_FALSE(refreshed(bindable)) << "hidden";
     Send(1912, static_cast<DWORD>(-1));
+    EXPECT_FALSE(bindable.IsWindowVisible());
     EXPECT_FALSE(unbinding.IsWindowVisible());
     EXPECT_FALSE(probation.IsWindowVisible());
 

@@ -12,6 +12,7 @@
 #include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "chat/ChatClick.h"
+#include "chat/ChatMsgManager.h"
 #include "items/MultiInfoManager.h"
 #include "map/3DMapEffect.h"
 #include "map/InteractiveLayer.h"
@@ -49,6 +50,7 @@ protected:
         RECT rc{0, 0, 1024, 768};
         ASSERT_TRUE(m_dlg.CreateEx(0, "AfxWnd", "shell", WS_POPUP, rc, nullptr, 0));
         GetChatClickState() = CChatClickState{};
+        GetChatMsgManager().SetHoveredLink(nullptr);
         GetDlgChatBar().Reset();
         GetLeaveMsgManager()->Clear();
         g_bHoldingIcon = 0;

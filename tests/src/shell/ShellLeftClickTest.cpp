@@ -115,10 +115,12 @@ TEST_F(ShellLeftClickTest, ChatNamesAndLinks) {
     EXPECT_TRUE(m_sounds.empty());
 
     // Links of kinds 2 and 3 go to the one opener, which takes web addresses only.
-    click.nLinkKind = 3;
-    click.strLinkText = "file:///etc/passwd";
+    CChatLinkRecord link;
+    link.dwKind = 3;
+    link.strText = "file:///etc/passwd";
+    GetChatMsgManager().SetHoveredLink(&link);
     PressCell(10, 16);
-    EXPECT_EQ(click.nLinkKind, 0);
+    EXPECT_EQ(GetChatMsgManager().GetHoveredLink(), nullptr) << "the click takes the link";
     EXPECT_TRUE(m_sounds.empty());
     EXPECT_EQ(m_dlg.OpenLinkText(""), 0);
     EXPECT_EQ(m_dlg.OpenLinkText(nullptr), 0);

@@ -13,6 +13,7 @@
 #include "hero/Magic.h"
 #include "items/Item.h"
 #include "messages/MsgInteract.h"
+#include "network/MsgScramble.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
@@ -98,18 +99,25 @@ protected:
         return pRole;
     }
     const std::vector<CHero::CMagicRequest>& Casts() { return g_objHero.m_vecMagicRequest; }
-    // The magic attacks (interaction 1022, kind 21) sent for a creature since the last look.
-    size_t CreatureCasts(OBJID idCreature) {
-        size_t n = 0;
+    // The magic attacks (interaction 1022, kind 21) sent since the last look:
+    // the sender and the target (unscrambled with the sender's id).
+    std::vector<std::pair<OBJID, OBJID>> MagicAttacks() {
+        std::vector<std::pair<OBJID, OBJID>> out;
         for (const std::string& p : SentPackets()) {
             testkit::PacketReader r(p);
             if (r.Type() != 1022) continue;
             r.Seek(8);
             const OBJID idSender = r.U32();
+            const OBJID idTarget = r.U32();
             r.Seek(20);
-            n += idSender == idCreature && r.U16() == INTERACT_MAGICATTACK;
+            if (r.U16() == INTERACT_MAGICATTACK) out.emplace_back(idSender, UnscrambleTargetId(idSender, idTarget));
         }
         m_received.clear();
+        return out;
+    }
+    size_t CreatureCasts(OBJID idCreature) {
+        size_t n = 0;
+        for (const auto& attack : MagicAttacks()) n += attack.first == idCreature;
         return n;
     }
 
@@ -210,6 +218,33 @@ TEST_F(ShellQuickSlotTest, SortsTwentyEightAndSeventyOnAMonsterGoToTheHero) {
     }
 }
 
+TEST_F(ShellQuickSlotTest, MountAndFlightSkillsAskTheServerForTheirForm) {
+    g_objHero.SetRWeapon(410001);
+    const struct {
+        DWORD dwSort;
+        int nAction;
+    } kCases[] = {{75, 9866}, {76, 9867}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dwSort);
+        g_objHero.ClearMagic();
+        GetDlgMain().m_vecQuickSlot.clear();
+        Magic(8800, c.dwSort, 0);
+        Entry(0, 2, 0, 8800);
+        ActionsSent();
+        m_dlg.UseMagic(1, FALSE, FALSE, FALSE);
+        const auto actions = ActionsSent();
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions[0].first, c.nAction);
+    }
+    // A mounted hero is refused before the form is asked for.
+    g_objHero.SetStatus(0x40, 0, 0, 0);
+    m_dlg.UseMagic(1, FALSE, FALSE, FALSE);
+    EXPECT_EQ(CountChat("mounted"), 1u);
+    EXPECT_TRUE(ActionsSent().empty());
+    g_objHero.SetStatus(0, 0, 0, 0);
+    g_objHero.SetRWeapon(0);
+}
+
 TEST_F(ShellQuickSlotTest, TargetRefusalsAndTheForcedAttack) {
     Magic(7200, 10, 0);
     Entry(0, 2, 0, 7200);
@@ -270,6 +305,17 @@ TEST_F(ShellQuickSlotTest, CreatureEntries) {
     ASSERT_EQ(g_objHero.m_vecPetCommand.size(), 2u);
     EXPECT_EQ(g_objHero.m_vecPetCommand[0], (std::vector<int>{556, 12, 0}));
     EXPECT_EQ(g_objHero.m_vecPetCommand[1], (std::vector<int>{-1, 33, 0}));
+}
+
+TEST_F(ShellQuickSlotTest, AMagicLentByACreatureIsCastByTheHero) {
+    Magic(7300, 10, 0, 1);
+    Entry(0, 6, 0, 7300);
+    CPlayer* pMonster = Player(450100, 0);
+    g_objHero.SetTargetSelectorId(pMonster->GetRoleId());
+    MagicAttacks();
+    m_dlg.UseMagic(1, FALSE, FALSE, FALSE);
+    EXPECT_EQ(MagicAttacks(), (std::vector<std::pair<OBJID, OBJID>>{{g_objHero.GetRoleId(), 450100}}));
+    GetGameMap()->GetPlayerSet()->DelAllPlayer(0);
 }
 
 TEST_F(ShellQuickSlotTest, XpCastOfTheReservedSkill) {

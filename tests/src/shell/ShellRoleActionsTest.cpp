@@ -45,6 +45,12 @@ protected:
         m_roles.push_back(std::move(p));
         return m_roles.back().get();
     }
+    // The role put into the scene's player set, which owns it from then on.
+    CPlayer* InView(CPlayer* pRole) {
+        EXPECT_TRUE(GetGameMap()->GetPlayerSet()->AddPlayer(pRole, 12, 10));
+        m_roles.back().release();
+        return pRole;
+    }
     // The requests the hero records as no message carries them yet.
     const std::vector<std::pair<int, OBJID>>& Requests() { return g_objHero.m_vecClickRequest; }
     // The friend requests sent (type 1019 action 10 or 2059 action 1, role id).
@@ -148,18 +154,40 @@ TEST_F(ShellRoleActionsTest, AProposalToTheSameSexSendsNothing) {
 }
 
 TEST_F(ShellRoleActionsTest, TheApprenticeLimitIsTheTextOrFifty) {
-    CPlayer* pPlayer = Role(1000400, 11);
+    CPlayer* pPlayer = InView(Role(1000400, 11));
     // Text 161244 is no number: the limit is 50.
     const struct {
         int nLevel;
         bool bSent;
     } kCases[] = {{49, false}, {50, true}, {120, true}};
     for (const auto& c : kCases) {
-        g_objHero.m_vecClickRequest.clear();
+        ActionsSent();
         g_objHero.SetLevel(c.nLevel);
         m_dlg.m_nOperateMode = 20;
         m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10);
-        EXPECT_EQ(!Requests().empty(), c.bSent) << c.nLevel;
+        EXPECT_EQ(!ActionsSent().empty(), c.bSent) << c.nLevel;
+    }
+    g_objHero.SetLevel(1);
+}
+
+TEST_F(ShellRoleActionsTest, TutorAndApprenticeRequestsGoToTheServer) {
+    // (mode, hero level, role level) -> the action sent with the role's id.
+    const struct {
+        int nMode;
+        int nHeroLevel, nRoleLevel;
+        int nAction;
+    } kRows[] = {{19, 60, 50, 9600}, {20, 120, 30, 9599}};
+    OBJID id = 1000410;
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.nMode);
+        CPlayer* pPlayer = InView(Role(++id, 11));
+        pPlayer->SetLevel(row.nRoleLevel);
+        g_objHero.SetLevel(row.nHeroLevel);
+        ActionsSent();
+        m_dlg.m_nOperateMode = row.nMode;
+        EXPECT_TRUE(m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10));
+        EXPECT_EQ(ActionsSent(), (std::vector<std::pair<int, DWORD>>{{row.nAction, id}}));
+        EXPECT_EQ(m_dlg.GetOperateMode(), 0);
     }
     g_objHero.SetLevel(1);
 }
@@ -246,13 +274,12 @@ TEST_F(ShellRoleActionsTest, TalkKindsSendTheTalkRequestAndBecomeTheInteractionP
 }
 
 TEST_F(ShellRoleActionsTest, EachRequestModeSendsItsRequestToAPlayerAndEndsTheMode) {
-    // Type 0: the hero records the request of that kind instead.
     const struct {
         int nMode;
         int nType, nAction;
         int nFamilyRank;
-    } kRows[] = {{2, 1022, INTERACT_DIVORCE, 0}, {6, 1023, 1, 0},  {7, 1023, 4, 0},      {14, 1056, 1, 0},
-                 {19, 0, 9, 0},                  {25, 2051, 2, 0}, {26, 2051, 4, 100}, {24, 1030, 1, 0}};
+    } kRows[] = {{2, 1022, INTERACT_DIVORCE, 0}, {6, 1023, 1, 0},    {7, 1023, 4, 0},
+                 {14, 1056, 1, 0},               {25, 2051, 2, 0}, {26, 2051, 4, 100}, {24, 1030, 1, 0}};
     OBJID id = 1001000;
     for (const auto& row : kRows) {
         g_objHero.m_vecClickRequest.clear();
@@ -260,13 +287,8 @@ TEST_F(ShellRoleActionsTest, EachRequestModeSendsItsRequestToAPlayerAndEndsTheMo
         pPlayer->m_nFamilyRank = row.nFamilyRank;
         m_dlg.m_nOperateMode = row.nMode;
         EXPECT_TRUE(m_dlg.ClickRoleInMode(pPlayer, 0, 12, 10)) << row.nMode;
-        if (row.nType == 0) {
-            EXPECT_EQ(Requests(), (std::vector<std::pair<int, OBJID>>{{row.nAction, id}})) << row.nMode;
-            EXPECT_TRUE(SentRoleRequests().empty()) << row.nMode;
-        } else {
-            EXPECT_EQ(SentRoleRequests(), (std::vector<RoleRequest>{{row.nType, row.nAction, id}})) << row.nMode;
-            EXPECT_TRUE(Requests().empty()) << row.nMode;
-        }
+        EXPECT_EQ(SentRoleRequests(), (std::vector<RoleRequest>{{row.nType, row.nAction, id}})) << row.nMode;
+        EXPECT_TRUE(Requests().empty()) << row.nMode;
         EXPECT_EQ(m_dlg.GetOperateMode(), 0) << row.nMode;
     }
     EXPECT_EQ(CountChat("no challenge"), 1u);

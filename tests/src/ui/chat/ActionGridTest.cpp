@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
 #include "role/CommandInfo.h"
 #include "tests/support/ChatKit.h"
@@ -99,6 +100,32 @@ TEST(ActionGrid, TheHerosStatesRefuseTheAction) {
     road.Kit().Shell().ClickAsApplication(pt.x, pt.y);
     g_objHero.SetStatus(0, 0, 0, 0);
     EXPECT_EQ(testkit::LastChatLine(), "You cannot act now.");
+    GetDlgEmoteSelect().ShowWindow(SW_HIDE);
+}
+
+TEST(ActionGrid, AStateRefusesWithItsOwnTextOfTheKind) {
+    testkit::GalleryKitSetup setup;
+    setup.strTexts = "220137\tnot while fallen: the kiss\n220143\tnot during the embrace\n";
+    ChatRoad road(setup);
+    OpenGrid(road);
+    // Status bit 65 and the kiss of cell 6 (kind 4): the kind's text of base 220135.
+    g_objHero.SetStatus(0, 0, 0x2, 0);
+    g_objHero.PlayAction(0, nullptr);
+    road.Take();
+    POINT pt = CellCentre(6);
+    road.Kit().Shell().ClickAsApplication(pt.x, pt.y);
+    g_objHero.SetStatus(0, 0, 0, 0);
+    EXPECT_NE(g_objHero.GetCommand().nData, 65) << "the kiss is not played";
+    EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 1197), (std::vector<DWORD>{220137}));
+
+    // A pair action of kind 5 holding the hero refuses any action with its kind's text.
+    CPairActionManager* pPair = GetPairActionManager();
+    *pPair->GetPairBlock() = CPairActionManager::CPairBlock{testkit::GalleryKit::HERO_ID, 1000500, 3, 1, 5};
+    pt = CellCentre(3);
+    road.Kit().Shell().ClickAsApplication(pt.x, pt.y);
+    pPair->Reset();
+    EXPECT_NE(g_objHero.GetCommand().nData, 62);
+    EXPECT_EQ(testkit::CommandData(road.TakeCommands(), 1197), (std::vector<DWORD>{220143}));
     GetDlgEmoteSelect().ShowWindow(SW_HIDE);
 }
 

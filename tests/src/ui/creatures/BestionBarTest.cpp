@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/GameTextFormat.h"
+#include "creatures/PairActionManager.h"
 #include "creatures/Pet.h"
 #include "platform/core/Clock.h"
 #include "platform/gfx/MyBitmap.h"
@@ -691,6 +692,34 @@ TEST_F(BestionBarActions, CallingOutIsRefusedWhileBlocked) {
     kit.ClickCtrl(Bar(), CDlgBestionBar::s_idCall[0]);
     EXPECT_TRUE(Requests().empty());
     EXPECT_TRUE(Chat(61080));
+}
+
+TEST_F(BestionBarActions, TheCallButtonWaitsWhileAPairActionHoldsTheHero) {
+    CItem* pItem = Give({101});
+    pItem->SetBstAttr(8, 100);
+    Role(101);
+    Bar().ShowWindow(SW_SHOW);
+    Bar().UpdateSlots();
+    // A kiss under way: the hero of sex 1 is busy with it.
+    CPairActionManager* pPair = GetPairActionManager();
+    const int nSex = g_objHero.m_Info.nSex;
+    g_objHero.m_Info.nSex = 1;
+    *pPair->GetPairBlock() = CPairActionManager::CPairBlock{testkit::GalleryKit::HERO_ID, 1000500, 3, 1, 4};
+    kit.Sent();
+    testkit::NewCommands commands(kit);
+    commands();
+    kit.ClickCtrl(Bar(), CDlgBestionBar::s_idCall[0]);
+    const std::vector<goodskit::ItemRequest> held = Requests();
+    const std::vector<DWORD> posted = commands.DataOf(1972);
+    pPair->Reset();
+    g_objHero.m_Info.nSex = nSex;
+    EXPECT_TRUE(held.empty());
+    EXPECT_EQ(posted, (std::vector<DWORD>{0}));
+    // The pair ended: the same click calls the bestion out.
+    kit.ClickCtrl(Bar(), CDlgBestionBar::s_idCall[0]);
+    const std::vector<goodskit::ItemRequest> sent = Requests();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].usAction, 31);
 }
 
 TEST_F(BestionBarActions, RecallPostsTheBarCommandsAndRemembersTheBestion) {

@@ -13,6 +13,7 @@
 #include "items/ItemTypeData.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/Packet.h"
 #include "tests/support/RelationKit.h"
 #include "tests/src/ui/trade/GoodsTestKit.h"
 #include "ui/main/DlgMain.h"
@@ -119,6 +120,22 @@ TEST_F(BindListsTest, TwentyOneItemsPageInThreeAndShortListsShowTheirPageTextAsE
     EXPECT_EQ(unbinding.GetPageText(), "1/1");
     EXPECT_EQ(RowsShown(unbinding), 1);
     EXPECT_EQ(unbinding.GetRowName(0), "Mail");
+}
+
+// The server's binding announcement (action 9676) runs the manager's
+// reminder, which posts command 1912: the lists the reminder names open.
+TEST_F(BindListsTest, TheServersBindingAnnouncementOpensTheListsTheReminderNames) {
+    const CItem* pMail = Give(9401, kMailQ5, 1, 1, 0);
+    road.Kit().Receive(testkit::ActionPacket(testkit::GalleryKit::HERO_ID, 9676));
+    road.Frames(3);
+    CDlgBindableEquipList& bindable = GetDlgBindableEquipList();
+    ASSERT_TRUE(bindable.IsWindowVisible());
+    EXPECT_FALSE(GetDlgUnbindingEquipList().IsWindowVisible()) << "nothing is being unbound";
+    ASSERT_EQ(Bind().GetBindableAmount(), 1);
+    EXPECT_EQ(Bind().GetBindable(0), pMail->GetID());
+    EXPECT_TRUE(bindable.IsRowShown(0));
+    EXPECT_EQ(bindable.GetRowName(0), "Mail");
+    EXPECT_EQ(bindable.GetPageText(), "1/1");
 }
 
 TEST_F(BindListsTest, OnlyEquipmentThatReachesTheStandardIsListed) {
