@@ -433,7 +433,7 @@ class CRoleData final : public IRoleData {
     std::atomic<bool> m_bSoundOn{true};
     std::atomic<int> m_nListenerX{0};
     std::atomic<int> m_nListenerY{0};
-    double m_dSoundVolume = 1.0;
+    int m_nSoundVolume = 100;
     int m_nEnvSoundVolume = 100;
     std::atomic<bool> m_bEffectSoundOn{true};
     std::atomic<bool> m_bMessageToneOn{true};
@@ -498,8 +498,8 @@ public:
         m_nListenerX = x;
         m_nListenerY = y;
     }
-    double GetSoundVolume() override { return m_dSoundVolume; }
-    void SetInfo104(double dVolume) override { m_dSoundVolume = dVolume < 0.0 ? 0.0 : dVolume; }
+    double GetSoundVolume() override { return m_nSoundVolume / 100.0; }
+    void SetInfo104(int nVolume) override { m_nSoundVolume = nVolume < 0 ? 0 : (nVolume > 100 ? 100 : nVolume); }
     int GetEnvSoundVolume() override { return m_nEnvSoundVolume; }
     void SetInfo113(int nVolume) override { m_nEnvSoundVolume = nVolume < 0 ? 0 : (nVolume > 100 ? 100 : nVolume); }
     void SetInfo103(BOOL bOn) override { m_bEffectSoundOn = bOn != FALSE; }

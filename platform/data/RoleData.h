@@ -154,8 +154,9 @@ public:
     // The effect sound volume as a factor (1.0 full); sounds multiply their
     // own volume by it.
     virtual double GetSoundVolume() = 0;
-    // Sets the effect sound volume factor (negative counts as 0).
-    virtual void SetInfo104(double dVolume) = 0;
+    // Sets the effect sound volume 0..100 (kept inside that range); the
+    // factor is the volume / 100.
+    virtual void SetInfo104(int nVolume) = 0;
     // The environment sound volume 0..100 (100 at start) and its setter.
     virtual int GetEnvSoundVolume() = 0;
     virtual void SetInfo113(int nVolume) = 0;

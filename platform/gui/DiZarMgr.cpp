@@ -290,11 +290,17 @@ LRESULT CDiZarMgr::DispatchMouse(UINT message, WPARAM wParam, LPARAM lParam) {
     return 1;
 }
 
-LRESULT CDiZarMgr::DispatchKey(UINT message, WPARAM wParam, LPARAM lParam) {
+CJxEdit* CDiZarMgr::GetKeyEdit() const {
     CJxEdit* edit = m_pFocus;
-    if (!edit || !edit->IsWindowVisible() || !edit->IsWindowEnabled()) return 0;
+    if (!edit || !edit->IsWindowVisible() || !edit->IsWindowEnabled()) return nullptr;
     CJxBaseWindow* top = TopOf(edit);
-    if (top && !top->IsWindowVisible()) return 0;
+    return top && !top->IsWindowVisible() ? nullptr : edit;
+}
+
+LRESULT CDiZarMgr::DispatchKey(UINT message, WPARAM wParam, LPARAM lParam) {
+    CJxEdit* edit = GetKeyEdit();
+    if (!edit) return 0;
+    CJxBaseWindow* top = TopOf(edit);
     MSG msg{edit->GetSafeHwnd(), message, wParam, lParam, timeGetTime(), m_ptCursor};
     if (top && top != edit && top->PreTranslateMessage(&msg)) return 1;
     if (m_pFocus != edit) return 1;  // the dialog moved the focus meanwhile
@@ -383,7 +389,10 @@ CJxBaseWindow* CDiZarMgr::QueryWindow(int nId) {
     return nullptr;
 }
 
-HWND CDiZarMgr::GetFocusHwnd() { return m_pFocus ? m_pFocus->GetSafeHwnd() : nullptr; }
+HWND CDiZarMgr::GetFocusHwnd() {
+    CJxEdit* edit = GetKeyEdit();
+    return edit ? edit->GetSafeHwnd() : nullptr;
+}
 
 void CDiZarMgr::SetFocusEdit(CJxEdit* pEdit) {
     if (pEdit == m_pFocus) return;

@@ -52,7 +52,9 @@ public:
     virtual void Reset() = 0;
     // A registered top-level window by id; null when none.
     virtual CJxBaseWindow* QueryWindow(int nId) = 0;
-    // The handle of the focused edit; null when no edit has the focus.
+    // The handle of the focused edit while it takes the keys (shown and
+    // enabled, in a shown window); null otherwise: the edit of a hidden
+    // window does not hold the game's keys.
     virtual HWND GetFocusHwnd() = 0;
     virtual void SetFocusValue(int nValue) = 0;
     virtual void SetFlag(int nFlag) = 0;
@@ -114,6 +116,8 @@ public:
     const char* GetControlAniFile() const { return m_strControlAni.c_str(); }
     POINT GetCursor() const { return m_ptCursor; }
     CJxEdit* GetFocusEdit() const { return m_pFocus; }
+    // The focused edit while it takes the keys; null otherwise.
+    CJxEdit* GetKeyEdit() const;
     // Gives an edit the focus (null takes it away); both edits are told.
     void SetFocusEdit(CJxEdit* pEdit);
     CJxBaseWindow* GetCapture() const { return m_pCapture; }

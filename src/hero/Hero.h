@@ -2645,13 +2645,11 @@ public:
     std::vector<IGame3DEffect*> m_vecPowerDigit;
     int m_nBattlePower = 0;  // the total the battle-power manager gives
 
-    // Role words the hero's Parts read: shown life and mana, energy, the run
+    // Role words the hero reads: shown life and mana, the energy-empty flag, the run
     // mode of walk messages, ride and spirit-link states, the blocking flag,
     // the special mode (only sort-65 magics), the magic busy flag.
     DWORD m_dwShownLife = 0;
     DWORD m_dwShownMana = 0;
-    int m_nEnergy = 0;
-    int m_nEnergyLimit = 100;
     BOOL m_bEnergyEmpty = FALSE;
     int m_nRunMode = 0;
     int m_nRideState = 0;

@@ -24,12 +24,10 @@ void CDepotMoney::Query() { SendDepotAction(m_idKeeper, 0, ITEMACT_QUERYMONEYSAV
 void CDepotMoney::Deposit(DWORD dwAmount) {
     if (g_objHero.GetMoneyAmount() < dwAmount) return;
     SendDepotAction(m_idKeeper, dwAmount, ITEMACT_SAVEMONEY);
-    Query();
 }
 
 void CDepotMoney::Withdraw(DWORD dwAmount) {
     SendDepotAction(m_idKeeper, dwAmount, ITEMACT_DRAWMONEY);
-    Query();
 }
 
 void CDepotMoney::SetMoney(DWORD dwLow, DWORD dwHigh) {

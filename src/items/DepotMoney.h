@@ -14,9 +14,9 @@ public:
     void Open(OBJID idKeeper);
     // Item action 9 with the keeper.
     void Query();
-    // Action 10 then a query, only while the hero has the amount.
+    // Action 10, only while the hero has the amount.
     void Deposit(DWORD dwAmount);
-    // Action 11 then a query.
+    // Action 11.
     void Withdraw(DWORD dwAmount);
     UI64 GetMoney() const { return (static_cast<UI64>(m_dwMoneyHigh) << 32) | m_dwMoneyLow; }
     // Both words from the server; posts 1016.

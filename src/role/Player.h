@@ -196,6 +196,12 @@ public:
     void SetQueryValue2(int nValue) { m_nQueryValue[1] = nValue; }
     void SetQueryValue3(DWORD dwValue) { m_nQueryValue[2] = static_cast<int>(dwValue); }
     int GetQueryValue(int nIndex) const { return nIndex >= 0 && nIndex < 3 ? m_nQueryValue[nIndex] : 0; }
+    // The bestion head picture key: the last value a life query answers.
+    DWORD GetHeadIconKey() const { return static_cast<DWORD>(m_nQueryValue[2]); }
+    // Stamina and its maximum as the server's updates keep them (the hero's
+    // maximum is 100); the current value may lie above the maximum.
+    int m_nEnergy = 0;
+    int m_nEnergyLimit = 0;
     // The shown look (view part _VAR_HEAD) and the mark that the server's look is overridden.
     void SetArmor(DWORD idArmor) { SetViewPart(_VAR_HEAD, static_cast<int>(idArmor)); m_dwShownArmor = idArmor; }
     DWORD GetShownArmor() const { return m_dwShownArmor; }

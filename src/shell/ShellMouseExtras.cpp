@@ -157,11 +157,11 @@ void CMyShellDlg::OnActivate(UINT nState, CWnd* pWndOther, BOOL bMinimized) {
         g_objHero.SetSoundValue(0);
         if (pRoleData) {
             m_nSavedVolumePercent = static_cast<int>(pRoleData->GetSoundVolume() * 100.0);
-            pRoleData->SetInfo104(0.0);
+            pRoleData->SetInfo104(0);
         }
     } else if (nState == 1 || nState == 2) {
         g_objHero.SetSoundValue(m_nSavedMusicValue);
-        if (pRoleData) pRoleData->SetInfo104(m_nSavedVolumePercent / 100.0);
+        if (pRoleData) pRoleData->SetInfo104(m_nSavedVolumePercent);
     }
 }
 

@@ -177,9 +177,14 @@ protected:
     void PreSetParam() override;
     void DoDataExchange(CDataExchange* pDX) override;
     BOOL OnInitDialog() override;
+    // A moved head takes its menu down and the attack-status icon bar along.
+    void OnMove(int x, int y) override;
 
 private:
     void CloseMenu();
+    // Under the multi-client switch bar while it shows; back home after.
+    void DockUnderMultiClientBar();
+    void TakeIconBarOffset();
     void ShowHoveredBar(CPlayer& role);
     void ShowPlayerTip(CPlayer& role);
     BOOL IsOnScreen(CPlayer& role);
@@ -200,6 +205,10 @@ private:
     OBJID m_idTarget = 0;
     BOOL m_bKeepSelection = FALSE;
     BOOL m_bMenuOpen = FALSE;
+    BOOL m_bDocked = FALSE;
+    // The icon bar's place relative to the head; (0, 0) until taken.
+    POINT m_ptIconBarOffset{0, 0};
+    RECT m_rcSaved{0, 0, 0, 0};
     int m_nLevel = 0;
     RECT m_rcMainWnd{0, 0, 1024, 768};
 };

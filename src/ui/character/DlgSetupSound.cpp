@@ -134,7 +134,7 @@ void CDlgSetupSound::ApplyChannel(int nChannel) {
     switch (nChannel) {
     case CHANNEL_EFFECT:
         if (pRoleData) {
-            pRoleData->SetInfo104(nVolume / 100.0);
+            pRoleData->SetInfo104(nVolume);
             pRoleData->SetInfo103(bOn);
         }
         break;

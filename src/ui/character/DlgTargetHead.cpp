@@ -15,12 +15,14 @@
 #include "platform/ui/WindowRect.h"
 #include "role/GamePlayerSet.h"
 #include "role/RoleId.h"
+#include "shell/DlgMultiClientBar.h"
 #include "social/ProfessionTable.h"
 #include "social/RelationRequestHelper.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/main/StatusIconBar.h"
+#include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/trade/DlgTrade.h"
 #include "views/HeroDepot.h"
@@ -40,9 +42,8 @@ bool IsBestionHead(const CPlayer& role) {
     return !role.HasPlayerFlag() && id >= 2000000000u && id <= 3999999999u;
 }
 
-// The stamina of a role the head shows: only the hero's is known.
-int MaxStaminaOf(const CPlayer& role) { return &role == &g_objHero ? g_objHero.m_nEnergyLimit : 0; }
-int StaminaOf(const CPlayer& role) { return &role == &g_objHero ? g_objHero.m_nEnergy : 0; }
+// Stamina shows clamped to its maximum.
+int StaminaOf(const CPlayer& role) { return role.m_nEnergy < role.m_nEnergyLimit ? role.m_nEnergy : role.m_nEnergyLimit; }
 
 BOOL CursorIn(CJxBaseWindow& wnd) {
     POINT pt{0, 0};
@@ -136,7 +137,47 @@ BOOL CDlgTargetHead::IsOnScreen(CPlayer& role) {
     return x >= 0 && y >= 0 && x <= m_rcMainWnd.right - m_rcMainWnd.left && y <= m_rcMainWnd.bottom - m_rcMainWnd.top;
 }
 
-BOOL CDlgTargetHead::CanShowTarget(CPlayer& role) { return !role.TestStatusBit(kStatusHidden); }
+BOOL CDlgTargetHead::CanShowTarget(CPlayer& role) {
+    return !role.TestStatusBit(kStatusHidden) && !role.IsHiddenByStealth();
+}
+
+void CDlgTargetHead::DockUnderMultiClientBar() {
+    CDlgMultiClientBar& bar = GetDlgMultiClientBar();
+    RECT rcHead;
+    GetWindowRect(&rcHead);
+    if (bar.IsWindowVisible() && !m_bDocked) {
+        m_bDocked = TRUE;
+        m_rcSaved = rcHead;
+        RECT rcBar;
+        bar.GetWindowRect(&rcBar);
+        MoveWindow(rcBar.left, rcBar.bottom + 10, rcHead.right - rcHead.left, rcHead.bottom - rcHead.top);
+    } else if (!bar.IsWindowVisible() && m_bDocked) {
+        MoveWindow(m_rcSaved.left, m_rcSaved.top, rcHead.right - rcHead.left, rcHead.bottom - rcHead.top);
+        m_bDocked = FALSE;
+    }
+}
+
+void CDlgTargetHead::TakeIconBarOffset() {
+    if (m_ptIconBarOffset.x != 0 || m_ptIconBarOffset.y != 0) return;
+    CAttackStatusIconBar* pBar = GetAttackStatusIconBar();
+    int x = 0, y = 0;
+    if (!pBar || !pBar->GetPos(&x, &y)) return;
+    RECT rcHead;
+    GetWindowRect(&rcHead);
+    m_ptIconBarOffset = POINT{x - rcHead.left, y - rcHead.top};
+}
+
+void CDlgTargetHead::OnMove(int x, int y) {
+    m_bMenuOpen = FALSE;
+    m_dlgMenu.ShowWindow(SW_HIDE);
+    TakeIconBarOffset();
+    if (m_ptIconBarOffset.x != 0 || m_ptIconBarOffset.y != 0)
+        if (CAttackStatusIconBar* pBar = GetAttackStatusIconBar()) {
+            pBar->MoveTo(x + m_ptIconBarOffset.x, y + m_ptIconBarOffset.y);
+            pBar->Layout();
+        }
+    CKvDialog::OnMove(x, y);
+}
 
 int CDlgTargetHead::SetupHead(CPlayer& role) {
     if (IsMonsterHead(role)) {
@@ -147,7 +188,7 @@ int CDlgTargetHead::SetupHead(CPlayer& role) {
         m_imgMonster.ShowWindow(SW_SHOW);
     } else if (IsBestionHead(role)) {
         m_imgBestion.ClearIcon();
-        m_imgBestion.SetIcon(nullptr, role.GetRoleId(), role.m_Info.usLook, role.TestStatusBit(kStatusDead) ? 3 : 2, 0);
+        m_imgBestion.SetIcon(nullptr, role.GetRoleId(), role.GetHeadIconKey(), role.TestStatusBit(kStatusDead) ? 3 : 2, 0);
         m_imgPerson.ShowWindow(SW_HIDE);
         m_imgMonster.ShowWindow(SW_HIDE);
         m_imgBestion.ShowWindow(SW_SHOW);
@@ -171,14 +212,14 @@ int CDlgTargetHead::SetupHead(CPlayer& role) {
     m_nLevel = nLevel;
     const int nMaxLife = static_cast<int>(role.GetMaxLife());
     const int nMaxMana = static_cast<int>(role.GetMaxMana());
-    const int nMaxStamina = IsPlayerTarget(role) ? MaxStaminaOf(role) : 0;
+    const int nMaxStamina = IsPlayerTarget(role) ? role.m_nEnergyLimit : 0;
     struct BarFill {
         CKvProgress* pBar;
         int nMax, nValue;
     } const bars[] = {
         {&m_prgLife, nMaxLife, static_cast<int>(role.GetLife())},
         {&m_prgMana, nMaxMana, static_cast<int>(role.GetMana())},
-        {&m_prgStamina, nMaxStamina, StaminaOf(role) < nMaxStamina ? StaminaOf(role) : nMaxStamina},
+        {&m_prgStamina, nMaxStamina, StaminaOf(role)},
     };
     for (const BarFill& b : bars) {
         if (b.nMax <= 0) {
@@ -208,9 +249,8 @@ void CDlgTargetHead::ShowHoveredBar(CPlayer& role) {
         std::snprintf(sz, sizeof sz, "MP:%u/%u", role.GetMana(), role.GetMaxMana());
         m_staManaText.SetWindowTextA(sz);
         m_staManaText.ShowWindow(SW_SHOW);
-    } else if (pHovered == &m_prgStamina && MaxStaminaOf(role) > 0 && IsPlayerTarget(role)) {
-        const int nMax = MaxStaminaOf(role);
-        std::snprintf(sz, sizeof sz, "SP:%d/%d", StaminaOf(role) < nMax ? StaminaOf(role) : nMax, nMax);
+    } else if (pHovered == &m_prgStamina && role.m_nEnergyLimit > 0 && IsPlayerTarget(role)) {
+        std::snprintf(sz, sizeof sz, "SP:%d/%d", StaminaOf(role), role.m_nEnergyLimit);
         m_staStaminaText.SetWindowTextA(sz);
         m_staStaminaText.ShowWindow(SW_SHOW);
     }
@@ -246,11 +286,20 @@ void CDlgTargetHead::ShowPlayerTip(CPlayer& role) {
 
 BOOL CDlgTargetHead::Show() {
     if (!IsWindowVisible()) return TRUE;
+    // The icon bar's offset is taken where the head stands before any move,
+    // so that the first move carries the bar as well.
+    TakeIconBarOffset();
+    DockUnderMultiClientBar();
     CPlayer* pRole = GetTarget();
     if (!pRole || (pRole->TestStatusBit(kStatusDead) && !IsPlayerTarget(*pRole))) {
-        DebugMsg("[HeadAttack] GeTarget Fail!");
-        Hide(FALSE);
-        return FALSE;
+        // In the targeting tutorial the nearest monster takes the place of a
+        // lost target; the head shows it after its command 4301.
+        if (!GetBeginnerTaskManager().IsSpecialTask() || !g_objHero.GetTargetSelector().SelectNearestMonster()) {
+            DebugMsg("[HeadAttack] GeTarget Fail!");
+            Hide(FALSE);
+            return FALSE;
+        }
+        if (!pRole) return TRUE;
     }
     if (!IsOnScreen(*pRole)) {
         DebugMsg("[HeadAttack] CheckDistance Fail!");

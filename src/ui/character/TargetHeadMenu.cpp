@@ -37,7 +37,7 @@ constexpr int kMenuStatusDead = 65, kMenuStatusReviving = 66, kMenuStatusSparrin
 constexpr int kMenuWhisperChannel = 5000, kMenuWhisperTake = 5002;
 constexpr DWORD kMenuCmdAccountLocked = 3204, kMenuCmdDepotBusy = 4212, kMenuDataDepotBusy = 13, kMenuCmdOwnClient = 4211;
 constexpr DWORD kMenuCmdSparDone = 191, kMenuDataSparDone = 271, kMenuCmdFamilyFull = 1086, kMenuCmdPairNotice = 1197;
-constexpr DWORD kMenuCmdPairRunning = 1511, kMenuCmdRelationFriend = 3920;
+constexpr DWORD kMenuCmdPairRunning = 1511;
 constexpr int kMenuUiCommandSpar = 1300;
 constexpr DWORD kMenuRegionNoSpar = 0x80000, kMenuMapNoSyndicate = 0x80;
 constexpr int kMenuFamilyLeader = 100, kMenuFamilyGuest = 50, kMenuFamilyLimit = 6;
@@ -179,15 +179,12 @@ void CDlgTargetHead::Spar(CPlayer& role) {
 
 void CDlgTargetHead::AddFriend(CPlayer& role) {
     const OBJID id = role.GetRoleId();
-    if (g_objHero.IsFriend(id)) return MenuChatFormat(300240, {role.GetName()});
-    if (!g_objHero.IsRelationRecord(id)) {
-        g_objHero.SendFriendQuery(role.GetName());
-        return;
-    }
-    if (const CMentorInfo* pRelation = g_objHero.GetMentorRelation(id))
-        PostCmd(kMenuCmdRelationFriend, pRelation->id);
-    else
+    // The enemy list is the relation list the enemies page shows.
+    if (g_objHero.GetMentorRelation(id)) return MenuChatFormat(300240, {role.GetName()});
+    if (g_objHero.IsRelationRecord(id))
         g_objHero.ApplyAddFriend(id, 0);
+    else
+        g_objHero.SendFriendQuery(role.GetName());
 }
 
 void CDlgTargetHead::InviteToTeam(CPlayer& role) {

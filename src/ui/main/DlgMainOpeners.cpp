@@ -1069,14 +1069,18 @@ void CDlgMain::HideSidePanels() {
                                 static_cast<CJxBaseWindow*>(&m.m_dlgBestionRebuild), static_cast<CJxBaseWindow*>(&m.m_dlgBestionCalcine),
                                 static_cast<CJxBaseWindow*>(&m.m_dlgBestionFusion)})
         HideIfShown(*pWnd);
-    m.m_dlgSellItems.Close();
-    m.m_dlgDepot.Close();
-    m.m_dlgSoulStoneInlay.Close();
+    // A close posts the clean-up commands of its window (84 and 40 empty
+    // slot 2): only a shown window closes, so that a panel the caller opens
+    // next keeps its slot.
+    if (m.m_dlgSellItems.IsWindowVisible()) m.m_dlgSellItems.Close();
+    if (m.m_dlgDepot.IsWindowVisible()) m.m_dlgDepot.Close();
+    if (m.m_dlgSoulStoneInlay.IsWindowVisible()) m.m_dlgSoulStoneInlay.Close();
     HideIfShown(m.m_dlgGemInlay);
-    m.m_dlgEquipSmelt.Close();
-    m.m_dlgEquipCompose.Close();
-    m.m_dlgEquipImprove.Close();
-    m.m_dlgEquipLevelUp.Close();
+    if (m.m_dlgEquipSmelt.IsWindowVisible()) m.m_dlgEquipSmelt.Close();
+    for (CDlgEquipCraftBase* pCraft : {static_cast<CDlgEquipCraftBase*>(&m.m_dlgEquipCompose),
+                                       static_cast<CDlgEquipCraftBase*>(&m.m_dlgEquipImprove),
+                                       static_cast<CDlgEquipCraftBase*>(&m.m_dlgEquipLevelUp)})
+        if (pCraft->IsWindowVisible()) pCraft->Close();
     HideIfShown(m.m_dlgAlchemyRefine);
     m.m_dlgBuyMaterial.EnableWindow(FALSE);
     for (CJxBaseWindow* pWnd :

@@ -552,8 +552,6 @@ void CDlgFastestRecord::Refresh() {
         } else {
             m_btnValue[i].DeleteFgEffect("new_record");
         }
-        // The mark only stands beside a new record.
-        m_btnValue[i].ShowWindow(m_bNewRecord[i] ? SW_SHOW : SW_HIDE);
     }
 }
 

@@ -105,12 +105,6 @@ unsigned long long CDlgSpecialRepair::GetPrice() const {
     return pItem ? 2ULL * pItem->GetRepairCost() : 0;
 }
 
-BOOL CDlgSpecialRepair::IsReady() const {
-    const CItem* pItem = Item();
-    if (!pItem || pItem->GetAmount() != 0 || g_objHero.GetMoneyAmount() < GetPrice()) return FALSE;
-    return !NeedsOre(pItem->GetQuality()) || m_idOre != 0;
-}
-
 // --- slots ---------------------------------------------------------------------------------
 
 void CDlgSpecialRepair::ShowShortMoney() {
@@ -123,6 +117,7 @@ void CDlgSpecialRepair::ShowShortMoney() {
 
 void CDlgSpecialRepair::PutItem() {
     if (!g_bHoldingIcon || m_nHeld <= 0 || m_nItem > 0) return;
+    m_bReady = FALSE;
     const CItem* pItem = craft::BagItem(static_cast<DWORD>(m_nHeld));
     if (!pItem || !pItem->IsEquipment()) {
         PlayRepairSound(kRepairSoundRefused);
@@ -134,6 +129,7 @@ void CDlgSpecialRepair::PutItem() {
     m_imgItem.SetIcon(nullptr, pItem->GetID(), pItem->GetTypeID(), 0, 0);
     PostCmd(19, 60);
     m_staPrice.SetWindowTextA("");
+    if (!NeedsOre(pItem->GetQuality())) m_bReady = TRUE;
     if (pItem->GetAmount() != 0 || g_objHero.GetMoneyAmount() < GetPrice()) PlayRepairSound(kRepairSoundNotNow);
     Describe();
 }
@@ -162,15 +158,19 @@ void CDlgSpecialRepair::PutOre() {
     } else {
         m_idOre = 0;
     }
+    m_bReady = TRUE;
     Describe();
 }
 
 // --- the buttons ---------------------------------------------------------------------------
 
 void CDlgSpecialRepair::OnBtnOk() {
+    if (m_nItem <= 0 || !m_bReady) return;
+    // An item dropped on the ore slot of a quality that takes no ore only
+    // changes the text: it is not offered to the server as an ore.
     const CItem* pItem = Item();
-    if (!pItem || !IsReady()) return;
-    g_objHero.SpecialRepair(pItem->GetID(), NeedsOre(pItem->GetQuality()) ? m_idOre : 0, m_idSmith);
+    const DWORD idOre = pItem && !NeedsOre(pItem->GetQuality()) ? 0 : m_idOre;
+    g_objHero.SpecialRepair(static_cast<OBJID>(m_nItem), idOre, m_idSmith);
     Reset();
     PostCmd(kRepairCmdClosed, 0);
 }
@@ -186,6 +186,7 @@ void CDlgSpecialRepair::Reset() {
     m_imgOre.ClearIcon();
     m_nItem = m_nHeld = -1;
     m_idOre = 0;
+    m_bReady = FALSE;
     m_staDescription.SetWindowTextA(GameText(kRepairNoItem));
     m_staPrice.SetWindowTextA("");
 }
@@ -215,8 +216,10 @@ void CDlgSpecialRepair::Describe() {
             Formatted(nQuality <= 1 ? kRepairLowWithOre : kRepairWithOre, {nPrice}).c_str());
     else if (NeedsOre(nQuality))
         m_staDescription.SetWindowTextA(GameText(kRepairAskOre[nQuality - 2]));
-    else
+    else {
         m_staDescription.SetWindowTextA(Formatted(kRepairReady, {nPrice}).c_str());
+        m_bReady = TRUE;
+    }
 }
 
 BOOL CDlgSpecialRepair::PreTranslateMessage(MSG* pMsg) {

@@ -28,9 +28,9 @@ public:
     DWORD GetOreId() const { return m_idOre; }
     // The repair's price: twice the item's ordinary repair cost (0: no item).
     unsigned long long GetPrice() const;
-    // OK sends: a broken item the hero can pay, with its ore where its
-    // quality needs one.
-    BOOL IsReady() const;
+    // OK sends: set once the item needs no more ore. A whole item or short
+    // money only changes the text; the server decides the repair.
+    BOOL IsReady() const { return m_bReady; }
 
     BOOL Show() override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
@@ -61,6 +61,7 @@ private:
     int m_nHeld = -1;
     int m_nItem = -1;
     DWORD m_idOre = 0;
+    BOOL m_bReady = FALSE;
 };
 
 CDlgSpecialRepair& GetDlgSpecialRepair();

@@ -13,6 +13,7 @@
 #include "ui/system/DlgRoleRegist.h"
 #include "platform/core/Process.h"
 #include "platform/core/Files.h"
+#include "platform/data/RoleData.h"
 #include "shell/ClientState.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
@@ -161,9 +162,15 @@ TEST_F(ExitCommandsTest, TheExitChoiceAsksToContinueLeavesOrGoesBackToTheLogin) 
 
 TEST_F(ExitCommandsTest, TheRegistrationPageOpensOnTheLoginAccountAndItsCancelComesBack) {
     GetDlgLogin().SetAccount("walker");
+    IRoleData* pRoleData = RoleDataQuery();
+    ASSERT_NE(pRoleData, nullptr);
+    pRoleData->SetInfo104(20);
     Post(3, 0);
     CDlgRoleRegist& regist = GetDlgRoleRegist();
     EXPECT_TRUE(regist.IsWindowVisible());
+    // The sound comes back at 75 on the sound page's own scale of 0 to 100.
+    EXPECT_DOUBLE_EQ(pRoleData->GetSoundVolume(), 0.75);
+    pRoleData->SetInfo104(100);
     EXPECT_STREQ(regist.GetAccount(), "walker");
     // Closing it asks (kind 100056); the question's cancel before the game shows it again.
     Post(9);

@@ -47,9 +47,13 @@ TEST_F(ShellDlgCommandsTest, TheMainWindowIsPublishedWhileItLives) {
 
 TEST_F(ShellDlgCommandsTest, TreesAreReleasedOnceHandledAndTheirIdsReused) {
     CMultiInfoManager* manager = GetMultiInfoManager();
-    const size_t stored = manager->GetStoredAmount();
     CMyData data;
     data["strTextCFM"].SetString("sure?");
+    // Earlier tests of this program may have left freed ids waiting: taken up
+    // first, so that the ids below are the only ones freed meanwhile.
+    std::vector<DWORD> vecTaken;
+    for (int i = 0; i < 64; ++i) vecTaken.push_back(manager->AddMyData(data));
+    const size_t stored = manager->GetStoredAmount();
     ASSERT_TRUE(PostCmdData(4042, data));
     ASSERT_TRUE(PostCmdData1128(data, 100001));
     ASSERT_TRUE(PostCmdData1128(data, 5));  // no confirm-box kind: only released
@@ -69,6 +73,7 @@ TEST_F(ShellDlgCommandsTest, TreesAreReleasedOnceHandledAndTheirIdsReused) {
     platform::ui::Pump();
     ASSERT_EQ(Messages().size(), 5u);
     EXPECT_EQ(Messages()[4].lParam, messages[0].lParam);
+    for (DWORD id : vecTaken) manager->DelMyData(id);
 }
 
 TEST_F(ShellDlgCommandsTest, UnknownTreeIdsAreIgnored) {

@@ -431,7 +431,7 @@ TEST_F(HeroDepotTest, FullTestsAreInclusive) {
     }
 }
 
-TEST_F(MsgDepotDetainedTest, DepotMoneyIsAskedForAfterEachChangeAndReadFromTwoWords) {
+TEST_F(MsgDepotDetainedTest, DepotMoneyIsAskedForOnOpeningAndReadFromTwoWords) {
     CDepotMoney& depot = g_objHero.GetDepotMoney();
     Sent();
     depot.Open(77);
@@ -443,15 +443,14 @@ TEST_F(MsgDepotDetainedTest, DepotMoneyIsAskedForAfterEachChangeAndReadFromTwoWo
     testkit::SetHeroGold(500);
     depot.Deposit(500);
     sent = Sent();
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 1u) << "the server sends the new amount itself";
     EXPECT_EQ(At16(sent[0].data(), 14), ITEMACT_SAVEMONEY);
     EXPECT_EQ(At32(sent[0].data(), 8), 500u);
-    EXPECT_EQ(At16(sent[1].data(), 14), ITEMACT_QUERYMONEYSAVED);
     depot.Deposit(501);
     EXPECT_TRUE(Sent().empty());
     depot.Withdraw(900);
     sent = Sent();
-    ASSERT_EQ(sent.size(), 2u);
+    ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(At16(sent[0].data(), 14), ITEMACT_DRAWMONEY);
     EXPECT_EQ(At32(sent[0].data(), 8), 900u);
     // The answer's words at 8 and 16 are the low and high halves.

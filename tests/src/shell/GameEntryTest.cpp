@@ -14,6 +14,7 @@
 #include "platform/gfx/MyBitmap.h"
 #include "hero/TargetSelector.h"
 #include "login/DlgLogin.h"
+#include "platform/gui/JxEdit.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/WindowAttributes.h"
@@ -28,6 +29,8 @@
 #include "ui/chat/DlgChatBar.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/trade/DlgBoothPrice.h"
+#include "ui/trade/DlgItemBag.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "views/ChatReportHandler.h"
 #include "views/GameUtilitySet.h"
@@ -262,6 +265,30 @@ TEST_F(HookActionTest, TheHotKeyPageTakesTheKeyBeingAssignedAndTheKeyGoesOn) {
     EXPECT_STREQ(page.GetEditedText(0), "Q");
     EXPECT_TRUE(Reached(WM_KEYDOWN, 'Q'));
     page.ShowWindow(SW_HIDE);
+    GetGameUtilitySet()->GetHotKeyTable().Clear();
+}
+
+// Right after entering the world no window is shown whose edit could be
+// typed into, so the first hot key works: the booth price prompt, hidden,
+// took the focus for its gold box when it was made, and that does not hold
+// the game's keys.
+TEST_F(HookActionTest, AHotKeyWorksRightAfterEnteringTheWorld) {
+    kit.Folder().Write("ini/GameSetUp.ini", "[HotKey]\nhotKeyAmount=1\nHotKeyVersion=1\nHotKey0=10745+0+75+3\n");
+    GetGameUtilitySet()->GetHotKeyTable().LoadDefault();
+    CDlgItemBag& bag = GetDlgItemBag();
+    ASSERT_FALSE(bag.IsWindowVisible());
+    // The prompt's gold box holds the focus as the prompt's making left it
+    // (earlier tests of this program may have moved it since).
+    CDlgBoothPrice& prompt = GetDlgBoothPrice();
+    ASSERT_FALSE(prompt.IsWindowVisible());
+    auto* pGold = dynamic_cast<CJxEdit*>(prompt.GetCtrl(CDlgBoothPrice::GOLD_EDIT));
+    ASSERT_NE(pGold, nullptr);
+    pGold->SetFocus();
+    ASSERT_TRUE(pGold->IsFocus());
+    Send(WM_KEYDOWN, 'K');
+    EXPECT_TRUE(bag.IsWindowVisible()) << "K opens the bag";
+    EXPECT_FALSE(Reached(WM_KEYDOWN, 'K')) << "the hot key took the key";
+    bag.ShowWindow(SW_HIDE);
     GetGameUtilitySet()->GetHotKeyTable().Clear();
 }
 

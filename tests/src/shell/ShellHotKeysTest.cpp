@@ -207,6 +207,7 @@ TEST_F(ShellHotKeysTest, AHotKeyWhileAnEditHasTheFocusDoesNothing) {
     {
         CJxEdit edit;
         ASSERT_TRUE(edit.Init(pGui));
+        edit.ShowWindow(SW_SHOW);
         pGui->SetFocusEdit(&edit);
         ASSERT_NE(pGui->GetFocusHwnd(), nullptr);
         EXPECT_FALSE(m_dlg.ProcessHotKey('K'));

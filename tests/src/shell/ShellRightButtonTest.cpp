@@ -208,7 +208,7 @@ TEST_F(ShellRightButtonTest, WheelZoomStaysWithinItsLimits) {
 
 TEST_F(ShellRightButtonTest, DeactivationMutesAndRestoresTheSavedPercent) {
     IRoleData* pRoleData = RoleDataQuery();
-    pRoleData->SetInfo104(0.37);
+    pRoleData->SetInfo104(37);
     g_objHero.SetSoundValue(80);
     m_dlg.OnActivate(0, nullptr, FALSE);
     EXPECT_EQ(g_objHero.GetSoundValue(), 0);
@@ -219,7 +219,7 @@ TEST_F(ShellRightButtonTest, DeactivationMutesAndRestoresTheSavedPercent) {
     // Minimised: nothing changes.
     m_dlg.OnActivate(0, nullptr, TRUE);
     EXPECT_EQ(g_objHero.GetSoundValue(), 80);
-    pRoleData->SetInfo104(1.0);
+    pRoleData->SetInfo104(100);
 }
 
 TEST_F(ShellRightButtonTest, HeldWalkingAsksBeforeLeavingAMissionRegion) {

@@ -90,6 +90,7 @@ TEST_F(SetupPagesTest, TheArrowsStepTheVolumeAndTheSwitchesReachTheRoleData) {
     EXPECT_EQ(SoundPage().GetVolume(Sound::CHANNEL_ENV), 51);
     EXPECT_EQ(SoundPage().m_channel[Sound::CHANNEL_ENV].staNumber.GetWindowTextString(), "51");
     SoundPage().SetChannel(Sound::CHANNEL_EFFECT, 60, TRUE);
+    EXPECT_DOUBLE_EQ(pRoleData->GetSoundVolume(), 0.6) << "the slider's 0 to 100 is the setter's scale";
     kit.ClickCtrl(SoundPage(), 1579);  // effects off
     EXPECT_FALSE(pRoleData->IsEffectSoundOn());
     EXPECT_EQ(pRoleData->GetSoundVolume(), 0.0);

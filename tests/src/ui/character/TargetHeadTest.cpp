@@ -15,6 +15,7 @@
 #include "platform/ui/Messages.h"
 #include "role/GamePlayerSet.h"
 #include "role/HolySpirit.h"
+#include "shell/DlgMultiClientBar.h"
 #include "shell/MProcessManager.h"
 #include "social/FriendInfo.h"
 #include "social/RelationRequestHelper.h"
@@ -25,6 +26,7 @@
 #include "tests/support/Packet.h"
 #include "ui/character/CharacterDialogs.h"
 #include "ui/character/DlgHeads.h"
+#include "ui/main/StatusIconBar.h"
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "views/HolySpiritMgr.h"
@@ -125,33 +127,40 @@ TEST_F(TargetHeadTest, TheBackgroundSectionCountsTheBarsAndALevel) {
         OBJID id;
         int nLevel;
         DWORD dwMaxLife, dwMaxMana;
+        int nMaxStamina;
         int nSection;
-        bool bMonsterHead;
+        bool bMonsterHead, bStamina;
     } kCases[] = {
-        {"a player with life, mana and a level", 1000123, 30, 500, 200, 2, false},
-        {"a monster with life only and no level", 400123, 0, 900, 0, 4, true},
-        {"a role with no bars and no level", 900123, 0, 0, 0, 3, false},
+        {"a player with life, mana and a level", 1000123, 30, 500, 200, 0, 2, false, false},
+        {"a player with all three bars and a level", 1000124, 30, 500, 200, 150, 3, false, true},
+        {"a monster with life only and no level", 400123, 0, 900, 0, 0, 4, true, false},
+        {"a monster reporting stamina shows none", 400124, 0, 900, 0, 80, 4, true, false},
+        {"a role with no bars and no level", 900123, 0, 0, 0, 0, 3, false, false},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.pszCase);
         CPlayer* pRole = AddPlayer(c.id, c.nLevel, c.dwMaxLife, c.dwMaxMana);
+        pRole->m_nEnergyLimit = c.nMaxStamina;
+        pRole->m_nEnergy = c.nMaxStamina + 20;
         EXPECT_EQ(Head().SetupHead(*pRole), c.nSection);
         EXPECT_EQ(Head().m_imgMonster.IsWindowVisible() != FALSE, c.bMonsterHead);
         EXPECT_EQ(Head().m_imgPerson.IsWindowVisible() != FALSE, !c.bMonsterHead);
         EXPECT_EQ(Head().m_imgLevelBk.IsWindowVisible() != FALSE, c.nLevel > 0);
         EXPECT_EQ(Head().m_prgMana.IsWindowVisible() != FALSE, c.dwMaxMana > 0);
-        EXPECT_FALSE(Head().m_prgStamina.IsWindowVisible()) << "only the hero's stamina is known";
+        EXPECT_EQ(Head().m_prgStamina.IsWindowVisible() != FALSE, c.bStamina);
+        if (c.bStamina) {
+            EXPECT_EQ(Head().m_prgStamina.m_nValue, c.nMaxStamina) << "stamina above its maximum shows full";
+        }
     }
-    // The hero has all three bars: with its level that is section 3.
-    g_objHero.SetLevel(40);
-    g_objHero.SetMaxLife(400);
-    g_objHero.SetMaxMana(100);
-    g_objHero.m_nEnergyLimit = 150;
-    g_objHero.m_nEnergy = 170;
-    EXPECT_EQ(Head().SetupHead(g_objHero), 3);
-    EXPECT_EQ(Head().m_prgStamina.m_nValue, 150) << "stamina above its maximum shows full";
-    g_objHero.m_nEnergy = 0;
-    g_objHero.m_nEnergyLimit = 100;
+}
+
+TEST_F(TargetHeadTest, ABestionHeadShowsItsHeadPictureKey) {
+    CPlayer* pBestion = AddPlayer(2000000123, 10, 300, 0);
+    pBestion->SetQueryValue3(7702);
+    Head().SetupHead(*pBestion);
+    ASSERT_TRUE(Head().m_imgBestion.IsWindowVisible());
+    EXPECT_EQ(Head().m_imgBestion.GetIconData(), 2000000123u);
+    EXPECT_EQ(Head().m_imgBestion.GetIconData2(), 7702u) << "the head picture key, not the look";
 }
 
 TEST_F(TargetHeadTest, ATargetShowsUntilItIsGoneOrOffTheScreen) {
@@ -177,19 +186,106 @@ TEST_F(TargetHeadTest, ATargetShowsUntilItIsGoneOrOffTheScreen) {
     EXPECT_FALSE(Head().IsWindowVisible());
 }
 
-TEST_F(TargetHeadTest, TheManaBarUnderTheCursorShowsItsNumbersAlone) {
-    AddPlayer(1000123, 30, 500, 200);
+TEST_F(TargetHeadTest, TheBarUnderTheCursorShowsItsNumbersAlone) {
+    CPlayer* pRole = AddPlayer(1000123, 30, 500, 200);
+    pRole->m_nEnergyLimit = 150;
+    pRole->m_nEnergy = 170;
     Select(1000123);
-    RECT rc{};
-    Head().m_prgMana.GetWindowRect(&rc);
-    POINT pt{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-    ::ClientToScreen(kit.Shell().Dlg().GetSafeHwnd(), &pt);
-    SetCursorPos(pt.x, pt.y);
+    const struct {
+        CKvProgress& bar;
+        CKvStatic& text;
+        const char* pszText;
+    } kCases[] = {
+        {Head().m_prgMana, Head().m_staManaText, "MP:200/200"},
+        {Head().m_prgStamina, Head().m_staStaminaText, "SP:150/150"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszText);
+        RECT rc{};
+        c.bar.GetWindowRect(&rc);
+        POINT pt{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
+        ::ClientToScreen(kit.Shell().Dlg().GetSafeHwnd(), &pt);
+        SetCursorPos(pt.x, pt.y);
+        kit.RunFrames(1);
+        for (CKvStatic* pText : {&Head().m_staLifeText, &Head().m_staManaText, &Head().m_staStaminaText})
+            EXPECT_EQ(pText->IsWindowVisible() != FALSE, pText == &c.text);
+        EXPECT_EQ(c.text.GetWindowTextString(), c.pszText);
+    }
+}
+
+TEST_F(TargetHeadTest, AConcealedTargetHidesTheHeadUnlessTheHeroIsConcealedToo) {
+    CPlayer* pRole = AddPlayer(kOther, 30, 500, 200);
+    Select(kOther);
+    ASSERT_TRUE(Head().IsWindowVisible());
+    pRole->AddStatus(StatusMask(4));
+    g_objHero.AddStatus(StatusMask(23));
     kit.RunFrames(1);
-    EXPECT_TRUE(Head().m_staManaText.IsWindowVisible());
-    EXPECT_EQ(Head().m_staManaText.GetWindowTextString(), "MP:200/200");
-    EXPECT_FALSE(Head().m_staLifeText.IsWindowVisible());
-    EXPECT_FALSE(Head().m_staStaminaText.IsWindowVisible());
+    EXPECT_TRUE(Head().IsWindowVisible()) << "a concealed hero sees concealed roles";
+    g_objHero.ClearStatus(StatusMask(23));
+    testing::internal::CaptureStderr();
+    kit.RunFrames(1);
+    const std::string strErr = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(Head().IsWindowVisible());
+    EXPECT_NE(strErr.find("[HeadAttack] CheckCondition Fail!"), std::string::npos) << strErr;
+    EXPECT_EQ(g_objHero.GetTargetSelector().GetTargetId(), 0u) << "the selection goes with the head";
+}
+
+TEST_F(TargetHeadTest, TheHeadSitsUnderTheMultiClientBarAndTheIconBarFollowsIt) {
+    AddPlayer(kOther, 30, 500, 200);
+    Select(kOther);
+    RECT rcHome{};
+    Head().GetWindowRect(&rcHome);
+    CAttackStatusIconBar* pIcons = GetAttackStatusIconBar();
+    ASSERT_NE(pIcons, nullptr);
+    int xIcons = 0, yIcons = 0;
+    ASSERT_TRUE(pIcons->GetPos(&xIcons, &yIcons)) << "the icon bar stands beside the head";
+
+    // A second client of the user brings the switch bar up.
+    CMProcessManager::Instance()->OnClientNotice(2021, reinterpret_cast<HWND>(1), 11, "a");
+    CMProcessManager::Instance()->OnClientNotice(2021, reinterpret_cast<HWND>(2), 12, "b");
+    kit.RunFrames(2);
+    ASSERT_TRUE(GetDlgMultiClientBar().IsWindowVisible());
+    RECT rcBar{}, rcDocked{};
+    GetDlgMultiClientBar().GetWindowRect(&rcBar);
+    Head().GetWindowRect(&rcDocked);
+    EXPECT_EQ(rcDocked.left, rcBar.left);
+    EXPECT_EQ(rcDocked.top, rcBar.bottom + 10);
+    EXPECT_EQ(rcDocked.right - rcDocked.left, rcHome.right - rcHome.left);
+    int xMoved = 0, yMoved = 0;
+    ASSERT_TRUE(pIcons->GetPos(&xMoved, &yMoved));
+    EXPECT_EQ(xMoved - xIcons, rcDocked.left - rcHome.left);
+    EXPECT_EQ(yMoved - yIcons, rcDocked.top - rcHome.top);
+
+    // The bar goes: the head and its icons go home.
+    CMProcessManager::Instance()->OnClientNotice(2022, reinterpret_cast<HWND>(2), 12, "b");
+    CMProcessManager::Instance()->OnClientNotice(2022, reinterpret_cast<HWND>(1), 11, "a");
+    kit.RunFrames(2);
+    ASSERT_FALSE(GetDlgMultiClientBar().IsWindowVisible());
+    RECT rcBack{};
+    Head().GetWindowRect(&rcBack);
+    EXPECT_EQ(rcBack.left, rcHome.left);
+    EXPECT_EQ(rcBack.top, rcHome.top);
+    ASSERT_TRUE(pIcons->GetPos(&xMoved, &yMoved));
+    EXPECT_EQ(xMoved, xIcons);
+    EXPECT_EQ(yMoved, yIcons);
+}
+
+TEST_F(TargetHeadTest, InTheTargetingTutorialALostTargetGivesWayToTheNearestMonster) {
+    CPlayer* pMonster = AddPlayer(400777, 3, 100, 0);
+    AddPlayer(kOther, 30, 500, 200);
+    ASSERT_TRUE(testkit::StartWaitingTask(20175, {}));
+    Select(kOther);
+    ASSERT_TRUE(Head().IsWindowVisible());
+    GetPlayerSet().DelPlayer(kOther, TRUE, TRUE);
+    kit.RunFrames(2);
+    EXPECT_TRUE(Head().IsWindowVisible());
+    EXPECT_EQ(Head().GetTargetId(), pMonster->GetRoleId());
+
+    // Outside the tutorial the head goes with its target.
+    GetBeginnerTaskManager().Reset();
+    GetPlayerSet().DelPlayer(400777, TRUE, TRUE);
+    kit.RunFrames(2);
+    EXPECT_FALSE(Head().IsWindowVisible());
 }
 
 TEST_F(TargetHeadTest, ARightClickOpensThePlayerMenuForPlayersOnly) {
@@ -327,19 +423,52 @@ TEST_F(TargetHeadTest, SparDefersToTheTutorialPairedActionsAndTheNoActionFlag) {
     }
 }
 
-TEST_F(TargetHeadTest, FriendChoiceTellsAFriendAndAsksAfterAnyoneElseByName) {
+TEST_F(TargetHeadTest, FriendChoiceRefusesAnEnemyAndAsksAfterAnyoneElse) {
     AddPlayer(kOther, 30, 500, 200);
     Select(kOther);
-    kit.Sent();
-    Choose(CDlgTargetHead::MENU_FRIEND);
-    const std::vector<std::string> sent = SentOf(2250);
-    ASSERT_EQ(sent.size(), 1u);
-    EXPECT_NE(sent[0].find("Other"), std::string::npos) << "the query names the player";
-
-    ASSERT_TRUE(g_objHero.AddFriendRecord(CFriendInfo::Create(kOther, "Other", 0, 1), 0));
-    Choose(CDlgTargetHead::MENU_FRIEND);
-    EXPECT_TRUE(SaidLastText("Other is already your friend."));
-    EXPECT_TRUE(SentOf(0).empty());
+    const struct {
+        const char* pszCase;
+        void (*setUp)();
+        bool bQueryByName, bApply;
+    } kCases[] = {
+        {"a stranger is asked after by name", [] {}, true, false},
+        {"a friend is asked after by name too",
+         [] { g_objHero.AddFriendRecord(CFriendInfo::Create(kOther, "Other", 0, 1), 0); }, true, false},
+        {"a close chat friend is asked to be a friend",
+         [] {
+             CFriendInfo* pInfo = CFriendInfo::Create(kOther, "Other", 0, 1);
+             pInfo->friendliness = 300;
+             g_objHero.AddRelationRecord(pInfo);
+         },
+         false, true},
+        {"an enemy is refused", [] { g_objHero.AddMentorRelation(CMentorInfo::Create(kOther, "Other", 0, 1)); }, false,
+         false},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        g_objHero.ClearFriendLists();
+        g_objHero.ClearRelationRecords();
+        g_objHero.ClearMentorRelations();
+        c.setUp();
+        kit.Sent();
+        Choose(CDlgTargetHead::MENU_FRIEND);
+        std::vector<std::string> queries, requests;
+        for (const std::string& packet : SentOf(0))
+            (testkit::PacketReader(packet).Type() == 2250 ? queries : requests).push_back(packet);
+        EXPECT_EQ(queries.size(), c.bQueryByName ? 1u : 0u);
+        if (c.bQueryByName && !queries.empty()) {
+            EXPECT_NE(queries[0].find("Other"), std::string::npos);
+        }
+        ASSERT_EQ(requests.size(), c.bApply ? 1u : 0u) << "the friend request";
+        if (c.bApply) {
+            EXPECT_EQ(testkit::PacketReader(requests[0]).Type(), 1019);
+        }
+        if (!c.bQueryByName && !c.bApply) {
+            EXPECT_TRUE(SaidLastText("Other is already your friend."));
+        }
+    }
+    g_objHero.ClearRelationRecords();
+    g_objHero.ClearMentorRelations();
 }
 
 TEST_F(TargetHeadTest, TeamChoiceInvitesAsTheLeaderAndAsksToJoinOtherwise) {

@@ -97,13 +97,15 @@ GALLERY_ROW(CDlgRoleDetailChild, "the prompt an ascension guest sees beside the 
     return &GetDlgRoleDetailChild();
 }
 
-GALLERY_ROW(CDlgTargetHead, "the hero selects a level-30 player standing beside it") {
+GALLERY_ROW(CDlgTargetHead, "the hero selects a level-30 player standing beside it, with life, mana and stamina bars") {
     CPlayer* pOther = kit.AddPlayer(1000321, "Mira", 22, 20);
     pOther->SetLevel(30);
     pOther->SetMaxLife(500);
     pOther->SetLife(320);
     pOther->SetMaxMana(200);
     pOther->SetMana(150);
+    pOther->m_nEnergyLimit = 100;
+    pOther->m_nEnergy = 60;
     PostCmd(4301, 1000321);
     kit.RunFrames(2);
     return &GetDlgTargetHead();

@@ -463,4 +463,29 @@ TEST_F(MainPanelSlotsTest, TheCreatureButtonHandsOnThePendingValueAndStopsFlashi
     EXPECT_EQ(Panel().GetPanelKind(1), -1);
 }
 
+// The system menu takes slot 2 after closing the side panels: the closes
+// that those panels post arrive on the next turn of the message loop and
+// must leave the menu its slot, so that closing slot 2 later closes it.
+TEST_F(MainPanelSlotsTest, TheSystemMenuKeepsItsSlotAfterThePostedClosesArrive) {
+    const struct {
+        const char* pszCase;
+        bool bSmelting;
+    } kCases[] = {{"no crafting window open", false}, {"the smelting window open", true}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        if (c.bSmelting) {
+            kit.SendCommand(1127, 0);
+            ASSERT_TRUE(M().m_dlgEquipSmelt.IsWindowVisible());
+        }
+        kit.ClickCtrl(Panel(), 1008);
+        kit.RunFrames(2);
+        EXPECT_FALSE(M().m_dlgEquipSmelt.IsWindowVisible());
+        ASSERT_TRUE(M().m_dlgSystemMenu.IsWindowVisible());
+        EXPECT_EQ(Panel().GetPanelKind(2), 27);
+        Panel().ClosePanel(1);
+        EXPECT_FALSE(M().m_dlgSystemMenu.IsWindowVisible());
+        kit.RunFrames(1);
+    }
+}
+
 }  // namespace

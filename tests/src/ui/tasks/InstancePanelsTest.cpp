@@ -258,6 +258,7 @@ TEST_F(InstancePanelsTest, TheFastestRecordMarksANewBest) {
         EXPECT_EQ(Text(Fastest(), CDlgFastestRecord::IDC_ROW0 + i), rows[i].pszRow) << i;
         CJxCtrl* pValue = Fastest().GetCtrl(CDlgFastestRecord::IDC_VALUE0 + i);
         EXPECT_EQ(pValue->TestFgEffect("new_record") != FALSE, rows[i].bNew) << i;
+        EXPECT_TRUE(pValue->IsWindowVisible()) << i << ": only the effect marks a new record";
         if (rows[i].bNew) {
             EXPECT_EQ(pValue->GetFontColor(), 0x00ff88u);
         }

@@ -69,7 +69,7 @@ TEST_F(DepotTest, StoringIsCheckedByLengthValueAndMoney) {
     Depot().GetCtrl(1093)->SetWindowTextA("5000");
     m_kit.ClickCtrl(Depot(), 1154);
     const std::vector<ItemRequest> sent = ItemRequests();
-    ASSERT_FALSE(sent.empty());
+    ASSERT_EQ(sent.size(), 1u) << "the store alone: the server sends the new depot money";
     EXPECT_EQ(sent[0].usAction, 10);
     EXPECT_EQ(sent[0].dwId, kKeeper);
     EXPECT_EQ(sent[0].dwValue, 5000u);
@@ -102,7 +102,7 @@ TEST_F(DepotTest, DrawingIsCheckedAgainstTheLimitsAndTheDepot) {
     Depot().GetCtrl(1093)->SetWindowTextA("100");
     m_kit.ClickCtrl(Depot(), 1028);
     const std::vector<ItemRequest> sent = ItemRequests();
-    ASSERT_FALSE(sent.empty());
+    ASSERT_EQ(sent.size(), 1u) << "the draw alone: the server sends the new depot money";
     EXPECT_EQ(sent[0].usAction, 11);
     EXPECT_EQ(sent[0].dwValue, 100u);
 }

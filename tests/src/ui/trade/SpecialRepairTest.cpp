@@ -160,36 +160,71 @@ TEST_F(SpecialRepairTest, OkSendsTheItemTheOreAndTheSmith) {
     EXPECT_EQ(plain[0].idOre, 0u);
 }
 
-TEST_F(SpecialRepairTest, AWholeItemOrShortMoneyIsNeverReady) {
+TEST_F(SpecialRepairTest, NotEquipmentIsRefusedAndCancelEmptiesTheSlotsFirst) {
     Open();
     Drop(Give(8201, kRing, 1), CDlgSpecialRepair::IDC_ITEM);
     EXPECT_EQ(goodskit::LastLine(), GameText(110007));
     EXPECT_EQ(road.TakeSounds(), (std::vector<DWORD>{10110}));
     EXPECT_EQ(Dlg().GetItemId(), -1);
-
-    // Worn but not broken.
-    const CItem* pWorn = Give(8202, kArmourQ1, 50);
-    Drop(pWorn, CDlgSpecialRepair::IDC_ITEM);
-    EXPECT_EQ(Text(CDlgSpecialRepair::IDC_DESCRIPTION), GameText(120119));
-    EXPECT_EQ(road.TakeSounds(), (std::vector<DWORD>{10350}));
-    EXPECT_FALSE(Dlg().IsReady());
     road.Take();
     road.Click(Dlg(), CDlgSpecialRepair::IDC_OK);
     EXPECT_TRUE(Requests().empty());
 
     // Cancel empties the slots; a second cancel closes the window.
+    Drop(Give(8202, kArmourQ1), CDlgSpecialRepair::IDC_ITEM);
     road.Click(Dlg(), CDlgSpecialRepair::IDC_CANCEL);
     EXPECT_EQ(Dlg().GetItemId(), -1);
     EXPECT_TRUE(Dlg().IsWindowVisible());
-    testkit::SetHeroGold(kPrice - 1);
-    Drop(Give(8203, kArmourQ1), CDlgSpecialRepair::IDC_ITEM);
-    EXPECT_EQ(Text(CDlgSpecialRepair::IDC_DESCRIPTION), Formatted(110009, {"    "})) << "a gap for the price";
-    EXPECT_EQ(Text(CDlgSpecialRepair::IDC_PRICE), "1000");
-    EXPECT_TRUE(Dlg().m_staPrice.IsWindowVisible());
-    EXPECT_FALSE(Dlg().IsReady());
-    road.Click(Dlg(), CDlgSpecialRepair::IDC_CANCEL);
     road.Click(Dlg(), CDlgSpecialRepair::IDC_CANCEL);
     EXPECT_FALSE(Dlg().IsWindowVisible());
+}
+
+// A whole item or short money only changes the text and plays the sound:
+// OK still asks, and the server decides the repair.
+TEST_F(SpecialRepairTest, AWholeItemOrShortMoneyWarnsAndLeavesTheRepairToTheServer) {
+    const struct {
+        const char* pszCase;
+        DWORD idArmour;
+        int nAmount;
+        DWORD dwMoney;
+        bool bPriceShown;
+    } kCases[] = {
+        {"worn but not broken", kArmourQ1, 50, kPrice, false},
+        {"short of money", kArmourQ1, 0, kPrice - 1, true},
+        {"short of money with ore", kArmourQ3, 0, kPrice - 1, true},
+    };
+    DWORD idItem = 8300;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        testkit::SetHeroGold(c.dwMoney);
+        Open();
+        const CItem* pArmour = Give(++idItem, c.idArmour, c.nAmount);
+        Drop(pArmour, CDlgSpecialRepair::IDC_ITEM);
+        DWORD idOre = 0;
+        if (c.idArmour == kArmourQ3) {
+            road.TakeSounds();
+            const CItem* pOre = Give(++idItem, 1040015, 1);
+            idOre = pOre->GetID();
+            Drop(pOre, CDlgSpecialRepair::IDC_ORE);
+        }
+        EXPECT_EQ(road.TakeSounds(), (std::vector<DWORD>{10350}));
+        road.Take();
+        if (c.bPriceShown) {
+            EXPECT_EQ(Text(CDlgSpecialRepair::IDC_DESCRIPTION), Formatted(110009, {"    "})) << "a gap for the price";
+            EXPECT_EQ(Text(CDlgSpecialRepair::IDC_PRICE), "1000");
+            EXPECT_TRUE(Dlg().m_staPrice.IsWindowVisible());
+        } else {
+            EXPECT_EQ(Text(CDlgSpecialRepair::IDC_DESCRIPTION), GameText(120119));
+        }
+        road.Click(Dlg(), CDlgSpecialRepair::IDC_OK);
+        const std::vector<Request> sent = Requests();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent[0].usAction, 53);
+        EXPECT_EQ(sent[0].idItem, pArmour->GetID());
+        EXPECT_EQ(sent[0].idOre, idOre);
+        EXPECT_EQ(sent[0].idSmith, kSmith);
+        EXPECT_FALSE(Dlg().IsWindowVisible()) << "command 189 hides it";
+    }
 }
 
 }  // namespace specialrepairtest
