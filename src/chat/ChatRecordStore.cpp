@@ -47,7 +47,7 @@ bool ChatFolderNames(std::string& strServer, std::string& strHero) {
     return false;
 }
 
-IChatRecordStore* s_pStore = nullptr;
+CChatRecordStore* s_pStore = nullptr;
 
 }  // namespace
 
@@ -141,13 +141,22 @@ void CChatRecordStore::AddRecord(const ChatRecord* pRecord, BOOL bSystem, int nI
     if (nIndex < 0 || nIndex >= DB_AMOUNT || !pRecord) return;
     CDatabase& db = m_db[nIndex];
     if (!db.bOpen || !db.bRecording) return;
-    if (db.nBatch == 0) db.conn.Exec("BEGIN");
+    if (db.nBatch == 0) {
+        db.conn.Exec("BEGIN");
+        db.dwBatchBegin = timeGetTime();
+    }
     if (bSystem)
         db.conn.Exec("insert into msgsystem values(NULL, ?, ?)", {pRecord->strMsg, pRecord->nTime});
     else
         db.conn.Exec("insert into msgnormal values(NULL, ?, ?, ?, ?, ?)",
                      {pRecord->strMsg, pRecord->nTime, pRecord->nChannel, pRecord->strSender, pRecord->strReceiver});
-    if (++db.nBatch >= BATCH_INSERTS) CommitBatch(db);
+    if (++db.nBatch >= BATCH_INSERTS || timeGetTime() - db.dwBatchBegin >= BATCH_MAX_MS) CommitBatch(db);
+}
+
+void CChatRecordStore::CommitDueBatches() {
+    const DWORD dwNow = timeGetTime();
+    for (CDatabase& db : m_db)
+        if (db.nBatch != 0 && dwNow - db.dwBatchBegin >= BATCH_MAX_MS) CommitBatch(db);
 }
 
 namespace {
@@ -306,6 +315,10 @@ IChatRecordStore* GetChatRecordStore() {
 void DestroyChatRecordStore() {
     delete s_pStore;
     s_pStore = nullptr;
+}
+
+void CommitDueChatRecords() {
+    if (s_pStore) s_pStore->CommitDueBatches();
 }
 
 bool CreateChatFolders() {

@@ -1,7 +1,9 @@
 // The per-character chat history: one SQLite file a calendar week,
 // "<base>_<week>.db", this week's and last week's open together. New lines go
-// into this week's file in batches of 21 inserts; pages run over this week's
-// rows and then last week's. Every statement binds its values.
+// into this week's file in batches of 21 inserts, and a batch is committed
+// at the latest a second after its first line, so a killed client loses at
+// most that second; pages run over this week's rows and then last week's.
+// Every statement binds its values.
 #pragma once
 
 #include <list>
@@ -55,6 +57,8 @@ public:
 class CChatRecordStore : public IChatRecordStore {
 public:
     enum { DB_AMOUNT = 2, BATCH_INSERTS = 21, SENDER_SINCE_LIMIT = 1000, SCHEMA_VERSION = 1, MAX_PATH_BYTES = 255 };
+    // The longest a line waits in an open batch, on the process clock.
+    static constexpr DWORD BATCH_MAX_MS = 1000;
     // A week is 604,800 seconds of the wall clock since 1970.
     static int WeekNumber();
     // "<base>_<week>.db".
@@ -84,6 +88,8 @@ public:
     ~CChatRecordStore() override { Close(); }
 
     BOOL IsOpen(int nIndex) const { return nIndex >= 0 && nIndex < DB_AMOUNT && m_db[nIndex].bOpen; }
+    // Commits every batch open for BATCH_MAX_MS or longer (the frame calls it).
+    void CommitDueBatches();
 
 private:
     struct CDatabase {
@@ -91,6 +97,7 @@ private:
         BOOL bOpen = FALSE;
         BOOL bRecording = FALSE;
         int nBatch = 0;
+        DWORD dwBatchBegin = 0;
     };
     bool OpenDatabase(int nIndex, const std::string& strFile);
     void RemoveOldDatabase(const std::string& strBase, int nWeek);
@@ -108,6 +115,8 @@ private:
 // open batches are committed).
 IChatRecordStore* GetChatRecordStore();
 void DestroyChatRecordStore();
+// The store's due batches committed, when there is a store.
+void CommitDueChatRecords();
 
 // The hero's folders "LOG", "LOG/<server>", "LOG/<server>/<hero>" and its
 // "CHAT" folder, each name one folder (UTF-8 on disk); false when a name is

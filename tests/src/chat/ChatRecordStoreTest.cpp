@@ -174,6 +174,53 @@ TEST_F(ChatRecordStoreTest, AKilledClientLeavesItsCommittedBatchesInASoundFile) 
     EXPECT_EQ(db.One("PRAGMA integrity_check"), "ok");
 }
 
+// A batch that does not fill waits at most a second on the process clock:
+// the frame's check commits it, and so does the next line after the second.
+TEST_F(ChatRecordStoreTest, ABatchIsCommittedASecondAfterItsFirstLine) {
+    m_store.Open(kBase);
+    AddLines(4, 100, "a");
+    m_clock.Advance(CChatRecordStore::BATCH_MAX_MS - 1);
+    m_store.CommitDueBatches();
+    EXPECT_EQ(RawDb(File(kW)).One("select count(*) from msgnormal"), "0");
+    m_clock.Advance(1);
+    m_store.CommitDueBatches();
+    EXPECT_EQ(RawDb(File(kW)).One("select count(*) from msgnormal"), "4");
+    // The line that comes a second after the batch began commits it.
+    AddLines(2, 200, "b");
+    m_clock.Advance(CChatRecordStore::BATCH_MAX_MS);
+    AddLines(1, 300, "c");
+    EXPECT_EQ(RawDb(File(kW)).One("select count(*) from msgnormal"), "7");
+    // The next batch starts its own second.
+    AddLines(1, 400, "d");
+    m_clock.Advance(CChatRecordStore::BATCH_MAX_MS / 2);
+    m_store.CommitDueBatches();
+    EXPECT_EQ(RawDb(File(kW)).One("select count(*) from msgnormal"), "7");
+}
+
+// Killed outright a second after its lines, a client has them all on disk.
+TEST_F(ChatRecordStoreTest, AClientKilledASecondAfterItsLinesKeepsThem) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        OpenChatRecordStore();
+        for (int i = 0; i < 4; ++i) {
+            const ChatRecord record = Line(100 + i, "said " + std::to_string(i));
+            GetChatRecordStore()->AddRecord(&record, FALSE, 0);
+        }
+        platform::clock::Advance(CChatRecordStore::BATCH_MAX_MS);
+        CommitDueChatRecords();
+        kill(getpid(), SIGKILL);
+        _exit(0);
+    }
+    int nStatus = 0;
+    ASSERT_EQ(waitpid(pid, &nStatus, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(nStatus));
+    RawDb db(File(kW));
+    EXPECT_EQ(db.One("select count(*) from msgnormal"), "4");
+    EXPECT_EQ(db.One("PRAGMA integrity_check"), "ok");
+    EXPECT_FALSE(m_folder.Exists(CChatRecordStore::FileName(kBase, kW) + "-journal"));
+}
+
 TEST_F(ChatRecordStoreTest, APageRunsOverThisWeekThenLastWeek) {
     // 30 lines last week, then this week's.
     SetWall((kW - 1) * kWeek + 3600);
