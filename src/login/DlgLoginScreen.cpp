@@ -22,6 +22,7 @@
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
 #include "shell/ClientState.h"
+#include "login/LoginMovie.h"
 #include "views/LoginAnswerList.h"
 #include "shell/LoginStep.h"
 #include "shell/MyShellApp.h"
@@ -223,7 +224,8 @@ void CDlgLogin::CreateMovie() {
     m_pMovie->SetCommandSink([this](const char* pszCommand, const char* pszArgs) { OnMovieCommand(pszCommand, pszArgs); });
     char szMovie[600];
     std::snprintf(szMovie, sizeof szMovie, "%s%s", platform::HomeFolder().c_str(), "/data2/main/login.dat");
-    m_pMovie->SetMovie(szMovie);
+    if (!m_pMovie->SetMovie(szMovie))
+        LogMsg("login screen: the movie %s %s; the login window stays empty", LOGIN_MOVIE_FILE, LoginMovieProblem().c_str());
     m_pMovie->Play();
 }
 

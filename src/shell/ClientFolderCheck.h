@@ -6,7 +6,8 @@
 // TRUE when the program can read its configuration in the client folder: the
 // folder is a readable folder that holds a data set (numbered texts in
 // data/text), and each configuration file that start-up reads is missing (the
-// defaults hold) or a readable regular file within the size limit. Otherwise says what is wrong on stderr and answers FALSE; the
+// defaults hold) or a readable regular file within the size limit, and the
+// login screen's movie plays. Otherwise says what is wrong on stderr and answers FALSE; the
 // caller ends the program. Whether the debug log can be written is the log's
 // own matter: it says so once when it cannot.
 BOOL CheckClientFolder();
