@@ -3,7 +3,9 @@
 // into this week's file in batches of 21 inserts, and a batch is committed
 // at the latest a second after its first line, so a killed client loses at
 // most that second; pages run over this week's rows and then last week's.
-// Every statement binds its values.
+// Every statement binds its values. A file that cannot be written (a full
+// disk) is logged, recording into it stops until the next Open, and the
+// player is told once with a system line.
 #pragma once
 
 #include <list>
@@ -98,10 +100,13 @@ private:
         BOOL bRecording = FALSE;
         int nBatch = 0;
         DWORD dwBatchBegin = 0;
+        std::string strFile;  // UTF-8, for the log
     };
     bool OpenDatabase(int nIndex, const std::string& strFile);
     void RemoveOldDatabase(const std::string& strBase, int nWeek);
     void CommitBatch(CDatabase& db);
+    void WriteFailed(CDatabase& db);
+    void TellHistoryLost();
     const ChatRecordList* QueryPage(const char* pszTable, const std::string& strWhere, const SqliteParams& params,
                                     int nCount, int nOffset);
     void AppendRows(SqliteTable& table, bool bSystem, int nLimit);
@@ -109,6 +114,7 @@ private:
     CDatabase m_db[DB_AMOUNT];
     ChatRecordList m_lstResult;
     std::string m_strTarget;
+    BOOL m_bToldLost = FALSE;
 };
 
 // The singleton, made on first use; DestroyChatRecordStore deletes it (its
