@@ -240,7 +240,13 @@ void CDlgLogin::DestroyMovie() {
     m_pMovie = nullptr;
 }
 
+void CDlgLogin::ShowAnswer(const char* pszText) {
+    if (!pszText || !*pszText) return;
+    m_answerBox.ShowAnswer(m_hWnd, pszText);
+}
+
 void CDlgLogin::ReleaseMovie() {
+    m_answerBox.Hide();
     m_rememberedAccounts.clear();
     DestroyMovie();
 }
@@ -340,6 +346,7 @@ void CDlgLogin::OnMovieCommand(const char* pszCommand, const char* pszArgs) {
         HWND hParent = m_hWnd ? ::GetParent(m_hWnd) : nullptr;
         if (hParent) PostMessageA(hParent, kScreenParentCommand, 0, 1);
     } else if (is("CMD_ENTERGAME")) {
+        m_answerBox.Hide();
         OnEnterGame();
     } else if (is("CMD_RETURN")) {
         if (!m_bOemAccount) StartSibling("Tovarn.exe", GetLauncherToken());
@@ -431,6 +438,8 @@ void CDlgLogin::OnDestroy() {
     StopTimer(kTimerDecoy);
     StopTimer(kTimerAutoLogin);
     DestroyMovie();
+    m_answerBox.Hide();
+    if (m_answerBox.GetSafeHwnd()) m_answerBox.DestroyWindow();
     m_rememberedAccounts.clear();
     ClearServerList();
     UnlinkMonitor();
