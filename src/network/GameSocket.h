@@ -14,6 +14,9 @@ public:
         OUTBUF_SIZE = 0x2000,
         MAX_MSG_SIZE = 1024,
     };
+    // Keep-alive: probes after 30 s of silence, every 10 s, 3 unanswered
+    // ones end the connection: a vanished server is found within a minute.
+    enum { KEEPALIVE_IDLE_S = 30, KEEPALIVE_INTERVAL_S = 10, KEEPALIVE_COUNT = 3 };
 
     CGameSocket();
     virtual ~CGameSocket();
