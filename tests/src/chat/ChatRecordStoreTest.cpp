@@ -21,6 +21,7 @@
 #include "login/DlgLogin.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ClientFolder.h"
+#include "tests/support/SqliteFile.h"
 #include "platform/core/Clock.h"
 #include "tests/support/VirtualClock.h"
 
@@ -30,24 +31,7 @@ constexpr std::time_t kWeek = 604800;
 constexpr int kW = 2800;
 const std::string kBase = "LOG/S1/Abc/f4241";
 
-// A second connection, as another program would open the file.
-class RawDb {
-public:
-    explicit RawDb(const std::string& strPath) { sqlite3_open(strPath.c_str(), &m_pDb); }
-    ~RawDb() { sqlite3_close(m_pDb); }
-    std::string One(const char* pszSql) {
-        sqlite3_stmt* pStmt = nullptr;
-        std::string strOut = "<error>";
-        if (sqlite3_prepare_v2(m_pDb, pszSql, -1, &pStmt, nullptr) == SQLITE_OK && sqlite3_step(pStmt) == SQLITE_ROW)
-            strOut = reinterpret_cast<const char*>(sqlite3_column_text(pStmt, 0));
-        sqlite3_finalize(pStmt);
-        return strOut;
-    }
-    int Exec(const char* pszSql) { return sqlite3_exec(m_pDb, pszSql, nullptr, nullptr, nullptr); }
-
-private:
-    sqlite3* m_pDb = nullptr;
-};
+using RawDb = testkit::SqliteFile;
 
 // The disk as SQLite sees it, made full at will: while full, every write
 // of every file fails with SQLITE_FULL, as on a disk without room. Made the

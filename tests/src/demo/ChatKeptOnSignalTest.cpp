@@ -3,7 +3,6 @@
 // came back. It leaves by its own way out, and the chat history on disk holds
 // the lines of the session, committed, with no journal left behind.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -15,6 +14,7 @@
 #include <thread>
 
 #include "tests/support/ChildProcess.h"
+#include "tests/support/SqliteFile.h"
 #include "tests/support/TestServerProcess.h"
 
 namespace fs = std::filesystem;
@@ -29,20 +29,6 @@ std::string ReadSignalRunFile(const fs::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-// One number a query gives on a file, -1 when it fails.
-long long QueryChatFile(const fs::path& file, const char* pszSql) {
-    sqlite3* pDb = nullptr;
-    long long n = -1;
-    if (sqlite3_open_v2(file.c_str(), &pDb, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* pStmt = nullptr;
-        if (sqlite3_prepare_v2(pDb, pszSql, -1, &pStmt, nullptr) == SQLITE_OK && sqlite3_step(pStmt) == SQLITE_ROW)
-            n = sqlite3_column_int64(pStmt, 0);
-        sqlite3_finalize(pStmt);
-    }
-    sqlite3_close(pDb);
-    return n;
 }
 
 class ChatKeptOnSignalTest : public ::testing::Test {
@@ -95,7 +81,8 @@ TEST_F(ChatKeptOnSignalTest, SigtermDuringPlayKeepsTheLinesSaid) {
     }
     ASSERT_FALSE(file.empty());
     EXPECT_EQ(0, nJournals);
-    EXPECT_EQ(1, QueryChatFile(file, "select count(*) from msgnormal where msg like '%hello from the demo%'"));
+    EXPECT_EQ("1", testkit::SqliteFile(file.string()).One(
+                       "select count(*) from msgnormal where msg like '%hello from the demo%'"));
 }
 
 }  // namespace
