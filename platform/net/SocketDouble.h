@@ -2,8 +2,8 @@
 // tests: while it is on, every stream socket made is one of its own,
 // connected at once to nobody. A socket reads the bytes handed to the double
 // before it was made (the sockets made after it read none), then finds the
-// connection closed, or failed with the error set for it; what it sends is taken and not kept. No system call is
-// made for its sockets.
+// connection closed, or failed with the error set for it; what it sends is
+// taken and not kept. No system call is made for its sockets.
 #pragma once
 
 #include <cstddef>

@@ -93,7 +93,8 @@ bool CChatRecordStore::OpenDatabase(int nIndex, const std::string& strFile) {
             LogMsg("chat record store: cannot set up %s: %s; no history kept in it", strUtf8.c_str(),
                    db.conn.GetError().c_str());
             db.conn.Close();
-            TellHistoryLost();
+            // This week's file is where the lines go.
+            if (nIndex == 0) TellHistoryLost();
             return false;
         }
     } else if (nVersion != SCHEMA_VERSION) {

@@ -223,9 +223,11 @@ void CDlgLogin::CreateMovie() {
     m_pMovie->SetMaskedVariable(GetPasswordVarName());
     m_pMovie->SetCommandSink([this](const char* pszCommand, const char* pszArgs) { OnMovieCommand(pszCommand, pszArgs); });
     char szMovie[600];
-    std::snprintf(szMovie, sizeof szMovie, "%s%s", platform::HomeFolder().c_str(), "/data2/main/login.dat");
-    if (!m_pMovie->SetMovie(szMovie))
-        LogMsg("login screen: the movie %s %s; the login window stays empty", LOGIN_MOVIE_FILE, LoginMovieProblem().c_str());
+    std::snprintf(szMovie, sizeof szMovie, "%s/%s", platform::HomeFolder().c_str(), LOGIN_MOVIE_FILE);
+    if (!m_pMovie->SetMovie(szMovie)) {
+        LogMsg("login screen: the movie %s %s; the login window stays empty", LOGIN_MOVIE_FILE,
+               LoginMovieProblem().c_str());
+    }
     m_pMovie->Play();
 }
 

@@ -26,7 +26,9 @@ std::string LoginMovieProblem() {
     } kNeeded[] = {{"VAR_LOGINUSER", nullptr, "account field"},
                    {CDlgLogin::GetPasswordVarName(), nullptr, "password field"},
                    {"CMD_ENTERGAME", "", "Enter button"}};
-    for (const auto& need : kNeeded)
-        if (!movie.FindItemRect(need.pszItem, need.pszArgs, &rc)) return std::string("has no ") + need.pszWhat + " (cut short?)";
+    for (const auto& need : kNeeded) {
+        if (!movie.FindItemRect(need.pszItem, need.pszArgs, &rc))
+            return std::string("has no ") + need.pszWhat + " (cut short?)";
+    }
     return std::string();
 }

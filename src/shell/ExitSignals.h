@@ -1,8 +1,8 @@
 // SIGTERM, SIGINT and SIGHUP end the client by its own way out: the handler
 // only notes the signal, and the frame loop takes it and leaves the game as
-// the player does, so the chat history and the settings are written. A
-// second signal of these, while the first is being taken, ends the process
-// at once.
+// the player does, so the chat history and the settings are written. The
+// same signal again, while the first is being taken, ends the process at
+// once.
 #pragma once
 
 void InstallExitSignals();

@@ -273,8 +273,9 @@ TEST_F(ChatRecordStoreTest, AFullDiskLosesTheHistoryWithOneWordToThePlayer) {
     g_objChatMsgManager.ClearLines(1);
     const auto told = [] {
         const std::vector<std::string> texts = testkit::ChatLineTexts();
-        return std::count_if(texts.begin(), texts.end(),
-                             [](const std::string& t) { return t.find("chat history cannot be saved") != std::string::npos; });
+        return std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+            return t.find("chat history cannot be saved") != std::string::npos;
+        });
     };
     FullDisk disk;
     // Full from the start: the files come empty, without their tables.

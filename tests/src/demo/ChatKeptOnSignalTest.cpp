@@ -39,7 +39,8 @@ protected:
         m_home = m_root / "home";
         fs::create_directories(m_root);
         fs::copy(VARNEL_SAMPLE_DIR, m_home, fs::copy_options::recursive);
-        std::ofstream(m_root / "script.txt") << ReadSignalRunFile(VARNEL_DEMO_WORLD) << "account demo 4242 " << kSignalRunPassword << "\n";
+        std::ofstream(m_root / "script.txt")
+            << ReadSignalRunFile(VARNEL_DEMO_WORLD) << "account demo 4242 " << kSignalRunPassword << "\n";
     }
     void TearDown() override {
         std::error_code ec;

@@ -111,10 +111,16 @@ const FolderCase kFolderCases[] = {
     {"an empty login movie", [](const fs::path& h) { return WithLoginMovie(h, std::string()); }, 1,
      "data2/main/login.dat is empty", nullptr},
     {"a login movie cut in a line",
-     [](const fs::path& h) { return WithLoginMovie(h, SampleLoginMovie().substr(0, SampleLoginMovie().size() / 2)); }, 1,
-     "cannot show the login screen: its movie /", nullptr},
+     [](const fs::path& h) {
+         const std::string strMovie = SampleLoginMovie();
+         return WithLoginMovie(h, strMovie.substr(0, strMovie.size() / 2));
+     },
+     1, "cannot show the login screen: its movie /", nullptr},
     {"a login movie cut after its first lines",
-     [](const fs::path& h) { return WithLoginMovie(h, SampleLoginMovie().substr(0, SampleLoginMovie().find("field 1"))); },
+     [](const fs::path& h) {
+         const std::string strMovie = SampleLoginMovie();
+         return WithLoginMovie(h, strMovie.substr(0, strMovie.find("field 1")));
+     },
      1, "data2/main/login.dat has no account field (cut short?)", nullptr},
     {"ini a named pipe",
      [](const fs::path& h) {

@@ -65,8 +65,9 @@ TEST_F(ProgramRunTest, EndSignalsLeaveByTheClientsOwnWayOut) {
     for (int nSignal : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(nSignal);
         const fs::path out = m_root / ("out-" + std::to_string(nSignal));
-        testkit::BackgroundChild client({VARNEL_EXE, "--home", (m_root / "home").string(), "--virtual-clock", "emberwake"},
-                                        {}, out.string(), (m_root / "err").string());
+        testkit::BackgroundChild client(
+            {VARNEL_EXE, "--home", (m_root / "home").string(), "--virtual-clock", "emberwake"}, {}, out.string(),
+            (m_root / "err").string());
         ASSERT_TRUE(client.Started());
         // Up once it has told where its debug log goes (after the start-up).
         const auto deadline = std::chrono::steady_clock::now() + 30s;
