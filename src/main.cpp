@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <string>
 
+#include "base/BaseFunc.h"
 #include "base/DebugLog.h"
 #include "base/Version.h"
 #include "demo/DemoPassword.h"
@@ -95,9 +96,13 @@ bool ParseOptions(int argc, char** argv, RunOptions& options) {
             break;
         }
     }
+    // The client's own line may carry an account's password: the words stay
+    // in the application's copy only, and leave the argument memory, which the
+    // user's other programs read (/proc/<pid>/cmdline, ps) for the whole run.
     for (; i < argc; ++i) {
         if (!options.strCommandLine.empty()) options.strCommandLine += ' ';
         options.strCommandLine += argv[i];
+        WipeBytes(argv[i], std::strlen(argv[i]));
     }
     return true;
 }

@@ -84,6 +84,35 @@ TEST_F(ProgramRunTest, EndSignalsLeaveByTheClientsOwnWayOut) {
     }
 }
 
+// The client's own line (the token, an account and its password) leaves the
+// argument memory, which the user's other programs read for the whole run.
+TEST_F(ProgramRunTest, TheClientsLineLeavesTheArgumentMemory) {
+    using namespace std::chrono_literals;
+    const std::string strHome = (m_root / "home").string();
+    const fs::path out = m_root / "out";
+    testkit::BackgroundChild client(
+        {VARNEL_EXE, "--home", strHome, "--virtual-clock", "emberwake", "demo", "Arg7Secret"}, {}, out.string(),
+        (m_root / "err").string());
+    ASSERT_TRUE(client.Started());
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (ReadText(out).find("debug consoles:") == std::string::npos && client.Running() &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    // The client: the process whose arguments name this run's folder.
+    std::string strArguments;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string strLine = ReadText(entry.path() / "cmdline");
+        if (strLine.find(strHome) != std::string::npos && strLine.find("--virtual-clock") != std::string::npos)
+            strArguments = strLine;
+    }
+    ASSERT_FALSE(strArguments.empty());
+    EXPECT_EQ(std::string::npos, strArguments.find("Arg7Secret"));
+    EXPECT_EQ(std::string::npos, strArguments.find("emberwake"));
+    ASSERT_TRUE(client.Running()) << ReadText(m_root / "err");
+}
+
 TEST_F(ProgramRunTest, FiftyVirtualFramesEndTheRun) {
     const testkit::ChildResult r = Run({"--virtual-clock", "--frames", "50", "emberwake"});
     ASSERT_TRUE(r.bEnded);
