@@ -14,8 +14,10 @@
 #include <filesystem>
 #include <string>
 
+#include "base/BaseFunc.h"
 #include "base/DebugLog.h"
 #include "base/Version.h"
+#include "demo/DemoPassword.h"
 #include "demo/DemoRoad.h"
 #include "map/DebugConsole.h"
 #include "platform/core/Clock.h"
@@ -24,6 +26,7 @@
 #include "platform/gfx/Screen.h"
 #include "platform/window/GameWindow.h"
 #include "shell/ClientFolderCheck.h"
+#include "shell/ExitSignals.h"
 #include "shell/MyShellApp.h"
 #include "shell/MyShellDlg.h"
 
@@ -93,9 +96,13 @@ bool ParseOptions(int argc, char** argv, RunOptions& options) {
             break;
         }
     }
+    // The client's own line may carry an account's password: the words stay
+    // in the application's copy only, and leave the argument memory, which the
+    // user's other programs read (/proc/<pid>/cmdline, ps) for the whole run.
     for (; i < argc; ++i) {
         if (!options.strCommandLine.empty()) options.strCommandLine += ' ';
         options.strCommandLine += argv[i];
+        WipeBytes(argv[i], std::strlen(argv[i]));
     }
     return true;
 }
@@ -109,19 +116,6 @@ bool MakeHostFolder(std::string& strFolder, const char* pszWhat) {
         std::fprintf(stderr, "cannot make the %s folder %s\n", pszWhat, strFolder.c_str());
         return false;
     }
-    return true;
-}
-
-// The demo's password comes from the environment, never the command line,
-// and leaves the environment once read.
-bool TakeDemoPassword(std::string& strPassword) {
-    const char* pszPassword = std::getenv("VARNEL_DEMO_PASSWORD");
-    if (!pszPassword || !*pszPassword) {
-        std::fprintf(stderr, "--demo needs the password in VARNEL_DEMO_PASSWORD\n");
-        return false;
-    }
-    strPassword = pszPassword;
-    unsetenv("VARNEL_DEMO_PASSWORD");
     return true;
 }
 
@@ -141,6 +135,8 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    // A signal to end comes to the frame loop, which leaves the game.
+    InstallExitSignals();
     platform::SetHomeFolder(options.strHome);
     if (!CheckClientFolder()) return 1;
     // The debug consoles (the recorder's frame counter among them) write to a
@@ -158,7 +154,10 @@ int main(int argc, char** argv) {
     demo::DemoRoadOptions road;
     if (!options.strDemoAccount.empty()) {
         road.strAccount = options.strDemoAccount;
-        if (!TakeDemoPassword(road.strPassword)) return 2;
+        if (!TakeDemoPassword(road.strPassword)) {
+            std::fprintf(stderr, "--demo needs the password in VARNEL_DEMO_PASSWORD\n");
+            return 2;
+        }
         road.strShotFolder = options.strShots;
         if (!road.strShotFolder.empty() && !MakeHostFolder(road.strShotFolder, "screens")) return 1;
     }

@@ -15,12 +15,14 @@ constexpr SOCKET kFirstDoubleSocket = 0x40000000;
 struct DoubleStream {
     std::string bytes;
     size_t nRead = 0;
+    int nEndError = 0;
 };
 
 struct SocketDoubleState {
     std::mutex lock;
     bool bOn = false;
     std::string next;
+    int nNextEndError = 0;
     SOCKET nextSocket = kFirstDoubleSocket;
     std::map<SOCKET, DoubleStream> open;
 };
@@ -36,7 +38,10 @@ void UseSocketDouble(bool bOn) {
     SocketDoubleState& state = State();
     std::lock_guard<std::mutex> guard(state.lock);
     state.bOn = bOn;
-    if (!bOn) state.next.clear();
+    if (!bOn) {
+        state.next.clear();
+        state.nNextEndError = 0;
+    }
 }
 
 bool IsSocketDoubleOn() {
@@ -49,6 +54,12 @@ void SetSocketDoubleInput(const char* pBytes, size_t nBytes) {
     SocketDoubleState& state = State();
     std::lock_guard<std::mutex> guard(state.lock);
     state.next.assign(pBytes ? pBytes : "", pBytes ? nBytes : 0);
+}
+
+void SetSocketDoubleEnd(int nError) {
+    SocketDoubleState& state = State();
+    std::lock_guard<std::mutex> guard(state.lock);
+    state.nNextEndError = nError;
 }
 
 int OpenDoubleSockets() {
@@ -67,6 +78,8 @@ SOCKET DoubleSocket() {
     DoubleStream& stream = state.open[s];
     stream.bytes.swap(state.next);
     state.next.clear();
+    stream.nEndError = state.nNextEndError;
+    state.nNextEndError = 0;
     return s;
 }
 
@@ -83,6 +96,10 @@ int DoubleRecv(SOCKET s, char* buf, int len, int flags, int* pError) {
     const size_t n = nLeft < static_cast<size_t>(len) ? nLeft : static_cast<size_t>(len);
     if (n > 0) std::memcpy(buf, stream.bytes.data() + stream.nRead, n);
     if (!(flags & MSG_PEEK)) stream.nRead += n;
+    if (n == 0 && len > 0 && stream.nEndError != 0) {
+        *pError = stream.nEndError;
+        return SOCKET_ERROR;
+    }
     return static_cast<int>(n);  // 0: the stream is over, the peer closed
 }
 

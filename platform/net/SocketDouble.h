@@ -2,8 +2,8 @@
 // tests: while it is on, every stream socket made is one of its own,
 // connected at once to nobody. A socket reads the bytes handed to the double
 // before it was made (the sockets made after it read none), then finds the
-// connection closed; what it sends is taken and not kept. No system call is
-// made for its sockets.
+// connection closed, or failed with the error set for it; what it sends is
+// taken and not kept. No system call is made for its sockets.
 #pragma once
 
 #include <cstddef>
@@ -15,6 +15,10 @@ namespace platform::net {
 void UseSocketDouble(bool bOn);
 // The bytes the next socket made reads.
 void SetSocketDoubleInput(const char* pBytes, size_t nBytes);
+// How the next socket's stream ends after its bytes: 0, the peer closes it;
+// otherwise reading fails with that Windows error number (WSAETIMEDOUT as
+// when keep-alive found the peer gone, WSAECONNRESET ...).
+void SetSocketDoubleEnd(int nError);
 // The double's sockets still open.
 int OpenDoubleSockets();
 

@@ -1,5 +1,7 @@
 #include "platform/net/Sockets.h"
 
+#include <netinet/tcp.h>
+
 #include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
@@ -75,6 +77,23 @@ int connect(SOCKET s, const sockaddr* name, int namelen) {
     }
     if (IsDoubleSocket(s)) return 0;  // connected at once
     if (::connect(s, name, static_cast<socklen_t>(namelen)) != 0) return Fail();
+    return 0;
+}
+
+int SetKeepAlive(SOCKET s, int nIdleSeconds, int nIntervalSeconds, int nCount) {
+    if (nIdleSeconds <= 0 || nIntervalSeconds <= 0 || nCount <= 0) {
+        t_nLastError = WSAEINVAL;
+        return SOCKET_ERROR;
+    }
+    if (IsDoubleSocket(s)) return 0;
+    const int nOn = 1;
+    const unsigned nUserTimeoutMs = static_cast<unsigned>(nIdleSeconds + nIntervalSeconds * nCount) * 1000u;
+    if (::setsockopt(s, SOL_SOCKET, SO_KEEPALIVE, &nOn, sizeof nOn) != 0 ||
+        ::setsockopt(s, IPPROTO_TCP, TCP_KEEPIDLE, &nIdleSeconds, sizeof nIdleSeconds) != 0 ||
+        ::setsockopt(s, IPPROTO_TCP, TCP_KEEPINTVL, &nIntervalSeconds, sizeof nIntervalSeconds) != 0 ||
+        ::setsockopt(s, IPPROTO_TCP, TCP_KEEPCNT, &nCount, sizeof nCount) != 0 ||
+        ::setsockopt(s, IPPROTO_TCP, TCP_USER_TIMEOUT, &nUserTimeoutMs, sizeof nUserTimeoutMs) != 0)
+        return Fail();
     return 0;
 }
 

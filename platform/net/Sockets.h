@@ -95,6 +95,12 @@ char* inet_ntoa(in_addr in);
 int getaddrinfo(const char* node, const char* service, const addrinfo* hints, addrinfo** res);
 void freeaddrinfo(addrinfo* res);
 
+// TCP keep-alive on a stream socket: probes after `nIdleSeconds` without
+// traffic, then every `nIntervalSeconds`, and after `nCount` unanswered ones
+// the connection fails with WSAETIMEDOUT. Data the peer does not acknowledge
+// fails it after the same time in all. 0, or SOCKET_ERROR.
+int SetKeepAlive(SOCKET s, int nIdleSeconds, int nIntervalSeconds, int nCount);
+
 // WSAStartup calls not yet matched by WSACleanup (tests check the pairing).
 int OpenSocketSessions();
 // The Windows error number of a POSIX errno value.

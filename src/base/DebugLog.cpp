@@ -53,12 +53,13 @@ struct DebugLogFile {
         return ::fstat(fileno(file), &st) == 0 && st.st_nlink > 0;
     }
 
-    // Says once in a run, on stderr, that entries are being lost.
-    void SayOff(const char* name, int nError) {
+    // Says once in a run, on stderr, that entries are being lost: what could
+    // not be done ("write", "make the folder") to which path, and why.
+    void SayOff(const char* pszWhat, const char* name, int nError) {
         bOff = true;
         if (bSaidOff) return;
         bSaidOff = true;
-        std::fprintf(stderr, "varnel: the debug log is off: cannot write %s (%s)\n",
+        std::fprintf(stderr, "varnel: the debug log is off: cannot %s %s (%s)\n", pszWhat,
                      platform::ResolvePath(name).c_str(), std::strerror(nError));
     }
 
@@ -66,10 +67,15 @@ struct DebugLogFile {
         std::string want = platform::HomeFolder() + "\n" + name;
         if (file && (key != want || !StillThere())) CloseFile();
         if (file) return file;
-        CreateDirectoryA("debug", nullptr);
+        errno = 0;
+        const int nFolderError = CreateDirectoryA("debug", nullptr) || errno == EEXIST ? 0 : errno;
         file = platform::OpenFile(name, "a+");
         if (!file) {
-            SayOff(name, errno);
+            // A folder that could not be made is the cause, not the missing file in it.
+            if (nFolderError != 0)
+                SayOff("make the folder", "debug", nFolderError);
+            else
+                SayOff("write", name, errno);
             return nullptr;
         }
         key = std::move(want);
@@ -102,7 +108,7 @@ int WriteEntry(const char* text) {
     const int nFlushed = std::fflush(file);
     if (!ok || nFlushed != 0) {
         // A full disk: the entry is lost; the file is tried again next time.
-        log.SayOff(name, errno);
+        log.SayOff("write", name, errno);
         log.CloseFile();
         return nFlushed != 0 ? nFlushed : EOF;
     }

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/DebugLog.h"
+#include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "login/DlgLogin.h"
 #include "messages/CharacterFolder.h"
@@ -27,6 +28,12 @@ constexpr int kSecondsAWeek = 604800;
 constexpr const char* kSetupFile = "ini/GameSetUp.ini";
 constexpr int kDefaultBusyWaitMs = 200;
 
+// The system line that tells the player the history is not kept.
+constexpr const char* kHistoryLostText =
+    "Your chat history cannot be saved: the disk is full or cannot be written. Chat goes on without it.";
+constexpr int kSystemChannel = 2005;
+constexpr unsigned kSystemColour = 0xff0000;
+
 int ReadNumber(const std::string& strText) { return static_cast<int>(std::strtol(strText.c_str(), nullptr, 10)); }
 
 int BusyWaitMs() {
@@ -47,7 +54,7 @@ bool ChatFolderNames(std::string& strServer, std::string& strHero) {
     return false;
 }
 
-IChatRecordStore* s_pStore = nullptr;
+CChatRecordStore* s_pStore = nullptr;
 
 }  // namespace
 
@@ -67,6 +74,7 @@ bool CChatRecordStore::OpenDatabase(int nIndex, const std::string& strFile) {
                static_cast<int>(MAX_PATH_BYTES));
         return false;
     }
+    db.strFile = strUtf8;
     if (!db.conn.Open(platform::ResolvePath(strUtf8.c_str()), BusyWaitMs())) {
         LogMsg("chat record store: cannot use %s: %s; no history kept in it", strUtf8.c_str(), db.conn.GetError().c_str());
         return false;
@@ -85,6 +93,8 @@ bool CChatRecordStore::OpenDatabase(int nIndex, const std::string& strFile) {
             LogMsg("chat record store: cannot set up %s: %s; no history kept in it", strUtf8.c_str(),
                    db.conn.GetError().c_str());
             db.conn.Close();
+            // This week's file is where the lines go.
+            if (nIndex == 0) TellHistoryLost();
             return false;
         }
     } else if (nVersion != SCHEMA_VERSION) {
@@ -105,6 +115,7 @@ void CChatRecordStore::RemoveOldDatabase(const std::string& strBase, int nWeek) 
 
 void CChatRecordStore::Open(const std::string& strBase) {
     Close();
+    m_bToldLost = FALSE;
     const int nWeek = WeekNumber();
     for (int i = 0; i < DB_AMOUNT; ++i) {
         CDatabase& db = m_db[i];
@@ -116,8 +127,27 @@ void CChatRecordStore::Open(const std::string& strBase) {
 
 void CChatRecordStore::CommitBatch(CDatabase& db) {
     if (db.nBatch == 0) return;
-    db.conn.Exec("COMMIT");
+    const bool bCommitted = db.conn.Exec("COMMIT") == 0;
     db.nBatch = 0;
+    if (!bCommitted) WriteFailed(db);
+}
+
+// The open batch is lost; the file is not written again until the next Open.
+void CChatRecordStore::WriteFailed(CDatabase& db) {
+    const std::string strError = db.conn.GetError();
+    if (db.conn.InTransaction()) db.conn.Exec("ROLLBACK");
+    db.nBatch = 0;
+    db.bRecording = FALSE;
+    LogMsg("chat record store: cannot write %s: %s; no history kept in it until the next login", db.strFile.c_str(),
+           strError.c_str());
+    TellHistoryLost();
+}
+
+// Once an Open. Recording is off by now, so the line is not recorded itself.
+void CChatRecordStore::TellHistoryLost() {
+    if (m_bToldLost) return;
+    m_bToldLost = TRUE;
+    g_objChatMsgManager.AddMsg(kHistoryLostText, kSystemChannel, kSystemColour, 0, 0, 0);
 }
 
 void CChatRecordStore::Close() {
@@ -141,13 +171,23 @@ void CChatRecordStore::AddRecord(const ChatRecord* pRecord, BOOL bSystem, int nI
     if (nIndex < 0 || nIndex >= DB_AMOUNT || !pRecord) return;
     CDatabase& db = m_db[nIndex];
     if (!db.bOpen || !db.bRecording) return;
-    if (db.nBatch == 0) db.conn.Exec("BEGIN");
-    if (bSystem)
-        db.conn.Exec("insert into msgsystem values(NULL, ?, ?)", {pRecord->strMsg, pRecord->nTime});
-    else
-        db.conn.Exec("insert into msgnormal values(NULL, ?, ?, ?, ?, ?)",
-                     {pRecord->strMsg, pRecord->nTime, pRecord->nChannel, pRecord->strSender, pRecord->strReceiver});
-    if (++db.nBatch >= BATCH_INSERTS) CommitBatch(db);
+    if (db.nBatch == 0) {
+        if (db.conn.Exec("BEGIN") != 0) return WriteFailed(db);
+        db.dwBatchBegin = timeGetTime();
+    }
+    const int nInserted =
+        bSystem ? db.conn.Exec("insert into msgsystem values(NULL, ?, ?)", {pRecord->strMsg, pRecord->nTime})
+                : db.conn.Exec("insert into msgnormal values(NULL, ?, ?, ?, ?, ?)",
+                               {pRecord->strMsg, pRecord->nTime, pRecord->nChannel, pRecord->strSender,
+                                pRecord->strReceiver});
+    if (nInserted != 0) return WriteFailed(db);
+    if (++db.nBatch >= BATCH_INSERTS || timeGetTime() - db.dwBatchBegin >= BATCH_MAX_MS) CommitBatch(db);
+}
+
+void CChatRecordStore::CommitDueBatches() {
+    const DWORD dwNow = timeGetTime();
+    for (CDatabase& db : m_db)
+        if (db.nBatch != 0 && dwNow - db.dwBatchBegin >= BATCH_MAX_MS) CommitBatch(db);
 }
 
 namespace {
@@ -306,6 +346,10 @@ IChatRecordStore* GetChatRecordStore() {
 void DestroyChatRecordStore() {
     delete s_pStore;
     s_pStore = nullptr;
+}
+
+void CommitDueChatRecords() {
+    if (s_pStore) s_pStore->CommitDueBatches();
 }
 
 bool CreateChatFolders() {

@@ -1,7 +1,11 @@
 // The per-character chat history: one SQLite file a calendar week,
 // "<base>_<week>.db", this week's and last week's open together. New lines go
-// into this week's file in batches of 21 inserts; pages run over this week's
-// rows and then last week's. Every statement binds its values.
+// into this week's file in batches of 21 inserts, and a batch is committed
+// at the latest a second after its first line, so a killed client loses at
+// most that second; pages run over this week's rows and then last week's.
+// Every statement binds its values. A file that cannot be written (a full
+// disk) is logged, recording into it stops until the next Open, and the
+// player is told once with a system line.
 #pragma once
 
 #include <list>
@@ -55,6 +59,8 @@ public:
 class CChatRecordStore : public IChatRecordStore {
 public:
     enum { DB_AMOUNT = 2, BATCH_INSERTS = 21, SENDER_SINCE_LIMIT = 1000, SCHEMA_VERSION = 1, MAX_PATH_BYTES = 255 };
+    // The longest a line waits in an open batch, on the process clock.
+    static constexpr DWORD BATCH_MAX_MS = 1000;
     // A week is 604,800 seconds of the wall clock since 1970.
     static int WeekNumber();
     // "<base>_<week>.db".
@@ -84,6 +90,8 @@ public:
     ~CChatRecordStore() override { Close(); }
 
     BOOL IsOpen(int nIndex) const { return nIndex >= 0 && nIndex < DB_AMOUNT && m_db[nIndex].bOpen; }
+    // Commits every batch open for BATCH_MAX_MS or longer (the frame calls it).
+    void CommitDueBatches();
 
 private:
     struct CDatabase {
@@ -91,10 +99,14 @@ private:
         BOOL bOpen = FALSE;
         BOOL bRecording = FALSE;
         int nBatch = 0;
+        DWORD dwBatchBegin = 0;
+        std::string strFile;  // UTF-8, for the log
     };
     bool OpenDatabase(int nIndex, const std::string& strFile);
     void RemoveOldDatabase(const std::string& strBase, int nWeek);
     void CommitBatch(CDatabase& db);
+    void WriteFailed(CDatabase& db);
+    void TellHistoryLost();
     const ChatRecordList* QueryPage(const char* pszTable, const std::string& strWhere, const SqliteParams& params,
                                     int nCount, int nOffset);
     void AppendRows(SqliteTable& table, bool bSystem, int nLimit);
@@ -102,12 +114,15 @@ private:
     CDatabase m_db[DB_AMOUNT];
     ChatRecordList m_lstResult;
     std::string m_strTarget;
+    BOOL m_bToldLost = FALSE;
 };
 
 // The singleton, made on first use; DestroyChatRecordStore deletes it (its
 // open batches are committed).
 IChatRecordStore* GetChatRecordStore();
 void DestroyChatRecordStore();
+// The store's due batches committed, when there is a store.
+void CommitDueChatRecords();
 
 // The hero's folders "LOG", "LOG/<server>", "LOG/<server>/<hero>" and its
 // "CHAT" folder, each name one folder (UTF-8 on disk); false when a name is

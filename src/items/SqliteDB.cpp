@@ -165,6 +165,8 @@ SqliteTable* CSqliteDB::GetTable(std::string_view strSql, std::initializer_list<
     return Query(strSql, params.begin(), params.size());
 }
 
+bool CSqliteDB::InTransaction() const { return m_pDB && !m_bClosed && sqlite3_get_autocommit(m_pDB) == 0; }
+
 bool CSqliteDB::Close() {
     m_bClosed = TRUE;
     delete m_pTable;

@@ -69,6 +69,8 @@ public:
     // The flag at once when already closed, else Close.
     BOOL CloseIfOpen();
     BOOL IsClosed() const { return m_bClosed; }
+    // Whether a transaction is open (a failed write may have ended it).
+    bool InTransaction() const;
     const std::string& GetError() const { return m_strError; }
 
     // Tests: every statement text as it runs (the text with its "?", never

@@ -17,6 +17,7 @@
 #include "gui/MovieControl.h"
 #include "gui/MyDialog.h"
 
+#include "login/LoginAnswerBox.h"
 #include "login/LoginText.h"
 #include "login/ProtectedInput.h"
 #include "login/ServerList.h"
@@ -106,6 +107,10 @@ public:
     // At game start: the remembered accounts go and the movie with them.
     void ReleaseMovie();
     CMovieControl* GetMovie() const { return m_pMovie; }
+    // The answer the screen was sent back with, in a box over the movie
+    // until the player clicks it or the next login starts.
+    void ShowAnswer(const char* pszText);
+    CLoginAnswerBox& GetAnswerBox() { return m_answerBox; }
     void OnMovieCommand(const char* pszCommand, const char* pszArgs);
     void OnSelectServer(const char* pszArgs);
     void OnEnterGame();
@@ -285,6 +290,7 @@ private:
     int m_nSelStart = 0;
     int m_nSelEnd = 0;
     CMovieControl* m_pMovie = nullptr;
+    CLoginAnswerBox m_answerBox;
     std::deque<std::string> m_rememberedAccounts;
     BOOL m_bEnabled = TRUE;
     DWORD m_dwLastAttempt = 0;

@@ -22,6 +22,7 @@
 #include "platform/ui/Timer.h"
 #include "platform/ui/Window.h"
 #include "shell/ClientState.h"
+#include "login/LoginMovie.h"
 #include "views/LoginAnswerList.h"
 #include "shell/LoginStep.h"
 #include "shell/MyShellApp.h"
@@ -222,8 +223,11 @@ void CDlgLogin::CreateMovie() {
     m_pMovie->SetMaskedVariable(GetPasswordVarName());
     m_pMovie->SetCommandSink([this](const char* pszCommand, const char* pszArgs) { OnMovieCommand(pszCommand, pszArgs); });
     char szMovie[600];
-    std::snprintf(szMovie, sizeof szMovie, "%s%s", platform::HomeFolder().c_str(), "/data2/main/login.dat");
-    m_pMovie->SetMovie(szMovie);
+    std::snprintf(szMovie, sizeof szMovie, "%s/%s", platform::HomeFolder().c_str(), LOGIN_MOVIE_FILE);
+    if (!m_pMovie->SetMovie(szMovie)) {
+        LogMsg("login screen: the movie %s %s; the login window stays empty", LOGIN_MOVIE_FILE,
+               LoginMovieProblem().c_str());
+    }
     m_pMovie->Play();
 }
 
@@ -238,7 +242,13 @@ void CDlgLogin::DestroyMovie() {
     m_pMovie = nullptr;
 }
 
+void CDlgLogin::ShowAnswer(const char* pszText) {
+    if (!pszText || !*pszText) return;
+    m_answerBox.ShowAnswer(m_hWnd, pszText);
+}
+
 void CDlgLogin::ReleaseMovie() {
+    m_answerBox.Hide();
     m_rememberedAccounts.clear();
     DestroyMovie();
 }
@@ -338,6 +348,7 @@ void CDlgLogin::OnMovieCommand(const char* pszCommand, const char* pszArgs) {
         HWND hParent = m_hWnd ? ::GetParent(m_hWnd) : nullptr;
         if (hParent) PostMessageA(hParent, kScreenParentCommand, 0, 1);
     } else if (is("CMD_ENTERGAME")) {
+        m_answerBox.Hide();
         OnEnterGame();
     } else if (is("CMD_RETURN")) {
         if (!m_bOemAccount) StartSibling("Tovarn.exe", GetLauncherToken());
@@ -429,6 +440,8 @@ void CDlgLogin::OnDestroy() {
     StopTimer(kTimerDecoy);
     StopTimer(kTimerAutoLogin);
     DestroyMovie();
+    m_answerBox.Hide();
+    if (m_answerBox.GetSafeHwnd()) m_answerBox.DestroyWindow();
     m_rememberedAccounts.clear();
     ClearServerList();
     UnlinkMonitor();

@@ -52,6 +52,11 @@ BOOL CGameSocket::Connect(const char* szIp, int nPort, int nTimeOut) {
         LogMsg("ERROR %d: Init ioctlsocket() failed.", WSAGetLastError());
         return FailConnect();
     }
+    // A server that vanishes (its machine or the line gone) is found within
+    // a minute: the next read fails and the pump takes the lost-connection
+    // road. The connection works without it.
+    if (net::SetKeepAlive(m_hSocket, KEEPALIVE_IDLE_S, KEEPALIVE_INTERVAL_S, KEEPALIVE_COUNT) == SOCKET_ERROR)
+        LogMsg("ERROR %d: keep-alive cannot be set; a vanished server goes unnoticed.", WSAGetLastError());
     const in_addr_t addr = inet_addr(szIp);
     if (addr == INADDR_NONE) {
         LogMsg("ERROR: IP地址[%s]格式错误.", szIp);

@@ -15,6 +15,9 @@ public:
         MAX_MSG_SIZE = 1024,
     };
     static_assert((RING_SIZE & (RING_SIZE - 1)) == 0, "the ring's positions wrap by a mask");
+    // Keep-alive: probes after 30 s of silence, every 10 s, 3 unanswered
+    // ones end the connection: a vanished server is found within a minute.
+    enum { KEEPALIVE_IDLE_S = 30, KEEPALIVE_INTERVAL_S = 10, KEEPALIVE_COUNT = 3 };
 
     CGameSocket();
     virtual ~CGameSocket();

@@ -10,6 +10,7 @@
 #include <strings.h>
 #include <string>
 
+#include "login/LoginMovie.h"
 #include "network/NetSettings.h"
 #include "platform/core/Files.h"
 #include "platform/data/GameDataSet.h"
@@ -83,6 +84,12 @@ BOOL CheckClientFolder() {
                                           "folder such as a copy of data/sample");
     for (const char* name : kStartupConfigFiles) {
         if (!CheckConfigFile(name)) return FALSE;
+    }
+    const std::string strMovie = LoginMovieProblem();
+    if (!strMovie.empty()) {
+        std::fprintf(stderr, "varnel: cannot show the login screen: its movie %s %s\n",
+                     platform::ResolvePath(LOGIN_MOVIE_FILE).c_str(), strMovie.c_str());
+        return FALSE;
     }
     return TRUE;
 }

@@ -445,6 +445,8 @@ void CMyShellDlg::ShowStatusExit() {
     g_nStatus = _STATUS_NONE;
     g_nLoginStep = 0;
     ResetToLoginOnExit();
+    // The box above is no window the player sees: the login screen shows the text.
+    login.ShowAnswer(strText.c_str());
     DEBUG_CATCH("CMyShellDlg::OnRealShow---_STATUS_EXIT")
 }
 
@@ -470,6 +472,7 @@ void CMyShellDlg::ReadAnswer() {
         login.m_dwBackToLoginTime = timeGetTime();
         g_nStatus = _STATUS_NONE;
         ResetToLoginOnAnswer();
+        login.ShowAnswer(strText.c_str());
     }
 }
 

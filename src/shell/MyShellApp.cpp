@@ -1,6 +1,7 @@
 #include "platform/net/NewsModule.h"
 #include "effects/AttribTipManager.h"
 #include "effects/ScreenPictureList.h"
+#include "shell/ExitSignals.h"
 #include "shell/MyShellApp.h"
 #include "shell/ClientFolderCheck.h"
 
@@ -263,6 +264,7 @@ BOOL CMyShellApp::InitInstance() {
 }
 
 BOOL CMyShellApp::OnIdle(LONG) {
+    LeaveOnExitSignal();
     const DWORD dwNow = timeGetTime();
     // Elapsed time, so the compare holds across the clock's 32-bit wrap.
     const DWORD dwElapsed = dwNow - g_dwLastFrameTime;

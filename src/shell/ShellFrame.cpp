@@ -4,6 +4,7 @@
 #define MY_SOURCE_FILE "MYSHELL\\MyShellDlg"
 #include "base/CrashGuard.h"
 #include "base/SharedHelpers.h"
+#include "chat/ChatRecordStore.h"
 #include "login/DlgLogin.h"
 #include "network/GameRecorder.h"
 #include "platform/partners/MonitorManager.h"
@@ -52,6 +53,9 @@ void CMyShellDlg::OnTimer(UINT_PTR nIDEvent) {
     // The frame window; a main window without one stands for itself.
     HWND hFrame = ::GetParent(GetSafeHwnd());
     if (!hFrame) hFrame = GetSafeHwnd();
+    // The chat history's open batch waits at most its second, also while
+    // the frames are throttled.
+    CommitDueChatRecords();
     if (SkipThrottledFrame(hFrame)) return;
     if (nIDEvent == TIMER_FRAME) OnRealShow();
     MovePendingLoginValue();

@@ -216,10 +216,13 @@ bool BackgroundChild::Running() {
     int status = 0;
     if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
         m_pid = -1;
+        m_nWaitStatus = status;
         return false;
     }
     return true;
 }
+
+bool BackgroundChild::Signal(int nSignal) { return Running() && ::kill(m_pid, nSignal) == 0; }
 
 void BackgroundChild::Stop() {
     if (!Running()) return;
@@ -228,6 +231,7 @@ void BackgroundChild::Stop() {
     for (int i = 0; i < 100; ++i) {
         if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
             m_pid = -1;
+            m_nWaitStatus = status;
             return;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -235,6 +239,7 @@ void BackgroundChild::Stop() {
     ::kill(m_pid, SIGKILL);
     ::waitpid(m_pid, &status, 0);
     m_pid = -1;
+    m_nWaitStatus = status;
 }
 
 }  // namespace testkit

@@ -45,9 +45,14 @@ public:
     // Still running (false once it ended by itself).
     bool Running();
     void Stop();
+    // Sends it a signal while it runs; false when it has ended.
+    bool Signal(int nSignal);
+    // How it ended, as waitpid tells it, once Stop or Running saw it end; -1 before.
+    int WaitStatus() const { return m_nWaitStatus; }
 
 private:
     int m_pid = -1;
+    int m_nWaitStatus = -1;
 };
 
 // A tool run to its end as the test's own user (not dropped to "nobody"),

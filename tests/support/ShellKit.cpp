@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "chat/ChatRecordStore.h"
 #include "base/CrashReport.h"
 #include "base/DebugLog.h"
 #include "platform/ui/Input.h"
@@ -119,6 +120,8 @@ ShellKit::~ShellKit() {
     platform::ui::ClearMessageBoxes();
     platform::gfx::ResetForTest();
     platform::sound::ResetForTest();
+    // The chat history entered in the folder goes with it.
+    DestroyChatRecordStore();
     m_clock.reset();
     m_folder.reset();
     platform::data::ReloadDataLibraries();

@@ -13,6 +13,26 @@ protected:
     ~SocketDoubleTest() override { net::UseSocketDouble(false); }
 };
 
+// A stream can end with a failure instead, as one whose peer vanished.
+TEST_F(SocketDoubleTest, AStreamEndsWithTheErrorSetForIt) {
+    net::UseSocketDouble(true);
+    net::SetSocketDoubleInput("ab", 2);
+    net::SetSocketDoubleEnd(WSAETIMEDOUT);
+    const SOCKET s = net::socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_EQ(net::SetKeepAlive(s, 30, 10, 3), 0);
+    char buf[8];
+    EXPECT_EQ(net::recv(s, buf, 8, 0), 2);
+    for (int nFlags : {static_cast<int>(MSG_PEEK), 0}) {
+        EXPECT_EQ(net::recv(s, buf, 1, nFlags), SOCKET_ERROR);
+        EXPECT_EQ(WSAGetLastError(), WSAETIMEDOUT);
+    }
+    // The next socket ends as before: closed.
+    const SOCKET t = net::socket(AF_INET, SOCK_STREAM, 0);
+    EXPECT_EQ(net::recv(t, buf, 1, 0), 0);
+    closesocket(s);
+    closesocket(t);
+}
+
 TEST_F(SocketDoubleTest, ASocketReadsWhatWasHandedOverThenTheClose) {
     net::UseSocketDouble(true);
     const std::string input = "abcdefghij";

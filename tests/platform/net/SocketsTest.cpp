@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <gtest/gtest.h>
+#include <netinet/tcp.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -125,6 +126,32 @@ TEST(SocketsTest, RecvPeeksAndReportsWouldBlockAndClose) {
     ASSERT_EQ(::poll(&p, 1, 5000), 1);
     EXPECT_EQ(net::recv(s, &c, 1, MSG_PEEK), 0);
     closesocket(s);
+}
+
+int SocketOption(SOCKET s, int nLevel, int nName) {
+    int nValue = -1;
+    socklen_t nLen = sizeof nValue;
+    return ::getsockopt(s, nLevel, nName, &nValue, &nLen) == 0 ? nValue : -1;
+}
+
+TEST(SocketsTest, KeepAliveFindsADeadPeerAfterTheTimesGiven) {
+    SOCKET s = net::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_EQ(SocketOption(s, SOL_SOCKET, SO_KEEPALIVE), 0);
+    ASSERT_EQ(net::SetKeepAlive(s, 30, 10, 3), 0);
+    EXPECT_EQ(SocketOption(s, SOL_SOCKET, SO_KEEPALIVE), 1);
+    EXPECT_EQ(SocketOption(s, IPPROTO_TCP, TCP_KEEPIDLE), 30);
+    EXPECT_EQ(SocketOption(s, IPPROTO_TCP, TCP_KEEPINTVL), 10);
+    EXPECT_EQ(SocketOption(s, IPPROTO_TCP, TCP_KEEPCNT), 3);
+    // Unacknowledged data gives up after the same minute.
+    EXPECT_EQ(SocketOption(s, IPPROTO_TCP, TCP_USER_TIMEOUT), 60000);
+    const int kBadTimes[][3] = {{0, 10, 3}, {30, -1, 3}, {30, 10, 0}};
+    for (const auto& times : kBadTimes) {
+        EXPECT_EQ(net::SetKeepAlive(s, times[0], times[1], times[2]), SOCKET_ERROR);
+        EXPECT_EQ(WSAGetLastError(), WSAEINVAL);
+    }
+    closesocket(s);
+    EXPECT_EQ(net::SetKeepAlive(s, 30, 10, 3), SOCKET_ERROR);
+    EXPECT_EQ(WSAGetLastError(), WSAENOTSOCK);
 }
 
 TEST(SocketsTest, SendToAResetPeerFailsWithoutASignal) {

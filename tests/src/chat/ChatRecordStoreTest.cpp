@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,7 +19,9 @@
 #include "hero/Hero.h"
 #include "items/SqliteDB.h"
 #include "login/DlgLogin.h"
+#include "tests/support/ChatLines.h"
 #include "tests/support/ClientFolder.h"
+#include "tests/support/SqliteFile.h"
 #include "platform/core/Clock.h"
 #include "tests/support/VirtualClock.h"
 
@@ -28,23 +31,66 @@ constexpr std::time_t kWeek = 604800;
 constexpr int kW = 2800;
 const std::string kBase = "LOG/S1/Abc/f4241";
 
-// A second connection, as another program would open the file.
-class RawDb {
+using RawDb = testkit::SqliteFile;
+
+// The disk as SQLite sees it, made full at will: while full, every write
+// of every file fails with SQLITE_FULL, as on a disk without room. Made the
+// default file system of SQLite while it lives.
+class FullDisk {
 public:
-    explicit RawDb(const std::string& strPath) { sqlite3_open(strPath.c_str(), &m_pDb); }
-    ~RawDb() { sqlite3_close(m_pDb); }
-    std::string One(const char* pszSql) {
-        sqlite3_stmt* pStmt = nullptr;
-        std::string strOut = "<error>";
-        if (sqlite3_prepare_v2(m_pDb, pszSql, -1, &pStmt, nullptr) == SQLITE_OK && sqlite3_step(pStmt) == SQLITE_ROW)
-            strOut = reinterpret_cast<const char*>(sqlite3_column_text(pStmt, 0));
-        sqlite3_finalize(pStmt);
-        return strOut;
+    FullDisk() {
+        s_pReal = sqlite3_vfs_find(nullptr);
+        m_vfs = *s_pReal;
+        m_vfs.zName = "varnel-full-disk";
+        m_vfs.szOsFile = static_cast<int>(sizeof(File)) + s_pReal->szOsFile;
+        m_vfs.xOpen = &FullDisk::Open;
+        sqlite3_vfs_register(&m_vfs, 1);
     }
-    int Exec(const char* pszSql) { return sqlite3_exec(m_pDb, pszSql, nullptr, nullptr, nullptr); }
+    ~FullDisk() {
+        sqlite3_vfs_unregister(&m_vfs);
+        sqlite3_vfs_register(s_pReal, 1);
+        s_bFull = false;
+    }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    void SetFull(bool bFull) { s_bFull = bFull; }
 
 private:
-    sqlite3* m_pDb = nullptr;
+    // Our file first, the real one right behind it.
+    struct File {
+        sqlite3_file base;
+    };
+    static sqlite3_file* Real(sqlite3_file* p) { return reinterpret_cast<sqlite3_file*>(reinterpret_cast<File*>(p) + 1); }
+    static int Open(sqlite3_vfs*, const char* pszName, sqlite3_file* pFile, int nFlags, int* pnOutFlags) {
+        pFile->pMethods = nullptr;
+        const int nResult = s_pReal->xOpen(s_pReal, pszName, Real(pFile), nFlags, pnOutFlags);
+        if (Real(pFile)->pMethods) pFile->pMethods = &s_methods;
+        return nResult;
+    }
+    static int Close(sqlite3_file* p) { return Real(p)->pMethods->xClose(Real(p)); }
+    static int Read(sqlite3_file* p, void* pBuf, int n, sqlite3_int64 nAt) {
+        return Real(p)->pMethods->xRead(Real(p), pBuf, n, nAt);
+    }
+    static int Write(sqlite3_file* p, const void* pBuf, int n, sqlite3_int64 nAt) {
+        return s_bFull ? SQLITE_FULL : Real(p)->pMethods->xWrite(Real(p), pBuf, n, nAt);
+    }
+    static int Truncate(sqlite3_file* p, sqlite3_int64 n) { return Real(p)->pMethods->xTruncate(Real(p), n); }
+    static int Sync(sqlite3_file* p, int nFlags) { return Real(p)->pMethods->xSync(Real(p), nFlags); }
+    static int FileSize(sqlite3_file* p, sqlite3_int64* pn) { return Real(p)->pMethods->xFileSize(Real(p), pn); }
+    static int Lock(sqlite3_file* p, int n) { return Real(p)->pMethods->xLock(Real(p), n); }
+    static int Unlock(sqlite3_file* p, int n) { return Real(p)->pMethods->xUnlock(Real(p), n); }
+    static int CheckLock(sqlite3_file* p, int* pn) { return Real(p)->pMethods->xCheckReservedLock(Real(p), pn); }
+    static int Control(sqlite3_file* p, int n, void* pArg) { return Real(p)->pMethods->xFileControl(Real(p), n, pArg); }
+    static int SectorSize(sqlite3_file* p) { return Real(p)->pMethods->xSectorSize(Real(p)); }
+    static int Device(sqlite3_file* p) { return Real(p)->pMethods->xDeviceCharacteristics(Real(p)); }
+
+    // Version 1: no shared memory or mapping, which the rollback journal does not need.
+    static inline const sqlite3_io_methods s_methods = {
+        1,     &Close,      &Read,   &Write,   &Truncate, &Sync,    &FileSize, &Lock,  &Unlock, &CheckLock,
+        &Control, &SectorSize, &Device, nullptr, nullptr,  nullptr, nullptr,   nullptr, nullptr};
+    static inline sqlite3_vfs* s_pReal = nullptr;
+    static inline bool s_bFull = false;
+    sqlite3_vfs m_vfs{};
 };
 
 class ChatRecordStoreTest : public ::testing::Test {
@@ -172,6 +218,112 @@ TEST_F(ChatRecordStoreTest, AKilledClientLeavesItsCommittedBatchesInASoundFile) 
     RawDb db(File(kW));
     EXPECT_EQ(db.One("select count(*) from msgnormal"), "21");
     EXPECT_EQ(db.One("PRAGMA integrity_check"), "ok");
+}
+
+// A batch that does not fill waits at most a second on the process clock:
+// the frame's check commits it, and so does the next line after the second.
+TEST_F(ChatRecordStoreTest, ABatchIsCommittedASecondAfterItsFirstLine) {
+    m_store.Open(kBase);
+    AddLines(4, 100, "a");
+    m_clock.Advance(CChatRecordStore::BATCH_MAX_MS - 1);
+    m_store.CommitDueBatches();
+    EXPECT_EQ(RawDb(File(kW)).One("select count(*) from msgnormal"), "0");
+    m_clock.Advance(1);
+    m_store.CommitDueBatches();
+    EXPECT_EQ(RawDb(File(kW)).One("select count(*) from msgnormal"), "4");
+    // The line that comes a second after the batch began commits it.
+    AddLines(2, 200, "b");
+    m_clock.Advance(CChatRecordStore::BATCH_MAX_MS);
+    AddLines(1, 300, "c");
+    EXPECT_EQ(RawDb(File(kW)).One("select count(*) from msgnormal"), "7");
+    // The next batch starts its own second.
+    AddLines(1, 400, "d");
+    m_clock.Advance(CChatRecordStore::BATCH_MAX_MS / 2);
+    m_store.CommitDueBatches();
+    EXPECT_EQ(RawDb(File(kW)).One("select count(*) from msgnormal"), "7");
+}
+
+// Killed outright a second after its lines, a client has them all on disk.
+TEST_F(ChatRecordStoreTest, AClientKilledASecondAfterItsLinesKeepsThem) {
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        OpenChatRecordStore();
+        for (int i = 0; i < 4; ++i) {
+            const ChatRecord record = Line(100 + i, "said " + std::to_string(i));
+            GetChatRecordStore()->AddRecord(&record, FALSE, 0);
+        }
+        platform::clock::Advance(CChatRecordStore::BATCH_MAX_MS);
+        CommitDueChatRecords();
+        kill(getpid(), SIGKILL);
+        _exit(0);
+    }
+    int nStatus = 0;
+    ASSERT_EQ(waitpid(pid, &nStatus, 0), pid);
+    ASSERT_TRUE(WIFSIGNALED(nStatus));
+    RawDb db(File(kW));
+    EXPECT_EQ(db.One("select count(*) from msgnormal"), "4");
+    EXPECT_EQ(db.One("PRAGMA integrity_check"), "ok");
+    EXPECT_FALSE(m_folder.Exists(CChatRecordStore::FileName(kBase, kW) + "-journal"));
+}
+
+// A full disk: the history is not kept, the log says why, the player hears
+// it once, and the game goes on; after the next login it is kept again.
+TEST_F(ChatRecordStoreTest, AFullDiskLosesTheHistoryWithOneWordToThePlayer) {
+    g_objChatMsgManager.ClearLines(1);
+    const auto told = [] {
+        const std::vector<std::string> texts = testkit::ChatLineTexts();
+        return std::count_if(texts.begin(), texts.end(), [](const std::string& t) {
+            return t.find("chat history cannot be saved") != std::string::npos;
+        });
+    };
+    FullDisk disk;
+    // Full from the start: the files come empty, without their tables.
+    disk.SetFull(true);
+    m_store.Open(kBase);
+    EXPECT_FALSE(m_store.IsOpen(0));
+    AddLines(25, 100, "lost");
+    EXPECT_EQ(told(), 1);
+    EXPECT_NE(Log().find("cannot set up " + CChatRecordStore::FileName(kBase, kW) + ": database or disk is full"),
+              std::string::npos)
+        << Log();
+    m_store.Close();
+
+    // Full in the middle: the batch that cannot be committed is lost, and
+    // recording stops, whichever way the batch ends.
+    disk.SetFull(false);
+    m_folder.Remove(CChatRecordStore::FileName(kBase, kW));
+    for (int nEnd = 0; nEnd < 2; ++nEnd) {
+        SCOPED_TRACE(nEnd == 0 ? "the frame's check" : "the 21st line");
+        g_objChatMsgManager.ClearLines(1);
+        m_store.Open(kBase);
+        ASSERT_TRUE(m_store.IsOpen(0));
+        const std::string strBefore = RawDb(File(kW)).One("select count(*) from msgnormal");
+        AddLines(3, 200, "said");
+        disk.SetFull(true);
+        if (nEnd == 0) {
+            m_clock.Advance(CChatRecordStore::BATCH_MAX_MS);
+            m_store.CommitDueBatches();
+        } else {
+            AddLines(18, 300, "more");
+        }
+        AddLines(30, 400, "after");
+        EXPECT_EQ(told(), 1);
+        disk.SetFull(false);
+        AddLines(2, 500, "too late");
+        m_store.Close();
+        EXPECT_EQ(RawDb(File(kW)).One("select count(*) from msgnormal"), strBefore);
+        EXPECT_EQ(RawDb(File(kW)).One("PRAGMA integrity_check"), "ok");
+    }
+    EXPECT_NE(Log().find("cannot write " + CChatRecordStore::FileName(kBase, kW) + ": database or disk is full"),
+              std::string::npos)
+        << Log();
+    // Room again: the next login keeps its lines.
+    m_store.Open(kBase);
+    AddLines(2, 600, "kept");
+    m_store.Close();
+    EXPECT_EQ(RawDb(File(kW)).One("select count(*) from msgnormal where msg like 'kept%'"), "2");
+    g_objChatMsgManager.ClearLines(1);
 }
 
 TEST_F(ChatRecordStoreTest, APageRunsOverThisWeekThenLastWeek) {

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include <netinet/tcp.h>
+
+#include "platform/net/SocketDouble.h"
 #include "NetFixture.h"
 #include "platform/net/Sockets.h"
 
@@ -140,6 +143,40 @@ TEST_F(ConnectionTest, ServerClosingIsSeenAndWholePacketsStillHandled) {
     ASSERT_TRUE(pSocket->ReceiveMsg(buf, &size));
     EXPECT_EQ(std::string(buf, size), PickPacket(42));
     EXPECT_FALSE(pSocket->ReceiveMsg(buf, &size));
+}
+
+// The game socket is made to notice a server that vanished within a
+// minute; the failed read that reports it takes the lost-connection road.
+TEST_F(ConnectionTest, AVanishedServerIsFoundAndLeadsBackToTheLoginScreen) {
+    Connect();
+    const SOCKET s = g_objNetwork.GetSocket()->GetSocket();
+    int nOn = 0, nIdle = 0, nInterval = 0, nCount = 0;
+    socklen_t nLen = sizeof(int);
+    ASSERT_EQ(::getsockopt(s, SOL_SOCKET, SO_KEEPALIVE, &nOn, &nLen), 0);
+    ASSERT_EQ(::getsockopt(s, IPPROTO_TCP, TCP_KEEPIDLE, &nIdle, &nLen), 0);
+    ASSERT_EQ(::getsockopt(s, IPPROTO_TCP, TCP_KEEPINTVL, &nInterval, &nLen), 0);
+    ASSERT_EQ(::getsockopt(s, IPPROTO_TCP, TCP_KEEPCNT, &nCount, &nLen), 0);
+    EXPECT_EQ(nOn, 1);
+    EXPECT_GT(nCount, 0);
+    EXPECT_LE(nIdle + nInterval * nCount, 60);
+    g_objNetwork.Destroy();
+
+    for (int nError : {WSAETIMEDOUT, WSAECONNRESET}) {
+        SCOPED_TRACE(nError);
+        platform::net::UseSocketDouble(true);
+        platform::net::SetSocketDoubleEnd(nError);
+        ASSERT_TRUE(g_objNetwork.Create("127.0.0.1", 5816, 1));
+        g_nStatus = _STATUS_NORMAL;
+        EXPECT_FALSE(g_objNetwork.ProcessMsg(1));
+        platform::net::UseSocketDouble(false);
+        EXPECT_EQ(g_nStatus, _STATUS_EXIT);
+        const char* pszText = g_objLoginAnswer.GetNext();
+        ASSERT_NE(pszText, nullptr);
+        EXPECT_STREQ(pszText, "lost connection");
+        EXPECT_TRUE(Logged(testkit::Gbk(u8"ERROR " + std::to_string(nError) + u8": 网络错误.")));
+        g_objNetwork.Destroy();
+        g_objLoginAnswer.Clear();
+    }
 }
 
 }  // namespace

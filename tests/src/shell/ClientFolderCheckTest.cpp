@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 
@@ -31,10 +33,27 @@ void MakeUsable(const fs::path& home) {
     fs::copy(fs::path(VARNEL_SAMPLE_DIR) / "res", home / "res", fs::copy_options::recursive);
     fs::create_directories(home / "data");
     fs::copy(fs::path(VARNEL_SAMPLE_DIR) / "data/text", home / "data/text", fs::copy_options::recursive);
+    // The login screen, which is its movie.
+    fs::create_directories(home / "data2/main");
+    fs::copy_file(fs::path(VARNEL_SAMPLE_DIR) / "data2/main/login.dat", home / "data2/main/login.dat");
     for (const auto& entry : fs::recursive_directory_iterator(home)) {
         ::chown(entry.path().c_str(), testkit::ChildUid(), testkit::ChildGid());
     }
     ::chown(home.c_str(), testkit::ChildUid(), testkit::ChildGid());
+}
+
+std::string SampleLoginMovie() {
+    std::ifstream in(fs::path(VARNEL_SAMPLE_DIR) / "data2/main/login.dat", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// A usable folder whose login movie holds these bytes, or has none.
+std::string WithLoginMovie(const fs::path& home, const std::optional<std::string>& bytes) {
+    MakeUsable(home);
+    fs::remove(home / "data2/main/login.dat");
+    if (bytes) WriteText(home / "data2/main/login.dat", *bytes);
+    ::chown((home / "data2/main/login.dat").c_str(), testkit::ChildUid(), testkit::ChildGid());
+    return home.string();
 }
 
 struct FolderCase {
@@ -79,7 +98,7 @@ const FolderCase kFolderCases[] = {
          ::chmod(h.c_str(), 0555);
          return h.string();
      },
-     0, "the debug log is off", "debug log: off"},
+     0, "/debug (Permission denied)", "debug log: off"},
     {"debug/ a file",
      [](const fs::path& h) {
          WriteText(h / "debug", "not a folder");
@@ -87,6 +106,22 @@ const FolderCase kFolderCases[] = {
          return h.string();
      },
      0, "the debug log is off", "debug log: off"},
+    {"without the login movie", [](const fs::path& h) { return WithLoginMovie(h, std::nullopt); }, 1,
+     "data2/main/login.dat is missing (No such file or directory)", nullptr},
+    {"an empty login movie", [](const fs::path& h) { return WithLoginMovie(h, std::string()); }, 1,
+     "data2/main/login.dat is empty", nullptr},
+    {"a login movie cut in a line",
+     [](const fs::path& h) {
+         const std::string strMovie = SampleLoginMovie();
+         return WithLoginMovie(h, strMovie.substr(0, strMovie.size() / 2));
+     },
+     1, "cannot show the login screen: its movie /", nullptr},
+    {"a login movie cut after its first lines",
+     [](const fs::path& h) {
+         const std::string strMovie = SampleLoginMovie();
+         return WithLoginMovie(h, strMovie.substr(0, strMovie.find("field 1")));
+     },
+     1, "data2/main/login.dat has no account field (cut short?)", nullptr},
     {"ini a named pipe",
      [](const fs::path& h) {
          MakeUsable(h);

@@ -1,6 +1,8 @@
 // The program run as a whole on a copy of the sample client folder: its
 // command line, headless frames on the virtual clock, the frame dump.
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -8,7 +10,9 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/support/ChildProcess.h"
@@ -38,8 +42,76 @@ protected:
         args.insert(args.begin(), {VARNEL_EXE, "--home", (m_root / "home").string()});
         return testkit::RunChild(args, std::chrono::seconds(60), input);
     }
+    static std::string ReadText(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    // Every debug log of the run, one after the other.
+    std::string DebugLogs() const {
+        std::string strLogs;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator(m_root / "home/debug", ec)) strLogs += ReadText(entry.path());
+        return strLogs;
+    }
     fs::path m_root;
 };
+
+// Told to end on the login screen, the program leaves by its own way out:
+// the exit page and the settings, then a normal end.
+TEST_F(ProgramRunTest, EndSignalsLeaveByTheClientsOwnWayOut) {
+    using namespace std::chrono_literals;
+    for (int nSignal : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(nSignal);
+        const fs::path out = m_root / ("out-" + std::to_string(nSignal));
+        testkit::BackgroundChild client(
+            {VARNEL_EXE, "--home", (m_root / "home").string(), "--virtual-clock", "emberwake"}, {}, out.string(),
+            (m_root / "err").string());
+        ASSERT_TRUE(client.Started());
+        // Up once it has told where its debug log goes (after the start-up).
+        const auto deadline = std::chrono::steady_clock::now() + 30s;
+        while (ReadText(out).find("debug consoles:") == std::string::npos && client.Running() &&
+               std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(20ms);
+        ASSERT_TRUE(client.Signal(nSignal)) << ReadText(m_root / "err");
+        for (int i = 0; i < 500 && client.Running(); ++i) std::this_thread::sleep_for(20ms);
+        ASSERT_FALSE(client.Running());
+        const int nStatus = client.WaitStatus();
+        ASSERT_TRUE(WIFEXITED(nStatus)) << "ended by signal " << WTERMSIG(nStatus);
+        EXPECT_EQ(0, WEXITSTATUS(nStatus)) << ReadText(m_root / "err");
+        EXPECT_NE(std::string::npos, DebugLogs().find("received: the client leaves the game")) << DebugLogs();
+    }
+}
+
+// The client's own line (the token, an account and its password) leaves the
+// argument memory, which the user's other programs read for the whole run.
+TEST_F(ProgramRunTest, TheClientsLineLeavesTheArgumentMemory) {
+    using namespace std::chrono_literals;
+    const std::string strHome = (m_root / "home").string();
+    const fs::path out = m_root / "out";
+    testkit::BackgroundChild client(
+        {VARNEL_EXE, "--home", strHome, "--virtual-clock", "emberwake", "demo", "Arg7Secret"}, {}, out.string(),
+        (m_root / "err").string());
+    ASSERT_TRUE(client.Started());
+    const auto deadline = std::chrono::steady_clock::now() + 30s;
+    while (ReadText(out).find("debug consoles:") == std::string::npos && client.Running() &&
+           std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(20ms);
+    // The client: the process whose arguments name this run's folder.
+    std::string strArguments;
+    for (const auto& entry : fs::directory_iterator("/proc")) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        const std::string strLine = ReadText(entry.path() / "cmdline");
+        if (strLine.find(strHome) != std::string::npos && strLine.find("--virtual-clock") != std::string::npos)
+            strArguments = strLine;
+    }
+    ASSERT_FALSE(strArguments.empty());
+    EXPECT_EQ(std::string::npos, strArguments.find("Arg7Secret"));
+    EXPECT_EQ(std::string::npos, strArguments.find("emberwake"));
+    ASSERT_TRUE(client.Running()) << ReadText(m_root / "err");
+}
 
 TEST_F(ProgramRunTest, FiftyVirtualFramesEndTheRun) {
     const testkit::ChildResult r = Run({"--virtual-clock", "--frames", "50", "emberwake"});

@@ -37,6 +37,11 @@
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/Packet.h"
 #include "tests/support/ShellKit.h"
+#include "tests/support/TextTrace.h"
+#include "platform/gfx/Surface.h"
+#include "platform/ui/WindowRect.h"
+#include "login/DlgLogin.h"
+#include "shell/ClientState.h"
 #include "tests/support/HeroPackages.h"
 
 namespace {
@@ -75,6 +80,65 @@ protected:
     testkit::LoopbackPeer m_peer;
     std::vector<std::pair<WPARAM, LPARAM>> m_notices;
 };
+
+// The connection goes while the game runs (a killed server, a stream cut
+// inside a packet, a packet of a size none has): back on the login screen
+// the player reads why, in a box over the login movie, until a click on it.
+TEST_F(ShellExitTest, ALostConnectionIsToldOnTheLoginScreen) {
+    const std::string kLost = "You have been disconnected from the game server.";
+    std::string strCut(100, '\0');
+    strCut[0] = 100;
+    strCut[2] = static_cast<char>(0xE9);
+    strCut[3] = 0x03;
+    const struct {
+        const char* pszWay;
+        std::function<void(testkit::LoopbackPeer&)> cut;
+    } kWays[] = {
+        {"the server killed", [](testkit::LoopbackPeer& peer) { peer.Close(); }},
+        {"cut inside a packet",
+         [&strCut](testkit::LoopbackPeer& peer) {
+             peer.SendPart(strCut, 10);
+             peer.Close();
+         }},
+        {"a packet of size 0", [](testkit::LoopbackPeer& peer) { peer.Send(std::string(8, '\0')); }},
+    };
+    testkit::ShellKit kit;
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.pszWay);
+        Connect();
+        GetDlgLogin().ShowWindow(SW_HIDE);
+        g_nStatus = _STATUS_NORMAL;
+        kit.RunFrames(3);
+        testkit::TextTrace trace;
+        way.cut(m_peer);
+        for (int i = 0; i < 50 && !(g_nStatus == _STATUS_NONE && GetDlgLogin().IsWindowVisible()); ++i) kit.RunFrame();
+        ASSERT_EQ(_STATUS_NONE, g_nStatus);
+        ASSERT_TRUE(GetDlgLogin().IsWindowVisible());
+        kit.RunFrames(3);
+        ASSERT_TRUE(trace.Has(kLost)) << kit.Log();
+        CLoginAnswerBox& box = GetDlgLogin().GetAnswerBox();
+        ASSERT_TRUE(box.IsShown());
+        RECT rcBox;
+        ::GetWindowRect(box.GetSafeHwnd(), &rcBox);
+        const auto boxPixels = [&kit, &rcBox] {
+            std::vector<uint32_t> pixels;
+            const platform::gfx::Surface& screen = kit.Screen();
+            for (int y = rcBox.top; y < rcBox.bottom; ++y)
+                for (int x = rcBox.left; x < rcBox.right; ++x)
+                    pixels.push_back(screen.pixels[static_cast<size_t>(y) * screen.width + x]);
+            return pixels;
+        };
+        const std::vector<uint32_t> shown = boxPixels();
+        EXPECT_TRUE(kit.SavePng(std::string(VARNEL_SCREENS_DIR) + "/login-lost-connection.png"));
+        // The player's click on the box puts it away; the login screen stays.
+        kit.ClickScreen((rcBox.left + rcBox.right) / 2, (rcBox.top + rcBox.bottom) / 2);
+        kit.RunFrames(3);
+        EXPECT_FALSE(box.IsShown());
+        EXPECT_NE(shown, boxPixels());
+        EXPECT_TRUE(GetDlgLogin().IsWindowVisible());
+        g_objNetwork.Destroy();
+    }
+}
 
 TEST_F(ShellExitTest, TheGameSideStepsRunOnlyOnceTheGameInterfaceWasBuilt) {
     struct Case {

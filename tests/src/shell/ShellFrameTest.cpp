@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <vector>
 
+#include "base/BaseFunc.h"
+#include "chat/ChatMsgManager.h"
+#include "chat/ChatRecordStore.h"
 #include "hero/Hero.h"
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
@@ -23,6 +26,7 @@
 #include "shell/GameFrame.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/ShellKit.h"
+#include "tests/support/SqliteFile.h"
 
 namespace {
 
@@ -50,6 +54,27 @@ protected:
     testkit::LoopbackPeer m_peer;
     testkit::ShellKit kit;
 };
+
+// A line said reaches the chat history's file within a second of frames,
+// also while the frames are throttled, without waiting for twenty more.
+TEST_F(ShellFrameTest, TheChatHistoryReachesItsFileWithinASecondOfFrames) {
+    SafeStrCopy(g_szServerName, sizeof g_szServerName, "S1");
+    g_objHero.SetName("Abc");
+    g_objHero.SetID(1000001);
+    OpenChatRecordStore();
+    g_nStatus = _STATUS_NORMAL;
+    kit.Frame().ShowWindow(SW_MINIMIZE);
+    g_objChatMsgManager.AddTalkMsg("Bob", "Abc", "", "hello", 0xffffff, 0, 2007, 1005, 0);
+    const std::string strFile =
+        kit.Folder().HostPath(CChatRecordStore::FileName("LOG/S1/Abc/f4241", CChatRecordStore::WeekNumber()));
+    const auto stored = [&strFile] { return testkit::SqliteFile(strFile).One("select count(*) from msgnormal"); };
+    kit.RunFrames(45);
+    EXPECT_EQ(stored(), "0");
+    kit.RunFrames(5);
+    EXPECT_EQ(stored(), "1");
+    g_objChatMsgManager.ClearLines(1);
+    g_szServerName[0] = '\0';
+}
 
 TEST_F(ShellFrameTest, TheGameRunsEveryFifthFrameMinimisedAndEveryThirdInTheBackground) {
     g_nStatus = _STATUS_NORMAL;
