@@ -1231,10 +1231,6 @@ public:
     DWORD m_dwPlaceTipTime = 0;
     OBJID m_idPlacement = 0;
     int m_nPlaceKind = 0;
-    // The placement preview of castle mode 15.
-    // Least form (counted): the castle scene windows (CDlgCastleScene) fill it.
-    void ClearPreviewRole() { ++m_nPreviewClears; }
-    int m_nPreviewClears = 0;
     // The five-state mode, 0 to 4.
     void CycleFiveStateMode() { m_nFiveStateMode = (m_nFiveStateMode + 1) % 5; }
     int m_nFiveStateMode = 0;
@@ -2795,10 +2791,6 @@ public:
     // The stored security state; with a kind other than 0 it is also checked
     // and a state with a code shows text 143500 + code (command 1197).
     DWORD CheckSecurityState(int nKind);
-    // Resets the store item list of the kind for the hero.
-    // Least form (counted per kind): the depot window (CDlgDepot) fills it.
-    void InitStore(OBJID idHero, int nKind);
-    int GetStoreResets(int nKind) const;
     // The family map: the number of game-data text 220011.
     BOOL IsFamilyMap(OBJID idMap);
     // Sends the server-time query and keeps the local time of sending.
@@ -3216,7 +3208,6 @@ private:
     WORD m_usChgDir = 0;
     BYTE m_bNoChgAni = 0;
     BYTE m_bMapChgPending = 0;
-    std::map<int, int> m_mapStoreResets;
     DWORD m_dwServerTimeQuery = 0;
     int m_nServerTimeOffset = 0;
     std::vector<CMagic*> m_setMagic;
@@ -3930,14 +3921,15 @@ public:
         return nIndex >= 0 && nIndex < GetKillTargetAmount() ? &m_vecKillTarget[static_cast<size_t>(nIndex)] : nullptr;
     }
     std::vector<KillTarget> m_vecKillTarget;
-    // The trade with one of the account's alternates under way: its role id.
-    // Least form: the alternate trade's commands (4211, 4212) fill it.
+    // The trade with one of the account's alternates under way: the hero
+    // depot's link with the partner that command 4211 sets.
     struct AltTradePartner {
         BOOL bActive = FALSE;
         OBJID idRole = 0;
     };
-    const AltTradePartner& GetAltTradePartner() const { return m_objAltTrade; }
-    AltTradePartner m_objAltTrade;
+    AltTradePartner GetAltTradePartner() const {
+        return AltTradePartner{m_objDepot.GetFlag() != 0 ? TRUE : FALSE, m_objDepot.GetPartnerId()};
+    }
     // Set while the hidden-function mode runs (the user information sets it,
     // the end of its script clears it).
     BOOL GetFunctionHideState() const { return m_bFunctionHide; }
