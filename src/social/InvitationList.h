@@ -203,14 +203,13 @@ public:
 
     // The current invitation is forgotten.
     void ClearCurrent() { m_idSender = 0; }
-    // The entry of a go-now whose preparation script did not run (1203), the
-    // host's step when its invitation was taken (trigger 1200) and the host
+    // A go-now whose preparation script did not run (1203): the current
+    // inviter's pending entry goes (4018 or 4015 as RemovePending posts).
+    void DropCurrent();
+    // The host's step when its invitation was taken (trigger 1200) and the host
     // state when the host layout opens; counted until they get their bodies.
-    // Least form: the ascension windows (CDlgAscendPrompt, CDlgPendingInviteList) fill it.
-    void DropCurrent() { ++m_nDropped; }
     void RunSenderStep() { ++m_nSenderSteps; }
     void ResetHostState() { ++m_nHostResets; }
-    int m_nDropped = 0;
     int m_nSenderSteps = 0;
     int m_nHostResets = 0;
 
