@@ -73,8 +73,6 @@ int g_nFeedCount = 0;
 int g_nFeedValue = 0;
 OBJID g_idTeamTarget = 0;
 OBJID g_idUseTarget = 0;
-DWORD g_dwEcoValue1 = 0;
-DWORD g_dwEcoValue2 = 0;
 DWORD g_dwEcoCmdData = 0;
 OBJID g_idMentorMap = 0;
 OBJID g_idMentor = 0;
@@ -484,7 +482,8 @@ void OnTeamValueQuestion(CMyShellDlg&, DWORD dwData) {
 
 void OnTrainingTime(CMyShellDlg& dlg, DWORD dwData) {
     switch (dwData) {
-    case 0: GetDlgOkCancelHelp().ShowWithParam(g_dwEcoValue1); break;
+    // The hero's toggle value that action 9757 left: the training seconds.
+    case 0: GetDlgOkCancelHelp().ShowWithParam(static_cast<DWORD>(g_objHero.GetToggleState())); break;
     case 1: GetDlgEcoTimeBuy().ShowSettlement(GetDlgEcoTimeBuy().GetTotalMinutes()); break;
     case 3: {
         g_objHero.m_bTrainingNotice = FALSE;
