@@ -116,8 +116,9 @@ void OnCastleScreens(CMyShellDlg&, DWORD dwData) {
     case 0: {
         if (!GetDlgCastleScene().IsWindowVisible() || !GetDlgCorpsPost().IsWindowVisible()) return;
         main.m_nCorpsListValue = 0;
+        // The member list is asked for again from its first page.
         CSyndicateManager& syn = *g_objHero.GetSynMgr();
-        syn.m_idSelectedMember = static_cast<DWORD>(-1);
+        syn.m_nMemberPage = -1;
         syn.UpdateMemberList();
         syn.SendSynText(syn.GetSynId(), 1, 1);
         return;
