@@ -131,16 +131,13 @@ public:
     // The corps member the member windows show.
     DWORD GetCorpsMemberId() const { return m_idCorpsMember; }
     DWORD m_idCorpsMember = 0;
-    // The panel's displays the commands refresh: the PK buttons, the
-    // experience and XP bars, the XP state and effects, the online tutors and
-    // the three option controls handed on at the map entry.
+    // The panel's displays the commands refresh: the PK buttons, and the
+    // count of online tutor relations (the tutor and the online students)
+    // with the tutor corner that shows the tutor online (1093).
     void RefreshPkButtons() { UpdatePkModeButton(); }
-    void RefreshExpDisplay() { ++m_nExpDisplayRefreshes; }
-    int m_nExpDisplayRefreshes = 0;
-    void RefreshXpBar() { ++m_nXpBarRefreshes; }
-    int m_nXpBarRefreshes = 0;
-    void RefreshOnlineTutors() { ++m_nTutorCountRefreshes; }
-    int m_nTutorCountRefreshes = 0;
+    void RefreshOnlineTutors();
+    int GetOnlineTutorRelations() const { return m_nOnlineTutorRelations; }
+    int m_nOnlineTutorRelations = 0;
     // The hover button's animations.
     void StartHoverAnimation(const char* pszName, int, int) { m_strHoverAnimation = pszName ? pszName : ""; }
     BOOL IsHoverAnimationRunning(const char* pszName) const {
