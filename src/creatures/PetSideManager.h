@@ -1,5 +1,5 @@
-// Least form of the match-side manager (CPetSideManager): the bestion match
-// arena's sides will fill it; until then no match runs.
+// The match-side manager (CPetSideManager) of the bestion match arena: it
+// keeps no sides, so no match runs.
 #pragma once
 
 #include "platform/core/Types.h"

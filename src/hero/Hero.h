@@ -560,7 +560,7 @@ public:
     DWORD m_dwPoints = 0;
     // The wood the item bag shows.
     DWORD m_dwWood = 0;
-    // Run each time the item bag is shown; the hero's bag hints fill it.
+    // The hook run each time the item bag is shown; it does nothing.
     void OnBagShown() {}
     // The hero depot's lock flag.
     BOOL m_bDepotLock = FALSE;
@@ -572,13 +572,13 @@ public:
     std::string m_strHoverMarkName;
     // Requests of the operate modes to a clicked role.
     void Court(CRole* pRole);
-    // Least form (recorded in m_vecClickRequest): the tutor board windows (CDlgTutorBoard) fill it.
+    // Recorded in m_vecClickRequest.
     void ApplyApprentice(OBJID idRole);
     // The talk request (message 2031) to a non-player role.
     void TalkToNpc(OBJID idRole, int nParam);
-    // Least form (recorded in m_vecClickRequest): the tutor board windows (CDlgTutorBoard) fill it.
+    // Recorded in m_vecClickRequest.
     void ApplyTutor(OBJID idRole);
-    // Least form (recorded in m_vecClickRequest): the flower window (CDlgFlowerReceived) fills them.
+    // Both recorded in m_vecClickRequest.
     void FlowerRequest(OBJID idRole);
     void StoneRequest(OBJID idRole);
     // Team and family messages of a click: the action with the target's id.
@@ -920,7 +920,7 @@ public:
     CPlayer* FindListedCreature(OBJID idRole);
     BOOL IsActivePet(OBJID idRole) const;
     // Re-evaluates the role standing on the hero's cell.
-    // Least form (counts the roles met): the castle scene windows (CDlgCastleScene) fill it.
+    // Counts the roles met.
     void RefreshCellRole(int nPosX, int nPosY);
     int GetCellRefreshCount() const { return m_nCellRefreshCount; }
     // Busy states that keep greetings of other players away.
@@ -1136,10 +1136,10 @@ public:
     std::vector<CLifeSkill*> m_vecLifeSkill;
     DWORD m_dwLifeSkillInUse = 0;
     BOOL m_bLifeSkillMark = FALSE;
-    // Least form (recorded casts): the main panel's quick bars (CDlgMain) fill it.
+    // Recorded casts.
     void CastSecondMagic(DWORD idMagicType, OBJID idTarget);
     void QueueMagic(DWORD idMagicType, DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey);
-    // Least form (recorded casts): the main panel's quick bars (CDlgMain) fill them.
+    // Recorded casts.
     void SwitchStateOn(OBJID idRole);
     void SwitchStateOff(OBJID idRole);
     void ToggleMount(BOOL bSort76);
@@ -1160,11 +1160,11 @@ public:
     // 98 or 99 are the creatures in use.
     void FillPetItemsInUse();
     BOOL IsPetItemInUse(const CItem* pItem) const;
-    // Least form (recorded): the main panel's quick bars (CDlgMain) fill it.
+    // Recorded in m_vecPetCommand.
     void CommandPet(DWORD idItem, DWORD dwCommand, int nParam) {
         m_vecPetCommand.push_back({static_cast<int>(idItem), static_cast<int>(dwCommand), nParam});
     }
-    // Least form (recorded): the main panel's quick bars (CDlgMain) fill it.
+    // Recorded in m_vecPetCommand.
     void RunQuickAction(DWORD idAction) { m_vecPetCommand.push_back({-1, static_cast<int>(idAction), 0}); }
     // The remaining cool-down (ms) of a creature's skill record at a tick;
     // 0 when it is ready.
@@ -1189,7 +1189,7 @@ public:
     // a return to the login screen, the flying sword's end, the interface
     // reset of a capture, the light effect's end time (0 none) and the
     // per-frame marks.
-    // Least form (counted): the main panel's skill bars (CDlgMain) fill it.
+    // The magic state reset is counted.
     void ResetMagicState() { ++m_nMagicStateResets; }
     int m_nMagicStateResets = 0;
     BOOL IsRidingFlySword() const { return m_bRidingFlySword; }
@@ -1203,11 +1203,11 @@ public:
         m_posCarriedCell = posCell;
     }
     CMyPos m_posCarriedCell{0, 0};
-    // Least form (counted): the main panel (CDlgMain) fills it.
+    // The interface reset is counted.
     void ResetInterface() { ++m_nInterfaceResets; }
     int m_nInterfaceResets = 0;
     DWORD m_dwLightEffectTime = 0;
-    // Least form (counted): the main panel (CDlgMain) fills it.
+    // The per-frame marks are counted.
     void ShowMarks() { ++m_nMarkShows; }
     int m_nMarkShows = 0;
     // The castle and model placement preview under the mouse (role id
@@ -1892,8 +1892,8 @@ public:
     }
     void ClearAutoRunTarget() { SetAutoRunTarget(0, 0, 0); }
     // The map the auto-run map shows in place of the current one: drawn while
-    // the view-map switch is off and the hero holds a view map. Least form:
-    // the view-map feature's messages will set it.
+    // the view-map switch is off and the hero holds a view map; SetViewMap
+    // sets the three.
     BOOL IsViewMapSwitchOff() const { return m_bViewMapSwitchOff; }
     BOOL HasViewMap() const { return m_bHasViewMap; }
     DWORD GetViewMapId() const { return m_idViewMap; }
@@ -2014,12 +2014,10 @@ public:
     int QueryFamilyInfo();
     int QueryFamilyList();
     // Non-zero, after the chat line of the text, when the current map's kind
-    // forbids the action; no map kind forbids one yet (the map rules of the
-    // hero's map handling fill it).
+    // forbids the action; no map kind forbids one, so it answers 0.
     int CheckMapForbids(DWORD) { return 0; }
     // The package hint of a kind (0 to 3): when one applies, command 1197
-    // with text 143500 plus its index. No hint table exists yet (the hero's
-    // hint issue fills it), so none applies.
+    // with text 143500 plus its index. No hint table exists, so none applies.
     void ShowPackageHint(int) {}
     // The ground magics the hero has placed (kind, cell, map record id);
     // the placement messages fill the list.
@@ -2035,8 +2033,7 @@ public:
             if (placed.nCellX == nCellX && placed.nCellY == nCellY) return TRUE;
         return FALSE;
     }
-    // Queues the hero's command for a creature again after a recall (the
-    // hero's creature commands fill it).
+    // The hero's command for a creature after a recall: nothing is queued.
     void ResumePetCommand(DWORD) {}
     int FamilyRequest21(OBJID id);
     BOOL IsFamilyLevelBelow3() const { return m_family.nFamilyLevel < 3; }
@@ -2226,7 +2223,7 @@ public:
     void FollowAttack(CRole* pRole, int nA, BOOL bB, BOOL bC);
     OBJID GetFollowAttackTarget() const { return m_idFollowAttack; }
     // Clears the pending list and its counters.
-    // Least form (counted): the castle scene windows (CDlgCastleScene) fill it.
+    // The reset is counted.
     void ResetPendingList();
     int GetPendingResets() const { return m_nPendingResets; }
     // The role that carries the hero on a paired ride.
@@ -2255,7 +2252,7 @@ public:
         int nValue;
         int nFlag;
     };
-    // Least form (recorded): the creature main window (CDlgBestionMain) fills it.
+    // Recorded in m_vecPetOrder.
     void PetCommand(OBJID idPet, int nKind, int nAction, int nValue, int nFlag) {
         m_vecPetOrder.push_back({idPet, nKind, nAction, nValue, nFlag});
     }
@@ -2272,7 +2269,7 @@ public:
     DWORD m_dwPreviewLook = 0;
     int m_nPreviewMode = 0;
     // The hero's step after an object is attached to or detached from a view.
-    // Least form (counted): the hero's role panel (CDlgRoleDetail) fills it.
+    // The step is counted.
     void RefreshAttachedObjects() { ++m_nAttachedRefreshes; }
     int m_nAttachedRefreshes = 0;
     // The hero's cool-down start of a kind.
@@ -2527,7 +2524,7 @@ public:
     DWORD m_dwPendingExerciseTarget = 0;
     OBJID m_idPendingItemTarget = 0;
     // The hero's pending counter (typed box 404 reads it); mode 1 also asks
-    // the server for it. Least form: the counter's feature sets it.
+    // the server for it. 0 until set.
     int GetPendingCount(int nMode);
     int m_nPendingCount = 0;
     // An item of the packages into the creature package: not for a bound
@@ -2539,7 +2536,7 @@ public:
     // on the ground nothing.
     void ToggleFlightHeight();
     // The cool-down keys of rising while low and of lowering while high; 0
-    // when none. Least form: the flight skill's data fills them.
+    // when none.
     DWORD GetRiseCoolKey() const { return m_idRiseCoolKey; }
     DWORD GetLowerCoolKey() const { return m_idLowerCoolKey; }
     DWORD m_idRiseCoolKey = 0;
@@ -3539,7 +3536,7 @@ public:
     // Modes 0 to 4 and 6; 5 and others send nothing.
     int SendFusionAction(OBJID idUser, DWORD dwData, int nMode);
     // The hero's look records (kind, value); kind 3 holds the face the store
-    // and revival windows show. Least form: the hero's look messages fill it.
+    // and revival windows show.
     struct CLookRecord {
         int nKind;
         DWORD dwValue;
@@ -3803,7 +3800,7 @@ public:
     // own lines to their end, numbered from there; posts 1227 with the page.
     void FillBroadcastPage(int nPage, int nWhich);
     // The text records the hero received, oldest first, the latest 64 (type
-    // 8 an announcement). Least form: the system-notice talk lines fill it.
+    // 8 an announcement).
     struct TextRecord {
         DWORD dwType = 0;
         std::string strText;

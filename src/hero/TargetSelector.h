@@ -49,7 +49,6 @@ public:
     void OnRoleLost(CRole* pRole);
     void SetSelectRect(int x1, int y1, int x2, int y2);
     // The main window's size.
-    // Least form: the target selector (CTargetSelector) reads them.
     void SetScreenSize(int nWidth, int nHeight) {
         m_nScreenW = nWidth;
         m_nScreenH = nHeight;

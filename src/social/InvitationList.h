@@ -96,8 +96,7 @@ public:
     // The invitation being followed by a trip of the client's script.
     void SetCurrentId(OBJID id) { m_idSender = id; }
     // The remaining-time data asked for again (the "LeftTime" test word);
-    // counted until the event timer that reads it is built.
-    // Least form: the invitation timer fills it.
+    // the request is counted for the slash command that makes it.
     void RefreshLeftTime() { ++m_nLeftTimeRefreshes; }
     int m_nLeftTimeRefreshes = 0;
 
@@ -207,7 +206,7 @@ public:
     // inviter's pending entry goes (4018 or 4015 as RemovePending posts).
     void DropCurrent();
     // The host's step when its invitation was taken (trigger 1200) and the host
-    // state when the host layout opens; counted until they get their bodies.
+    // state when the host layout opens: each is counted for its caller.
     void RunSenderStep() { ++m_nSenderSteps; }
     void ResetHostState() { ++m_nHostResets; }
     int m_nSenderSteps = 0;

@@ -28,7 +28,7 @@ struct CShowEffect {
 
 class CShowDataMgr {
 public:
-    // Least form (records added by their owner): the personal show's own windows fill the catalogue.
+    // The catalogue of show actions and effects, records added by their owner.
     void AddAction(const CShowAction& action) { m_vecAction.push_back(action); }
     void AddEffect(const CShowEffect& effect) { m_vecEffect.push_back(effect); }
     void Clear() {

@@ -10,7 +10,7 @@
 
 class CShowSetting {
 public:
-    // Least form (kept values; the server's show messages fill them): the personal show's own windows fill it.
+    // The owned actions and effects as the server's show messages keep them.
     BOOL IsActionOwned(DWORD id) const;
     BOOL IsEffectOwned(DWORD id) const;
     // With a non-zero flag: string action 404 with the four chosen ids, the greeting and the farewell.

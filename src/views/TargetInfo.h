@@ -8,7 +8,6 @@ public:
     OBJID GetRoleId() const { return m_idRole; }
     void SetRoleId(OBJID idRole) { m_idRole = idRole; }
     // Shows the role's values again; counted for the display's next frame.
-    // Least form (counted): the watched-role window of the main panel (CDlgMain) fills it.
     void Refresh(OBJID idRole);
     int GetRefreshCount() const { return m_nRefreshCount; }
 

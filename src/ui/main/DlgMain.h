@@ -108,7 +108,7 @@ public:
     void SetQuizIndicator(BOOL bOn) { m_bQuizIndicator = bOn; }
     BOOL m_bQuizIndicator = FALSE;
     // The quiz window's state value and the storage prompt's text.
-    // Least form (kept): the quiz window and the storage prompt fill them.
+    // Both are kept as given for their readers.
     void SetQuizWindowValue(int nValue) { m_nQuizWindowValue = nValue; }
     int m_nQuizWindowValue = 0;
     void SetStoragePrompt(const char* pszText) { m_strStoragePrompt = pszText ? pszText : ""; }
@@ -224,7 +224,7 @@ public:
     // (3 for the 800 x 600 layout 1, else 4).
     void SetScreenMode(int nMode);
     // A hint by its id for the panel's hint window (command 4115).
-    // Least form: the main panel's hint window shows it.
+    // The id is kept for the hint window to read.
     void ShowHint(DWORD idHint) { m_idHint = idHint; }
     DWORD GetHint() const { return m_idHint; }
     DWORD m_idHint = 0;
