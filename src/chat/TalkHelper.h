@@ -10,7 +10,7 @@ public:
 
     // The card popup's timings (lifetime, delay, timer interval) and its
     // lifetime with three layout steps and a fifth value the popup leaves.
-    // Least form (the popup's own defaults kept): the hint manager fills them.
+    // The popup's own defaults, kept as set.
     void GetPopupTimings(int* pnLifetime, int* pnDelay, int* pnInterval) const {
         *pnLifetime = m_anTiming[0];
         *pnDelay = m_anTiming[1];

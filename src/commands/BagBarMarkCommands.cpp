@@ -22,8 +22,8 @@ void OnBagMarker(CMyShellDlg&, DWORD dwData) {
     if (!cmdreply::TakeCmdInts(dwData, vecValue, 2) || vecValue.empty()) return;
     const DWORD idKey = static_cast<DWORD>(vecValue[0]);
     const BOOL bFlag = vecValue.size() > 1 && (vecValue[1] & 0xff) != 0;
-    if (nMarker == 0) GetDlgItemBag().MarkCellA(idKey, bFlag);
-    else GetDlgItemBag().MarkCellB(idKey, bFlag);
+    if (nMarker == 0) GetDlgItemBag().SelectItem1(idKey, bFlag);
+    else GetDlgItemBag().SelectItem2(idKey, bFlag);
 }
 
 // 1 to 3 ask (140804, 140805, 160039) with the negated step as the answer;

@@ -73,8 +73,6 @@ int g_nFeedCount = 0;
 int g_nFeedValue = 0;
 OBJID g_idTeamTarget = 0;
 OBJID g_idUseTarget = 0;
-DWORD g_dwEcoValue1 = 0;
-DWORD g_dwEcoValue2 = 0;
 DWORD g_dwEcoCmdData = 0;
 OBJID g_idMentorMap = 0;
 OBJID g_idMentor = 0;
@@ -118,8 +116,9 @@ void OnCastleScreens(CMyShellDlg&, DWORD dwData) {
     case 0: {
         if (!GetDlgCastleScene().IsWindowVisible() || !GetDlgCorpsPost().IsWindowVisible()) return;
         main.m_nCorpsListValue = 0;
+        // The member list is asked for again from its first page.
         CSyndicateManager& syn = *g_objHero.GetSynMgr();
-        syn.m_idSelectedMember = static_cast<DWORD>(-1);
+        syn.m_nMemberPage = -1;
         syn.UpdateMemberList();
         syn.SendSynText(syn.GetSynId(), 1, 1);
         return;
@@ -484,7 +483,8 @@ void OnTeamValueQuestion(CMyShellDlg&, DWORD dwData) {
 
 void OnTrainingTime(CMyShellDlg& dlg, DWORD dwData) {
     switch (dwData) {
-    case 0: GetDlgOkCancelHelp().ShowWithParam(g_dwEcoValue1); break;
+    // The hero's toggle value that action 9757 left: the training seconds.
+    case 0: GetDlgOkCancelHelp().ShowWithParam(static_cast<DWORD>(g_objHero.GetToggleState())); break;
     case 1: GetDlgEcoTimeBuy().ShowSettlement(GetDlgEcoTimeBuy().GetTotalMinutes()); break;
     case 3: {
         g_objHero.m_bTrainingNotice = FALSE;

@@ -113,9 +113,9 @@ void MarkBagCell(CMyData& data) {
     const BOOL bDisable = ReadNamedInt(data, "bDisable") != 0;
     CDlgItemBag& bag = GetDlgItemBag();
     if (bStone)
-        bag.MarkCellB(idItem, bDisable);
+        bag.SelectItem2(idItem, bDisable);
     else
-        bag.MarkCellA(idItem, bDisable);
+        bag.SelectItem1(idItem, bDisable);
 }
 
 void ShowMissionEntryTip(CMyData& data) {

@@ -225,7 +225,7 @@ void OnHeroChanged(CMyShellDlg& dlg, DWORD) {
     RoleDetail().Refresh();
     GetHeroTask()->UpdateRolesInView();
     GetDlgBestionRebornMain().RefreshIfIdle();
-    GetDlgMain().RefreshExpDisplay();
+    GetDlgMain().ShowExpPercent();
 }
 
 void OnRoleDetail(CMyShellDlg&, DWORD) { RoleDetail().Refresh(); }
@@ -365,7 +365,8 @@ void OnBadEffect(CMyShellDlg&, DWORD) {
     g_objHero.GetBodyEffect().Add(pszName, TRUE, g_objHero.GetDir(), 0, 0);
 }
 
-void OnXpBarRefresh(CMyShellDlg&, DWORD) { GetDlgMain().RefreshXpBar(); }
+// 1051, 1054: the revive pictures of the XP bar go.
+void OnXpBarRefresh(CMyShellDlg&, DWORD) { GetDlgMain().HideXpBarExtras(); }
 
 void OnSideRequest(CMyShellDlg& dlg, DWORD dwData) {
     const int nSide = dwData == 1 ? 1 : 0;
@@ -373,13 +374,9 @@ void OnSideRequest(CMyShellDlg& dlg, DWORD dwData) {
                             nSide == 1 ? 8 : 0);
 }
 
-void OnMissionState(CMyShellDlg&, DWORD) {
-    GetDlgBestionMain().ResetSelection();
-    CMissionManager* pMissions = GetMissionManager();
-    pMissions->GetState();
-    pMissions->GetTeamInfo();
-    GetDlgMain().RefreshXpBar();
-}
+// 1053: the hero died; the XP bar shows its revive pictures unless the
+// hero's mission team has lost its leader.
+void OnMissionState(CMyShellDlg&, DWORD) { GetDlgMain().UpdateXpBarExtras(); }
 
 // --- the map entry ---------------------------------------------------------------
 

@@ -230,6 +230,7 @@ void Cmd1081(CMyShellDlg&, DWORD) {
 }
 
 void Cmd1093(CMyShellDlg&, DWORD) {
+    GetDlgMain().RefreshOnlineTutors();
     RefreshInviteList();
     CDlgTutorPanel& panel = GetDlgTutorPanel();
     if (panel.IsWindowVisible()) panel.Refresh();

@@ -281,11 +281,11 @@ void OnLetterQuizItem(CMyShellDlg&, DWORD dwData) {
         }
         GetDlgMain().SetQuizIndicator(bQuiz);
         if (bQuiz) {
-            adBar.ShowSubPanel(1);
+            adBar.SetOpenedFlag(TRUE);
             pQuiz->ShowWindow(SW_HIDE);
             pQuiz->EnableWindow(FALSE);
         } else {
-            adBar.ShowSubPanel(0);
+            adBar.SetOpenedFlag(FALSE);
         }
         g_objHero.GetBodyEffect().Add("letter_yctw", 0, 0, 0, 0);
     }

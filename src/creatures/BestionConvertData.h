@@ -20,16 +20,21 @@ struct BestionConvertRecord {
     int nInitAgility = 0, nAgilityGrowth = 0;
 };
 
-// Least form: the record keeps the bestion's own values; the creature
-// conversion service rescales them to the counterpart type's ranges.
+// Each value of the record is the bestion's own, moved from its type's
+// range of the value's score triple into the counterpart type's range.
 class CBestionConvertData {
 public:
     // The counterpart type; 0 for a type that has none.
     static DWORD GetTargetType(DWORD idType);
     // The record of a bestion (also kept as the last one); null when the
-    // item, its type record or the counterpart's is missing.
+    // item, its type's score record or the counterpart's is missing.
     const BestionConvertRecord* Compute(const CItem* pItem);
     const BestionConvertRecord& GetRecord() const { return m_record; }
+    // Value n (1 life, 2 and 3 attack, 4 defence, 5 and 6 magic attack, 7
+    // magic defence, 8 agility) of the last record at its level L:
+    // (initial x scale + (L - 1) x growth) / scale, scale 100 for life and
+    // 1000 for the rest, in unsigned 32-bit arithmetic; 0 outside 1 to 8.
+    DWORD GetAttr(int n) const;
 
 private:
     BestionConvertRecord m_record;

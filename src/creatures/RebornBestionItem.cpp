@@ -36,60 +36,25 @@ std::vector<int> ReadNumbers(const char* pszText, size_t nMax) {
     return vec;
 }
 
-// The (low, high) range of a score triple.
-struct CRange {
-    int nLow, nHigh;
-};
-CRange RangeOf(const CBestionScoreInfo& info, int t) { return CRange{info.nLow[t], info.nHigh[t]}; }
+}  // namespace
 
-// A value moved from one range into the other.
-int MapIntoRange(int nValue, CRange from, CRange to) {
-    if (to.nHigh - to.nLow == from.nHigh - from.nLow) return nValue;
-    if (from.nLow == from.nHigh) {
+int MapScoreRange(int nValue, const CBestionScoreInfo& from, const CBestionScoreInfo& to, int nTriple) {
+    if (nTriple < 0 || nTriple >= CBestionScoreInfo::TRIPLES) return nValue;
+    const int nFromLow = from.nLow[nTriple], nFromHigh = from.nHigh[nTriple];
+    const int nToLow = to.nLow[nTriple], nToHigh = to.nHigh[nTriple];
+    if (nToHigh - nToLow == nFromHigh - nFromLow) return nValue;
+    if (nFromLow == nFromHigh) {
         LogAssert("nB - nA", __LINE__, "RebornBestionItem");
         return 0;
     }
-    const double d = static_cast<double>(nValue - from.nLow) / (from.nHigh - from.nLow) * (to.nHigh - to.nLow);
-    return static_cast<int>(d + to.nLow + 0.5);
+    const double d = static_cast<double>(nValue - nFromLow) / (nFromHigh - nFromLow) * (nToHigh - nToLow);
+    return static_cast<int>(d + nToLow + 0.5);
 }
-
-}  // namespace
 
 DWORD RebornCounterpartType(DWORD idType) {
     if (idType / 10000 == 1070) return idType % 10000 + 10710000;
     if (idType / 10000 == 1071) return idType % 10000 + 10700000;
     return 0;
-}
-
-std::unique_ptr<CRebornPreview> CRebornPreview::Build(const CItem* pItem) {
-    if (!pItem) return nullptr;
-    const DWORD idCounterpart = RebornCounterpartType(pItem->GetTypeID());
-    if (idCounterpart == 0) return nullptr;
-    CRebornBestionItem* pRebirth = GetRebornBestionItem();
-    const CBestionScoreInfo* p = pRebirth->FindScoreInfo(pItem->GetTypeID());
-    const CBestionScoreInfo* q = pRebirth->FindScoreInfo(idCounterpart);
-    if (!p || !q) return nullptr;
-    auto preview = std::make_unique<CRebornPreview>();
-    preview->m_idType = idCounterpart;
-    preview->m_dwLevel = pItem->m_dwAmountLimit;
-    // The pairs in order: A0/B0, A3/B3, A4/B4, A1/B1, A5/B5, A6/B6, A2/B2, A7/B7.
-    static const int kPairAttr[PAIRS] = {0, 3, 4, 1, 5, 6, 2, 7};
-    for (int n = 0; n < PAIRS; ++n) {
-        const int i = kPairAttr[n];
-        const int tA = kScoreTripleA[i], tB = kScoreTripleB[i];
-        preview->m_nBase[n] = MapIntoRange(CRebornRecord::ReadA(*pItem, i), RangeOf(*p, tA), RangeOf(*q, tA));
-        preview->m_nGrowth[n] = MapIntoRange(CRebornRecord::ReadB(*pItem, i), RangeOf(*p, tB), RangeOf(*q, tB));
-    }
-    return preview;
-}
-
-DWORD CRebornPreview::GetAttr(int n) const {
-    if (n < 1 || n > PAIRS) return 0;
-    const DWORD dwBase = static_cast<DWORD>(m_nBase[n - 1]);
-    const DWORD dwGrowth = static_cast<DWORD>(m_nGrowth[n - 1]);
-    const DWORD dwSteps = m_dwLevel - 1;
-    if (n == 1) return (dwBase * 100 + dwSteps * dwGrowth) / 100;
-    return (dwBase * 1000 + dwSteps * dwGrowth) / 1000;
 }
 
 CRebornRecord* CRebornBestionItem::GetRecord(DWORD idItem) {

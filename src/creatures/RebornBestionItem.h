@@ -1,7 +1,7 @@
 // Creature rebirth: the records of the hero's creature items, the per-type
-// score table and the talent score table, the preview of a rebirth into the
-// counterpart type and the rule checks of the rebirth windows. The checks
-// answer bit sets, 0 = allowed.
+// score table and the talent score table (whose ranges the conversion into
+// the counterpart type maps through) and the rule checks of the rebirth
+// windows. The checks answer bit sets, 0 = allowed.
 #pragma once
 
 #include <map>
@@ -35,26 +35,9 @@ constexpr int kScoreTripleB[9] = {1, 7, 13, 3, 5, 9, 11, 16, 0};
 // other type has none (0).
 DWORD RebornCounterpartType(DWORD idType);
 
-// The rebirth preview: the counterpart type, the eight (base, growth) pairs
-// mapped into its ranges, and the level.
-class CRebornPreview {
-public:
-    enum { PAIRS = 8 };
-    // Null when the type has no counterpart or a score record is missing.
-    static std::unique_ptr<CRebornPreview> Build(const CItem* pItem);
-    DWORD GetType() const { return m_idType; }
-    DWORD GetLevel() const { return m_dwLevel; }
-    int GetBase(int n) const { return n >= 0 && n < PAIRS ? m_nBase[n] : 0; }
-    int GetGrowth(int n) const { return n >= 0 && n < PAIRS ? m_nGrowth[n] : 0; }
-    // The attribute of pair n (1 to 8) at the creature's level.
-    DWORD GetAttr(int n) const;
-
-private:
-    DWORD m_idType = 0;
-    DWORD m_dwLevel = 0;
-    int m_nBase[PAIRS] = {};
-    int m_nGrowth[PAIRS] = {};
-};
+// A value moved from one type's range of a score triple into the other's:
+// kept when both ranges are as wide, 0 (logged) when the first is empty.
+int MapScoreRange(int nValue, const CBestionScoreInfo& from, const CBestionScoreInfo& to, int nTriple);
 
 class CRebornBestionItem {
 public:

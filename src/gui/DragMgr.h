@@ -27,6 +27,8 @@ public:
     virtual ~IDragSource() = default;
     // Command 18 with the source's id: the source starts its drag.
     virtual void BeginDrag() {}
+    // A drop (commands 19 and 710) on the source's panel id.
+    virtual void CancelRebornDrag() {}
     virtual void OnDragCancel() = 0;
 };
 

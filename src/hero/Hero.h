@@ -560,7 +560,7 @@ public:
     DWORD m_dwPoints = 0;
     // The wood the item bag shows.
     DWORD m_dwWood = 0;
-    // Run each time the item bag is shown; the hero's bag hints fill it.
+    // The hook run each time the item bag is shown; it does nothing.
     void OnBagShown() {}
     // The hero depot's lock flag.
     BOOL m_bDepotLock = FALSE;
@@ -574,7 +574,7 @@ public:
     void Court(CRole* pRole);
     // The talk request (message 2031) to a non-player role.
     void TalkToNpc(OBJID idRole, int nParam);
-    // Least form (recorded in m_vecClickRequest): the flower window (CDlgFlowerReceived) fills them.
+    // Both recorded in m_vecClickRequest.
     void FlowerRequest(OBJID idRole);
     void StoneRequest(OBJID idRole);
     // Team and family messages of a click: the action with the target's id.
@@ -916,7 +916,7 @@ public:
     CPlayer* FindListedCreature(OBJID idRole);
     BOOL IsActivePet(OBJID idRole) const;
     // Re-evaluates the role standing on the hero's cell.
-    // Least form (counts the roles met): the castle scene windows (CDlgCastleScene) fill it.
+    // Counts the roles met.
     void RefreshCellRole(int nPosX, int nPosY);
     int GetCellRefreshCount() const { return m_nCellRefreshCount; }
     // Busy states that keep greetings of other players away.
@@ -1133,7 +1133,7 @@ public:
     DWORD m_dwLifeSkillInUse = 0;
     BOOL m_bLifeSkillMark = FALSE;
     void QueueMagic(DWORD idMagicType, DWORD dwKey, BOOL bCtrl, BOOL bHold, BOOL bHotKey);
-    // Least form (recorded casts): the main panel's quick bars (CDlgMain) fill them.
+    // Recorded casts.
     void SwitchStateOn(OBJID idRole);
     void SwitchStateOff(OBJID idRole);
     // The action the hero plays now (7019: an automatic action's own).
@@ -1153,11 +1153,11 @@ public:
     // 98 or 99 are the creatures in use.
     void FillPetItemsInUse();
     BOOL IsPetItemInUse(const CItem* pItem) const;
-    // Least form (recorded): the main panel's quick bars (CDlgMain) fill it.
+    // Recorded in m_vecPetCommand.
     void CommandPet(DWORD idItem, DWORD dwCommand, int nParam) {
         m_vecPetCommand.push_back({static_cast<int>(idItem), static_cast<int>(dwCommand), nParam});
     }
-    // Least form (recorded): the main panel's quick bars (CDlgMain) fill it.
+    // Recorded in m_vecPetCommand.
     void RunQuickAction(DWORD idAction) { m_vecPetCommand.push_back({-1, static_cast<int>(idAction), 0}); }
     // The remaining cool-down (ms) of a creature's skill record at a tick;
     // 0 when it is ready.
@@ -1182,7 +1182,7 @@ public:
     // a return to the login screen, the flying sword's end, the interface
     // reset of a capture, the light effect's end time (0 none) and the
     // per-frame marks.
-    // Least form (counted): the main panel's skill bars (CDlgMain) fill it.
+    // The magic state reset is counted.
     void ResetMagicState() { ++m_nMagicStateResets; }
     int m_nMagicStateResets = 0;
     BOOL IsRidingFlySword() const { return m_bRidingFlySword; }
@@ -1196,11 +1196,11 @@ public:
         m_posCarriedCell = posCell;
     }
     CMyPos m_posCarriedCell{0, 0};
-    // Least form (counted): the main panel (CDlgMain) fills it.
+    // The interface reset is counted.
     void ResetInterface() { ++m_nInterfaceResets; }
     int m_nInterfaceResets = 0;
     DWORD m_dwLightEffectTime = 0;
-    // Least form (counted): the main panel (CDlgMain) fills it.
+    // The per-frame marks are counted.
     void ShowMarks() { ++m_nMarkShows; }
     int m_nMarkShows = 0;
     // The castle and model placement preview under the mouse (role id
@@ -1224,10 +1224,6 @@ public:
     DWORD m_dwPlaceTipTime = 0;
     OBJID m_idPlacement = 0;
     int m_nPlaceKind = 0;
-    // The placement preview of castle mode 15.
-    // Least form (counted): the castle scene windows (CDlgCastleScene) fill it.
-    void ClearPreviewRole() { ++m_nPreviewClears; }
-    int m_nPreviewClears = 0;
     // The five-state mode, 0 to 4.
     void CycleFiveStateMode() { m_nFiveStateMode = (m_nFiveStateMode + 1) % 5; }
     int m_nFiveStateMode = 0;
@@ -1890,8 +1886,8 @@ public:
     }
     void ClearAutoRunTarget() { SetAutoRunTarget(0, 0, 0); }
     // The map the auto-run map shows in place of the current one: drawn while
-    // the view-map switch is off and the hero holds a view map. Least form:
-    // the view-map feature's messages will set it.
+    // the view-map switch is off and the hero holds a view map; SetViewMap
+    // sets the three.
     BOOL IsViewMapSwitchOff() const { return m_bViewMapSwitchOff; }
     BOOL HasViewMap() const { return m_bHasViewMap; }
     DWORD GetViewMapId() const { return m_idViewMap; }
@@ -2012,12 +2008,10 @@ public:
     int QueryFamilyInfo();
     int QueryFamilyList();
     // Non-zero, after the chat line of the text, when the current map's kind
-    // forbids the action; no map kind forbids one yet (the map rules of the
-    // hero's map handling fill it).
+    // forbids the action; no map kind forbids one, so it answers 0.
     int CheckMapForbids(DWORD) { return 0; }
     // The package hint of a kind (0 to 3): when one applies, command 1197
-    // with text 143500 plus its index. No hint table exists yet (the hero's
-    // hint issue fills it), so none applies.
+    // with text 143500 plus its index. No hint table exists, so none applies.
     void ShowPackageHint(int) {}
     // The ground magics the hero has placed (kind, cell, map record id);
     // the placement messages fill the list.
@@ -2033,8 +2027,7 @@ public:
             if (placed.nCellX == nCellX && placed.nCellY == nCellY) return TRUE;
         return FALSE;
     }
-    // Queues the hero's command for a creature again after a recall (the
-    // hero's creature commands fill it).
+    // The hero's command for a creature after a recall: nothing is queued.
     void ResumePetCommand(DWORD) {}
     int FamilyRequest21(OBJID id);
     BOOL IsFamilyLevelBelow3() const { return m_family.nFamilyLevel < 3; }
@@ -2226,7 +2219,7 @@ public:
     void FollowAttack(CRole* pRole, int nA, BOOL bB, BOOL bC);
     OBJID GetFollowAttackTarget() const { return m_idFollowAttack; }
     // Clears the pending list and its counters.
-    // Least form (counted): the castle scene windows (CDlgCastleScene) fill it.
+    // The reset is counted.
     void ResetPendingList();
     int GetPendingResets() const { return m_nPendingResets; }
     // The role that carries the hero on a paired ride.
@@ -2255,7 +2248,7 @@ public:
         int nValue;
         int nFlag;
     };
-    // Least form (recorded): the creature main window (CDlgBestionMain) fills it.
+    // Recorded in m_vecPetOrder.
     void PetCommand(OBJID idPet, int nKind, int nAction, int nValue, int nFlag) {
         m_vecPetOrder.push_back({idPet, nKind, nAction, nValue, nFlag});
     }
@@ -2272,7 +2265,7 @@ public:
     DWORD m_dwPreviewLook = 0;
     int m_nPreviewMode = 0;
     // The hero's step after an object is attached to or detached from a view.
-    // Least form (counted): the hero's role panel (CDlgRoleDetail) fills it.
+    // The step is counted.
     void RefreshAttachedObjects() { ++m_nAttachedRefreshes; }
     int m_nAttachedRefreshes = 0;
     // The hero's cool-down start of a kind.
@@ -2527,7 +2520,7 @@ public:
     DWORD m_dwPendingExerciseTarget = 0;
     OBJID m_idPendingItemTarget = 0;
     // The hero's pending counter (typed box 404 reads it); mode 1 also asks
-    // the server for it. Least form: the counter's feature sets it.
+    // the server for it. 0 until set.
     int GetPendingCount(int nMode);
     int m_nPendingCount = 0;
     // An item of the packages into the creature package: not for a bound
@@ -2539,7 +2532,7 @@ public:
     // on the ground nothing.
     void ToggleFlightHeight();
     // The cool-down keys of rising while low and of lowering while high; 0
-    // when none. Least form: the flight skill's data fills them.
+    // when none.
     DWORD GetRiseCoolKey() const { return m_idRiseCoolKey; }
     DWORD GetLowerCoolKey() const { return m_idLowerCoolKey; }
     DWORD m_idRiseCoolKey = 0;
@@ -2789,10 +2782,6 @@ public:
     // The stored security state; with a kind other than 0 it is also checked
     // and a state with a code shows text 143500 + code (command 1197).
     DWORD CheckSecurityState(int nKind);
-    // Resets the store item list of the kind for the hero.
-    // Least form (counted per kind): the depot window (CDlgDepot) fills it.
-    void InitStore(OBJID idHero, int nKind);
-    int GetStoreResets(int nKind) const;
     // The family map: the number of game-data text 220011.
     BOOL IsFamilyMap(OBJID idMap);
     // Sends the server-time query and keeps the local time of sending.
@@ -3210,7 +3199,6 @@ private:
     WORD m_usChgDir = 0;
     BYTE m_bNoChgAni = 0;
     BYTE m_bMapChgPending = 0;
-    std::map<int, int> m_mapStoreResets;
     DWORD m_dwServerTimeQuery = 0;
     int m_nServerTimeOffset = 0;
     std::vector<CMagic*> m_setMagic;
@@ -3545,7 +3533,7 @@ public:
     // Modes 0 to 4 and 6; 5 and others send nothing.
     int SendFusionAction(OBJID idUser, DWORD dwData, int nMode);
     // The hero's look records (kind, value); kind 3 holds the face the store
-    // and revival windows show. Least form: the hero's look messages fill it.
+    // and revival windows show.
     struct CLookRecord {
         int nKind;
         DWORD dwValue;
@@ -3809,7 +3797,7 @@ public:
     // own lines to their end, numbered from there; posts 1227 with the page.
     void FillBroadcastPage(int nPage, int nWhich);
     // The text records the hero received, oldest first, the latest 64 (type
-    // 8 an announcement). Least form: the system-notice talk lines fill it.
+    // 8 an announcement).
     struct TextRecord {
         DWORD dwType = 0;
         std::string strText;
@@ -3927,14 +3915,15 @@ public:
         return nIndex >= 0 && nIndex < GetKillTargetAmount() ? &m_vecKillTarget[static_cast<size_t>(nIndex)] : nullptr;
     }
     std::vector<KillTarget> m_vecKillTarget;
-    // The trade with one of the account's alternates under way: its role id.
-    // Least form: the alternate trade's commands (4211, 4212) fill it.
+    // The trade with one of the account's alternates under way: the hero
+    // depot's link with the partner that command 4211 sets.
     struct AltTradePartner {
         BOOL bActive = FALSE;
         OBJID idRole = 0;
     };
-    const AltTradePartner& GetAltTradePartner() const { return m_objAltTrade; }
-    AltTradePartner m_objAltTrade;
+    AltTradePartner GetAltTradePartner() const {
+        return AltTradePartner{m_objDepot.GetFlag() != 0 ? TRUE : FALSE, m_objDepot.GetPartnerId()};
+    }
     // Set while the hidden-function mode runs (the user information sets it,
     // the end of its script clears it).
     BOOL GetFunctionHideState() const { return m_bFunctionHide; }

@@ -83,13 +83,6 @@ DWORD CHero::CheckSecurityState(int nKind) {
     return m_dwPwdState;
 }
 
-void CHero::InitStore(OBJID /*idHero*/, int nKind) { ++m_mapStoreResets[nKind]; }
-
-int CHero::GetStoreResets(int nKind) const {
-    const auto it = m_mapStoreResets.find(nKind);
-    return it == m_mapStoreResets.end() ? 0 : it->second;
-}
-
 BOOL CHero::IsFamilyMap(OBJID idMap) {
     IGameDataSet* pDataSet = GameDataSetQuery();
     const char* pszText = pDataSet ? pDataSet->GetStr(kHeroFamilyMapText) : nullptr;

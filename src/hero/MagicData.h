@@ -202,7 +202,7 @@ public:
 
     // The magic queries of operate modes 18, 45 and 46: by player id (the
     // second form too) and by name; the query counter has its limit.
-    // Least form (recorded queries): the other player's equipment view (CDlgViewEquip) fills it.
+    // Each query is recorded with its kind and key.
     void QueryPlayerMagic(DWORD idPlayer) { m_vecQuery.emplace_back(1, std::to_string(idPlayer)); }
     void QueryPlayerMagicEx(DWORD idPlayer) { m_vecQuery.emplace_back(2, std::to_string(idPlayer)); }
     void QueryByName(const char* pszName) { m_vecQuery.emplace_back(3, pszName ? pszName : ""); }

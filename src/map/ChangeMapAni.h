@@ -44,7 +44,7 @@ public:
     int ShowText(const char* pszText, int nX, int nY, int nMaxLine, int nPercent, BOOL bDraw, DWORD dwColor);
     void ShowProgress(int nProgress);
     // The overlay the interface pass draws over a drawn game frame.
-    // Least form (counted): the main window's map-change commands (CMyShellDlg) fill it.
+    // Its showings are counted.
     void ShowOverlay() { ++m_nOverlayShows; }
     int m_nOverlayShows = 0;
 

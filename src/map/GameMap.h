@@ -255,8 +255,8 @@ public:
     virtual void ShowCell(BOOL bOutline, BOOL bBlocked, BOOL bReserved, BOOL bAltitude);
     virtual void SetShowCell(int nShow) { m_bShowCell = nShow; }
     virtual int IsShowCell() { return m_bShowCell; }
-    // Least form (a cell of the square server grid is a map cell; the
-    // coordinate file keeps a position): the map manager fills them.
+    // A cell of the square server grid is a map cell; the coordinate file
+    // keeps a position.
     void ServerPosToWorld(int nX, int nY, int* pWorldX, int* pWorldY) const { Cell2World(nX, nY, pWorldX, pWorldY); }
     void ServerPosToCell(int nX, int nY, int* pCellX, int* pCellY) const {
         int nWorldX = 0, nWorldY = 0;

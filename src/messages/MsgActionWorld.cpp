@@ -131,7 +131,7 @@ void GetSynAttr(CMsgAction::Record&, CRole&) {
     ITutor* pTutor = GetTutor();
     pTutor->SetCarryFlag(0);
     pTutor->SendAction9605();
-    g_objHero.InitStore(g_objHero.GetID(), 70);
+    g_objHero.OpenOwnStore(g_objHero.GetID(), CHero::kOwnStoreKind);
     PostCmd(3734, 0);
 }
 

@@ -1,6 +1,5 @@
-// Map state (type 1110, received): which map the hero is in. The least form
-// sets the current map's ids and switches the sky effects by the map's flags;
-// the map's other flag effects are not built yet.
+// Map state (type 1110, received): which map the hero is in. It sets the
+// current map's ids and switches the sky effects by the map's flags.
 #pragma once
 
 #include "network/NetMsg.h"

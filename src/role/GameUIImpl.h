@@ -127,7 +127,7 @@ public:
     BOOL SendFamilyRankAction287() override;
     // The trip's picked name: the one SetText0 keeps.
     void SetTeleportName(const char* pszName) override { SetText0(pszName); }
-    // Least form (recorded): the main window's item use on a target (CMyShellDlg) fills it.
+    // Recorded in m_vecTargetUse.
     void UseItemOnTarget(DWORD idTarget, DWORD dwValue, DWORD idItem) override {
         m_vecTargetUse.push_back({idTarget, dwValue, idItem});
     }

@@ -229,7 +229,6 @@ public:
     // With more than one client listed, this client's role leaves the list.
     void RemoveSelf();
     // Keeps the keyed data's VIP mode as last told to the other clients.
-    // Least form: the alternate clients' issue sends it to them.
     void SyncVipState();
     BOOL GetVipTold() const { return m_bVipTold; }
     // The client inter-client records go to: the one set last (a frame

@@ -148,7 +148,7 @@ public:
     // The shell's selected-target value, cleared on the return to the login screen.
     DWORD m_idSelectedTarget = 0;
     // The main window's animation view and its per-game field.
-    // Least form (its resets counted): the main window's commands (CMyShellDlg) fill it.
+    // Its resets are counted.
     int m_nAnimationViewResets = 0;
     int m_nPerGameField = 0;
     // Sees every key of the GUI thread before the windows; 1 consumes it.
@@ -270,7 +270,7 @@ public:
     // The talk of a non-player role: panels close for a new partner, the talk windows hide.
     void TalkToRole(CPlayer* pRole);
     // Modes 30 and 31: the teacher check of a role (role id, mode).
-    // Least form (recorded in m_vecTeacherCheck): the tutor board windows (CDlgTutorBoard) fill it.
+    // Recorded in m_vecTeacherCheck.
     void CanBeTeacher(CPlayer* pRole, int nMode);
     // Hands the hero's own card to the chat partner library.
     void SendHeroCard();

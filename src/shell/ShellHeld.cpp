@@ -933,9 +933,10 @@ void CMyShellDlg::DropHeld(int nTargetCode) {
     }
     case 236:
     case 237:
-        // The second fusion slot and the rebirth panels take the key while
-        // they are open; none of them is built yet.
+        // The rebirth window's card strip and candidate list: a creature
+        // carried from either is let go.
         g_bHoldingIcon = 0;
+        if (IDragSource* pSource = m_objDragMgr.FindSource(static_cast<int>(dwTarget))) pSource->CancelRebornDrag();
         return;
     case 94:
     case 96:

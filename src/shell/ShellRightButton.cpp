@@ -91,7 +91,7 @@ void CMyShellDlg::OnRButtonDown(UINT nFlags, CPoint point) {
     if (g_nStatus == _STATUS_WAITING) return;
     // 8.
     if (m_nOperateMode == 15) {
-        hero.ClearPreviewRole();
+        hero.EndPlacement();
         GetCastleManager()->RestorePlacement();
     }
     // 9: the item-target modes end first.

@@ -211,6 +211,16 @@ void CInvitationList::AnswerPending(OBJID idInviter) {
     if (CanGoNow()) SendAction(122, idInviter, 0);
 }
 
+void CInvitationList::DropCurrent() {
+    if (m_idSender == 0) return;
+    for (int i = 0; i < GetPendingAmount(); ++i) {
+        if (m_setPending[static_cast<size_t>(i)].idInviter == m_idSender) {
+            RemovePending(i);
+            return;
+        }
+    }
+}
+
 BOOL CInvitationList::RemovePending(int nIndex) {
     if (nIndex < 0 || nIndex >= GetPendingAmount()) return FALSE;
     m_setPending.erase(m_setPending.begin() + nIndex);

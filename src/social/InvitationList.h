@@ -96,8 +96,7 @@ public:
     // The invitation being followed by a trip of the client's script.
     void SetCurrentId(OBJID id) { m_idSender = id; }
     // The remaining-time data asked for again (the "LeftTime" test word);
-    // counted until the event timer that reads it is built.
-    // Least form: the invitation timer fills it.
+    // the request is counted for the slash command that makes it.
     void RefreshLeftTime() { ++m_nLeftTimeRefreshes; }
     int m_nLeftTimeRefreshes = 0;
 
@@ -203,14 +202,13 @@ public:
 
     // The current invitation is forgotten.
     void ClearCurrent() { m_idSender = 0; }
-    // The entry of a go-now whose preparation script did not run (1203), the
-    // host's step when its invitation was taken (trigger 1200) and the host
-    // state when the host layout opens; counted until they get their bodies.
-    // Least form: the ascension windows (CDlgAscendPrompt, CDlgPendingInviteList) fill it.
-    void DropCurrent() { ++m_nDropped; }
+    // A go-now whose preparation script did not run (1203): the current
+    // inviter's pending entry goes (4018 or 4015 as RemovePending posts).
+    void DropCurrent();
+    // The host's step when its invitation was taken (trigger 1200) and the host
+    // state when the host layout opens: each is counted for its caller.
     void RunSenderStep() { ++m_nSenderSteps; }
     void ResetHostState() { ++m_nHostResets; }
-    int m_nDropped = 0;
     int m_nSenderSteps = 0;
     int m_nHostResets = 0;
 

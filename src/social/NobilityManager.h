@@ -148,7 +148,7 @@ public:
 
     // Read and set by the windows and other modules.
     // The nobility window's refresh after a click on a nobility role.
-    // Least form (counted): the nobility donation window (CDlgNobleDonate) fills it.
+    // The refresh is counted; the nobility role's click relies on it.
     void Refresh() { ++m_nRefreshes; }
     int m_nRefreshes = 0;
     // The type of the last sort-67 request.

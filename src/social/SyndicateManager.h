@@ -41,13 +41,9 @@ public:
     QueriedMember m_queriedMember{};
     int m_nQueriedSynType = 0;
     DWORD m_dwTermValue = 0;
-    // What the main window's questions read: the member chosen in the
-    // syndicate window, the pending name of a question, the date value
-    // (yyyymmddhh) and a special rank's price and text.
-    DWORD GetSelectedMemberId() const { return m_idSelectedMember; }
-    // The chosen member's rank word.
-    int GetSelectedRank() const { return m_nSelectedRank; }
-    int m_nSelectedRank = 0;
+    // What the main window's questions read besides the pending appointment:
+    // the pending name of a question, the date value (yyyymmddhh) and a
+    // special rank's price and text.
     // The first fund and the scale value the server reported.
     DWORD GetFund1() const { return m_dwFund1; }
     void SetFund1(DWORD dwFund) { m_dwFund1 = dwFund; }
@@ -74,7 +70,6 @@ public:
     DWORD GetDateValue() const { return m_dwDateValue; }
     int GetSpecialRankPrice(int nRank) const { return nRank == m_nSpecialRank ? m_nSpecialRankPrice : 0; }
     const char* GetSpecialRankText() const { return m_strSpecialRankText.c_str(); }
-    DWORD m_idSelectedMember = 0;
     std::string m_strPendingName;
     DWORD m_dwDateValue = 0;
     int m_nSpecialRank = 0;

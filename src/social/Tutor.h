@@ -195,7 +195,7 @@ public:
     CRoleListInfo* GetKind256Member() const { return ByKind(m_members, CRoleListInfo::KIND_256); }
 
     // The counter the tutor panel's contribution view shows divided by 6000.
-    // Least form: the tutor messages' issue fills it.
+    // Kept as set; 0 until set.
     DWORD GetTimeCounter() const { return m_dwTimeCounter; }
     void SetTimeCounter(DWORD dwCounter) { m_dwTimeCounter = dwCounter; }
     // The two timers (server seconds) and their dates (YYYYMMDDHH).

@@ -3,7 +3,7 @@
 
 class CHelpTipManager {
 public:
-    // Least form (counted): the help-tip window (CDlgHelpTips) fills it.
+    // The frame step of the help tips: counted.
     void Process() { ++m_nSteps; }
     int m_nSteps = 0;
 };

@@ -1,5 +1,5 @@
 // The client's keyed record map: values kept under a key until the server
-// or a command drops them. The views that fill it grow it in place.
+// or a command drops them.
 #pragma once
 
 #include <map>

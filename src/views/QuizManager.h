@@ -55,8 +55,7 @@ public:
     BOOL SendAnswer(int nAnswer);
     BOOL SendAnswer2(int nValue);
     BOOL SendGiveUp();
-    // The request to join the contest. Least form: the quiz manager sends it
-    // once its message is settled; nothing is sent yet.
+    // The request to join the contest: nothing is sent, FALSE.
     BOOL SendJoin() { return FALSE; }
     // Kind 0 the question, 1 answer 1 to 3, 2 the result.
     void SetText(const CText& text, int nAnswer);

@@ -94,7 +94,7 @@ public:
         if (nCounter == 0 || nCounter == 1) ++m_nMarkCount[nCounter];
     }
     int GetMarkCount(int nCounter) const { return nCounter == 0 || nCounter == 1 ? m_nMarkCount[nCounter] : 0; }
-    // Least form (counted): the mini-map window (CDlgMiniMap) fills it.
+    // The mini-map's refresh is counted for the mini-map window.
     void Refresh() { ++m_nRefreshes; }
     int GetRefreshCount() const { return m_nRefreshes; }
 

@@ -11,7 +11,6 @@ public:
     // watches the role, so that the answer is taken; TRUE when sent.
     BOOL QueryLife(OBJID idRole);
     // Shows the role's values again; counted for the display's next frame.
-    // Least form (counted): the watched-role window of the main panel (CDlgMain) fills it.
     void Refresh(OBJID idRole);
     int GetRefreshCount() const { return m_nRefreshCount; }
 

@@ -5,13 +5,28 @@
 #pragma once
 
 #include <initializer_list>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "tests/support/HeroPackages.h"
 
 namespace testkit {
+
+// An "info" line of "ini/BestionScoreInfo.ini": 17 (low, high, weight)
+// triples (those not given, or given as {}, 0 0 0), a skipped number, the
+// base and the last value (5).
+inline std::string InfoLine(const std::vector<std::vector<int>>& triples, int nBase) {
+    std::string s = "info=";
+    for (int t = 0; t < 17; ++t) {
+        const bool bGiven = t < static_cast<int>(triples.size()) && !triples[t].empty();
+        const std::vector<int> v = bGiven ? triples[t] : std::vector<int>{0, 0, 0};
+        for (int n : v) s += std::to_string(n) + " ";
+    }
+    return s + "99 " + std::to_string(nBase) + " 5\n";
+}
 
 constexpr DWORD kRebornFourType = 10700011;
 constexpr DWORD kRebornTwoType = 10700010;
@@ -44,17 +59,15 @@ inline CItem* PutRebornCreature(const RebornCreature& c) {
 }
 
 // A level-11 bestion's values for the attribute conversion (command 912):
-// the reset values life 400 and the three packed pairs 1234, 1020, 5678,
-// rate 30; `current` gives each (attribute, value) it has now.
+// the initial values the creature attribute message gives, life 400
+// (attribute 29) and the packed attack 1234 (26), defence and magic defence
+// 1020 (28) and magic attack 5678 (27), agility 30 (48), no growth;
+// `current` gives each (attribute, value) it has now.
 inline void SetConversionValues(CItem& item, std::initializer_list<std::pair<int, unsigned long long>> current) {
     item.m_dwAmountLimit = 11;
-    item.SetBstAttr(10, 11);
-    ItemPetInfo* p = item.GetPetInfo();
-    p->dwResetValue[3] = 400;
-    p->dwResetValue[0] = 1234;
-    p->dwResetValue[2] = 1020;
-    p->dwResetValue[1] = 5678;
-    p->usRate = 30;
+    for (const auto& v : {std::pair<int, unsigned long long>{10, 11}, {29, 400}, {26, 1234}, {28, 1020}, {27, 5678},
+                          {48, 30}})
+        item.SetBstAttr(v.first, v.second);
     for (const auto& v : current) item.SetBstAttr(v.first, v.second);
 }
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <memory>
 
 #include "base/GameTextFormat.h"
-#include "creatures/RebornBestionItem.h"
+#include "creatures/BestionConvertData.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/data/DataAni.h"
@@ -35,7 +34,7 @@ long long CurrentValue(const CItem& item, int nValue) {
 // The converted value of a row: the conversion record's values after
 // conversion are life, attack, defence, magic attack, magic defence and
 // agility in the rows' order.
-long long ConvertedValue(const CRebornPreview& record, int nValue) {
+long long ConvertedValue(const CBestionConvertData& record, int nValue) {
     const DWORD dw = record.GetAttr(nValue + 1);
     return nValue == DEFENCE ? static_cast<long long>(static_cast<int>(dw)) : static_cast<long long>(dw);
 }
@@ -83,12 +82,12 @@ void CDlgAttribChange::SetItem(DWORD idItem) {
     ClearRows();
     const CItem* pItem = g_objHero.FindItem(idItem, 1);
     if (!pItem) return;
-    const std::unique_ptr<CRebornPreview> pRecord = CRebornPreview::Build(pItem);
-    if (!pRecord) return;
+    CBestionConvertData& convert = GetBestionConvertData();
+    if (!convert.Compute(pItem)) return;
     int nRow = 0;
     for (int nValue = 0; nValue < ROWS; ++nValue) {
         const long long nNow = ac::CurrentValue(*pItem, nValue);
-        const long long nAfter = ac::ConvertedValue(*pRecord, nValue);
+        const long long nAfter = ac::ConvertedValue(convert, nValue);
         if (nAfter == nNow) continue;
         m_imgArrow[nRow].SetIcon(nAfter > nNow ? "AttributeChange_UpPic" : "AttributeChange_DownPic", 0, 0, 0, 0);
         char szText[1024];

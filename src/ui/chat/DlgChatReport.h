@@ -44,8 +44,8 @@ public:
     // The report's lines again (the count changed).
     void RefreshCount() { ShowLines(); }
     void ShowLines();
-    // Ends the report that waited for the server; TRUE when the window may
-    // close. Least form: the chat report window's issue decides what stays open.
+    // Ends the report that waited for the server; always TRUE: the window
+    // may close.
     BOOL IsFinished() { return TRUE; }
     // TRUE when the report went out.
     BOOL Submit();

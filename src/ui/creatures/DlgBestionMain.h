@@ -233,8 +233,8 @@ public:
     void RefreshStorePage() { ++m_nStorePageRefreshes; }
     int m_nStorePageRefreshes = 0;
 
-    // The egg list and the details view are built again (the creature
-    // window's issue fills them).
+    // The egg list and the details view are built again: the flag is kept and
+    // each rebuild counted.
     void RebuildEggList(BOOL bFlag) { m_bEggListFlag = bFlag, ++m_nEggListRebuilds; }
     void RefreshDetails() { ++m_nDetailRefreshes; }
     BOOL m_bEggListFlag = FALSE;

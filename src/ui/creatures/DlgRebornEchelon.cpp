@@ -173,6 +173,8 @@ void CDlgRebornEchelon::BeginDrag() {
     if (IsWindowVisible()) BeginRebornDrag(DRAG_PANEL, m_idPendingDrag);
 }
 
+void CDlgRebornEchelon::CancelRebornDrag() { CancelRebornPanelDrag(); }
+
 BOOL CDlgRebornEchelon::Show() {
     for (CRebornCard& card : m_card) card.UpdateHover(m_nMode, kLook);
     const BOOL bShown = CKvDialog::Show();

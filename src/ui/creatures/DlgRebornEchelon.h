@@ -48,6 +48,7 @@ public:
     BOOL SelectCard(DWORD idItem);
 
     void BeginDrag() override;
+    void CancelRebornDrag() override;
     void OnDragCancel() override { m_idPendingDrag = 0; }
 
     BOOL Show() override;

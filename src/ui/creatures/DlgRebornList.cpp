@@ -82,6 +82,14 @@ void BeginRebornDrag(int nPanel, DWORD idPending) {
         1, DragInfo{nPanel, static_cast<int>(idPending), DRAG_KIND_CREATURE, 0, static_cast<int>(pRecord->GetTypeId()), 0});
 }
 
+void CancelRebornPanelDrag() {
+    if (!g_pShellDlg) return;
+    CDragMgr& drag = g_pShellDlg->GetDragMgr();
+    const int nSource = drag.GetSourceId();
+    if (drag.IsDragging() && (nSource == CDlgRebornEchelon::DRAG_PANEL || nSource == CDlgRebornList::DRAG_PANEL))
+        drag.CancelDrag();
+}
+
 BOOL ShowRebornCardTip(CRebornCard& card, int nMode, CPetTip& petTip, CTipBox& tip, DWORD idSlotText) {
     if (!card.IsOver()) return FALSE;
     CRebornBestionItem* pTable = GetRebornBestionItem();
@@ -285,6 +293,8 @@ void ShowRebornCounts(CJxCtrl& balls, CJxCtrl& crystals, int& nBalls, int& nCrys
 void CDlgRebornList::BeginDrag() {
     if (IsWindowVisible()) BeginRebornDrag(DRAG_PANEL, m_idPendingDrag);
 }
+
+void CDlgRebornList::CancelRebornDrag() { CancelRebornPanelDrag(); }
 
 BOOL CDlgRebornList::Show() {
     for (CRebornCard& cell : m_cell) cell.UpdateHover(m_nMode, kLook);

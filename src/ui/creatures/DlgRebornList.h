@@ -44,6 +44,7 @@ public:
     void Refresh();
 
     void BeginDrag() override;
+    void CancelRebornDrag() override;
     void OnDragCancel() override { m_idPendingDrag = 0; }
 
     BOOL Show() override;
@@ -92,6 +93,9 @@ void OnRebornSortType();
 void PressRebornCard(CRebornCard& card, int nPanel, DWORD& idPendingDrag);
 // Command 18 of a panel: the pending creature is carried from it.
 void BeginRebornDrag(int nPanel, DWORD idPending);
+// A drop on the card strip or the candidate list lets go of a creature
+// carried from either of them.
+void CancelRebornPanelDrag();
 // The tip of a candidate: the creature tip on its ring or info mark, else in
 // deputy mode the comparison its addition brings and a line of the slot it
 // takes.

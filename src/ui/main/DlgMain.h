@@ -108,7 +108,7 @@ public:
     void SetQuizIndicator(BOOL bOn) { m_bQuizIndicator = bOn; }
     BOOL m_bQuizIndicator = FALSE;
     // The quiz window's state value and the storage prompt's text.
-    // Least form (kept): the quiz window and the storage prompt fill them.
+    // Both are kept as given for their readers.
     void SetQuizWindowValue(int nValue) { m_nQuizWindowValue = nValue; }
     int m_nQuizWindowValue = 0;
     void SetStoragePrompt(const char* pszText) { m_strStoragePrompt = pszText ? pszText : ""; }
@@ -129,16 +129,13 @@ public:
     // The corps member the member windows show.
     DWORD GetCorpsMemberId() const { return m_idCorpsMember; }
     DWORD m_idCorpsMember = 0;
-    // The panel's displays the commands refresh: the PK buttons, the
-    // experience and XP bars, the XP state and effects, the online tutors and
-    // the three option controls handed on at the map entry.
+    // The panel's displays the commands refresh: the PK buttons, and the
+    // count of online tutor relations (the tutor and the online students)
+    // with the tutor corner that shows the tutor online (1093).
     void RefreshPkButtons() { UpdatePkModeButton(); }
-    void RefreshExpDisplay() { ++m_nExpDisplayRefreshes; }
-    int m_nExpDisplayRefreshes = 0;
-    void RefreshXpBar() { ++m_nXpBarRefreshes; }
-    int m_nXpBarRefreshes = 0;
-    void RefreshOnlineTutors() { ++m_nTutorCountRefreshes; }
-    int m_nTutorCountRefreshes = 0;
+    void RefreshOnlineTutors();
+    int GetOnlineTutorRelations() const { return m_nOnlineTutorRelations; }
+    int m_nOnlineTutorRelations = 0;
     // The hover button's animations.
     void StartHoverAnimation(const char* pszName, int, int) { m_strHoverAnimation = pszName ? pszName : ""; }
     BOOL IsHoverAnimationRunning(const char* pszName) const {
@@ -225,7 +222,7 @@ public:
     // (3 for the 800 x 600 layout 1, else 4).
     void SetScreenMode(int nMode);
     // A hint by its id for the panel's hint window (command 4115).
-    // Least form: the main panel's hint window shows it.
+    // The id is kept for the hint window to read.
     void ShowHint(DWORD idHint) { m_idHint = idHint; }
     DWORD GetHint() const { return m_idHint; }
     DWORD m_idHint = 0;

@@ -117,6 +117,11 @@ void CDlgMain::RefreshTutorTexts() {
     m_staTutorPower.SetWindowTextA(szPower);
 }
 
+void CDlgMain::RefreshOnlineTutors() {
+    m_nOnlineTutorRelations = GetTutor()->CountOnlineKind4And8();
+    RefreshTutorTexts();
+}
+
 void CDlgMain::SetPkButtonTip(int nIndex) {
     if (nIndex < 0 || nIndex > 4) return;
     m_btnPkMode.SetTipShow(GameText(kTextPkTipFirst + static_cast<DWORD>(nIndex)));

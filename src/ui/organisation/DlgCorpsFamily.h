@@ -58,7 +58,7 @@ public:
     // The current page shown again.
     void RefreshPage() { ShowPage(true); }
 
-    // Least form (counted) of the territory page a family command refills.
+    // The territory page a family command refills; the refill is counted.
     BOOL IsTerritoryPageShown() const { return IsWindowVisible() && m_bTerritoryPage; }
     void RefreshTerritoryPage() { ++m_nTerritoryRefreshes; }
     BOOL m_bTerritoryPage = FALSE;

@@ -1,5 +1,5 @@
-// The least forms of the syndicate window's pages (members, posts,
-// diplomacy, contribution ranking); each grows in place into its window.
+// The syndicate window's pages (members, posts, diplomacy, contribution
+// ranking) as the window shows and fills them.
 #pragma once
 
 #include <string>

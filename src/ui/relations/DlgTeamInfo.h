@@ -44,7 +44,7 @@ public:
         else
             ShowOwnTeam();
     }
-    // Its benefits page again (the team windows fill it).
+    // Its benefits page again: the refresh is counted.
     void RefreshBenefits() { ++m_nBenefitRefreshes; }
     // The open flag and the team value of the data-array message.
     void SetOpenFlag(int nFlag) { m_nOpenFlag = nFlag; }

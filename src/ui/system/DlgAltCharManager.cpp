@@ -250,7 +250,7 @@ void CDlgAltCharManager::LogIn(int nRow, const KEYED_ROLE_INFO& alt) {
 void CDlgAltCharManager::Trade(const KEYED_ROLE_INFO& alt) {
     CHero& hero = g_objHero;
     if (IsChanged(hero)) return AltBox(kAltTradeHeroChanged);
-    const CHero::AltTradePartner& partner = hero.GetAltTradePartner();
+    const CHero::AltTradePartner partner = hero.GetAltTradePartner();
     if (partner.bActive) return static_cast<void>(PostCmd(kCmdAltTradeBusy, 13));
     if (GetDlgTrade().IsWindowVisible()) return;
     CGameMap* pMap = GetGameMap();

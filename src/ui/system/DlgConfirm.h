@@ -232,5 +232,5 @@ private:
 CDlgConfirm& GetDlgConfirm();
 
 // The client's confirm-wait byte: while it is set the main window gives the
-// box its wait flag (least form: the confirm box's questions set and clear it).
+// box its wait flag; the confirm box's questions set and clear it.
 extern BYTE g_ucConfirmWait;

@@ -133,9 +133,9 @@ Outcome RunGridKind(CBeginnerTask& task, BeginnerStepInfo& step) {
     // The bag's first (133, 134) and second (135, 136) marker on an item; the
     // bag has one page, so the page the flag asks for is always shown.
     case 133:
-    case 134: bag.MarkCellA(static_cast<DWORD>(step.Param(1)), step.nType == 133); return TAIL;
+    case 134: bag.SelectItem1(static_cast<DWORD>(step.Param(1)), step.nType == 133); return TAIL;
     case 135:
-    case 136: bag.MarkCellB(static_cast<DWORD>(step.Param(1)), step.nType == 135); return TAIL;
+    case 136: bag.SelectItem2(static_cast<DWORD>(step.Param(1)), step.nType == 135); return TAIL;
     case 115: bag.ShowTipText(step.szText); return TAIL;
     case 116: bag.ClearTipText(); return TAIL;
     case 125: GetDlgItemMall().ShowPage(static_cast<int>(step.idTargetDlg), static_cast<int>(step.nAmount)); return TAIL;

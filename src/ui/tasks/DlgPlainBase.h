@@ -1,7 +1,6 @@
 // A plain dialog whose template id the creator gives, answering one
 // beginner-task introduction: the id it refers to and the accept and skip
 // answers (message 2242), each hiding the dialog.
-// Least form: the beginner and guide windows grow it.
 #pragma once
 
 #include "gui/KvDialog.h"

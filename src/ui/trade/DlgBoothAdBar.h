@@ -65,9 +65,6 @@ public:
     void SetAdCount(int nCount) { m_nAdCount = nCount; }
     // The game started again with the bar shown: it redraws what it holds.
     void OnGameStart() { Fill(); }
-    // Least form (the sub panel kept): the booth advertisement bar fills it.
-    void ShowSubPanel(int nPanel) { m_nSubPanel = nPanel; }
-    int m_nSubPanel = 0;
 
 protected:
     void PreSetParam() override;

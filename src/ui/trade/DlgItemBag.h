@@ -66,14 +66,6 @@ public:
     BOOL LocateSelectedCell(POINT* pPoint);
     void MarkCell(DWORD idType, BOOL bOn);
     void MarkCell2(DWORD idType, BOOL bOn);
-    // The two markers of one item key (A the first, B the second): the cell
-    // marked before loses its marker; the key is remembered while the flag
-    // is set.
-    // Least form: the marked cell is not drawn or locked yet (a locked cell
-    // could no longer be picked up, which the alchemy window's checks meet).
-    void MarkCellA(DWORD idKey, BOOL bFlag) { m_idKeyMark[0] = bFlag ? idKey : 0; }
-    void MarkCellB(DWORD idKey, BOOL bFlag) { m_idKeyMark[1] = bFlag ? idKey : 0; }
-    DWORD GetKeyMark(int n) const { return n == 0 || n == 1 ? m_idKeyMark[n] : 0; }
     // A game master's switches of one cell: its item may be picked up
     // (moved) or used while the flag is set, not while it is clear.
     void AbleItemMove(int nCell, BOOL bAble) {
@@ -130,7 +122,6 @@ private:
     BOOL m_bGuidance = FALSE;
     int m_nPickedMark = 0;
     DWORD m_dwTipValue = 0;
-    DWORD m_idKeyMark[2] = {};
     std::string m_strTipText;
 };
 

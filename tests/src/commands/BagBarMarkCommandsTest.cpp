@@ -4,6 +4,7 @@
 // main bar and the XP bar put back in its place.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
 #include "ui/character/DlgXpBar.h"
 #include "ui/main/DlgMain.h"
 #include "ui/system/DlgConfirm.h"
@@ -33,8 +35,8 @@ protected:
     BagBarMarkCommandsTest() : kit(ComposeTexts()) {}
     ~BagBarMarkCommandsTest() override {
         testkit::CloseBox();
-        GetDlgItemBag().MarkCellA(0, FALSE);
-        GetDlgItemBag().MarkCellB(0, FALSE);
+        GetDlgItemBag().SelectItem1(0, FALSE);
+        GetDlgItemBag().SelectItem2(0, FALSE);
         g_bHoldingIcon = 0;
     }
     void Post(DWORD dwCmd, DWORD dwData = 0) {
@@ -50,29 +52,55 @@ protected:
     testkit::GalleryKit kit;
 };
 
-TEST_F(BagBarMarkCommandsTest, EachMarkerRemembersItsKeyWhileItsFlagIsSet) {
+// Each marker puts its item's cell of the shown bag in use (the cell shows
+// the put-in picture and cannot be picked up) and takes the mark off the
+// cell it marked before; the key is remembered while the flag is set.
+TEST_F(BagBarMarkCommandsTest, EachMarkerPutsItsItemsCellInUseWhileItsFlagIsSet) {
+    for (DWORD idItem : {601u, 602u, 603u, 604u}) testkit::PutInPackage(idItem, 1050001);
+    CDlgItemBag& bag = GetDlgItemBag();
+    bag.ShowWindow(SW_SHOW);
+    bag.Refresh();
+    kit.AtEnd([&bag] {
+        bag.ShowWindow(SW_HIDE);
+        g_objHero.ClearPackages();
+    });
+    auto inUse = [&bag](DWORD idItem) {
+        for (int i = 0; i < CDlgItemBag::CELLS; ++i)
+            if (bag.Grid().GetCellKey(i) == idItem) return bag.Grid().GetCellRecord(i).ucLock != 0;
+        ADD_FAILURE() << "no cell holds " << idItem;
+        return false;
+    };
     const struct {
         DWORD dwCmd;
         int nKey, nFlag;
         DWORD idFirst, idSecond;  // the keys remembered afterwards
+        std::vector<DWORD> vecInUse;
     } kCases[] = {
-        {787, 601, 1, 601, 0},
-        {788, 603, 1, 601, 603},
-        {787, 602, 1, 602, 603},      // the first marker leaves 601
-        {787, 602, 0x100, 0, 603},    // only the flag's low byte counts
-        {788, 603, 0, 0, 0},
+        {787, 601, 1, 601, 0, {601}},
+        {788, 603, 1, 601, 603, {601, 603}},
+        {787, 602, 1, 602, 603, {602, 603}},  // the first marker leaves 601
+        {787, 602, 0x100, 0, 603, {603}},     // only the flag's low byte counts
+        {788, 603, 0, 0, 0, {}},
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(testing::Message() << c.dwCmd << " " << c.nKey << " " << c.nFlag);
         const size_t nStored = GetMultiInfoManager()->GetStoredAmount();
         Post(c.dwCmd, RegisterPair(c.nKey, c.nFlag));
         EXPECT_EQ(GetMultiInfoManager()->GetStoredAmount(), nStored) << "the pair is freed";
-        EXPECT_EQ(GetDlgItemBag().GetKeyMark(0), c.idFirst);
-        EXPECT_EQ(GetDlgItemBag().GetKeyMark(1), c.idSecond);
+        EXPECT_EQ(bag.GetSelection(0), c.idFirst);
+        EXPECT_EQ(bag.GetSelection(1), c.idSecond);
+        for (DWORD idItem : {601u, 602u, 603u, 604u}) {
+            const bool bExpected = std::find(c.vecInUse.begin(), c.vecInUse.end(), idItem) != c.vecInUse.end();
+            EXPECT_EQ(inUse(idItem), bExpected) << idItem;
+        }
     }
     Post(787, RegisterPair(604, 1));
     Post(787, 0xFFFFFFF0u);  // no such pair: nothing
-    EXPECT_EQ(GetDlgItemBag().GetKeyMark(0), 604u);
+    EXPECT_EQ(bag.GetSelection(0), 604u);
+    EXPECT_TRUE(inUse(604));
+    // The bag rebuilt keeps the marked cell in use.
+    bag.Refresh();
+    EXPECT_TRUE(inUse(604));
 }
 
 TEST_F(BagBarMarkCommandsTest, TheComposeQuestionAsksFirstAndItsOkAnswersWithTheNegatedStep) {

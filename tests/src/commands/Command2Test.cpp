@@ -188,6 +188,27 @@ TEST_F(Command2Test, InvitationRows) {
     EXPECT_EQ(sent, (std::vector<std::string>{invite(118, 0), invite(112, 0), invite(113, kHeroId)}));
 }
 
+// A go-now whose preparation script did not run (1203) takes the current
+// inviter's entry off the shown pending list; the others stay.
+TEST_F(Command2Test, AGoNowWithoutItsScriptTakesTheInvitersPendingEntryAway) {
+    CInvitationList* pList = GetInvitationList();
+    CDlgPendingInviteList& list = GetDlgPendingInviteList();
+    pList->AddPending(55, "Ann", TRUE);
+    pList->AddPending(56, "Bo", FALSE);
+    list.ShowWindow(SW_SHOW);
+    ASSERT_EQ(list.m_staName[0].GetWindowTextString(), "Ann");
+    pList->SetHost(55);
+    Run(1203);
+    EXPECT_EQ(list.m_staName[0].GetWindowTextString(), "Bo");
+    EXPECT_EQ(list.m_staName[1].GetWindowTextString(), "");
+    EXPECT_EQ(pList->GetPendingAmount(), 1);
+    EXPECT_EQ(pList->GetHost(), 0u);
+    // Without a current inviter nothing more goes.
+    Run(1203);
+    EXPECT_EQ(pList->GetPendingAmount(), 1);
+    list.ShowWindow(SW_HIDE);
+}
+
 TEST_F(Command2Test, ReentryAndHideAllRows) {
     Run(1802);
     Run(1804);

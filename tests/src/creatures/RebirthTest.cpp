@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "base/ScrambledFile.h"
+#include "creatures/BestionConvertData.h"
 #include "creatures/RebornBestionItem.h"
 #include "items/ItemTypeData.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/src/hero/HeroTestKit.h"
 #include "tests/support/ScrambledData.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/RebornCreatures.h"
 
 namespace {
 
@@ -21,16 +23,7 @@ using herokit::HeroTest;
 constexpr DWORD kMainType = 10700001;
 constexpr DWORD kCounterType = 10710001;
 
-// An "info" line: 17 (low, high, weight) triples, a skipped number, the base
-// and the last value.
-std::string InfoLine(const std::vector<std::vector<int>>& triples, int nBase) {
-    std::string s = "info=";
-    for (int t = 0; t < 17; ++t) {
-        const std::vector<int> v = t < static_cast<int>(triples.size()) ? triples[t] : std::vector<int>{0, 0, 0};
-        for (int n : v) s += std::to_string(n) + " ";
-    }
-    return s + "99 " + std::to_string(nBase) + " 5\n";
-}
+using testkit::InfoLine;
 
 class RebirthTest : public HeroTest {
 protected:
@@ -223,28 +216,31 @@ TEST_F(RebirthTest, AMissingScoreRecordKeepsTheScoresAndIsLoggedUnderTheFloodRul
     EXPECT_EQ(pRecord->GetScoreA(1), 100);
 }
 
-TEST_F(RebirthTest, ThePreviewMapsAttributesIntoTheCounterpartsRanges) {
-    // Triple 0 (A0) equal in both; triple 2 (A3) 0..10 into 0..20; triple 1
-    // (B0) degenerate in the first.
+TEST_F(RebirthTest, TheConversionMapsValuesIntoTheCounterpartsRanges) {
+    // Triple 0 (initial life) as wide in both; triple 2 (first initial
+    // attack) 0..10 into 0..20; triple 1 (life growth) degenerate in the first.
     m_folder.Write("ini/BestionScoreInfo.ini", "[10700001]\n" + InfoLine({{10, 20, 1}, {5, 5, 1}, {0, 10, 1}}, 0) +
                                                    "[10710001]\n" + InfoLine({{30, 40, 1}, {0, 8, 1}, {0, 20, 1}}, 0));
     CItem* pItem = Creature(8800021, kMainType, 11);
-    pItem->GetPetInfo()->dwResetValue[3] = 15;       // A0
-    pItem->GetPetInfo()->dwResetValue[0] = 5 * 100;  // A3 = 5
-    pItem->GetPetInfo()->dwKeptValue[4] = 5;         // B0
-    std::unique_ptr<CRebornPreview> preview = CRebornPreview::Build(pItem);
-    ASSERT_NE(preview, nullptr);
-    EXPECT_EQ(preview->GetType(), kCounterType);
-    EXPECT_EQ(preview->GetBase(0), 15) << "equal ranges keep the value";
-    EXPECT_EQ(preview->GetBase(1), 10);
-    EXPECT_EQ(preview->GetGrowth(0), 0) << "a degenerate range gives 0";
-    EXPECT_EQ(preview->GetAttr(1), 15u);  // (15 * 100 + 10 * 0) / 100
-    EXPECT_EQ(preview->GetAttr(2), 10u);
+    pItem->SetBstAttr(10, 11);
+    pItem->SetBstAttr(29, 15);       // initial life
+    pItem->SetBstAttr(26, 5 * 100);  // initial attack 5/0
+    pItem->SetBstAttr(30, 5);        // life growth
+    CBestionConvertData& convert = GetBestionConvertData();
+    const BestionConvertRecord* pRecord = convert.Compute(pItem);
+    ASSERT_NE(pRecord, nullptr);
+    EXPECT_EQ(pRecord->idType, kCounterType);
+    EXPECT_EQ(pRecord->nInitLife, 15) << "equal ranges keep the value";
+    EXPECT_EQ(pRecord->nInitAttack1, 10);
+    EXPECT_EQ(pRecord->nGrowth30, 0) << "a degenerate range gives 0";
+    EXPECT_EQ(convert.GetAttr(1), 15u);  // (15 * 100 + 10 * 0) / 100
+    EXPECT_EQ(convert.GetAttr(2), 10u);
+    EXPECT_EQ(convert.GetAttr(9), 0u);
     CItem* pOther = Creature(8800022, 10720001, 1);
-    EXPECT_EQ(CRebornPreview::Build(pOther), nullptr) << "no counterpart";
+    EXPECT_EQ(convert.Compute(pOther), nullptr) << "no counterpart";
     m_folder.Write("ini/BestionScoreInfo.ini", "[10700001]\n" + InfoLine({}, 0));
     GetRebornBestionItem()->UnloadScoreTables();
-    EXPECT_EQ(CRebornPreview::Build(pItem), nullptr) << "no score record of the counterpart";
+    EXPECT_EQ(convert.Compute(pItem), nullptr) << "no score record of the counterpart";
 }
 
 TEST_F(RebirthTest, AbsorbingDeputiesPullsAttributesUpAndCapsA8) {

@@ -48,7 +48,7 @@ TEST_F(MsgActionWorldTest, EachChainAnswerAsksTheNextQuestionWithItsMarker) {
         {9543, 0, {9554}, {}},
         {9554, 0, {9555}, {}},
         {9555, 0, {}, {}},
-        {9557, 0, {9605}, {3734}},
+        {9557, 0, {9605, 1117}, {3734}},
         {9605, 0, {9716}, {}},
         {9716, 0, {9635, 9636, 1032, 1015}, {2000}},
         {9636, 0, {9834}, {}},
@@ -79,7 +79,27 @@ TEST_F(MsgActionWorldTest, EachChainAnswerAsksTheNextQuestionWithItsMarker) {
     EXPECT_EQ(1, g_objHero.m_bItemSet);
     EXPECT_EQ(1, g_objHero.m_bTutorAnswered);
     EXPECT_EQ(1, GetTutor()->SendAction9605()) << "the carry flag is set: nothing is sent";
-    EXPECT_EQ(1, g_objHero.GetStoreResets(70));
+}
+
+// The answer to the syndicate attribute query empties the hero's own store
+// and asks the server for its contents again (kind 70, the hero as owner).
+TEST_F(MsgActionWorldTest, TheSynAttrAnswerEmptiesTheOwnStoreAndAsksForItAgain) {
+    g_objHero.AddOwnStoreItem(new CItem(7001, 1050001));
+    ASSERT_EQ(1, g_objHero.GetStorage2Amount());
+    Run(Action(kWorldHeroId, 9557));
+    EXPECT_EQ(0, g_objHero.GetStorage2Amount());
+    int nQueries = 0;
+    for (const std::string& p : Sent()) {
+        testkit::PacketReader r(p);
+        if (r.Type() != 1117) continue;
+        ++nQueries;
+        r.Seek(4);
+        EXPECT_EQ(kWorldHeroId, r.U32()) << "the owner";
+        r.Seek(12);
+        EXPECT_EQ(0, r.U8()) << "the contents query";
+        EXPECT_EQ(70, r.U8()) << "the own store's kind";
+    }
+    EXPECT_EQ(1, nQueries);
 }
 
 TEST_F(MsgActionWorldTest, TheSynAttrQueryGoesOutOnlyAfterMoreThan2000Ms) {

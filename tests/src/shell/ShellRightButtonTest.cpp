@@ -10,6 +10,9 @@
 #include "chat/ChatClick.h"
 #include "gui/KvGrid.h"
 #include "hero/Magic.h"
+#include "map/GameMap.h"
+#include "map/MapPlacement.h"
+#include "role/GamePlayerSet.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/data/RoleData.h"
 #include "platform/ui/Input.h"
@@ -93,6 +96,23 @@ TEST_F(ShellRightButtonTest, OnePressCancelsOneThing) {
     EXPECT_EQ(Casts(), 1u);
     EXPECT_EQ(m_dlg.m_bRightHeld, 1u);
     m_dlg.SetGridOfCode(25, nullptr);
+}
+
+// In the castle placement mode the press takes the preview from under the
+// mouse and puts the castle's placements back.
+TEST_F(ShellRightButtonTest, InThePlacementModeThePressTakesThePreviewAway) {
+    CPlayer* pPreview = new CPlayer;
+    pPreview->SetID(ID_PLACE_PREVIEW);
+    GetGameMap()->GetPlayerSet()->AddPlayer(pPreview, 12, 12);
+    g_objHero.m_bPlaceIdle = 0;
+    g_objHero.m_idPlacement = 71;
+    ASSERT_TRUE(g_objHero.HasPreviewRole());
+    m_dlg.m_nOperateMode = 15;
+    Press();
+    EXPECT_FALSE(g_objHero.HasPreviewRole());
+    EXPECT_TRUE(g_objHero.m_bPlaceIdle);
+    EXPECT_EQ(g_objHero.m_idPlacement, 0u);
+    m_dlg.m_nOperateMode = 0;
 }
 
 TEST_F(ShellRightButtonTest, TheCastAndItsGates) {

@@ -82,16 +82,29 @@ TEST_F(AttribChangeTest, OnlyChangedValuesFillTheRowsFromTheTop) {
         EXPECT_FALSE(Arrow(i)->IsWindowVisible()) << i;
     }
 
-    // Life falls and agility rises: the rows keep the values' order.
+    // Life and magic defence fall: the rows keep the values' order.
     pItem->SetBstAttr(7, 500);
-    pItem->SetBstAttr(48, 25);
+    pItem->SetBstAttr(5, 25);
     kit.Command(912, kBestion);
     EXPECT_EQ(Row(0), Formatted(300411, 500, 400));
     EXPECT_STREQ(Arrow(0)->GetTitle(), "AttributeChange_DownPic");
     EXPECT_EQ(Row(1), Formatted(300414, -5, 10));
-    EXPECT_EQ(Row(2), Formatted(300418, 25, 30));
-    EXPECT_STREQ(Arrow(2)->GetTitle(), "AttributeChange_UpPic");
+    EXPECT_EQ(Row(2), Formatted(300417, 25, 20));
+    EXPECT_STREQ(Arrow(2)->GetTitle(), "AttributeChange_DownPic");
     EXPECT_EQ(Row(3), "");
+}
+
+// The counterpart's life range twice as wide: the converted life is the
+// bestion's own moved into it (400 of 300..500 becomes 500 of 300..700).
+TEST_F(AttribChangeTest, AWiderRangeOfTheCounterpartMovesTheConvertedValue) {
+    kit.Shell().Folder().Write("ini/BestionScoreInfo.ini", "[10700011]\n" + testkit::InfoLine({{300, 500, 1}}, 0) +
+                                                                 "[10710011]\n" + testkit::InfoLine({{300, 700, 1}}, 0));
+    GetRebornBestionItem()->UnloadScoreTables();
+    Bestion();
+    kit.Command(912, kBestion);
+    EXPECT_EQ(Row(0), Formatted(300411, 400, 500));
+    EXPECT_STREQ(Arrow(0)->GetTitle(), "AttributeChange_UpPic");
+    EXPECT_EQ(Row(1), "");
 
     kit.Command(912, 0);
     EXPECT_FALSE(Panel().IsWindowVisible());

@@ -9,6 +9,7 @@
 #include "base/GameTextFormat.h"
 #include "creatures/BestionConvertData.h"
 #include "creatures/Pet.h"
+#include "creatures/RebornBestionItem.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
@@ -17,6 +18,7 @@
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/RebornCreatures.h"
 #include "ui/creatures/CreatureDialogs.h"
 
 namespace bestion_convert_test {
@@ -25,11 +27,19 @@ constexpr int kBestions = 1;
 
 class BestionConvertTest : public ::testing::Test {
 protected:
+    // The score ranges of the two counterparts: life (triple 0) 40..60
+    // against 80..120 and the first attack growth (triple 3) 1000..2000
+    // against 2000..4000; every other range is as wide in both.
     BestionConvertTest() {
+        kit.Shell().Folder().Write("ini/BestionScoreInfo.ini",
+                                   "[10701234]\n" + testkit::InfoLine({{40, 60, 1}, {}, {}, {1000, 2000, 1}}, 0) +
+                                       "[10711234]\n" + testkit::InfoLine({{80, 120, 1}, {}, {}, {2000, 4000, 1}}, 0));
+        GetRebornBestionItem()->UnloadScoreTables();
         kit.Command(4265);
         kit.ClearCommands();
     }
     ~BestionConvertTest() override {
+        GetRebornBestionItem()->UnloadScoreTables();
         Convert().ShowWindow(SW_HIDE);
         g_bHoldingIcon = 0;
         g_objHero.m_vecAttachedPet.clear();
@@ -137,6 +147,29 @@ TEST_F(BestionConvertTest, ADroppedBestionFillsNamesAndRows) {
     FormatGameText(szExpected, sizeof szExpected, GameText(300430), {0.0, 0.25});
     EXPECT_EQ(Row(11), szExpected);
     EXPECT_EQ(Row(2), GameText(300437));
+}
+
+// The converted values are the bestion's own moved into the counterpart's
+// score ranges: life 50 of 40..60 becomes 100 of 80..120, the growth 1.5 of
+// 1..2 becomes 3 of 2..4; values whose ranges are as wide stay.
+TEST_F(BestionConvertTest, TheRowsShowTheValuesMovedIntoTheCounterpartsRanges) {
+    CItem* pItem = Bestion(611, 10701234, "Ember Fox");
+    pItem->SetBstAttr(29, 50);
+    pItem->SetBstAttr(31, 1500);
+    pItem->SetBstAttr(26, 1234);
+    Drop(611);
+    ASSERT_EQ(Convert().GetBestion(), 611u);
+    char szExpected[256] = "";
+    FormatGameText(szExpected, sizeof szExpected, GameText(300419), {50, 100});
+    EXPECT_EQ(Row(0), szExpected);
+    EXPECT_EQ(Row(1), GameText(300436)) << "the attack's ranges are as wide";
+    FormatGameText(szExpected, sizeof szExpected, GameText(300426), {1.5, 0.0, 3.0, 0.0});
+    EXPECT_EQ(Row(7), szExpected);
+    EXPECT_EQ(GetBestionConvertData().GetRecord().idType, 10711234u);
+    // Without the counterpart's score record nothing is compared.
+    kit.Shell().Folder().Write("ini/BestionScoreInfo.ini", "[10701234]\n" + testkit::InfoLine({}, 0));
+    GetRebornBestionItem()->UnloadScoreTables();
+    EXPECT_EQ(GetBestionConvertData().Compute(pItem), nullptr);
 }
 
 TEST_F(BestionConvertTest, ABestionOutInTheWorldOrNothingHeldIsNotPlaced) {

@@ -170,6 +170,33 @@ TEST_F(RebornCandidatesTest, ACarriedCreatureIsDrawnAsItsFigureUnderThePointer) 
     kit.Shell().Dlg().GetDragMgr().CancelDrag();
 }
 
+// A creature carried from the strip or the list and dropped on either of
+// them (command 19 on an empty card, 710 on a filled one) is let go.
+TEST_F(RebornCandidatesTest, ACarriedCreatureDroppedOnTheStripOrTheListIsLetGo) {
+    PutCreatures(2261, 2);
+    Open();
+    CDragMgr& drag = kit.Shell().Dlg().GetDragMgr();
+    const struct {
+        DWORD dwCmd, dwPanel;
+    } kCases[] = {{19, 236}, {710, 236}, {19, 237}, {710, 237}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.dwCmd << " " << c.dwPanel);
+        kit.MoveToCtrl(Strip(), CDlgRebornEchelon::kCardIds[0].nBack);
+        kit.RunFrames(1);
+        kit.PressCtrl(Strip(), CDlgRebornEchelon::kCardIds[0].nBack);
+        ASSERT_TRUE(drag.IsDragging());
+        kit.Command(c.dwCmd, c.dwPanel);
+        EXPECT_FALSE(drag.IsDragging());
+        EXPECT_EQ(drag.GetSourceId(), 236) << "the carried record stays";
+        kit.ReleaseCtrl(Strip(), CDlgRebornEchelon::kCardIds[0].nBack);
+    }
+    // A drop on a panel of another window's drag leaves that drag alone.
+    drag.StartDrag(1, DragInfo{811, 2261, DRAG_KIND_CREATURE, 0, 0, 0});
+    kit.Command(19, 236);
+    EXPECT_TRUE(drag.IsDragging());
+    drag.CancelDrag();
+}
+
 TEST_F(RebornCandidatesTest, APressOnAnAllowedCardPicksItUpAndADoubleClickTakesIt) {
     PutCreatures(2201, 2);
     Open();

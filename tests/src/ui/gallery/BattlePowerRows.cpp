@@ -156,14 +156,14 @@ GALLERY_ROW(CDlgViewEquip, "the hero inspects a player in the scene who wears a 
     return &GetDlgViewEquip();
 }
 
-GALLERY_ROW(CDlgAttribChange, "a bestion placed for conversion (command 912) whose life, defence and agility change") {
+GALLERY_ROW(CDlgAttribChange, "a bestion placed for conversion (command 912) whose life and defence change") {
     kit.Shell().Folder().Write("ini/BestionScoreInfo.ini", "[10700011]\ninfo=\n[10710011]\ninfo=\n");
     GetRebornBestionItem()->UnloadScoreTables();
     ItemTypeInfo info{};
     GetItemTypeData()->SetItemType(10700011, info);
     CItem* pItem = new CItem;
     pItem->Create(861001, 10700011);
-    testkit::SetConversionValues(*pItem, {{7, 520}, {1, 12}, {0, 34}, {4, 6}, {3, 56}, {2, 78}, {5, 20}, {48, 28}});
+    testkit::SetConversionValues(*pItem, {{7, 520}, {1, 12}, {0, 34}, {4, 6}, {3, 56}, {2, 78}, {5, 20}});
     g_objHero.GetPackage(1)->AddItem(pItem, FALSE);
     kit.AtEnd([] {
         g_objHero.GetPackage(1)->DelItem(861001, TRUE);

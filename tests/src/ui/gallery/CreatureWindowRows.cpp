@@ -2,6 +2,7 @@
 // conversion, album, store and luck compose windows.
 #include "creatures/Pet.h"
 #include "creatures/PetHandbook.h"
+#include "creatures/RebornBestionItem.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
@@ -9,6 +10,7 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/RebornCreatures.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgBestionFusion.h"
 #include "ui/creatures/DlgBestionMain.h"
@@ -230,7 +232,13 @@ GALLERY_ROW(CDlgBestionConvert, "a bestion dropped on the portrait, its rows com
     pItem->SetBstAttr(26, 4538);
     pItem->SetBstAttr(29, 58);
     pItem->SetBstAttr(31, 1250);
+    // The counterpart's ranges of life and of the first attack growth are wider.
+    kit.Shell().Folder().Write("ini/BestionScoreInfo.ini",
+                               "[10700010]\n" + testkit::InfoLine({{40, 60, 1}, {}, {}, {1000, 2000, 1}}, 0) +
+                                   "[10710010]\n" + testkit::InfoLine({{60, 100, 1}, {}, {}, {1000, 3000, 1}}, 0));
+    GetRebornBestionItem()->UnloadScoreTables();
     kit.AtEnd([] {
+        GetRebornBestionItem()->UnloadScoreTables();
         GetDlgBestionConvert().ShowWindow(SW_HIDE);
         g_bHoldingIcon = 0;
         ForgetBestions();

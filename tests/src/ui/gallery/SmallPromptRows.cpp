@@ -52,12 +52,9 @@ GALLERY_ROW(CDlgPageBar, "the chat insert window's emote button (command 665) at
     return &bar;
 }
 
-// The training time the network messages keep for command 1214.
-extern DWORD g_dwEcoValue1;
-
 GALLERY_ROW(CDlgOkCancelHelp, "the training time question (command 1214 with 0) with two minutes and five seconds left") {
-    g_dwEcoValue1 = 125;
-    kit.AtEnd([] { g_dwEcoValue1 = 0; });
+    g_objHero.SetToggleValue(125);
+    kit.AtEnd([] { g_objHero.SetToggleValue(0); });
     kit.Command(1214, 0);
     kit.RunFrames(2);
     return &GetDlgOkCancelHelp();

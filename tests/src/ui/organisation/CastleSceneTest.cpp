@@ -20,6 +20,7 @@
 #include "tests/support/ChatLines.h"
 #include "tests/support/DialogKit.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/Packet.h"
 #include "tests/src/ui/organisation/CorpsFixture.h"
 #include "ui/organisation/DlgCastleScene.h"
 #include "ui/organisation/DlgCorpsRankList.h"
@@ -179,6 +180,26 @@ TEST_F(CastleSceneTest, TheBillboardShowsFourLinesOfTheNoticeAndAVisitedCorpsTwo
     // A visited corps always offers recruiting; the personal figures stay empty.
     EXPECT_TRUE(Shown(CDlgCastleScene::IDC_RECRUIT));
     EXPECT_EQ(std::string(""), Text(CDlgCastleScene::IDC_OUT_TOTAL));
+}
+
+// Command 1163 with 0 while the screen and the post window are shown asks
+// for the member list again from its first page, whichever page came last.
+TEST_F(CastleSceneTest, TheMemberListIsAskedForAgainFromItsFirstPage) {
+    OpenOwn();
+    GetDlgCorpsPost().ShowWindow(SW_SHOW);
+    Syn().m_nMemberPage = 3;
+    kit.Sent(1015);
+    kit.Command(1163, 0);
+    int nRequests = 0;
+    for (const std::string& p : kit.Sent(1015)) {
+        const testkit::SentStringAction sent = testkit::ReadStringAction(p);
+        if (sent.usAction != 11) continue;
+        ++nRequests;
+        EXPECT_EQ(sent.dwData & 0xFFFF, 0u) << "the first page";
+        EXPECT_EQ(sent.dwData >> 16, 1u) << "the member list";
+    }
+    EXPECT_EQ(nRequests, 1);
+    GetDlgCorpsPost().ShowWindow(SW_HIDE);
 }
 
 // The screen covers the game view; the windows it opens stay above it, also

@@ -273,6 +273,29 @@ TEST_F(AltCharactersTest, TradeAndSetAsMainAskFirstAndTheirAnswersReachTheClient
     EXPECT_EQ(r.U8(), 234u);
 }
 
+// Once command 4211 has paired the hero with an alternate's client, a
+// further trade is refused with prompt 13 instead of asking the client.
+TEST_F(AltCharactersTest, ATradeWhilePairedWithAnAlternateIsRefused) {
+    CMProcessManager* pProcess = CMProcessManager::Instance();
+    AddAlts({Alt(501, "Fern", 60, 1)});
+    MP_CLIENT_ENTRY entry{reinterpret_cast<HWND>(0x5150), 0, 501, "Fern"};
+    pProcess->AddOrTouch(entry);
+    kit.Command(4211, 501);
+    ASSERT_TRUE(g_objHero.GetDepot().IsPartner(501));
+    Open();
+    kit.ClearCommands();
+    kit.ClickCtrl(GetDlgAltCharManager(), 3369);
+    kit.RunFrames(1);
+    EXPECT_TRUE(kit.GotCommand(4212, 13));
+    // The pairing ended from outside (-2): the trade asks the client again.
+    kit.Command(4211, static_cast<DWORD>(-2));
+    kit.ClearCommands();
+    kit.ClickCtrl(GetDlgAltCharManager(), 3369);
+    kit.RunFrames(1);
+    EXPECT_FALSE(kit.GotCommand(4212, 13));
+    pProcess->RemoveById(501);
+}
+
 TEST_F(AltCharactersTest, SetAsMainRefusesAnAlternateBelowLevelFifty) {
     AddAlts({Alt(501, "Fern", 40, 1)});
     Open();

@@ -10,6 +10,8 @@
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "items/SacrificeRequester.h"
+#include "network/NetMsg.h"
+#include "network/Network.h"
 #include "platform/data/RoleData.h"
 #include "ui/system/DlgConfirm.h"
 #include "platform/ui/Input.h"
@@ -22,9 +24,7 @@
 #include "ui/system/SystemDialogs.h"
 #include "views/WeddingMgr.h"
 #include "tests/support/HeroPurse.h"
-
-// The training time the network messages keep for command 1214.
-extern DWORD g_dwEcoValue1;
+#include "tests/support/Packet.h"
 
 namespace {
 
@@ -185,9 +185,12 @@ TEST_F(SmallPromptsTest, TheTrainingQuestionCountsItsTimeAndAnswersOkCancelAndEs
     };
     for (const Case& c : {Case{"ok", 5}, Case{"cancel", 6}, Case{"esc", 6}}) {
         SCOPED_TRACE(c.pszAnswer);
-        g_dwEcoValue1 = 125;
-        PostCmd(1214, 0);
-        CommandsWithData();
+        // The server's action 9757 leaves the training time with the hero
+        // and posts 1214 with 0.
+        const std::string action = testkit::PacketWriter(1010).U32(0).U32(4242).U16(0).U16(0).U16(0).U16(0).U32(125)
+                                       .U16(9757).U16(0).Build();
+        ProcessMsgGuarded(CreateMsg(action.data(), static_cast<int>(action.size())));
+        EXPECT_TRUE(Has(CommandsWithData(), 1214, 0));
         ASSERT_TRUE(question.IsWindowVisible());
         question.Show();
         char szTime[256] = "";
@@ -211,7 +214,7 @@ TEST_F(SmallPromptsTest, TheTrainingQuestionCountsItsTimeAndAnswersOkCancelAndEs
             bToggle = bToggle || (static_cast<unsigned char>(p[24]) | static_cast<unsigned char>(p[25]) << 8) == 9757;
         EXPECT_EQ(bToggle, c.dwAnswer == 5);
     }
-    g_dwEcoValue1 = 0;
+    g_objHero.SetToggleValue(0);
     g_objHero.SetID(0);
 }
 

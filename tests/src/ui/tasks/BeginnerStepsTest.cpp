@@ -631,8 +631,8 @@ TEST_F(BeginnerStepsTest, TheSkillPagesScreenEffectGoesOnOnceAndOff) {
 // Kinds 133 to 136: the bag's first and second marker on an item, on and off.
 TEST_F(BeginnerStepsTest, TheBagsTwoMarkersGoOnAndOffAnItem) {
     CDlgItemBag& bag = GetDlgItemBag();
-    bag.MarkCellA(0, FALSE);
-    bag.MarkCellB(0, FALSE);
+    bag.SelectItem1(0, FALSE);
+    bag.SelectItem2(0, FALSE);
     ASSERT_NE(Run({{{"Type", "133"}, {"Params", "880071;1"}},
                    {{"Type", "135"}, {"Params", "880072;0"}},
                    {{"Type", "18"}},
@@ -641,12 +641,12 @@ TEST_F(BeginnerStepsTest, TheBagsTwoMarkersGoOnAndOffAnItem) {
                    {{"Type", "3"}}}),
               nullptr);
     EXPECT_EQ(StepAfter(2), 2);
-    EXPECT_EQ(bag.GetKeyMark(0), 880071u);
-    EXPECT_EQ(bag.GetKeyMark(1), 880072u);
+    EXPECT_EQ(bag.GetSelection(0), 880071u);
+    EXPECT_EQ(bag.GetSelection(1), 880072u);
     Tasks().FindTask(kStepTask)->NextStep();
     EXPECT_EQ(StepAfter(2), 5);
-    EXPECT_EQ(bag.GetKeyMark(0), 0u);
-    EXPECT_EQ(bag.GetKeyMark(1), 0u);
+    EXPECT_EQ(bag.GetSelection(0), 0u);
+    EXPECT_EQ(bag.GetSelection(1), 0u);
 }
 
 // The normal skill tree: the control of a learned skill, the skill to

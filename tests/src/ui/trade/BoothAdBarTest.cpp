@@ -178,4 +178,26 @@ TEST_F(BoothAdBarTest, TheBarAndTheQuizContestTakeTurnsAtTheFront) {
     EXPECT_FALSE(pContest->IsAdvertPending());
 }
 
+// A letter quiz item (1481) taken while the contest runs marks the bar as
+// opened beside it: the bar then shows its second close button and its
+// close hands the place straight back to the contest; without a contest the
+// bar slides shut as usual.
+TEST_F(BoothAdBarTest, ALetterQuizItemDuringTheContestGivesTheBarItsSecondClose) {
+    CDlgMindCompete* pContest = CreateDlgMindCompete();
+    m_kit.AtEnd([] { DeleteDlgMindCompete(); });
+    for (const int nContestHeight : {5, 0}) {
+        SCOPED_TRACE(nContestHeight);
+        const bool bOpened = nContestHeight > 0;
+        Bar().ShowWindow(SW_HIDE);
+        pContest->SetCurHeight(nContestHeight);
+        m_kit.Command(1481, 7);
+        EXPECT_EQ(SentActions(), std::vector<WORD>{114});
+        Wares(2);
+        OpenFully();
+        EXPECT_EQ(Bar().GetCtrl(CDlgBoothAdBar::IDC_SECOND_CLOSE)->IsWindowVisible() != FALSE, bOpened);
+        m_kit.ClickCtrl(Bar(), CDlgBoothAdBar::IDC_CLOSE);
+        EXPECT_EQ(Bar().IsWindowVisible() == FALSE, bOpened) << "closing beside the contest is immediate";
+    }
+}
+
 }  // namespace

@@ -333,8 +333,11 @@ TEST_F(InlayAlchemyTest, TheAlchemyMaterialIsRefusedAskedForOrPlaced) {
     EXPECT_EQ(goodskit::LastLine(), GameText(240111)) << "quality 1";
     const CItem* pMain = GiveAlchemy(7702, kArmour, 3000);
     Drop(pMain, dlg, CDlgAlchemyRefine::IDC_MAIN);
+    // The main's bag cell is in use now (command 3719): it is not picked up again.
+    EXPECT_EQ(GetDlgItemBag().GetSelection(0), pMain->GetID());
     Drop(pMain, dlg, CDlgAlchemyRefine::IDC_MATERIAL);
-    EXPECT_EQ(goodskit::LastLine(), GameText(240119));
+    EXPECT_EQ(goodskit::LastLine(), GameText(240111)) << "no new line";
+    EXPECT_EQ(dlg.GetMaterialId(), 0u);
     Drop(GiveAlchemy(7703, kOtherArmour, 0), dlg, CDlgAlchemyRefine::IDC_MATERIAL);
     EXPECT_EQ(goodskit::LastLine(), GameText(240113)) << "another family";
     EXPECT_EQ(dlg.GetMaterialId(), 0u);
