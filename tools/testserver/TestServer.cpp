@@ -1055,7 +1055,7 @@ void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
         Log("game: team refused by %s", pMate->name.c_str());
         return;
     }
-    constexpr unsigned kRecord = 68;
+    constexpr unsigned kRecord = 68, kMateLife = 980;
     char buf[8 + 2 * kRecord] = {};
     msgbuild::PutHeader(buf, sizeof buf, 1026);
     buf[4] = 1;
@@ -1075,13 +1075,14 @@ void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
         msgbuild::PutBounded(pRecord, 16, members[i].pszName);
         msgbuild::PutDword(pRecord + 16, members[i].id);
         msgbuild::PutDword(pRecord + 20, members[i].look);
-        msgbuild::PutDword(pRecord + 24, 100);  // life: most and now
-        msgbuild::PutDword(pRecord + 28, 100);
         msgbuild::PutWord(pRecord + 32, static_cast<WORD>(members[i].profession));
         msgbuild::PutWord(pRecord + 34, static_cast<WORD>(members[i].level));
         msgbuild::PutDword(pRecord + 56, hero.serverTime);
     }
     SendPacket(conn, std::string(buf, sizeof buf));
+    // The members' life follows as their attributes: the team record has none.
+    SendRoleAttrib(conn, pMate->id, _USERATTRIB_MAXLIFE, kMateLife);
+    SendRoleAttrib(conn, pMate->id, _USERATTRIB_LIFE, kMateLife);
     Log("game: team of %s and %s made", hero.name.c_str(), pMate->name.c_str());
 }
 
@@ -1232,9 +1233,13 @@ void TestServer::SendSystemLine(Connection& conn, const char* pszWords) {
 }
 
 void TestServer::SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dwValue) {
+    SendRoleAttrib(conn, m_script.hero.id, dwAttrib, dwValue);
+}
+
+void TestServer::SendRoleAttrib(Connection& conn, unsigned idRole, unsigned dwAttrib, unsigned dwValue) {
     char buf[20] = {};
     msgbuild::PutHeader(buf, sizeof buf, 1017);
-    msgbuild::PutDword(buf + 4, m_script.hero.id);
+    msgbuild::PutDword(buf + 4, idRole);
     msgbuild::PutDword(buf + 8, 1);
     msgbuild::PutDword(buf + 12, dwAttrib);
     msgbuild::PutDword(buf + 16, dwValue);

@@ -103,6 +103,7 @@ private:
     void SendSystemLine(Connection& conn, const char* pszWords);
     // The hero's purse after a change (1017).
     void SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dwValue);
+    void SendRoleAttrib(Connection& conn, unsigned idRole, unsigned dwAttrib, unsigned dwValue);
     void SendHeroStones(Connection& conn);
     // The hero's skills (1103 each) and skill points (1017 kind 87).
     void SendHeroSkills(Connection& conn);

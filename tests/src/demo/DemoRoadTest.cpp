@@ -950,6 +950,9 @@ TEST_F(DemoRoadTest, TheFriendsPageShowsTheCardAndTheTeamColumnTamsinsRow) {
     ASSERT_NE(pMate, nullptr);
     EXPECT_STREQ(pMate->szName, "Tamsin");
     EXPECT_EQ(pMate->usLevel, 42) << "the level of her friend record";
+    for (int i = 0; i < 100 && g_objHero.GetTeamMember(1000200)->dwMaxLife == 0; ++i) m_kit.RunAppFrame();
+    EXPECT_EQ(g_objHero.GetTeamMember(1000200)->dwMaxLife, 980u) << "her life comes as her attributes";
+    EXPECT_EQ(g_objHero.GetTeamMember(1000200)->dwLife, 980u);
     EXPECT_TRUE(group.RowHasMember(1));
     EXPECT_FALSE(group.RowHasMember(2));
     EXPECT_EQ(group.GetTeamState(), CDlgGroup::TEAM_LEADER);
