@@ -45,9 +45,4 @@ void DemoMouse(POINT ptScreen, bool bDown) {
     platform::ui::PostButtonMessage(bDown ? WM_LBUTTONDOWN : WM_LBUTTONUP, ptScreen);
 }
 
-void DemoPointTo(POINT ptScreen) {
-    platform::ui::NoteCursor(ptScreen.x, ptScreen.y);
-    platform::ui::PostButtonMessage(WM_MOUSEMOVE, ptScreen);
-}
-
 }  // namespace demo

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "demo/DemoInput.h"
 #include "demo/DemoSteps.h"
 #include "hero/Hero.h"
 #include "ui/main/DlgMain.h"
@@ -42,14 +41,6 @@ void AddTeamSteps(std::vector<RoadStep>& steps) {
                          return true;
                      },
                      true});
-    // The pointer on the mate's head shows its name, as a player would look.
-    steps.push_back({"the pointer on the mate", [] {
-                         const RECT r = GetDlgGroup().GetHeadRect(1);
-                         if (GetDlgGroup().GetRowMemberId(1) != 0)
-                             DemoPointTo(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
-                         return true;
-                     },
-                     false});
     steps.push_back({"the team seen", WaitFrames(kShowFrames), false});
     steps.push_back({"the team saved", [] {
                          std::string strMembers;
