@@ -167,6 +167,8 @@ int main(int argc, char** argv) {
     theApp.SetFrameLimit(options.nFrames);
     if (!road.strAccount.empty()) demo::StartDemoRoad(road);
     if (!road.strAccount.empty() || !options.strFrameHashes.empty()) theApp.SetFrameHook(demo::DemoFrameHook);
+    // The client's own diagnostics go to the debug log, not to the console.
+    ListenToDebuggerOutput();
     theApp.BeginProcess();
     if (!theApp.InitInstance()) return 1;
     LogMsg("varnel %s started", ClientVersionText());

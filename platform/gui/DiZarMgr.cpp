@@ -168,6 +168,13 @@ std::vector<CJxBaseWindow*> CDiZarMgr::GetWindows() const {
     return out;
 }
 
+std::vector<CJxBaseWindow*> CDiZarMgr::GetShownWindows() const {
+    std::vector<CJxBaseWindow*> out;
+    for (const Slot& s : m_vecWindow)
+        if (m_nFlag == 0 || !s.nTopMost) out.push_back(s.pWnd);
+    return out;
+}
+
 std::vector<CJxBaseWindow*> CDiZarMgr::GetRegisteredWindows() const {
     std::vector<Slot> slots = m_vecWindow;
     std::sort(slots.begin(), slots.end(), [](const Slot& a, const Slot& b) { return a.nOrder < b.nOrder; });
@@ -210,6 +217,7 @@ void CDiZarMgr::SendToBottom(CJxBaseWindow* pWnd) {
 CJxBaseWindow* CDiZarMgr::HitWindow(POINT pt) const {
     for (size_t i = m_vecWindow.size(); i-- > 0;) {
         CJxBaseWindow* w = m_vecWindow[i].pWnd;
+        if (m_nFlag != 0 && m_vecWindow[i].nTopMost) continue;
         if (w->IsWindowVisible() && w->IsWindowEnabled() && w->HitTest(pt)) return w;
     }
     return nullptr;
@@ -313,7 +321,7 @@ LRESULT CDiZarMgr::DispatchKey(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 void CDiZarMgr::ShowAll() {
-    std::vector<CJxBaseWindow*> windows = GetWindows();  // a window's Show may register others
+    std::vector<CJxBaseWindow*> windows = GetShownWindows();  // a window's Show may register others
     const unsigned nDetached = m_nDetached;
     const unsigned nRestacked = m_nRestacked;
     // The hidden windows of this pass, in a buffer kept from frame to frame.
@@ -334,7 +342,7 @@ void CDiZarMgr::ShowAll() {
     // had passed: it is drawn now, above the others, and not a frame late.
     if (m_nRestacked != nRestacked) {
         std::sort(skipped.begin(), skipped.end());
-        for (CJxBaseWindow* w : GetWindows()) {
+        for (CJxBaseWindow* w : GetShownWindows()) {
             if (w->IsWindowVisible() && std::binary_search(skipped.begin(), skipped.end(), w)) w->Show();
         }
     }

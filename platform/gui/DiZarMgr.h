@@ -57,6 +57,9 @@ public:
     // window does not hold the game's keys.
     virtual HWND GetFocusHwnd() = 0;
     virtual void SetFocusValue(int nValue) = 0;
+    // Non-zero while a screen that covers the whole client is up (the deity
+    // selection): the windows kept on top wait under it, neither drawn nor
+    // hit, until the flag is 0 again.
     virtual void SetFlag(int nFlag) = 0;
     // Reads another layout file (the screen layout changed), moves every
     // registered window and control to it and gives every registered window
@@ -130,6 +133,9 @@ public:
     // Registered top-level windows in stacking order, bottom first: a window
     // that is shown or pressed comes to the top of its layer.
     std::vector<CJxBaseWindow*> GetWindows() const;
+    // The windows drawn and hit now: all but the ones kept on top while the
+    // flag holds them under a full screen.
+    std::vector<CJxBaseWindow*> GetShownWindows() const;
     // The same windows in the order they were registered.
     std::vector<CJxBaseWindow*> GetRegisteredWindows() const;
     void PlaySound(const char* file);

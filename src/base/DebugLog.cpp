@@ -8,6 +8,7 @@
 #include <cstring>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -245,6 +246,15 @@ void DebugMsg(const char* pszFormat, ...) {
 
 void InstallDebugLogSink() {
     platform::SetLogSink([](const char* text) { LogMsg("%s", text); });
+}
+
+void ListenToDebuggerOutput() {
+    platform::SetDebuggerListener([](const char* pszText) {
+        std::string strText(pszText);
+        while (!strText.empty() && (strText.back() == '\n' || strText.back() == '\r')) strText.pop_back();
+        if (strText.empty()) return;
+        LogMsgLimited("debugger", static_cast<long>(std::hash<std::string>{}(strText)), "%s", strText.c_str());
+    });
 }
 
 void GetDebugLogName(char* pszName, int nSize) { DailyName(platform::clock::Now(), pszName, nSize); }

@@ -28,6 +28,10 @@ const char* LogExcerpt(const char* pszText, char (&buf)[LOG_EXCERPT_SIZE]);
 
 // Makes the debug log the sink of platform::Log. Called once at start-up.
 void InstallDebugLogSink();
+// Makes the debug log the listener of the debugger output (DebugMsg), which
+// then no longer reaches stderr: each text is an entry of its own, written
+// under the flood rule of LogMsgLimited with the text as its key.
+void ListenToDebuggerOutput();
 // Name of today's log file, relative to the client folder.
 void GetDebugLogName(char* pszName, int nSize);
 // TRUE while entries are being lost (the last one could not be written).

@@ -24,7 +24,7 @@ int AtLeastZero(float f) { return f < 0.0f ? 0 : static_cast<int>(f); }
 int CHero::GetAttack() const {
     long long nSum = m_nOwnAttack;
     ForEachEquipment(*this, [&nSum](const CItem& item, const int* pAdd) {
-        nSum += item.m_usItemValue1 + (pAdd ? pAdd[kAddAttack] : 0);
+        nSum += item.GetAttack() + (pAdd ? pAdd[kAddAttack] : 0);
     });
     return nSum < 0 ? 0 : static_cast<int>(nSum > 0x7FFFFFFF ? 0x7FFFFFFF : nSum);
 }
@@ -32,7 +32,7 @@ int CHero::GetAttack() const {
 float CHero::GetEquipDefence() const {
     float f = 0.0f;
     ForEachEquipment(*this, [&f](const CItem& item, const int* pAdd) {
-        f += static_cast<float>(item.m_sDefence) + static_cast<float>(pAdd ? pAdd[kAddDefence] : 0);
+        f += static_cast<float>(item.GetDefence()) + static_cast<float>(pAdd ? pAdd[kAddDefence] : 0);
     });
     return f;
 }
@@ -40,7 +40,7 @@ float CHero::GetEquipDefence() const {
 float CHero::GetEquipMagicDefence() const {
     float f = 0.0f;
     ForEachEquipment(*this, [&f](const CItem& item, const int* pAdd) {
-        f += static_cast<float>(item.m_usMagicDefence) + static_cast<float>(pAdd ? pAdd[kAddMagicDefence] : 0);
+        f += static_cast<float>(item.GetMagicDefence()) + static_cast<float>(pAdd ? pAdd[kAddMagicDefence] : 0);
     });
     return f;
 }
@@ -56,7 +56,7 @@ int CHero::GetMagicDefence() const {
 int CHero::GetMagicAttack() const {
     float f = static_cast<float>(m_nOwnMagicAttack);
     ForEachEquipment(*this, [&f](const CItem& item, const int* pAdd) {
-        f += static_cast<float>(item.m_usMagicAttack) + static_cast<float>(pAdd ? pAdd[kAddMagicAttack] : 0);
+        f += static_cast<float>(item.GetMagicAttack()) + static_cast<float>(pAdd ? pAdd[kAddMagicAttack] : 0);
     });
     return AtLeastZero(f + 0.5f);
 }

@@ -180,7 +180,7 @@ void CHero::SetCombatInfo(OBJID id) {
     m_strCombatInfoName = pRole->GetName();
     m_nCombatInfoLevel = pRole->GetLevel();
     DWORD idText = 0;
-    switch (pRole->m_nProfession) {
+    switch (pRole->GetProfession()) {
     case 10: idText = 61119; break;
     case 20: idText = 61120; break;
     case 30: idText = 61121; break;

@@ -26,14 +26,14 @@ void ForEachEquipment(const CHero& hero, int nAddition, F fn) {
 
 int CHero::GetAttribTotal1() const {
     long long nSum = GetAttribBase(1);
-    ForEachEquipment(*this, 2, [&nSum](const CItem& item, int nAdd) { nSum += item.m_usItemValue1 + nAdd; });
+    ForEachEquipment(*this, 2, [&nSum](const CItem& item, int nAdd) { nSum += item.GetAttack() + nAdd; });
     return nSum < 0 ? 0 : static_cast<int>(nSum);
 }
 
 float CHero::GetEquipSum2() const {
     float f = 0;
     ForEachEquipment(*this, 4, [&f](const CItem& item, int nAdd) {
-        f += static_cast<float>(item.m_sDefence) + static_cast<float>(nAdd);
+        f += static_cast<float>(item.GetDefence()) + static_cast<float>(nAdd);
     });
     return f;
 }
@@ -46,7 +46,7 @@ long long CHero::GetAttribTotal2() const {
 int CHero::GetAttribTotal3() const {
     float f = static_cast<float>(GetAttribBase(3));
     ForEachEquipment(*this, 5, [&f](const CItem& item, int nAdd) {
-        f += static_cast<float>(item.m_usMagicAttack) + static_cast<float>(nAdd);
+        f += static_cast<float>(item.GetMagicAttack()) + static_cast<float>(nAdd);
     });
     f += 0.5f;
     return f < 0 ? 0 : static_cast<int>(f);
@@ -55,7 +55,7 @@ int CHero::GetAttribTotal3() const {
 float CHero::GetEquipSum4() const {
     float f = 0;
     ForEachEquipment(*this, 7, [&f](const CItem& item, int nAdd) {
-        f += static_cast<float>(item.m_usMagicDefence) + static_cast<float>(nAdd);
+        f += static_cast<float>(item.GetMagicDefence()) + static_cast<float>(nAdd);
     });
     return f;
 }

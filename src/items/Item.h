@@ -521,12 +521,13 @@ public:
     BYTE GetSignFlag() const { return m_ucSignFlag; }
     BYTE m_ucSignFlag = 0;
     BYTE m_ucSpecial[3] = {};
-    // Fighting values of the item record.
+    // Fighting values of the type record, to which the addition values 1, 3,
+    // 4 and 6 of the item's addition level add.
+    WORD GetAttack() const { return m_info.usBase15; }
+    short GetDefence() const { return m_info.sBase17; }
+    WORD GetMagicAttack() const { return m_info.usBase30; }
+    WORD GetMagicDefence() const { return m_info.usBase31; }
     short m_sDodge = 0;
-    WORD m_usItemValue1 = 0;   // the first attribute value of the record (total 1)
-    short m_sDefence = 0;
-    WORD m_usMagicAttack = 0;
-    WORD m_usMagicDefence = 0;
     DWORD m_dwItemValue5 = 0;  // the fifth attribute value (total 5)
     DWORD m_dwGrowth = 0;
     DWORD m_idLinkedType = 0;

@@ -290,10 +290,6 @@ public:
     // The colour while an override runs (the clock decides), else FALSE.
     BOOL GetLightOverride(DWORD& dwColour) const;
     BOOL m_bLightOverride = FALSE;
-    // Whether role names are drawn on the map (the graphics settings' switch).
-    void SetShowNames(BOOL bShow) { m_bShowNames = bShow ? TRUE : FALSE; }
-    BOOL IsShowNames() const { return m_bShowNames; }
-    BOOL m_bShowNames = TRUE;
     DWORD m_dwLightOverrideColour = 0;
     DWORD m_dwLightOverrideEnd = 0;
     // The map's timed screen effects 9, 10 and 11: the start of each.
@@ -640,9 +636,12 @@ public:
     // Tells the object layer that a role it may show left (a role no set held).
     void NotifyObjectLayer(OBJID idRole) { m_idLastNotified = idRole; }
     OBJID m_idLastNotified = 0;
-    // Non-zero: every role shows its life bar, name and syndicate.
+    // Non-zero: every role shows its life bar, name and syndicate. The
+    // graphics settings' role names switch sets it.
     int GetShowAllInfo() const { return m_nShowAllInfo; }
     void SetShowAllInfo(int nValue) { m_nShowAllInfo = nValue; }
+    void SetShowNames(BOOL bShow) { m_nShowAllInfo = bShow ? 1 : 0; }
+    BOOL IsShowNames() const { return m_nShowAllInfo != 0 ? TRUE : FALSE; }
     int GetMapObjAmount() const { return static_cast<int>(m_vecMapObj.size()); }
     CMapObjEntry* GetMapObjByIndex(int nIndex);
     void AddMapObjEntry(const CMapObjEntry& entry) { m_vecMapObj.push_back(entry); }

@@ -78,7 +78,7 @@ int CHolySpirit::GetDodge() {
 int CHolySpirit::GetMagicAttack() {
     float f = static_cast<float>(GetMagicAttackBase());
     ForEachSpiritItem([&f](const CItem& item, const int* pAdd) {
-        f += static_cast<float>(item.m_usMagicAttack) + static_cast<float>(pAdd ? pAdd[4] : 0);
+        f += static_cast<float>(item.GetMagicAttack()) + static_cast<float>(pAdd ? pAdd[4] : 0);
     });
     f += 0.5f;
     return f < 0 ? 0 : static_cast<int>(f);
@@ -87,7 +87,7 @@ int CHolySpirit::GetMagicAttack() {
 int CHolySpirit::GetDefence() {
     float f = 0;
     ForEachSpiritItem([&f](const CItem& item, const int* pAdd) {
-        f += static_cast<float>(item.m_sDefence) + static_cast<float>(pAdd ? pAdd[3] : 0);
+        f += static_cast<float>(item.GetDefence()) + static_cast<float>(pAdd ? pAdd[3] : 0);
     });
     return static_cast<int>(f);
 }
@@ -95,7 +95,7 @@ int CHolySpirit::GetDefence() {
 int CHolySpirit::GetMagicDefence() {
     float f = 0;
     ForEachSpiritItem([&f](const CItem& item, const int* pAdd) {
-        f += static_cast<float>(item.m_usMagicDefence) + static_cast<float>(pAdd ? pAdd[6] : 0);
+        f += static_cast<float>(item.GetMagicDefence()) + static_cast<float>(pAdd ? pAdd[6] : 0);
     });
     return static_cast<int>(f + 0.5f);
 }

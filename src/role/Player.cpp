@@ -222,7 +222,6 @@ CPlayer::CPlayer()
       m_szSecondName{},
       m_dwRoleDataKey(0),
       m_nDisplayKind(0),
-      m_nProfession(0),
       m_pRideFlySword(nullptr),
       m_dwPeriodic{} {
     ClearInfo();

@@ -427,8 +427,10 @@ public:
     // FALSE at life or maximum life 0; a user-side role only with display kind 220.
     BOOL HasLifeBar();
     int GetProfessionSort() const;
-    void SetProfession(int nProfession) { m_nProfession = nProfession; }
-    int GetProfession() const { return m_nProfession; }
+    // The profession code (10, 20, 30, 40 and the advanced codes) is the
+    // role value of attribute kind 7.
+    void SetProfession(int nProfession) { SetUserAttrib(7, static_cast<DWORD>(nProfession)); }
+    int GetProfession() const { return static_cast<int>(GetUserAttrib(7)); }
     // Ids of client-made roles: track roles and clones, each pool in turn.
     static OBJID NextTrackRoleId();
     static OBJID NextCloneId();
@@ -875,7 +877,6 @@ public:
     int m_nUserInfoValue = 0;
     DWORD m_dwRoleDataKey;
     int m_nDisplayKind;
-    int m_nProfession;
     std::vector<OBJID> m_vecCompanion;
     std::vector<OBJID> m_vecBoundRole;
     std::string m_strSecondLine;

@@ -44,7 +44,7 @@ void CPlayer::CopyFromWith(CPlayer* pRole, BOOL bWithMount) {
     CreateRoleView(pRole->m_Info.usLook, pRole->m_Info.nViewKind);
     SetName(pRole->GetName());
     SetGarmentType(pRole->m_Info.usGarmentType, FALSE);
-    m_nProfession = pRole->m_nProfession;
+    SetProfession(pRole->GetProfession());
     if (bWithMount)
         CopyAppearance(pRole);
     else

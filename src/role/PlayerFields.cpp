@@ -95,15 +95,15 @@ void CPlayer::SetRoleDataKey(DWORD dwKey, BOOL bShow) {
 }
 
 const char* CPlayer::GetProfessionName() const {
-    if (m_nProfession < 10 || m_nProfession > 40)
+    if (GetProfession() < 10 || GetProfession() > 40)
         return nullptr;
-    return GameText(310225 + static_cast<DWORD>(m_nProfession / 10));
+    return GameText(310225 + static_cast<DWORD>(GetProfession() / 10));
 }
 
 const platform::data::CXiuZhenInfo* CPlayer::GetXiuZhenRecord() {
     IClientDataMgr* pData = QueryClientDataMgr();
     platform::data::CXiuZhenTable* pTable = pData ? pData->QueryXiuZhenData() : nullptr;
-    return pTable ? pTable->Find(m_nProfession, m_nXiuZhenLevel, 0) : nullptr;
+    return pTable ? pTable->Find(GetProfession(), m_nXiuZhenLevel, 0) : nullptr;
 }
 
 const char* CPlayer::GetXiuZhenName() {
@@ -167,9 +167,9 @@ BOOL CPlayer::HasLifeBar() {
 }
 
 int CPlayer::GetProfessionSort() const {
-    if (m_nProfession == 10 || m_nProfession == 20)
+    if (GetProfession() == 10 || GetProfession() == 20)
         return 1;
-    if (m_nProfession == 30 || m_nProfession == 40)
+    if (GetProfession() == 30 || GetProfession() == 40)
         return 2;
     return 0;
 }

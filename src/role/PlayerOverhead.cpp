@@ -569,6 +569,9 @@ void CPlayer::ShowSyndicate(int nMinX) {
         return;
     int nEnd = x + TextWidth(szText);
     const char* pszSecond = pSyn->GetSynSecondName();
+    // The rank follows a space after the name, as the name line measures
+    // "name rank" for its width.
+    const int nRankX = nEnd + TextWidth(" ");
     if (!pszSecond[0]) {
         DWORD dwRankColour = 0x6699ff;
         if (bWarSide) {
@@ -576,7 +579,7 @@ void CPlayer::ShowSyndicate(int nMinX) {
             if (dwRankColour == 0)
                 dwRankColour = 0x443de0;
         }
-        QueueShadowed(pSyn->GetRankName(), nEnd, y, dwRankColour, 0);
+        QueueShadowed(pSyn->GetRankName(), nRankX, y, dwRankColour, 0);
     } else {
         Views().AddAni("ani/common.ani", "Syndicate", CMyPos{nEnd, y + 1}, 0);
         const int nSecondX = nEnd + F;

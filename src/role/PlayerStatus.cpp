@@ -188,7 +188,7 @@ void CPlayer::OnStatusChange(const CStatusSet& mask, int nChange) {
         if (!(pSword = GetRideFlySword()))
             return;
         if (bSet) {
-            SetSwordLook(static_cast<DWORD>(m_nProfession) * 1000);
+            SetSwordLook(static_cast<DWORD>(GetProfession()) * 1000);
             if (TestFlag(32) || (nVariant == 1 && TestStatusBit(12)))
                 pSword->ChangeFly(nVariant);
             else if (!TestStatusBit(12))
@@ -232,7 +232,7 @@ void CPlayer::OnStatusChange(const CStatusSet& mask, int nChange) {
     } else if (IsBit(mask, 12)) {
         if (!TestStatusBit3or4() && !TestStatusBit(23) && m_Info.idMount == 0 && (pSword = GetRideFlySword())) {
             if (bSet) {
-                SetSwordLook(static_cast<DWORD>(m_nProfession) * 1000);
+                SetSwordLook(static_cast<DWORD>(GetProfession()) * 1000);
                 pSword->StartFly(0);
             } else {
                 pSword->StopFly();

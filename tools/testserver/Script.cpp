@@ -98,6 +98,20 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> script.hero.creatureLimit) && script.hero.creatureLimit <= 0xffff;
         } else if (verb == "time") {
             ok = static_cast<bool>(words >> script.hero.serverTime >> script.hero.zone);
+        } else if (verb == "vitals") {
+            HeroScript& h = script.hero;
+            ok = static_cast<bool>(words >> h.life >> h.maxLife >> h.mana >> h.maxMana) && h.life <= h.maxLife &&
+                 h.mana <= h.maxMana && h.mana <= 0xFFFF;
+        } else if (verb == "profession") {
+            ok = static_cast<bool>(words >> script.hero.profession) && script.hero.profession <= 255;
+        } else if (verb == "skillpoints") {
+            ok = static_cast<bool>(words >> script.hero.skillPoints);
+        } else if (verb == "skill") {
+            HeroScript::Skill skill;
+            ok = static_cast<bool>(words >> skill.type >> skill.level) && skill.type != 0 && skill.type <= 0xFFFF &&
+                 skill.level <= 0xFFFF;
+            if (ok && !(words >> skill.exp)) skill.exp = 0;
+            if (ok) script.hero.skills.push_back(skill);
         } else if (verb == "purse") {
             ok = static_cast<bool>(words >> script.hero.money >> script.hero.stones);
             // The tokens may be left out.

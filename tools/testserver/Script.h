@@ -45,6 +45,16 @@ struct HeroScript {
     unsigned tokens = 0;
     // How many creatures the hero may have out or attached at once.
     unsigned creatureLimit = 0;
+    // Life and mana, now and most (no most mana: none sent), the profession
+    // code and the skill points.
+    unsigned life = 100, maxLife = 100, mana = 50, maxMana = 0;
+    unsigned profession = 0;
+    unsigned skillPoints = 0;
+    // The hero's skills: magic type, level and experience.
+    struct Skill {
+        unsigned type = 0, level = 0, exp = 0;
+    };
+    std::vector<Skill> skills;
     // The hero's settings texts the game server keeps: [1] the item quick
     // bar, [2] the skill quick bar ([0] unused).
     std::string settings[3];

@@ -543,17 +543,20 @@ void TestServer::SendHeroData(Connection& conn) {
     msgbuild::PutDword(buf + 16, hero.money);
     msgbuild::PutDword(buf + 20, hero.stones);
     msgbuild::PutDword(buf + 160, hero.tokens);
-    msgbuild::PutDword(buf + 60, 100);
-    msgbuild::PutDword(buf + 64, 100);
-    msgbuild::PutWord(buf + 68, 50);
+    msgbuild::PutDword(buf + 60, hero.life);
+    msgbuild::PutDword(buf + 64, hero.maxLife);
+    msgbuild::PutWord(buf + 68, static_cast<WORD>(hero.mana));
     buf[82] = static_cast<char>(hero.level);
     msgbuild::PutWord(buf + 90, static_cast<WORD>(hero.creatureLimit));
+    buf[83] = static_cast<char>(hero.profession);
     CStringPack pack;
     pack.SetBuffer(buf + 196, sizeof buf - 196);
     pack.AddString(hero.name.c_str());
     pack.AddString("");
     msgbuild::PutHeader(buf, 196 + pack.GetSize(), 1006);
     SendPacket(conn, Packet(buf));
+    // The hero's record has no most mana: its attribute follows.
+    if (hero.maxMana != 0) SendHeroAttrib(conn, _USERATTRIB_MAXMANA, hero.maxMana);
     Log("game: hero data %s %u sent", hero.name.c_str(), hero.id);
 }
 
@@ -637,6 +640,7 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             for (unsigned type : m_script.carried) SendNewItem(conn, type, kFirstBagPosition);
             if (!m_script.carried.empty()) Log("game: %zu carried items sent", m_script.carried.size());
             SendHeroBestions(conn);
+            SendHeroSkills(conn);
             SendHeroSyndicate(conn);
         } else {
             SendAction(conn, hero.id, usAction, usAction == actionQueryCard ? 1 : 0);
@@ -1052,28 +1056,34 @@ void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
         Log("game: team refused by %s", pMate->name.c_str());
         return;
     }
-    constexpr unsigned kRecord = 68;
+    constexpr unsigned kRecord = 68, kMateLife = 980;
     char buf[8 + 2 * kRecord] = {};
     msgbuild::PutHeader(buf, sizeof buf, 1026);
     buf[4] = 1;
     buf[5] = 2;
     const HeroScript& hero = m_script.hero;
+    // The mate's level and profession as its friend record knows them.
+    unsigned mateLevel = 1;
+    for (const FriendScript& f : m_script.friends)
+        if (f.id == pMate->id) mateLevel = f.level;
     struct Member {
         const char* pszName;
-        unsigned id, look, level;
-    } members[2] = {{hero.name.c_str(), hero.id, hero.look, hero.level}, {pMate->name.c_str(), pMate->id, pMate->look, 1}};
+        unsigned id, look, level, profession;
+    } members[2] = {{hero.name.c_str(), hero.id, hero.look, hero.level, hero.profession},
+                    {pMate->name.c_str(), pMate->id, pMate->look, mateLevel, 10}};
     for (unsigned i = 0; i < 2; ++i) {
         char* pRecord = buf + 8 + i * kRecord;
         msgbuild::PutBounded(pRecord, 16, members[i].pszName);
         msgbuild::PutDword(pRecord + 16, members[i].id);
         msgbuild::PutDword(pRecord + 20, members[i].look);
-        msgbuild::PutDword(pRecord + 24, 100);  // life: most and now
-        msgbuild::PutDword(pRecord + 28, 100);
-        msgbuild::PutWord(pRecord + 32, 10);    // profession
+        msgbuild::PutWord(pRecord + 32, static_cast<WORD>(members[i].profession));
         msgbuild::PutWord(pRecord + 34, static_cast<WORD>(members[i].level));
         msgbuild::PutDword(pRecord + 56, hero.serverTime);
     }
     SendPacket(conn, std::string(buf, sizeof buf));
+    // The members' life follows as their attributes: the team record has none.
+    SendRoleAttrib(conn, pMate->id, _USERATTRIB_MAXLIFE, kMateLife);
+    SendRoleAttrib(conn, pMate->id, _USERATTRIB_LIFE, kMateLife);
     Log("game: team of %s and %s made", hero.name.c_str(), pMate->name.c_str());
 }
 
@@ -1224,13 +1234,32 @@ void TestServer::SendSystemLine(Connection& conn, const char* pszWords) {
 }
 
 void TestServer::SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dwValue) {
+    SendRoleAttrib(conn, m_script.hero.id, dwAttrib, dwValue);
+}
+
+void TestServer::SendRoleAttrib(Connection& conn, unsigned idRole, unsigned dwAttrib, unsigned dwValue) {
     char buf[20] = {};
     msgbuild::PutHeader(buf, sizeof buf, 1017);
-    msgbuild::PutDword(buf + 4, m_script.hero.id);
+    msgbuild::PutDword(buf + 4, idRole);
     msgbuild::PutDword(buf + 8, 1);
     msgbuild::PutDword(buf + 12, dwAttrib);
     msgbuild::PutDword(buf + 16, dwValue);
     SendPacket(conn, std::string(buf, sizeof buf));
+}
+
+void TestServer::SendHeroSkills(Connection& conn) {
+    const HeroScript& hero = m_script.hero;
+    for (const HeroScript::Skill& skill : hero.skills) {
+        char buf[16] = {};
+        msgbuild::PutHeader(buf, sizeof buf, 1103);
+        msgbuild::PutDword(buf + 4, hero.id);
+        msgbuild::PutDword(buf + 8, skill.exp);
+        msgbuild::PutWord(buf + 12, static_cast<WORD>(skill.type));
+        msgbuild::PutWord(buf + 14, static_cast<WORD>(skill.level));
+        SendPacket(conn, std::string(buf, sizeof buf));
+    }
+    if (hero.skillPoints != 0) SendHeroAttrib(conn, _USERATTRIB_87, hero.skillPoints);
+    if (!hero.skills.empty()) Log("game: %zu skills sent", hero.skills.size());
 }
 
 void TestServer::SendHeroStones(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY, m_heroStones); }

@@ -103,7 +103,10 @@ private:
     void SendSystemLine(Connection& conn, const char* pszWords);
     // The hero's purse after a change (1017).
     void SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dwValue);
+    void SendRoleAttrib(Connection& conn, unsigned idRole, unsigned dwAttrib, unsigned dwValue);
     void SendHeroStones(Connection& conn);
+    // The hero's skills (1103 each) and skill points (1017 kind 87).
+    void SendHeroSkills(Connection& conn);
     void SendHeroMoney(Connection& conn);
     // A player's booth (a role of kind 34): the hero's look at it (1009
     // action 21) answered with a 1108 a ware, a purchase (1009 action 24)

@@ -38,4 +38,21 @@ TEST(DebugOut, WritesUtf8TextAsItIs) {
     EXPECT_EQ(out, std::string(u8"ERROR：接收到★") + " next\n");
 }
 
+std::string g_heard;
+
+TEST(DebugOut, AListenerTakesTheTextInPlaceOfStderr) {
+    testkit::ClientFolder folder;
+    g_heard.clear();
+    platform::SetDebuggerListener([](const char* text) { g_heard += text; });
+    std::string out = CaptureStderr(folder.HostPath("err.txt"), [] {
+        OutputDebugStringA("\xD6\xD0 heard\n");
+        OutputDebugStringA("");
+    });
+    platform::SetDebuggerListener(nullptr);
+    EXPECT_EQ(out, "");
+    EXPECT_EQ(g_heard, "\xD6\xD0 heard\n");
+    out = CaptureStderr(folder.HostPath("err2.txt"), [] { OutputDebugStringA("back on stderr"); });
+    EXPECT_EQ(out, "back on stderr");
+}
+
 }  // namespace

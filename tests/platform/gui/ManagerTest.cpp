@@ -279,6 +279,24 @@ TEST(ShowAll, TheShowOfAHiddenWindowDoesNotRun) {
     EXPECT_EQ(second.m_nShows, 2);
 }
 
+// While the flag holds a full screen up, the windows kept on top wait under
+// it: neither drawn nor hit; the others go on.
+TEST(ShowAll, TheFlagHoldsTheTopWindowsUnderAFullScreen) {
+    DialogKit kit;
+    CountingDialog screen(500), bar(500);
+    kit.Add(screen);
+    kit.Add(bar, true, 1);
+    kit.Mgr()->SetFlag(1);
+    kit.Draw();
+    EXPECT_EQ(screen.m_nShows, 1);
+    EXPECT_EQ(bar.m_nShows, 0);
+    EXPECT_EQ(kit.Manager()->GetShownWindows(), std::vector<CJxBaseWindow*>{&screen});
+    kit.Mgr()->SetFlag(0);
+    kit.Draw();
+    EXPECT_EQ(bar.m_nShows, 1);
+    EXPECT_EQ(kit.Manager()->GetShownWindows().size(), 2u);
+}
+
 // A window that an earlier window's Show destroys is passed over in the
 // same frame, and every window left still draws.
 TEST(ShowAll, AWindowDestroyedByAnEarlierShowIsNotTouched) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DebugOut.h"
 #include "platform/core/Log.h"
 #include "tests/src/base/LogFixture.h"
 
@@ -150,6 +151,19 @@ TEST_F(DebugLogTest, DebugMsgGoesToDebuggerOnly) {
     std::string err = testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("to the debugger 5\n"), std::string::npos);
     EXPECT_FALSE(m_folder.Exists(kLogName));
+}
+
+TEST_F(DebugLogTest, ListenedDebuggerOutputGoesToTheLogNotToStderr) {
+    ListenToDebuggerOutput();
+    testing::internal::CaptureStderr();
+    DebugMsg("[Head] Fail %d", 1);
+    for (int i = 0; i < 5; ++i) DebugMsg("again");
+    OutputDebugStringA("\n");
+    std::string err = testing::internal::GetCapturedStderr();
+    platform::SetDebuggerListener(nullptr);
+    EXPECT_EQ(err, "");
+    // One entry a text, without its line feed; a repeated text under the flood rule.
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"[Head] Fail 1", "again", "again", "again"}));
 }
 
 TEST_F(DebugLogTest, InstalledSinkTakesPlatformLines) {

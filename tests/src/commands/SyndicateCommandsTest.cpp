@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/GameTextFormat.h"
 #include "chat/ChatMsgManager.h"
@@ -57,8 +58,16 @@ protected:
         const auto lines = testkit::ChatLines();
         return lines.empty() ? "" : lines.back().strText;
     }
-    // The syndicate messages (1107) sent since the last call.
-    size_t SynSent() { return kit.Sent(1107).size(); }
+    // The syndicate messages (1107) sent since the last call, but for the
+    // name queries (action 6) that the world's syndicate lines make.
+    std::vector<std::string> SynRequests() {
+        std::vector<std::string> out;
+        for (std::string& packet : kit.Sent(1107))
+            if (packet.size() < 6 || (static_cast<uint8_t>(packet[4]) | static_cast<uint8_t>(packet[5]) << 8) != 6)
+                out.push_back(std::move(packet));
+        return out;
+    }
+    size_t SynSent() { return SynRequests().size(); }
     const DWORD m_dwMoney = g_objHero.GetMoney();
     testkit::GalleryKit kit{[] {
         testkit::GalleryKitSetup setup;
@@ -319,13 +328,13 @@ TEST_F(SyndicateCommandsTest, PostHoldersOpenForARankAndADismissalGoesToTheShown
     testkit::CloseBox();
     GetDlgMemberDismissList().ShowWindow(SW_SHOW);
     kit.Command(497, 0);
-    const auto sent = kit.Sent(1107);
+    const auto sent = SynRequests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find(std::string("\x6B\x44\x0F\x00", 4)), std::string::npos) << "the holder 1000555";
     EXPECT_FALSE(holders.IsWindowVisible());
     EXPECT_TRUE(GetDlgMemberDismissList().IsWindowVisible()) << "only the holder list answers";
     kit.Command(497, 0);
-    EXPECT_EQ(kit.Sent(1107).size(), 1u);
+    EXPECT_EQ(SynRequests().size(), 1u);
     EXPECT_FALSE(GetDlgMemberDismissList().IsWindowVisible());
     Syn().ClearListedMembers();
 
@@ -346,10 +355,10 @@ TEST_F(SyndicateCommandsTest, ARetainerIsAskedAboutAndDismissedByItsNameWhenNoMe
     GetDlgSyndicate().m_idKeptMember = 7955;
     Syn().SetRank(990);
     kit.Command(437, 0);
-    EXPECT_TRUE(kit.Sent(1107).empty()) << "only the leader dismisses";
+    EXPECT_TRUE(SynRequests().empty()) << "only the leader dismisses";
     Syn().SetRank(1000);
     kit.Command(437, 0);
-    const auto sent = kit.Sent(1107);
+    const auto sent = SynRequests();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_NE(sent[0].find("Bryn"), std::string::npos);
     Syn().SetRank(0);

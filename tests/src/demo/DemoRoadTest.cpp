@@ -83,6 +83,7 @@
 #include "ui/creatures/DlgBestionBar.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/character/DlgRoleFrame.h"
+#include "ui/character/DlgSkillTabs.h"
 #include "gui/KvImage.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/trade/DlgItemBag.h"
@@ -885,6 +886,31 @@ TEST_F(DemoRoadTest, TheRoleButtonShowsTheEquipmentTheHeroEntersIn) {
     EXPECT_FALSE(pEmpty->HasIcon());
 }
 
+// The character page shows what the server sent: life and mana with their
+// most, and the fighting values the worn pieces' type records carry; the
+// skill page lists the skills the server sent with the hero's skill points.
+TEST_F(DemoRoadTest, TheCharacterAndSkillPagesShowTheHerosValuesAndSkills) {
+    StartServer();
+    StartRoad();
+    RunRoad(3000, [&] {
+        return Passed("the map entered") && g_objHero.GetEquipment(8) && g_objHero.GetMagicAmount() == 7 &&
+               g_objHero.GetUserAttrib(87) == 6;
+    });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    EXPECT_EQ(g_objHero.GetProfession(), 10);
+    ClickCtrl(GetDlgMain(), 1005);
+    for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
+    CDlgRoleEquip& equip = GetDlgRoleFrame().m_dlgRoleEquip;
+    ASSERT_TRUE(equip.IsWindowVisible());
+    const char* const kValues[] = {"1240/1240", "380/380", "185", "73", "60", "48"};
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(equip.m_staValue[i].GetWindowTextString(), kValues[i]) << "value " << i;
+    ClickCtrl(GetDlgMain(), 1022);
+    for (int i = 0; i < 3; ++i) m_kit.RunAppFrame();
+    const CDlgSkillTreeNormal& tree = GetDlgSkillTabs().m_dlgTreeNormal;
+    ASSERT_TRUE(tree.IsWindowVisible());
+    EXPECT_FALSE(tree.GetEntries().empty());
+}
+
 // In the world the hero picks Tamsin, and the head portrait's menu views her
 // equipment: the server answers the inspection (9576) with her worn pieces
 // and the look query (string action 16) with her name, and the view opens
@@ -954,6 +980,13 @@ TEST_F(DemoRoadTest, TheFriendsPageShowsTheCardAndTheTeamColumnTamsinsRow) {
     for (int i = 0; i < 300 && group.GetRowMemberId(1) == 0; ++i) m_kit.RunAppFrame();
     EXPECT_NE(std::string::npos, ServerLog().find("game: team of Varn and Tamsin made")) << ServerLog();
     EXPECT_EQ(group.GetRowMemberId(1), 1000200u);
+    const CTeamMemberInfo* pMate = g_objHero.GetTeamMember(1000200);
+    ASSERT_NE(pMate, nullptr);
+    EXPECT_STREQ(pMate->szName, "Tamsin");
+    EXPECT_EQ(pMate->usLevel, 42) << "the level of her friend record";
+    for (int i = 0; i < 100 && g_objHero.GetTeamMember(1000200)->dwMaxLife == 0; ++i) m_kit.RunAppFrame();
+    EXPECT_EQ(g_objHero.GetTeamMember(1000200)->dwMaxLife, 980u) << "her life comes as her attributes";
+    EXPECT_EQ(g_objHero.GetTeamMember(1000200)->dwLife, 980u);
     EXPECT_TRUE(group.RowHasMember(1));
     EXPECT_FALSE(group.RowHasMember(2));
     EXPECT_EQ(group.GetTeamState(), CDlgGroup::TEAM_LEADER);

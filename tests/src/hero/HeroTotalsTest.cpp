@@ -54,10 +54,10 @@ TEST_F(HeroTotalsTest, EquipmentAddsItsValuesAndItsAdditionRecord) {
     GetItemTypeData()->SetAddition(1300000, 2, add);
     // Level 0: the record of level 0 counts, but not addition value 8.
     CItem* pPlain = Worn(1, 1300003, 0);  // the record of 1300000
-    pPlain->m_usItemValue1 = 5;
-    pPlain->m_sDefence = -3;
-    pPlain->m_usMagicAttack = 7;
-    pPlain->m_usMagicDefence = 9;
+    pPlain->GetInfo().usBase15 = 5;
+    pPlain->GetInfo().sBase17 = -3;
+    pPlain->GetInfo().usBase30 = 7;
+    pPlain->GetInfo().usBase31 = 9;
     pPlain->m_dwItemValue5 = 5;
     EXPECT_EQ(hero.GetAttribTotal1(), 205);
     EXPECT_FLOAT_EQ(hero.GetEquipSum2(), 397.0f);
@@ -71,7 +71,7 @@ TEST_F(HeroTotalsTest, EquipmentAddsItsValuesAndItsAdditionRecord) {
     EXPECT_EQ(hero.GetAttribTotal5(), 5 + 1 + 800);
     // An item type without a record adds its own values only.
     hero.m_pEquipment[33] = nullptr;
-    Worn(2, 5550000, 4)->m_usItemValue1 = 1;
+    Worn(2, 5550000, 4)->GetInfo().usBase15 = 1;
     EXPECT_EQ(hero.GetAttribTotal1(), 206);
 }
 
@@ -80,7 +80,7 @@ TEST_F(HeroTotalsTest, NegativeSumsOfTotals135GiveZero) {
     hero.SetAttribBase(1, -50);
     hero.SetAttribBase(3, -50);
     hero.SetAttribBase(5, -50);
-    Worn(1, 5550000, 0)->m_usItemValue1 = 10;
+    Worn(1, 5550000, 0)->GetInfo().usBase15 = 10;
     EXPECT_EQ(hero.GetAttribTotal1(), 0);
     EXPECT_EQ(hero.GetAttribTotal3(), 0);
     EXPECT_EQ(hero.GetAttribTotal5(), 0);

@@ -136,9 +136,9 @@ protected:
                 BYTE ucAddition) {
         CItem* pItem = new CItem(static_cast<DWORD>(900 + nPosition), idType);
         pItem->m_sDodge = sDodge;
-        pItem->m_sDefence = sDefence;
-        pItem->m_usMagicAttack = usMagicAttack;
-        pItem->m_usMagicDefence = usMagicDefence;
+        pItem->GetInfo().sBase17 = sDefence;
+        pItem->GetInfo().usBase30 = usMagicAttack;
+        pItem->GetInfo().usBase31 = usMagicDefence;
         pItem->m_ucAdditionLevel = ucAddition;
         g_objHero.SetEquipment(nPosition + 1, pItem);
         m_vecItem.push_back(pItem);

@@ -374,6 +374,8 @@ TEST_F(PlayerShowTest, SyndicateLineFollowsTheRankAndTheTypeBetweenFrames) {
     };
     p->GetSynMgr()->SetRank(990);
     EXPECT_EQ(lineTexts(), "Oaks|Oaks|Second leader|Second leader|");
+    // The rank stands one space after the name, not against it.
+    EXPECT_EQ(QueuedText(3)->m_nX - QueuedText(1)->m_nX, 5 * (CMyBitmap::GetFontSize() / 2));
     p->GetSynMgr()->SetRank(890);
     EXPECT_EQ(lineTexts(), "Oaks|Oaks|Elder|Elder|");
     p->GetSynMgr()->SetSynType(14, FALSE);

@@ -251,9 +251,17 @@ TEST_F(RoleEquipTest, ValuesShowTheHeroWithEquipmentAndTheDefenceTipsTellThePart
     g_objHero.m_nOwnDefence = 40;
     g_objHero.m_nOwnAttack = 100;
     g_objHero.m_nDodge = 7;
+    // The armour's values come from its type record.
+    ItemTypeInfo info;
+    const BOOL bHadType = GetItemTypeData()->GetItemType(130005, info);
+    const ItemTypeInfo oldInfo = info;
+    info.idType = 130005;
+    info.sBase17 = 25;
+    info.usBase15 = 12;
+    GetItemTypeData()->SetItemType(130005, info);
+    // Made as the item message makes it: created from its type.
     CItem* pArmour = Wear(3, 130005);
-    pArmour->m_sDefence = 25;
-    pArmour->m_usItemValue1 = 12;
+    ASSERT_TRUE(pArmour->Create(500003, 130005));
     g_objHero.SetMaxLife(500);
     g_objHero.SetLife(321);
     Open();
@@ -266,6 +274,7 @@ TEST_F(RoleEquipTest, ValuesShowTheHeroWithEquipmentAndTheDefenceTipsTellThePart
     g_objHero.m_nOwnDefence = 0;
     g_objHero.m_nOwnAttack = 0;
     g_objHero.m_nDodge = 0;
+    if (bHadType) GetItemTypeData()->SetItemType(130005, oldInfo);
 }
 
 TEST_F(RoleEquipTest, TheSpiritPageSendsTheSpiritOutUnlessTheHeroMayNotMoveIt) {

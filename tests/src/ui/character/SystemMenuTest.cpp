@@ -231,11 +231,13 @@ TEST_F(SystemMenuTest, NamesOffTellsTheMapAndTheMainWindowAndSendsNothing) {
     EXPECT_EQ(Graph().m_chkNamesOn.GetCheckValue(), 0);
     EXPECT_TRUE(Posted(CommandsWithData(), 114, 0));
     EXPECT_FALSE(GetGameMap()->IsShowNames());
+    EXPECT_EQ(GetGameMap()->GetShowAllInfo(), 0) << "the roles' names go with the switch";
     EXPECT_EQ(RedLines("Names off"), 1u);
     EXPECT_TRUE(Sent().All().empty());
     kit.ClickCtrl(Graph(), CDlgSetupGraph::IDC_NAMES_ON);
     EXPECT_TRUE(Posted(CommandsWithData(), 114, 1));
     EXPECT_TRUE(GetGameMap()->IsShowNames());
+    EXPECT_NE(GetGameMap()->GetShowAllInfo(), 0) << "every role shows its name";
     // The names line of the page's start-up does not come back at a showing.
     ClearChat();
     kit.ClickCtrl(Menu(), CDlgSystemMenu::IDC_CLOSE);

@@ -522,7 +522,7 @@ TEST_F(TargetHeadTest, SyndicateChoiceInvitesByRankAndAsksARecruiterOtherwise) {
         kit.Sent();
         Choose(CDlgTargetHead::MENU_SYNDICATE);
         EXPECT_TRUE(SaidLast(c.idText));
-        EXPECT_TRUE(SentOf(1107).empty());
+        EXPECT_TRUE(Requests(1107).empty()) << "no request about the target";
     }
     theirs.SetSynId(0);
     Choose(CDlgTargetHead::MENU_SYNDICATE);

@@ -24,11 +24,15 @@
 #include "tests/support/Packet.h"
 #include "views/LoginAnswerList.h"
 #include "ui/system/DlgRoleRegist.h"
+#include "ui/chat/DlgChatBar.h"
 
 namespace {
 
 // The login's "NEW_ROLE" opens the page (command 3), as for a new account.
+// A new account makes its character before it enters the game: the game's
+// chat bar, which the gallery's world has up, is not there yet.
 void OpenRegistPageForGallery(testkit::GalleryKit& kit) {
+    GetDlgChatBar().ShowWindow(SW_HIDE);
     kit.Command(3, 0);
     kit.RunFrames(3);
 }
@@ -48,6 +52,7 @@ void OpenCreateRoleForGallery(testkit::GalleryKit& kit) {
 void CloseCreateRoleForGallery() {
     GetDlgCreateRole().ShowWindow(SW_HIDE);
     GetDlgRoleRegist().ShowWindow(SW_HIDE);
+    GetDlgChatBar().ShowWindow(SW_SHOW);
 }
 
 }  // namespace
