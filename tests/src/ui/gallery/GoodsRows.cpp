@@ -165,7 +165,9 @@ GALLERY_ROW(CDlgDatePicker, "window number 77 (command 4009)") {
     return &GetDlgDatePicker();
 }
 
-GALLERY_ROW(CDlgStorageMenu, "the storage view (command 4211 with 0), the alternate side's menu") {
+GALLERY_ROW(CDlgStorageMenu, "a VIP hero's storage view (command 4211 with 0), the alternate side's menu with its storage buttons") {
+    g_objHero.SetVipLevel(3);
+    kit.AtEnd([] { g_objHero.SetVipLevel(0); });
     OpenStorageView(kit);
     return &GetDlgStorageMenu(2);
 }
@@ -175,10 +177,19 @@ GALLERY_ROW(CDlgItemBagEx, "the storage view shows the alternate character's bag
     return &GetDlgItemBagEx();
 }
 
-GALLERY_ROW(CDlgDepotMoney, "the storage menu's warehouse button of the alternate side (command 870)") {
+GALLERY_ROW(CDlgDepotMoney, "a VIP hero's storage view: the alternate side's money storage button, an amount typed") {
+    g_objHero.SetVipLevel(3);
+    kit.AtEnd([] { g_objHero.SetVipLevel(0); });
     OpenStorageView(kit);
-    kit.Command(870, 1000);
-    return &GetDlgDepotMoney();
+    kit.ClickCtrl(GetDlgStorageMenu(2), 3278);
+    kit.RunFrames(2);
+    CDlgDepotMoney& depot = GetDlgDepotMoney();
+    // The server's answer to the money tab's query: the alternate side's deposit.
+    GetHeroDepot()->SetDepotMoney(380000);
+    kit.Command(4215);
+    kit.TypeInto(depot, 3288, "20000");
+    kit.RunFrames(1);
+    return &depot;
 }
 
 GALLERY_ROW(CDlgTradeMoney, "the storage menu's gold button (command 869)") {
