@@ -6,7 +6,6 @@
 #include "messages/MsgTaskDialog.h"
 #include "tests/src/ui/tasks/TaskKit.h"
 #include "tests/support/GalleryKit.h"
-#include "tests/support/Gbk.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "ui/main/DlgMain.h"
@@ -114,7 +113,7 @@ std::string GalleryPlayerTask() {
     w.U32(500).U32(4711).U32(3).U8(7).U8(9).U8(1).U8(2);
     // Two rewards (the item type first in 8 bytes), three empty.
     w.U32(1060003).Zeros(4).U32(1060005).Zeros(4).Zeros(24);
-    return w.Strings({"Wolf pelts", "The tanner by the ford pays well for three good pelts.", testkit::Gbk("狼皮")})
+    return w.Strings({"Wolf pelts", "The tanner by the ford pays well for three good pelts.", "狼皮"})
         .Zeros(3)
         .Build();
 }
@@ -177,7 +176,7 @@ GALLERY_ROW(CDlgPlayerTaskSet, "command 1100 opens the publish form, filled in, 
     }
     GetDlgItemBag().ShowWindow(SW_HIDE);
     kit.ClickCtrl(form, CDlgPlayerTaskSet::IDC_ITEM);
-    form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_NAME)->SetWindowTextA("MoonLantern");
+    form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_NAME)->SetWindowTextA("月光灯笼");
     form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_COUNT)->SetWindowTextA("3");
     kit.ClickCtrl(form.m_dlgEdit1, CDlgPlayerTaskEdit1::IDC_OK);
     kit.RunFrames(2);
