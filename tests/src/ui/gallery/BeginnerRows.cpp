@@ -136,8 +136,10 @@ GALLERY_ROW(CDlgSpiritSkillTaskBtn, "a beginner step shows the flashing spirit-s
     return ShownByStep(kit, GetDlgSpiritSkillTaskBtn());
 }
 
-GALLERY_ROW(CDlgCrystalBallToggle, "command 913 with 1, as the map view posts it when it opens") {
+GALLERY_ROW(CDlgCrystalBallToggle, "command 913 with 1, as the map view posts it when it opens; the view folded away by its hide button") {
     kit.Command(913, 1);
+    kit.RunFrames(2);
+    kit.ClickCtrl(GetDlgCrystalBallToggle(), CDlgCrystalBallToggle::IDC_HIDE);
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgCrystalBallToggle().ShowWindow(SW_HIDE); });
     return &GetDlgCrystalBallToggle();
