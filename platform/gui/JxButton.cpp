@@ -53,9 +53,28 @@ void CJxCheck::ShowPlainBlock() {
     platform::gui::DrawFramedBlock(box, m_nChecked ? 0xffe0e0e0 : 0xff101010, 0xffe0e0e0);
 }
 
+std::string CJxButton::ShownCaption(const std::string& strCaption) {
+    std::string out;
+    out.reserve(strCaption.size());
+    for (size_t i = 0; i < strCaption.size(); ++i) {
+        if (strCaption[i] != '&') {
+            out += strCaption[i];
+        } else if (i + 1 < strCaption.size() && strCaption[i + 1] == '&') {
+            out += '&';
+            ++i;
+        }
+    }
+    return out;
+}
+
+void CJxButton::ShowWindowText() {
+    if (!m_bShowText || m_strText.empty()) return;
+    DrawText(m_rcWindow, ShownCaption(m_strText), m_bEnabled ? m_dwFontColor : 0x808080);
+}
+
 void CJxCheck::ShowWindowText() {
     if (!m_bShowText || m_strText.empty()) return;
     RECT rect = m_rcWindow;
     rect.left += 18;
-    DrawText(rect, m_strText, m_bEnabled ? m_dwFontColor : 0x808080);
+    DrawText(rect, ShownCaption(m_strText), m_bEnabled ? m_dwFontColor : 0x808080);
 }

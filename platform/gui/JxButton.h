@@ -3,10 +3,16 @@
 // WM_COMMAND with the control id (code 0); a right click sends code 5.
 #pragma once
 
+#include <string>
+
 #include "platform/gui/JxCtrl.h"
 
 class CJxButton : public CJxCtrl {
 public:
+    // A caption as a button shows it: a single '&' marks the next character
+    // and is not drawn, "&&" draws one '&' (a GBK trail byte is never '&').
+    static std::string ShownCaption(const std::string& strCaption);
+
     CJxButton();
     void SetChecked(int nChecked) override;
     void OnLButtonDown(UINT nFlags, POINT pt) override;
@@ -17,6 +23,8 @@ public:
     BOOL EnableWindow(BOOL bEnable) override;
 
 protected:
+    void ShowWindowText() override;
+
     BYTE m_bRPressed = 0;
 };
 

@@ -19,13 +19,18 @@ namespace testkit {
 // (item type id, price)
 using ShopGoods = std::vector<std::pair<DWORD, DWORD>>;
 
-// Puts an item type into the item type data unless it is known already.
-inline void EnsureItemType(DWORD idType, const std::string& strName, DWORD dwPrice) {
-    if (GetItemTypeData()->GetItemType(idType)) return;
+// Puts an item type into the item type data, over the sample's record of it.
+inline void PutItemType(DWORD idType, const std::string& strName, DWORD dwPrice) {
     ItemTypeInfo info;
     info.SetName(strName.c_str());
     info.dwPrice = dwPrice;
     GetItemTypeData()->SetItemType(idType, info);
+}
+
+// Puts an item type into the item type data unless it is known already.
+inline void EnsureItemType(DWORD idType, const std::string& strName, DWORD dwPrice) {
+    if (GetItemTypeData()->GetItemType(idType)) return;
+    PutItemType(idType, strName, dwPrice);
 }
 
 inline void WriteShopFile(const ClientFolder& folder, const std::string& text) {

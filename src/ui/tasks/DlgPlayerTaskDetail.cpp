@@ -207,7 +207,8 @@ LRESULT CDlgTaskItemPick::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 
 void CDlgTaskItemPick::OnSlotClick() {
     if (!g_bHoldingIcon || !g_pShellDlg) return;
-    const DWORD idItem = g_pShellDlg->GetHeld().idHeld;
+    // The held cell's key is the item's id; its shown id is the item's type.
+    const DWORD idItem = g_pShellDlg->GetHeld().dwKey;
     CItem* pItem = g_objHero.FindItem(idItem, true);
     if (!pItem) return;
     m_idItem = idItem;

@@ -101,6 +101,9 @@ void CDlgBillboardList::SetBoard(const char* pszAuthor, const char* pszText, int
 
 void CDlgBillboardList::Store(int nIndex, const char* pszAuthor, const char* pszText) {
     Board& board = m_board[nIndex];
+    // The copy writes no terminator: a shorter text must not keep the old tail.
+    std::memset(board.szAuthor, 0, sizeof board.szAuthor);
+    std::memset(board.szText, 0, sizeof board.szText);
     CopyDBCSString(board.szAuthor, pszAuthor ? pszAuthor : "", AUTHOR_SIZE);
     CopyDBCSString(board.szText, pszText ? pszText : "", TEXT_SIZE);
 }
@@ -138,7 +141,7 @@ void CDlgBillboardList::Rebuild(int nIndex) {
     board.szHeader[0] = '\0';
     if (board.szAuthor[0] != '\0')
         FormatGameText(board.szHeader, sizeof board.szHeader, GameText(kBoardHeader), {board.szAuthor});
-    char szLine[160 + 1];
+    char szLine[160 + 1] = {};
     std::snprintf(szLine, sizeof szLine, "%s", board.szHeader);
     const size_t nHead = std::strlen(szLine);
     CopyDBCSString(szLine + nHead, board.szText, static_cast<int>(sizeof szLine - 1 - nHead));

@@ -23,6 +23,10 @@ public:
     RECT GetAuthorRect(int nBoard) const;
     // The author whose name the mouse is over, "" when none.
     const char* GetPublisherName() const;
+    // The scrolling text of a board (1 to 3; any other number gives the first).
+    const CKvScrollText& GetScroll(int nBoard) const {
+        return m_board[nBoard >= 1 && nBoard <= BOARDS ? nBoard - 1 : 0].scroll;
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void ShowDialog() override;
 

@@ -11,6 +11,7 @@
 #include "platform/gui/JxStatic.h"
 #include "platform/gui/TextLines.h"
 #include "tests/support/DialogKit.h"
+#include "tests/support/TextTrace.h"
 
 namespace {
 
@@ -51,6 +52,32 @@ TEST_F(AllKinds, ButtonFramesFollowTheState) {
     btn->SetCurFrame(0);
     btn->AdjustFrame();
     EXPECT_EQ(0, btn->GetCurFrame());
+}
+
+// Button and check captions draw a single '&' as Windows does: hidden (it
+// marks the next character), "&&" as one '&'; static texts keep theirs.
+TEST_F(AllKinds, ButtonCaptionsHideTheirPrefixMark) {
+    const struct {
+        const char* pszCaption;
+        const char* pszShown;
+    } cases[] = {
+        {"复活宠兽&使用复活药", "复活宠兽使用复活药"},
+        {"&Save", "Save"},
+        {"Salt && pepper", "Salt & pepper"},
+        {"end&", "end"},
+        {"plain", "plain"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(CJxButton::ShownCaption(c.pszCaption), c.pszShown) << c.pszCaption;
+
+    Ctrl<CJxButton>(6001)->SetWindowTextA("Buy & sell");
+    Ctrl<CJxCheck>(6002)->SetWindowTextA("&Mute");
+    Ctrl<CJxStatic>(6003)->SetWindowTextA("Tea & cake");
+    testkit::TextTrace trace;
+    kit.Draw();
+    EXPECT_TRUE(trace.Has("Buy  sell"));
+    EXPECT_FALSE(trace.Has("Buy & sell"));
+    EXPECT_TRUE(trace.Has("Mute"));
+    EXPECT_TRUE(trace.Has("Tea & cake"));
 }
 
 TEST_F(AllKinds, ADisabledButtonIsNotClicked) {

@@ -330,7 +330,7 @@ TEST_F(WindowProcCommandsTest, AStoreChangeRedrawsTheWindowOfItsKindAndTheBroodG
         if (!pRankPage->GetWindowTextString().empty()) ++nRankFills;
         if (!pHatchPage->GetWindowTextString().empty()) ++nHatchFills;
         if (!pHostName->GetWindowTextString().empty()) ++nViewFills;
-        if (pAuctionName->GetWindowTextString() == "HealingTea") ++nAuctionFills;
+        if (pAuctionName->GetWindowTextString() == GetItemTypeData()->GetTypeName(1060011)) ++nAuctionFills;
         if (!pDepotName->GetWindowTextString().empty()) ++nDepotFills;
         EXPECT_EQ(counts(), expected);
         EXPECT_TRUE(broodListed());

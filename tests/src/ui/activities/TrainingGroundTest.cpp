@@ -163,7 +163,7 @@ TEST_F(TrainingGroundTest, ARowPressedIsSelectedAndTheHerosNameIsNotPicked) {
 }
 
 TEST_F(TrainingGroundTest, ConditionLinesByKind) {
-    testkit::EnsureItemType(1050001, "Iron sword", 100);
+    testkit::PutItemType(1050001, "Iron sword", 100);
     const std::tm* pNow = GetServerTm();
     ASSERT_NE(pNow, nullptr);
     const int nToday = (pNow->tm_year - 100) * 10000 + (pNow->tm_mon + 1) * 100 + pNow->tm_mday;

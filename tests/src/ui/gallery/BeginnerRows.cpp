@@ -136,15 +136,29 @@ GALLERY_ROW(CDlgSpiritSkillTaskBtn, "a beginner step shows the flashing spirit-s
     return ShownByStep(kit, GetDlgSpiritSkillTaskBtn());
 }
 
-GALLERY_ROW(CDlgCrystalBallToggle, "command 913 with 1, as the map view posts it when it opens") {
+GALLERY_ROW(CDlgCrystalBallToggle, "command 913 with 1, as the map view posts it when it opens; the view folded away by its hide button") {
     kit.Command(913, 1);
+    kit.RunFrames(2);
+    kit.ClickCtrl(GetDlgCrystalBallToggle(), CDlgCrystalBallToggle::IDC_HIDE);
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgCrystalBallToggle().ShowWindow(SW_HIDE); });
     return &GetDlgCrystalBallToggle();
 }
 
-GALLERY_ROW(CDlgBeginnerReward, "a beginner step shows the reward preview of three items") {
-    return ShownByStep(kit, GetDlgBeginnerReward());
+GALLERY_ROW(CDlgBeginnerReward, "a beginner step shows the reward preview of three items, the next step its notice below it") {
+    const unsigned idTask = 9981;
+    testkit::WriteBeginnerTasks({{{"Task", std::to_string(idTask)}, {"NoAutoStart", "1"}}},
+                                {{idTask, {{"Type", "16"}, {"TargetDlg", std::to_string(CDlgBeginnerReward::IDD)}}},
+                                 {idTask, {{"Type", "26"}, {"Params", "372;490;310270;2"}}},
+                                 {idTask, {{"Type", "3"}}}});
+    GetBeginnerTaskManager().StartTask(idTask, TRUE);
+    kit.RunFrames(4);
+    kit.AtEnd([] {
+        GetBeginnerTaskManager().Reset();
+        GetDlgBeginnerReward().ShowWindow(SW_HIDE);
+        GetDlgNextCloseNotice().ShowWindow(SW_HIDE);
+    });
+    return &GetDlgBeginnerReward();
 }
 
 GALLERY_ROW(CDlgIntroProTeam, "a beginner step shows the team play introduction") {

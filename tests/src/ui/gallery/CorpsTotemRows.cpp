@@ -86,8 +86,7 @@ GALLERY_ROW(CDlgCorpsTotemRank, "command 544, then the server's first page of 14
     corps_totem_rows::JoinCorps(kit, 890);
     kit.Command(544);
     kit.RunFrames(1);
-    const char* const kNames[] = {"EmberFox", "ReedHeron", "AshWolf", "MossToad", "GreyOwl",
-                                  "CinderPup", "Thornback", "Duskwing", "Marrowcat", "Stonejaw"};
+    const char* const kNames[] = {"焰狐", "苇鹭", "灰狼", "苔蟾", "灰枭", "烬犬", "棘背", "暮翼", "髓猫", "石颚"};
     std::vector<std::string> lines;
     char sz[64];
     for (int i = 0; i < 10; ++i) {

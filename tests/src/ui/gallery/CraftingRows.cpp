@@ -103,6 +103,9 @@ GALLERY_ROW(CDlgEquipImprove, "the server opens window 23 (command 1124); a qual
     goodskit::DropFromBag(kit, *pPearl, dlg, CDlgEquipImprove::IDC_MATERIAL);
     kit.Shell().MoveAsApplication(200, 500);
     kit.RunFrames(2);
+    // Past the tip's blinking: the colour it keeps.
+    kit.Shell().Clock().Advance(3100);
+    kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgEquipImprove().Close();
         g_objHero.ClearPackages();
@@ -119,6 +122,9 @@ GALLERY_ROW(CDlgEquipLevelUp, "the server opens window 25 (command 1126); a mail
     goodskit::DropFromBag(kit, *pItem, dlg, CDlgEquipLevelUp::IDC_ITEM);
     goodskit::DropFromBag(kit, *pStar, dlg, CDlgEquipLevelUp::IDC_MATERIAL);
     kit.Shell().MoveAsApplication(200, 500);
+    kit.RunFrames(2);
+    // Past the tip's blinking: the colour it keeps.
+    kit.Shell().Clock().Advance(3100);
     kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgEquipLevelUp().Close();

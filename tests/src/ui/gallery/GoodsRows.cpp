@@ -57,7 +57,7 @@ CDlgTrade& OpenTrade(testkit::GalleryKit& kit) {
 
 // The mall of the sample: a recommended goods, goods of two tabs with marks.
 void OpenSampleMall(testkit::GalleryKit& kit) {
-    std::vector<testkit::MallGoods> goods = {{1090001, 120, "recommend", "none", "Daily_pick"},
+    std::vector<testkit::MallGoods> goods = {{1090001, 120, "recommend", "none", "每日精选"},
                                              {1050001, 300, "recommend", "hot", "null"}};
     const char* const kMarks[] = {"price", "new", "hot", "refine", "none", "none", "new"};
     for (DWORD i = 0; i < 7; ++i) goods.push_back({1060001 + i, 20 + 5 * i, i < 3 ? "special" : "item", kMarks[i]});
@@ -83,8 +83,6 @@ std::string DetainedTotals(uint32_t dwRedeem, uint32_t dwClaim, uint32_t dwMode)
     return testkit::PacketWriter(1142).U32(dwRedeem).U16(5).U16(0).U32(dwClaim).U32(dwMode).Build();
 }
 std::string DetainedPage(uint16_t usKind, int nRecords) {
-    testkit::EnsureItemType(1050001, "Iron sword", 100);
-    testkit::EnsureItemType(1090001, "Bronze ring", 60);
     testkit::PacketWriter w(1142);
     w.U32(0).U16(usKind).U16(0).U32(0).U16(static_cast<uint16_t>(nRecords)).U16(0);
     for (int i = 0; i < nRecords; ++i)
@@ -165,7 +163,9 @@ GALLERY_ROW(CDlgDatePicker, "window number 77 (command 4009)") {
     return &GetDlgDatePicker();
 }
 
-GALLERY_ROW(CDlgStorageMenu, "the storage view (command 4211 with 0), the alternate side's menu") {
+GALLERY_ROW(CDlgStorageMenu, "a VIP hero's storage view (command 4211 with 0), the alternate side's menu with its storage buttons") {
+    g_objHero.SetVipLevel(3);
+    kit.AtEnd([] { g_objHero.SetVipLevel(0); });
     OpenStorageView(kit);
     return &GetDlgStorageMenu(2);
 }
@@ -175,10 +175,19 @@ GALLERY_ROW(CDlgItemBagEx, "the storage view shows the alternate character's bag
     return &GetDlgItemBagEx();
 }
 
-GALLERY_ROW(CDlgDepotMoney, "the storage menu's warehouse button of the alternate side (command 870)") {
+GALLERY_ROW(CDlgDepotMoney, "a VIP hero's storage view: the alternate side's money storage button, an amount typed") {
+    g_objHero.SetVipLevel(3);
+    kit.AtEnd([] { g_objHero.SetVipLevel(0); });
     OpenStorageView(kit);
-    kit.Command(870, 1000);
-    return &GetDlgDepotMoney();
+    kit.ClickCtrl(GetDlgStorageMenu(2), 3278);
+    kit.RunFrames(2);
+    CDlgDepotMoney& depot = GetDlgDepotMoney();
+    // The server's answer to the money tab's query: the alternate side's deposit.
+    GetHeroDepot()->SetDepotMoney(380000);
+    kit.Command(4215);
+    kit.TypeInto(depot, 3288, "20000");
+    kit.RunFrames(1);
+    return &depot;
 }
 
 GALLERY_ROW(CDlgTradeMoney, "the storage menu's gold button (command 869)") {

@@ -2,7 +2,6 @@
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
-#include "tests/support/ShopKit.h"
 #include "gui/TimeNow.h"
 #include "ui/activities/DlgInstanceExit.h"
 #include "ui/activities/DlgInstanceInvite.h"
@@ -293,8 +292,6 @@ GALLERY_ROW(CDlgMissionAssess, "a finished mission's score sheet (2220 action 11
     pMgr->AddRank({{100, 3, 0, 1, 0, 250, 0}}, 1);
     const char* const kMate[] = {"Tamsin", "Orrel", "Brannoc", "Ysolde", "Perrin"};
     for (int i = 0; i < 5; ++i) pMgr->AddResult({kMate[i], 10020001 + i, static_cast<BYTE>(i != 3)});
-    testkit::EnsureItemType(1050001, "Iron sword", 100);
-    testkit::EnsureItemType(1090001, "Bronze ring", 60);
     GetDlgMissionAssess().ShowWindow(SW_SHOW);
     // The reveal starts again on each showing: run it through to its end.
     auto reveal = [&kit] {
@@ -404,8 +401,6 @@ GALLERY_ROW(CDlgMercLevel, "the mercenary level from the character panel (comman
 }
 
 GALLERY_ROW(CDlgMercTaskDetail, "the first mission of the sample's \"ini/wen.ini\" (opened by its dialog id)") {
-    testkit::EnsureItemType(1050001, "Iron sword", 100);
-    testkit::EnsureItemType(1090001, "Bronze ring", 60);
     GetDlgMercTaskDetail().ShowWindow(SW_SHOW);
     kit.RunFrames(1);
     kit.AtEnd([] { GetDlgMercTaskDetail().ShowWindow(SW_HIDE); });
@@ -443,7 +438,6 @@ GALLERY_ROW(CDlgTrainingMembers, "the training ground's roster of 15 (string act
 }
 
 GALLERY_ROW(CDlgPagedInfo, "a training ground's conditions, met lines green and the unmet one red") {
-    testkit::EnsureItemType(1050001, "Iron sword", 100);
     CDlgPagedInfo& info = GetDlgPagedInfo();
     info.ClearLines();
     auto add = [&info](int nKind, const char* pszParam, int nValue) {

@@ -67,12 +67,16 @@ GALLERY_ROW(CDlgMemberDismissList, "command 505 from the syndicate window, three
     return &list;
 }
 
-GALLERY_ROW(CDlgMiniMap, "shown at game start in the top right corner, the hero's mark on the sample map") {
+GALLERY_ROW(CDlgMiniMap, "shown at game start in the top right corner, the hero's mark on the sample map, zoomed in once") {
+    kit.RunFrames(2);
+    kit.ClickCtrl(GetDlgMiniMap(), CDlgMiniMap::IDC_ZOOM_IN);
     kit.RunFrames(2);
     return &GetDlgMiniMap();
 }
 
-GALLERY_ROW(CDlgChatAreaButtons, "shown at game start beside the chat lines") {
+GALLERY_ROW(CDlgChatAreaButtons, "shown at game start beside the chat lines, the height button pressed") {
+    kit.RunFrames(2);
+    kit.ClickCtrl(GetDlgChatAreaButtons(), CDlgChatAreaButtons::IDC_HEIGHT);
     kit.RunFrames(2);
     return &GetDlgChatAreaButtons();
 }

@@ -104,13 +104,16 @@ GALLERY_ROW(CDlgTaskBoardIntro, "the family task board's introduction button") {
 
 namespace {
 
+// The sample's wolf pelt, the item the published task asks for.
+constexpr DWORD kWolfPelt = 1070001;
+
 // A published item task as the server sends it (2039).
 std::string GalleryPlayerTask() {
     testkit::PacketWriter w(2039);
     w.U32(500).U32(4711).U32(3).U8(7).U8(9).U8(1).U8(2);
     // Two rewards (the item type first in 8 bytes), three empty.
     w.U32(1060003).Zeros(4).U32(1060005).Zeros(4).Zeros(24);
-    return w.Strings({"Wolf pelts", "The tanner by the ford pays well for three good pelts.", "Wolf pelt"})
+    return w.Strings({"Wolf pelts", "The tanner by the ford pays well for three good pelts.", "狼皮"})
         .Zeros(3)
         .Build();
 }
@@ -134,13 +137,25 @@ GALLERY_ROW(CDlgPlayerTaskList, "command 1097 lists the tasks to take; the serve
     return &GetDlgPlayerTaskList();
 }
 
-GALLERY_ROW(CDlgTaskItemPick, "the item task's submit button opens the item picker") {
+GALLERY_ROW(CDlgTaskItemPick, "the item task's submit button opens the item picker; the pelt taken from the bag put in") {
+    testkit::PutInPackage(8300011, kWolfPelt);
+    kit.AtEnd([] {
+        GetDlgTaskItemPick().ShowWindow(SW_HIDE);
+        GetDlgItemBag().ShowWindow(SW_HIDE);
+        g_objHero.ClearPackages();
+    });
     kit.Receive(GalleryPlayerTask());
     kit.RunFrames(2);
     kit.Command(1096);
     kit.Command(103);
     kit.ClickCtrl(GetDlgPlayerTaskDetail(), CDlgPlayerTaskDetail::IDC_OK);
     kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgMain(), 1007);
+    kit.RunFrames(1);
+    kit.ClickCtrlCell(GetDlgItemBag(), 1131, 0);
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgTaskItemPick(), CDlgTaskItemPick::IDC_SLOT);
+    kit.RunFrames(2);
     return &GetDlgTaskItemPick();
 }
 
@@ -161,7 +176,7 @@ GALLERY_ROW(CDlgPlayerTaskSet, "command 1100 opens the publish form, filled in, 
     }
     GetDlgItemBag().ShowWindow(SW_HIDE);
     kit.ClickCtrl(form, CDlgPlayerTaskSet::IDC_ITEM);
-    form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_NAME)->SetWindowTextA("MoonLantern");
+    form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_NAME)->SetWindowTextA("月光灯笼");
     form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_COUNT)->SetWindowTextA("3");
     kit.ClickCtrl(form.m_dlgEdit1, CDlgPlayerTaskEdit1::IDC_OK);
     kit.RunFrames(2);

@@ -5,7 +5,6 @@
 #include "tests/support/GalleryKit.h"
 #include "tests/support/VipKit.h"
 #include "tests/support/Packet.h"
-#include "tests/support/ShopKit.h"
 #include "ui/trade/DlgBuyUpgradeOffer.h"
 #include "ui/trade/DlgEcoTimeBuy.h"
 #include "ui/trade/DlgVip.h"
@@ -68,10 +67,6 @@ GALLERY_ROW(CDlgVipAward, "a VIP-2 hero draws from the green wheel, re-rolls onc
 
 GALLERY_ROW(CDlgVipShop, "a VIP-2 hero of level 120 opens the VIP shop with two six-star creatures bought; the cursor on one") {
     const int nLevel = g_objHero.GetLevel();
-    testkit::EnsureItemType(813001, "SixStarEgg", 300);
-    testkit::EnsureItemType(813000, "TwelveStarEgg", 800);
-    testkit::EnsureItemType(813002, "NineteenStarEgg", 1500);
-    testkit::EnsureItemType(729032, "ExpScroll", 200);
     g_objHero.SetLevel(120);
     g_objHero.SetVipLevel(2);
     g_objHero.SetToggleValue(1);

@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "messages/MsgItem.h"
+#include "shell/MyShellDlg.h"
+#include "tests/support/HeroPackages.h"
+#include "ui/main/DlgMain.h"
+#include "ui/trade/DlgItemBag.h"
 #include "tests/src/ui/tasks/TaskKit.h"
 #include "ui/tasks/DlgPlayerTaskDetail.h"
 
@@ -157,6 +161,33 @@ TEST_F(PlayerTaskDetailTest, SubmittingAnItemTaskOpensThePickerWhoseOkHandsTheIt
     kit.ClickCtrl(Detail(), CDlgPlayerTaskDetail::IDC_CANCEL_TASK);
     EXPECT_EQ(Actions(), (std::vector<std::pair<DWORD, DWORD>>{{9617, 4714}, {9610, 0}}))
         << "the list shows again and asks for its page";
+}
+
+// The player takes the item from the bag and clicks the slot: the picker
+// keeps the item's id (not its type, which the held icon also carries),
+// shows its name, and OK hands that item in.
+TEST_F(PlayerTaskDetailTest, TheItemHeldFromTheBagGoesIntoTheSlotAndIsHandedIn) {
+    CItem* pItem = testkit::PutInPackage(8300011, 1060011);
+    kit.AtEnd([] { g_objHero.ClearPackages(); });
+    Show(PlayerTask(4715, 1, 0, "Lotus"), 1096);
+    kit.ClickCtrl(Detail(), CDlgPlayerTaskDetail::IDC_OK);
+    kit.RunFrames(1);
+    CDlgTaskItemPick& pick = GetDlgTaskItemPick();
+    ASSERT_TRUE(pick.IsWindowVisible());
+    kit.ClickCtrl(GetDlgMain(), 1007);
+    kit.RunFrames(1);
+    kit.ClickCtrlCell(GetDlgItemBag(), 1131, 0);
+    kit.RunFrames(1);
+    ASSERT_TRUE(g_bHoldingIcon);
+    kit.ClickCtrl(pick, CDlgTaskItemPick::IDC_SLOT);
+    EXPECT_EQ(pick.GetItemId(), 8300011u);
+    EXPECT_EQ(Text(pick, CDlgTaskItemPick::IDC_SLOT), pItem->GetName());
+    kit.RunFrames(2);
+    kit.Sent();
+    kit.ClickCtrl(pick, CDlgTaskItemPick::IDC_OK);
+    EXPECT_EQ(ItemActions(), (std::vector<ItemAction>{{4715, 8300011, 27}}));
+    EXPECT_FALSE(pick.IsWindowVisible());
+    GetDlgItemBag().ShowWindow(SW_HIDE);
 }
 
 }  // namespace

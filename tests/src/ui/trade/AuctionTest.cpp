@@ -190,7 +190,8 @@ TEST_F(AuctionTest, TheWarehouseKeepsTheChipApartFromTheItemCells) {
     m_kit.RunFrames(2);
     ASSERT_EQ(g_objHero.GetStoreKind(), 60);
     ASSERT_EQ(g_objHero.GetStorageAmount(-1), 4);
-    const char* kNames[] = {"HealingTea", "TravelMap"};
+    // The names of the sample's item types.
+    const char* kNames[] = {"疗伤茶", "旅行地图"};
     for (int i = 0; i < 2; ++i) EXPECT_EQ(Text(Depot(), CDlgAuctionDepot::FIRST_NAME + i), kNames[i]) << i;
     EXPECT_EQ(Text(Depot(), CDlgAuctionDepot::FIRST_NAME + 3), "");
     m_kit.Sent();

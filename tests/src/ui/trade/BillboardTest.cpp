@@ -100,6 +100,28 @@ TEST_F(BillboardTest, AdvertsFillTheirBoardsAndThoseThatCameWhileHiddenShowOnOpe
     for (int n = 1; n <= 3; ++n) EXPECT_STRNE(List().GetAuthor(n), "Nobody");
 }
 
+// What a board scrolls: its lines put together.
+std::string Scrolled(const CDlgBillboardList& list, int nBoard) {
+    std::string out;
+    for (const CScrollTextLine& line : list.GetScroll(nBoard).GetLines()) out += line.szText;
+    return out;
+}
+
+// The scrolled line is the header and the advert and nothing after them: a
+// shorter advert leaves no tail of the one before, and the line built for
+// the scroll ends where the advert ends.
+TEST_F(BillboardTest, ABoardScrollsItsHeaderAndAdvertAndNothingBeyond) {
+    List().ShowWindow(SW_SHOW);
+    m_kit.RunFrames(1);
+    m_kit.Receive(Advert("Marlo", 1, "Fine swords at the east gate, cheap today."));
+    m_kit.RunFrames(2);
+    EXPECT_EQ(Scrolled(List(), 1), "[Marlo] Fine swords at the east gate, cheap today.");
+    m_kit.Receive(Advert("Tamsin", 1, "Tea."));
+    m_kit.RunFrames(2);
+    EXPECT_STREQ(List().GetAuthor(1), "Tamsin");
+    EXPECT_EQ(Scrolled(List(), 1), "[Tamsin] Tea.");
+}
+
 TEST_F(BillboardTest, TheListButtonsOpenThePublishDialogAndTheQueues) {
     List().ShowWindow(SW_SHOW);
     m_kit.RunFrames(1);

@@ -30,7 +30,7 @@ class VipShopTest : public ::testing::Test {
 protected:
     VipShopTest() {
         for (DWORD idType : {813000u, 813001u, 813002u, 729032u})
-            testkit::EnsureItemType(idType, "goods" + std::to_string(idType), kPrice);
+            testkit::PutItemType(idType, "goods" + std::to_string(idType), kPrice);
         m_dwStones = g_objHero.GetMagicStone();
         m_nLevel = g_objHero.GetLevel();
         SetStones(1000);
