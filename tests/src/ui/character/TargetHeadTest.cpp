@@ -271,6 +271,8 @@ TEST_F(TargetHeadTest, TheHeadSitsUnderTheMultiClientBarAndTheIconBarFollowsIt) 
 }
 
 TEST_F(TargetHeadTest, InTheTargetingTutorialALostTargetGivesWayToTheNearestMonster) {
+    // A fresh selector: the distance of an earlier test's Tab step would pass over nearer monsters.
+    g_objHero.GetTargetSelector() = CTargetSelector();
     CPlayer* pMonster = AddPlayer(400777, 3, 100, 0);
     AddPlayer(kOther, 30, 500, 200);
     ASSERT_TRUE(testkit::StartWaitingTask(20175, {}));
