@@ -22,9 +22,9 @@ inline CItem* PutInPackage(CItem* pItem, int nKind = 0) {
 inline CItem* PutInPackage(DWORD idItem, DWORD idType, int nKind = 0) { return PutInPackage(new CItem(idItem, idType), nKind); }
 
 // A bestion or egg item with its creature extension, not yet put anywhere
-// (a store or list that takes it owns it). The type joins the item type
-// table when it is missing and takes the name asked for, so that a name
-// an earlier test gave the type does not stay.
+// (a package, store or list of the hero that takes it owns it). The type
+// joins the item type table when it is missing and takes the name asked for,
+// so that a name an earlier test gave the type does not stay.
 inline CItem* MakeBestion(DWORD idItem, DWORD idType, const char* pszName = "Bestion") {
     const ItemTypeInfo* pKnown = GetItemTypeData()->GetItemType(idType);
     if (!pKnown || std::strcmp(pKnown->szName, pszName) != 0) {
