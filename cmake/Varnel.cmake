@@ -134,8 +134,13 @@ function(varnel_test_options target)
   target_compile_options(${target} PRIVATE "$<$<CONFIG:RelWithDebInfo>:-Og;-g1>")
 endfunction()
 
-# varnel_test_folder(<dir> <name> <library under test>): one GoogleTest executable per test folder.
+# varnel_test_folder(<dir> <name> <library under test> [SHARDS n]): one GoogleTest
+# executable per test folder. With n shards, ctest runs it as n tests
+# <name>-0 ... <name>-<n-1>, each running every n-th of its cases (GoogleTest's
+# own sharding), so that a long executable runs side by side with itself and
+# each part stays well under the time limit.
 function(varnel_test_folder dir name under_test)
+  cmake_parse_arguments(ARG "" "SHARDS" "" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -145,7 +150,17 @@ function(varnel_test_folder dir name under_test)
   varnel_test_pch(${name})
   varnel_test_options(${name})
   varnel_unity(${name})
-  add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
-           WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
-  set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+  if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
+    add_test(NAME ${name} COMMAND ${name} --gtest_brief=1
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name} PROPERTIES TIMEOUT 600)
+    return()
+  endif()
+  math(EXPR last "${ARG_SHARDS} - 1")
+  foreach(index RANGE ${last})
+    add_test(NAME ${name}-${index} COMMAND ${name} --gtest_brief=1
+             WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+    set_tests_properties(${name}-${index} PROPERTIES TIMEOUT 600
+                         ENVIRONMENT "GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+  endforeach()
 endfunction()

@@ -35,7 +35,7 @@ struct CGameDataStore {
     CDataTable<CMotionRow> motionTable;
     CDataTable<CAniGroupInfo> groupTable;
 
-    // Filled on demand, from any thread, under the mutex; never emptied.
+    // Filled on demand, from any thread, under the mutex; emptied with the store.
     std::mutex mutex;
     CPictureCache pictures;
     std::unordered_map<std::string, std::unique_ptr<CAniFile>> aniFiles;  // null: missing file
@@ -76,6 +76,7 @@ struct CGameDataStore {
 // One motion a thread had from a store, by part and number.
 struct CMotionMemo {
     const CGameDataStore* store = nullptr;  // null: nothing kept
+    unsigned long serial = 0;               // the holder's serial with that store
     int motion = 0;
     char part[16] = {};
     CDataMotion* result = nullptr;
@@ -85,6 +86,7 @@ constexpr unsigned kMotionMemoSlots = 64;
 // One animation a thread found in a store, by file and title as asked.
 struct CAniMemo {
     const CGameDataStore* store = nullptr;  // null: nothing kept
+    unsigned long serial = 0;               // the holder's serial with that store
     char file[48] = {};
     char title[32] = {};
     IDataAni* result = nullptr;
@@ -125,21 +127,25 @@ public:
     IDataAni* GetDataAni(const char* file, const char* title, int /*exigence*/, DWORD /*life*/) override {
         if (!file || !title) return nullptr;
         CGameDataStore& s = GameDataStore();
+        const unsigned long serial = GameDataHolder().Serial();
         // The balloons, shadows and effects of every role ask for the same
         // few animations each frame: the thread keeps those it found, by the
-        // names as asked. A store keeps its animations for the whole run and
-        // a reload makes a new store.
+        // names as asked. A store keeps its animations while it lives and a
+        // reload makes a new store with a new serial (at an address a freed
+        // store may have had).
         thread_local CAniMemo memo[kAniMemoSlots];
         const size_t nFile = std::strlen(file), nTitle = std::strlen(title);
         CAniMemo* pMemo = nullptr;
         if (nFile < sizeof memo[0].file && nTitle < sizeof memo[0].title) {
             pMemo = &memo[NameHash(file, nFile, NameHash(title, nTitle, 0)) % kAniMemoSlots];
-            if (pMemo->store == &s && std::strcmp(pMemo->file, file) == 0 && std::strcmp(pMemo->title, title) == 0)
+            if (pMemo->store == &s && pMemo->serial == serial && std::strcmp(pMemo->file, file) == 0 &&
+                std::strcmp(pMemo->title, title) == 0)
                 return pMemo->result;
         }
         IDataAni* ani = FindDataAni(s, file, title);
         if (pMemo && ani) {
             pMemo->store = &s;
+            pMemo->serial = serial;
             std::memcpy(pMemo->file, file, nFile + 1);
             std::memcpy(pMemo->title, title, nTitle + 1);
             pMemo->result = ani;
@@ -196,19 +202,20 @@ public:
 
     CDataMotion* GetMotion(const char* part, int motion, int, int, int) override {
         CGameDataStore& s = GameDataStore();
+        const unsigned long serial = GameDataHolder().Serial();
         const char* pszPart = part ? part : "";
         const size_t nPart = std::strlen(pszPart);
         // Every role asks for its body's motion each frame: the thread keeps
         // the answers it had by part and number. A store keeps its motions
-        // for the whole run and a reload makes a new store, so an answer of
-        // the store in use is still the store's own.
+        // while it lives and a reload makes a new store with a new serial, so
+        // an answer of the serial in use is still the store's own.
         thread_local CMotionMemo memo[kMotionMemoSlots];
         CMotionMemo* pMemo = nullptr;
         if (nPart < sizeof memo[0].part) {
             const unsigned uSlot = static_cast<unsigned>(motion) * 31u + static_cast<unsigned>(nPart) +
                                    (nPart ? static_cast<unsigned char>(pszPart[0]) : 0u);
             pMemo = &memo[uSlot % kMotionMemoSlots];
-            if (pMemo->store == &s && pMemo->motion == motion && std::strcmp(pMemo->part, pszPart) == 0)
+            if (pMemo->store == &s && pMemo->serial == serial && pMemo->motion == motion && std::strcmp(pMemo->part, pszPart) == 0)
                 return pMemo->result;
         }
         CDataMotion* result = nullptr;
@@ -227,6 +234,7 @@ public:
         }
         if (pMemo) {
             pMemo->store = &s;
+            pMemo->serial = serial;
             pMemo->motion = motion;
             std::memcpy(pMemo->part, pszPart, nPart + 1);
             pMemo->result = result;

@@ -306,10 +306,11 @@ public:
     void RefreshEquipLook(int nPart, int bSpirit, DWORD idType);
     DWORD GetEquipLook(int nPart, int bSpirit) const { return m_idEquipLook[nPart & 3][bSpirit ? 1 : 0]; }
     DWORD m_idEquipLook[4][2] = {};
-    // The items the item messages create belong to the hero's pool while
-    // they are in its packages, equipment, stores, trade and slots; items put
-    // in by other callers stay theirs. ReleaseItem deletes a pool item and
-    // forgets it in every container; any other item is only forgotten.
+    // Every container of the hero owns the items it holds: the stores, the
+    // trade, the slots and lists take an added item into the hero's pool (the
+    // packages and equipment positions delete their own). ReleaseItem deletes
+    // a pool item and forgets it in every container; an item the pool does
+    // not hold is only forgotten.
     void AdoptItem(CItem* pItem);
     void ReleaseItem(CItem* pItem);
     // Hands a pool item over to another owner (it stays where it is).
@@ -1670,6 +1671,7 @@ public:
     DWORD GetMercenaryValue() const { return m_dwMercenaryValue; }
     // A store item by id (store 10 is the second store, any other the first), or null.
     CItem* GetStorageItem(DWORD idItem, int nStore);
+    // The store takes the item over (it joins the pool).
     void AddStorageItem(CItem* pItem, int nStore);
     // The first store's word: the kind of the store open (131 for the store of counsellor candidates).
     DWORD GetStorageCapacity() const { return static_cast<DWORD>(m_nOpenStoreKind); }

@@ -14,8 +14,12 @@ CItem* CHero::GetStorageItem(DWORD idItem, int nStore) {
     return nullptr;
 }
 
+// The store owns what it holds: the item joins the hero's pool, and emptying
+// the store (or taking the item out) deletes it.
 void CHero::AddStorageItem(CItem* pItem, int nStore) {
-    if (pItem) m_vecStore[StoreIndex(nStore)].push_back(pItem);
+    if (!pItem) return;
+    m_vecStore[StoreIndex(nStore)].push_back(pItem);
+    AdoptItem(pItem);
 }
 
 void CHero::ClearStorage(int nKind) {

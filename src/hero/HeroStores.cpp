@@ -147,7 +147,6 @@ CItem* CHero::GetStore2ItemByIndex(int nIndex) {
 void CHero::AddStoreItem(CItem* pItem, int nKind) {
     if (!pItem) return;
     AddStorageItem(pItem, nKind);
-    AdoptItem(pItem);
     if (nKind == kSecondStore || m_nOpenStoreKind != 120) return;
     // A hatching creature the hero's creature package knows keeps its values.
     CItemPackage* pCreatures = GetPackage(1);

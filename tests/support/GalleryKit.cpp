@@ -27,6 +27,7 @@
 #include "tests/support/Packet.h"
 #include "gui/KvGrid.h"
 #include "platform/gui/JxDialog.h"
+#include "platform/ui/MessageParams.h"
 #include "platform/ui/WindowAttributes.h"
 #include "shell/ClientState.h"
 #include "tests/support/MapFiles.h"
@@ -184,7 +185,7 @@ void GalleryKit::MoveToCtrl(CJxDialog& dialog, int nCtrlId) {
     RECT rc;
     pCtrl->GetWindowRect(&rc);
     POINT pt{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2};
-    const LPARAM lParam = static_cast<LPARAM>((pt.y << 16) | (pt.x & 0xFFFF));
+    const LPARAM lParam = MAKELPARAM(pt.x, pt.y);
     ::ClientToScreen(m_kit->Dlg().GetSafeHwnd(), &pt);
     SetCursorPos(pt.x, pt.y);
     m_kit->Dlg().PostMessage(WM_MOUSEMOVE, 0, lParam);
@@ -192,7 +193,7 @@ void GalleryKit::MoveToCtrl(CJxDialog& dialog, int nCtrlId) {
 }
 
 void GalleryKit::ClickPoint(POINT pt, UINT uDown, UINT uUp, WPARAM wButton) {
-    const LPARAM lParam = static_cast<LPARAM>((pt.y << 16) | (pt.x & 0xFFFF));
+    const LPARAM lParam = MAKELPARAM(pt.x, pt.y);
     ::ClientToScreen(m_kit->Dlg().GetSafeHwnd(), &pt);
     SetCursorPos(pt.x, pt.y);
     m_kit->Dlg().PostMessage(WM_MOUSEMOVE, uDown ? 0 : wButton, lParam);
@@ -215,7 +216,7 @@ void GalleryKit::ClickMfcCtrl(CWnd& dialog, int nCtrlId) {
     HWND hTarget = ::WindowFromPoint(pt);
     if (!hTarget) return;
     ::ScreenToClient(hTarget, &pt);
-    const LPARAM lParam = static_cast<LPARAM>((pt.y << 16) | (pt.x & 0xFFFF));
+    const LPARAM lParam = MAKELPARAM(pt.x, pt.y);
     ::PostMessageA(hTarget, WM_LBUTTONDOWN, MK_LBUTTON, lParam);
     ::PostMessageA(hTarget, WM_LBUTTONUP, 0, lParam);
     m_kit->PumpAsApplication();

@@ -21,17 +21,21 @@ inline CItem* PutInPackage(CItem* pItem, int nKind = 0) {
 
 inline CItem* PutInPackage(DWORD idItem, DWORD idType, int nKind = 0) { return PutInPackage(new CItem(idItem, idType), nKind); }
 
-// A bestion or egg item with its creature extension, not yet put anywhere
-// (a store or list that takes it owns it). The type joins the item type
-// table when it is missing and takes the name asked for, so that a name
-// an earlier test gave the type does not stay.
-inline CItem* MakeBestion(DWORD idItem, DWORD idType, const char* pszName = "Bestion") {
+// An item type in the item type table under that name: added when missing,
+// renamed when an earlier test gave it another name.
+inline void KnowItemType(DWORD idType, const char* pszName) {
     const ItemTypeInfo* pKnown = GetItemTypeData()->GetItemType(idType);
-    if (!pKnown || std::strcmp(pKnown->szName, pszName) != 0) {
-        ItemTypeInfo info = pKnown ? *pKnown : ItemTypeInfo{};
-        std::snprintf(info.szName, sizeof info.szName, "%s", pszName);
-        GetItemTypeData()->SetItemType(idType, info);
-    }
+    if (pKnown && std::strcmp(pKnown->szName, pszName) == 0) return;
+    ItemTypeInfo info = pKnown ? *pKnown : ItemTypeInfo{};
+    std::snprintf(info.szName, sizeof info.szName, "%s", pszName);
+    GetItemTypeData()->SetItemType(idType, info);
+}
+
+// A bestion or egg item with its creature extension, not yet put anywhere
+// (a package, store or list of the hero that takes it owns it); its type is
+// known under the name asked for.
+inline CItem* MakeBestion(DWORD idItem, DWORD idType, const char* pszName = "Bestion") {
+    KnowItemType(idType, pszName);
     CItem* pItem = new CItem;
     if (!pItem->Create(idItem, idType)) ADD_FAILURE() << "no bestion of type " << idType;
     return pItem;

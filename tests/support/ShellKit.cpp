@@ -19,6 +19,7 @@
 #include "platform/sound/SoundManager.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Input.h"
+#include "platform/ui/MessageParams.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/Pump.h"
 #include "platform/ui/WindowAttributes.h"
@@ -164,12 +165,12 @@ void ShellKit::RunFrames(int nFrames, DWORD stepMs) {
 }
 
 void ShellKit::Press(int x, int y) {
-    m_dlg->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, static_cast<LPARAM>((y << 16) | (x & 0xFFFF)));
+    m_dlg->PostMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
     Pump();
 }
 
 void ShellKit::Release(int x, int y) {
-    m_dlg->PostMessage(WM_LBUTTONUP, 0, static_cast<LPARAM>((y << 16) | (x & 0xFFFF)));
+    m_dlg->PostMessage(WM_LBUTTONUP, 0, MAKELPARAM(x, y));
     Pump();
 }
 
@@ -245,7 +246,7 @@ void ShellKit::MouseAsApplication(UINT message, WPARAM wParam, int x, int y) {
     POINT pt{x, y};
     ::ClientToScreen(m_dlg->GetSafeHwnd(), &pt);
     ::SetCursorPos(pt.x, pt.y);
-    m_dlg->PostMessage(message, wParam, static_cast<LPARAM>((y << 16) | (x & 0xFFFF)));
+    m_dlg->PostMessage(message, wParam, MAKELPARAM(x, y));
     PumpAsApplication();
 }
 

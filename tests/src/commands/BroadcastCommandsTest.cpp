@@ -23,6 +23,10 @@ namespace {
 
 class BroadcastCommandsTest : public ::testing::Test {
 protected:
+    BroadcastCommandsTest() {
+        kit.Folder().Write("data/text/broadcast.txt", "129272\tlevel~50~first\n");
+        platform::data::ReloadDataLibraries();
+    }
     ~BroadcastCommandsTest() override { g_objHero.SetLevel(0); }
     long Posted(DWORD dwId) {
         kit.Pump();
@@ -33,8 +37,6 @@ protected:
 };
 
 TEST_F(BroadcastCommandsTest, BelowLevelFiftyTheHeroIsToldWhy) {
-    kit.Folder().Write("data/text/broadcast.txt", "129272\tlevel~50~first\n");
-    platform::data::ReloadDataLibraries();
     g_objHero.SetLevel(49);
     SendMainWndMsg(WM_MY_MESSAGE, 231, 1);
     EXPECT_EQ(Posted(1086), 1);

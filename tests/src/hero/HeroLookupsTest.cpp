@@ -272,15 +272,15 @@ TEST_F(HeroLookupsTest, ItemsOfEachPackageKind) {
     EXPECT_EQ(hero.FindItemIn(7700401, 1), pCreature);
     EXPECT_EQ(hero.GetItem(1, 1), nullptr);
     // The first store counts for kind 2 only at capacity 50 or 110.
-    CItem stored(7700402, 1000);
-    hero.AddStorageItem(&stored, -1);
+    CItem* pStored = new CItem(7700402, 1000);
+    hero.AddStorageItem(pStored, -1);
     hero.SetStorageCapacity(60);
     EXPECT_EQ(hero.GetItemAmountIn(2), 0);
     EXPECT_EQ(hero.GetItemAmountIn(3), 1);
     hero.SetStorageCapacity(110);
     EXPECT_EQ(hero.GetItemAmountIn(2), 1);
-    EXPECT_EQ(hero.GetItem(0, 2), &stored);
-    EXPECT_EQ(hero.FindItemIn(7700402, 3), &stored);
+    EXPECT_EQ(hero.GetItem(0, 2), pStored);
+    EXPECT_EQ(hero.FindItemIn(7700402, 3), pStored);
     // Kind 5 counts and indexes its eggs (type 107xxxxx) only.
     CItem* pPlain = new CItem(7700403, 10600001);
     CItem* pEgg = new CItem(7700404, 10799999);

@@ -1,5 +1,7 @@
 // The hero's stores: opening, contents queries, check-in and check-out, and
 // the own store's countdown items.
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "hero/Hero.h"
@@ -182,6 +184,43 @@ TEST_F(HeroStoresTest, TakingOutAsksForTheUnlockWhileLocked) {
     EXPECT_EQ(CountCommands(1905), 1u);
     hero.OpenStore(5006, 30, -1, true);
     EXPECT_EQ(hero.SendStore90Request(44), 0);
+}
+
+// An item that counts its deletions.
+struct CountedItem : CItem {
+    CountedItem(DWORD idItem, int* pDeleted) : CItem(idItem, 7000000), m_pDeleted(pDeleted) {}
+    ~CountedItem() override { ++*m_pDeleted; }
+    int* m_pDeleted;
+};
+
+TEST_F(HeroStoresTest, AStoreOwnsWhatItHoldsWhoeverPutItThere) {
+    // Three items in store A and two in store B, put in directly and by the
+    // package message's road; each way of emptying deletes what it empties.
+    const struct {
+        const char* pszHow;
+        std::function<void()> empty;
+        int nDeleted;
+    } kCases[] = {
+        {"store A cleared", [] { g_objHero.ClearStorage(-1); }, 3},
+        {"store B cleared", [] { g_objHero.ClearStorage(10); }, 2},
+        {"both cleared", [] { g_objHero.ClearStorage(); }, 5},
+        {"one taken out", [] { g_objHero.DelStoreItem(2, 0, FALSE); }, 1},
+        {"one released", [] { g_objHero.ReleaseItem(g_objHero.GetStorageItem(5, 10)); }, 1},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszHow);
+        int nDeleted = 0;
+        g_objHero.AddStorageItem(new CountedItem(1, &nDeleted), 0);
+        g_objHero.AddStorageItem(new CountedItem(2, &nDeleted), -1);
+        g_objHero.AddStoreItem(new CountedItem(3, &nDeleted), 0);
+        g_objHero.AddStorageItem(new CountedItem(4, &nDeleted), 10);
+        g_objHero.AddStoreItem(new CountedItem(5, &nDeleted), 10);
+        c.empty();
+        EXPECT_EQ(nDeleted, c.nDeleted);
+        EXPECT_EQ(g_objHero.GetStorageAmount(0) + g_objHero.GetStorageAmount(10), 5 - c.nDeleted);
+        g_objHero.ClearStorage();
+        EXPECT_EQ(nDeleted, 5) << "every item is deleted once";
+    }
 }
 
 TEST_F(HeroStoresTest, TheOwnStoreTakesCreaturesUpToItsLimit) {

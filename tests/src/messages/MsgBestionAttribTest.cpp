@@ -128,7 +128,6 @@ TEST_F(MsgBestionAttribTest, WhereTheItemIsByIdUser) {
         g_objHero.ClearStorage(-1);
         CItem* pStored = new CItem;
         ASSERT_TRUE(pStored->Create(kItemId + 10, kCreatureType));
-        g_objHero.AdoptItem(pStored);  // the store releases what it holds
         g_objHero.AddStorageItem(pStored, -1);
         g_objHero.SetOpenStoreKind(row.nStoreKind);
         g_objHero.SetStoreCapacity(-1, row.nCapacity);

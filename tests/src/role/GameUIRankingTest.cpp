@@ -54,24 +54,21 @@ TEST_F(GameUIRankingTest, ShareRankingKeepsTheFiftyBest) {
 }
 
 TEST_F(GameUIRankingTest, CreatureCandidatesOrderByTheirKeys) {
-    std::vector<CItem> items;
     const CCreatureRecord records[] = {
         {0, 31000, 5, 1}, {0, 31000, 3, 1}, {0, 31000, 3, 9}, {0, 45000, 8, 0}, {1, 30000, 1, 0}, {0, 29000, 1, 0},
     };
-    items.reserve(6);
     for (int i = 0; i < 6; ++i) {
-        items.emplace_back(static_cast<DWORD>(i + 1), 100);
-        items.back().SetCreatureRecord(records[i]);
+        CItem* pItem = new CItem(static_cast<DWORD>(i + 1), 100);
+        pItem->SetCreatureRecord(records[i]);
+        g_objHero.AddStorageItem(pItem, 0);
     }
-    for (CItem& item : items)
-        g_objHero.AddStorageItem(&item, 0);
     EXPECT_TRUE(m_pUI->GetCounsellorCandidates().empty());  // not the counsellor store
     g_objHero.SetStorageCapacity(131);
     std::vector<DWORD> order;
     for (CItem* pItem : m_pUI->GetCounsellorCandidates())
         order.push_back(pItem->GetID());
     EXPECT_EQ(order, (std::vector<DWORD>{5, 4, 3, 2, 1}));
-    g_objHero.ClearStorage();  // before the items go
+    g_objHero.ClearStorage();
 }
 
 TEST_F(GameUIRankingTest, CrowdRuleForOtherPlayers) {
@@ -201,7 +198,6 @@ TEST_F(GameUIAnswerTest, RemainingAllowanceFollowsThePowerRangeAndNeverGoesNegat
 TEST_F(GameUIAnswerTest, BoostCreatureOnlyForKindOne) {
     CItem* pStored = new CItem(77, 7300010);
     pStored->SetCreatureRecord(CCreatureRecord{1, 31000, 5, 9});
-    m_vecHeld.push_back(pStored);
     g_objHero.AddStorageItem(pStored, 0);
     m_pUI->BoostCreature(2, 77);
     EXPECT_EQ(pStored->GetCreatureRecord()->dwState, 1u);

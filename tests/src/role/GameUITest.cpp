@@ -207,10 +207,9 @@ TEST_F(GameUITest, RetainerLines) {
 }
 
 TEST_F(GameUITest, EggSelectionCountsPerType) {
-    CItem a(1, 900), b(2, 900), c(3, 901);
-    g_objHero.AddStorageItem(&a, 0);
-    g_objHero.AddStorageItem(&b, 0);
-    g_objHero.AddStorageItem(&c, 0);
+    g_objHero.AddStorageItem(new CItem(1, 900), 0);
+    g_objHero.AddStorageItem(new CItem(2, 900), 0);
+    g_objHero.AddStorageItem(new CItem(3, 901), 0);
     m_pUI->AddEggSelection(1);
     m_pUI->AddEggSelection(3);
     m_pUI->AddEggSelection(2);
@@ -223,7 +222,7 @@ TEST_F(GameUITest, EggSelectionCountsPerType) {
     EXPECT_EQ(m_pUI->GetEggSelectionId(2), 0u);
     m_pUI->Reset();
     EXPECT_EQ(m_pUI->GetEggSelectionAmount(), 0);
-    g_objHero.ClearStorage();  // before the items go
+    g_objHero.ClearStorage();
 }
 
 TEST_F(GameUITest, NoticeQueue) {

@@ -182,7 +182,6 @@ protected:
     }
     static constexpr const char* kColours[] = {"C04030", "30A050", "3060C0", "C0A030", "A040C0", "30B0B0"};
     std::vector<std::unique_ptr<CKvGrid>> m_grids;
-    std::vector<std::unique_ptr<CItem>> m_items;
 };
 
 TEST_F(ShellHeldTest, PickUpByGridCode) {
@@ -612,13 +611,11 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
     Item(9702, 7000000)->m_ucMonopoly = 2;  // one that may not be stored
     Item(9701, 10700000, 1);               // a creature of the creature panel
     g_objHero.SetEquipment(4, new CItem(9900, 1300000));  // worn at place 3, the hero's own
-    m_items.push_back(std::make_unique<CItem>(9800, 7000000));
-    g_objHero.AddStorageItem(m_items.back().get(), 10);  // depot place 0
-    m_items.push_back(std::make_unique<CItem>(9801, 10700000));
-    g_objHero.AddStorageItem(m_items.back().get(), 10);  // depot place 1, a creature
-    m_items.push_back(std::make_unique<CItem>(9810, 10700000));
-    g_objHero.AddStorageItem(m_items.back().get(), -1);  // creature storage place 0
-    m_items.back()->m_nRestriction = 1;
+    g_objHero.AddStorageItem(new CItem(9800, 7000000), 10);   // depot place 0
+    g_objHero.AddStorageItem(new CItem(9801, 10700000), 10);  // depot place 1, a creature
+    CItem* pStored = new CItem(9810, 10700000);
+    g_objHero.AddStorageItem(pStored, -1);  // creature storage place 0
+    pStored->m_nRestriction = 1;
     CItem* pEgg = new CItem(9820, 10700000);  // the egg selection's creature
     depot.AddToPackageB(pEgg);
     CItem* pDetail = new CItem(9821, 10700000);  // the egg detail's creature
@@ -724,9 +721,9 @@ TEST_F(ShellHeldTest, StoresAndDepotListsTakeWhatHasRoom) {
     SentOfType(1045);
     m_received.clear();
     for (int i = 0; i < 38; ++i) Item(20000 + i, 7000000);
-    for (int i = 0; i < 98; ++i) g_objHero.AddStorageItem(m_items[0].get(), 10);
+    for (int i = 0; i < 98; ++i) g_objHero.AddStorageItem(new CItem(25000 + i, 7000000), 10);
     for (int i = 0; i < 11; ++i) Item(21000 + i, 10700000, 1);
-    for (int i = 0; i < 19; ++i) g_objHero.AddStorageItem(m_items[0].get(), -1);
+    for (int i = 0; i < 19; ++i) g_objHero.AddStorageItem(new CItem(26000 + i, 7000000), -1);
     for (int i = 0; i < 11; ++i) depot.AddToPackageB(new CItem(22000 + i, 10700000));
     for (int i = 0; i < 9; ++i) depot.AddListItem(new CItem(23000 + i, 10700000));
     for (int i = 0; i < 40; ++i) depot.AddToPackageA(new CItem(24000 + i, 7000000));
@@ -831,10 +828,7 @@ TEST_F(ShellHeldTest, TheFaceStorageAndTheEquipmentSlotPickUpByTheirRules) {
     const DWORD kStored[] = {9810, 9811, 9812};
     const DWORD kTypes[] = {10700000, 10800000, 7000000};
     g_objHero.OpenStore(0, 50, -1, true);
-    for (int i = 0; i < 3; ++i) {
-        m_items.push_back(std::make_unique<CItem>(kStored[i], kTypes[i]));
-        g_objHero.AddStorageItem(m_items.back().get(), -1);
-    }
+    for (int i = 0; i < 3; ++i) g_objHero.AddStorageItem(new CItem(kStored[i], kTypes[i]), -1);
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         SentPackets();
@@ -917,11 +911,8 @@ TEST_F(ShellHeldTest, TheFaceStorageTakesFiveCreaturesOfTheHerosLevelAndProfessi
         pCreature->m_ucReqProfession = static_cast<BYTE>(c.nProfession);
         g_objHero.ClearStorage();
         // Stored creatures of their own: the store releases what it holds.
-        for (int i = 0; i < c.nStored; ++i) {
-            CItem* pStored = new CItem(static_cast<OBJID>(9800 + i), 10700000);
-            g_objHero.AdoptItem(pStored);
-            g_objHero.AddStorageItem(pStored, -1);
-        }
+        for (int i = 0; i < c.nStored; ++i)
+            g_objHero.AddStorageItem(new CItem(static_cast<OBJID>(9800 + i), 10700000), -1);
         const DropWatch watch = WatchDrop(c.pszLine, 0);
         const size_t nRefresh = Posted(1003).size();
         DropOn(69, 61, 9701);

@@ -213,6 +213,7 @@ TEST_F(BestionConvertTest, ConfirmAsksAndItsOkPostsTheConversion) {
 }
 
 TEST_F(BestionConvertTest, TheServersAnswerPlaysTheEffectAndCloses) {
+    testkit::KnowItemType(10711234, "Iron Boar");  // the type it converts to
     Bestion(901, 10701234, "Stone Boar");
     Drop(901);
     kit.Command(4264);
