@@ -1367,13 +1367,24 @@ TEST_F(DemoRoadTest, ThreePlayersSeeEachOtherWalkHearEachOtherAndAllFinishTheirR
             << peer.name << ": " << peer.cells.size() << " cells, heard " << peer.bHeard << "\n" << ServerLog();
     ASSERT_TRUE(bMet);
 
-    // This client's road to its end: its own walk, line, wolf and purse.
+    // This client's walk and line, which reach the others; then, its road
+    // held again, the others end their roads and leave its view.
+    RunRoad(20000, [&] { return Passed("the chat seen"); });
+    ASSERT_TRUE(Passed("the chat seen")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    auto peersGone = [&] {
+        CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
+        return std::none_of(std::begin(peers), std::end(peers), [&](Peer& peer) {
+            return peer.process->Running() || (pSet && pSet->GetPlayer(peer.id, FALSE));
+        });
+    };
+    bool bGone = false;
+    for (int i = 0; i < 5 && !bGone; ++i) bGone = WaitForServer(peersGone);
+    EXPECT_TRUE(bGone) << ServerLog();
+    // The rest of this client's road: its own wolf, purchases and exit.
     RunRoad(20000);
     EXPECT_TRUE(demo::IsDemoRoadOver());
     EXPECT_EQ(0, demo::DemoRoadResult()) << demo::DemoRoadStepName() << "\n" << ServerLog();
-    // The other roads end by themselves (a guard against a broken test).
     for (Peer& peer : peers) {
-        for (int i = 0; i < 3000 && peer.process->Running(); ++i) ::poll(nullptr, 0, 20);
         EXPECT_FALSE(peer.process->Running()) << peer.name;
         const std::string out = ReadHostFile(m_kit.Folder().HostPath("peer-" + peer.account + "/out.txt"));
         EXPECT_NE(std::string::npos, out.find("character selected: " + peer.name)) << out;
@@ -1393,9 +1404,10 @@ TEST_F(DemoRoadTest, ThreePlayersSeeEachOtherWalkHearEachOtherAndAllFinishTheirR
                 << a << " " << b << "\n" << log;
             EXPECT_NE(std::string::npos, log.find(a + "'s line reaches " + b)) << a << " " << b << "\n" << log;
         }
-    for (const char* peer : {"Demo2", "Demo3"})
-        EXPECT_TRUE(std::regex_search(log, std::regex("Varn's step to [0-9]+,[0-9]+ reaches " + std::string(peer))))
-            << log;
+    for (const std::string peer : {"Demo2", "Demo3"}) {
+        EXPECT_TRUE(std::regex_search(log, std::regex("Varn's step to [0-9]+,[0-9]+ reaches " + peer))) << log;
+        EXPECT_NE(std::string::npos, log.find(peer + " leaves the view of Varn")) << log;
+    }
     EXPECT_EQ(std::string::npos, log.find("refused")) << log;
 }
 
