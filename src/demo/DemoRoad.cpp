@@ -286,11 +286,20 @@ std::function<bool()> ClickChatBar(int nCtrlId) {
     };
 }
 
-// The chat holds the line on the public channel.
+// The server's echo of the hero's line on the public channel: the client
+// shows the line itself as it sends it; the echo comes back into that line
+// (it flashes) or, where the line has scrolled away, as a second one. The
+// same words of another player are no echo.
 bool ChatLineHeard(const std::string& strLine) {
-    for (int i = 0; i < CChatMsgManager::LIST_AMOUNT; ++i)
-        for (const CChatLine* pLine : g_objChatMsgManager.GetLineList(i))
-            if (pLine && pLine->dwChannel == 2007 && pLine->strText.find(strLine) != std::string::npos) return true;
+    for (int i = 0; i < CChatMsgManager::LIST_AMOUNT; ++i) {
+        int nLines = 0;
+        for (const CChatLine* pLine : g_objChatMsgManager.GetLineList(i)) {
+            if (!pLine || pLine->dwChannel != 2007 || pLine->strSender != g_objHero.GetName() ||
+                pLine->strText.find(strLine) == std::string::npos)
+                continue;
+            if ((pLine->usFlags & CHAT_FLAG_FLASH) != 0 || ++nLines >= 2) return true;
+        }
+    }
     return false;
 }
 

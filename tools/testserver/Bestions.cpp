@@ -33,7 +33,7 @@ unsigned RoleId(const StoredCreatureScript& bestion) { return kRoleIdBase + best
 void TestServer::SendHeroBestions(Connection& conn) {
     for (const StoredCreatureScript& bestion : m_script.bestions) {
         char item[CMsgItemInfo::MSG_FIXED_SIZE + 32] = {};
-        msgbuild::PutDword(item + 4, m_script.hero.id);
+        msgbuild::PutDword(item + 4, Hero().script.id);
         msgbuild::PutDword(item + 8, bestion.id);
         msgbuild::PutDword(item + 12, bestion.type);
         msgbuild::PutWord(item + 16, 1);
@@ -73,8 +73,8 @@ bool TestServer::HandleBestionItem(Connection& conn, const CMsgReader& reader, u
         msgbuild::PutDword(out + 4, RoleId(bestion));
         msgbuild::PutDword(out + 8, kLook);
         msgbuild::PutDword(out + 12, bestion.type);
-        msgbuild::PutWord(out + 16, static_cast<unsigned short>(m_script.hero.x));
-        msgbuild::PutWord(out + 18, static_cast<unsigned short>(m_script.hero.y));
+        msgbuild::PutWord(out + 16, static_cast<unsigned short>(Hero().script.x));
+        msgbuild::PutWord(out + 18, static_cast<unsigned short>(Hero().script.y));
         msgbuild::PutDword(out + 20, bestion.id);
         SendPacket(conn, std::string(out, sizeof out));
         Log("game: bestion %u (%s) called out", bestion.id, bestion.name.c_str());

@@ -24,13 +24,13 @@ constexpr unsigned kStallSiteKind = 34;
 }  // namespace
 
 void TestServer::OpenBooths() {
-    m_wares.clear();
-    for (const WareScript& ware : m_script.wares) m_wares.push_back(LiveWare{ware, m_nextItemId++, false});
+    Hero().wares.clear();
+    for (const WareScript& ware : m_script.wares) Hero().wares.push_back(LiveWare{ware, m_nextItemId++, false});
 }
 
 void TestServer::SendStallSite(Connection& conn, unsigned idBooth) {
     unsigned short usNumber = 0;
-    for (const RoleScript& npc : m_npcs) {
+    for (const RoleScript& npc : Hero().npcs) {
         if (npc.kind == kStallSiteKind) ++usNumber;
         if (npc.id != idBooth || npc.kind != kStallSiteKind) continue;
         // The keeper is the player of the booth's name.
@@ -55,7 +55,7 @@ void TestServer::SendStallSite(Connection& conn, unsigned idBooth) {
 
 void TestServer::SendBoothWares(Connection& conn, unsigned idBooth) {
     int nSent = 0;
-    for (const LiveWare& ware : m_wares) {
+    for (const LiveWare& ware : Hero().wares) {
         if (ware.script.booth != idBooth || ware.sold) continue;
         char buf[kWareSize] = {};
         msgbuild::PutHeader(buf, sizeof buf, CMsgItemEx1108::MSG_TYPE);
@@ -73,19 +73,19 @@ void TestServer::SendBoothWares(Connection& conn, unsigned idBooth) {
 }
 
 void TestServer::HandleBoothBuy(Connection& conn, unsigned idWare, unsigned idBooth) {
-    for (LiveWare& ware : m_wares) {
+    for (LiveWare& ware : Hero().wares) {
         if (ware.id != idWare || ware.script.booth != idBooth) continue;
         if (m_script.refused.count("ware")) {
             SendSystemLine(conn, "That ware is sold out.");
             Log("game: purchase of ware %u refused: sold out", idWare);
             return;
         }
-        if (ware.sold || ware.script.price > m_heroMoney) {
+        if (ware.sold || ware.script.price > Hero().money) {
             Log("game: purchase of ware %u refused: %s", idWare, ware.sold ? "sold" : "short of gold");
             return;
         }
         ware.sold = true;
-        m_heroMoney -= ware.script.price;
+        Hero().money -= ware.script.price;
         char gone[CMsgItem::MSG_SIZE] = {};
         msgbuild::PutHeader(gone, sizeof gone, CMsgItem::MSG_TYPE);
         msgbuild::PutDword(gone + 4, idWare);
@@ -95,7 +95,7 @@ void TestServer::HandleBoothBuy(Connection& conn, unsigned idWare, unsigned idBo
         SendNewItem(conn, ware.script.type, kFirstBagPosition);
         SendHeroMoney(conn);
         Log("game: ware %u (type %u) bought from booth %u for %u gold, %u left", idWare, ware.script.type, idBooth,
-            ware.script.price, m_heroMoney);
+            ware.script.price, Hero().money);
         return;
     }
     Log("game: purchase of ware %u from booth %u refused: no such ware", idWare, idBooth);

@@ -50,7 +50,7 @@ void TestServer::HandleCounsellor(Connection& conn, const char* pPacket, int nSi
             char* pRecord = packet.data() + kHeadSize + i * kRecordSize;
             msgbuild::PutDword(pRecord, c.id);
             msgbuild::PutDword(pRecord + 4, c.type);
-            msgbuild::PutDword(pRecord + 8, m_script.hero.id);
+            msgbuild::PutDword(pRecord + 8, Hero().script.id);
             msgbuild::PutDword(pRecord + 16, c.star);
             pRecord[24] = 30;
             pRecord[25] = 1;

@@ -21,7 +21,7 @@ enum : unsigned char { kList = 0, kIdentify = 4, kFreeRight = 8, kIdentifyCount 
 bool TestServer::OpenHatchOnAnswer(Connection& conn, unsigned idNpc, unsigned nOption) {
     for (const HatchKeeperScript& keeper : m_script.hatchKeepers) {
         if (keeper.npc != idNpc || keeper.option != nOption) continue;
-        SendAction(conn, m_script.hero.id, actionNotice1416, keeper.capacity);
+        SendAction(conn, Hero().script.id, actionNotice1416, keeper.capacity);
         Log("game: egg keeper %u opens a store of %u places", idNpc, keeper.capacity);
         return true;
     }

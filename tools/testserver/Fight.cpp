@@ -26,9 +26,9 @@ unsigned Distance(unsigned a, unsigned b) { return a > b ? a - b : b - a; }
 }  // namespace
 
 void TestServer::SendMonsters(Connection& conn) {
-    m_monsters.clear();
+    Hero().monsters.clear();
     for (const MonsterScript& monster : m_script.monsters) {
-        m_monsters.push_back(LiveMonster{monster, monster.life, 0});
+        Hero().monsters.push_back(LiveMonster{monster, monster.life, 0});
         SendPacket(conn, PlayerPacket(monster.id, monster.look, monster.x, monster.y, 0, monster.name, [&](char* pBuf) {
                        msgbuild::PutDword(pBuf + 44, monster.life);
                        msgbuild::PutDword(pBuf + 48, 1);  // level
@@ -40,9 +40,9 @@ void TestServer::SendMonsters(Connection& conn) {
 }
 
 bool TestServer::HandleSwing(Connection& conn, const CMsgReader& reader) {
-    if (reader.U16(20) != INTERACT_MELEEATTACK || reader.U32(8) != m_script.hero.id) return true;
+    if (reader.U16(20) != INTERACT_MELEEATTACK || reader.U32(8) != Hero().script.id) return true;
     const unsigned idTarget = reader.U32(12);
-    for (LiveMonster& monster : m_monsters) {
+    for (LiveMonster& monster : Hero().monsters) {
         if (monster.script.id != idTarget) continue;
         if (monster.life == 0) {
             Log("game: swing at the dead %s", monster.script.name.c_str());
@@ -51,8 +51,8 @@ bool TestServer::HandleSwing(Connection& conn, const CMsgReader& reader) {
         const unsigned hit = monster.life < monster.script.hit ? monster.life : monster.script.hit;
         monster.life -= hit;
         CMsgInteract answer;
-        answer.Create(INTERACT_MELEEATTACK, m_script.hero.id, idTarget, static_cast<WORD>(m_heroX),
-                      static_cast<WORD>(m_heroY), hit);
+        answer.Create(INTERACT_MELEEATTACK, Hero().script.id, idTarget, static_cast<WORD>(Hero().x),
+                      static_cast<WORD>(Hero().y), hit);
         SendPacket(conn, std::string(answer.GetBuf(), CMsgInteract::MSG_SIZE));
         Log("game: the hero hits %s for %u, %u life left", monster.script.name.c_str(), hit, monster.life);
         if (m_script.cut == "fight") {
@@ -61,7 +61,7 @@ bool TestServer::HandleSwing(Connection& conn, const CMsgReader& reader) {
         }
         if (monster.life > 0) return true;
         CMsgInteract kill;
-        kill.Create(INTERACT_KILLED, m_script.hero.id, idTarget, static_cast<WORD>(monster.script.x),
+        kill.Create(INTERACT_KILLED, Hero().script.id, idTarget, static_cast<WORD>(monster.script.x),
                     static_cast<WORD>(monster.script.y), 0);
         SendPacket(conn, std::string(kill.GetBuf(), CMsgInteract::MSG_SIZE));
         monster.idDrop = m_nextItemId++;
@@ -88,7 +88,7 @@ void TestServer::HandleGroundItem(Connection& conn, const char* pPacket, int nSi
     }
     const unsigned idItem = reader.U32(4) ^ GetNetSettings().usPickUpKey;
     const unsigned x = reader.U16(12), y = reader.U16(14);
-    for (LiveMonster& monster : m_monsters) {
+    for (LiveMonster& monster : Hero().monsters) {
         if (monster.idDrop == 0 || monster.idDrop != idItem) continue;
         if (Distance(x, monster.script.x) > kPickReach || Distance(y, monster.script.y) > kPickReach) {
             Log("game: pick-up of %u from %u,%u refused: out of reach", idItem, x, y);

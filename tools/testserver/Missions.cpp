@@ -61,14 +61,14 @@ const MissionScript* TestServer::FindMission(unsigned idKey) const {
 
 unsigned TestServer::MissionSecondsLeft(const MissionScript& mission) {
     const long now = static_cast<long>(std::time(nullptr));
-    if (m_missionClock == 0) m_missionClock = now;
-    const unsigned elapsed = static_cast<unsigned>(now - m_missionClock);
+    if (Hero().missionClock == 0) Hero().missionClock = now;
+    const unsigned elapsed = static_cast<unsigned>(now - Hero().missionClock);
     return mission.seconds - elapsed % mission.seconds;
 }
 
 unsigned TestServer::MissionSignedUp(const MissionScript& mission) const {
     unsigned n = mission.signedUp;
-    if (m_heroMission == mission.key) ++n;
+    if (Hero().mission == mission.key) ++n;
     return n;
 }
 
@@ -108,14 +108,14 @@ void TestServer::HandleMissionSignUp(Connection& conn, const char* pPacket, int 
     const CMsgReader reader(pPacket);
     const unsigned short usAction = reader.U16(4), usKey = reader.U16(6);
     const unsigned idRole = reader.U32(12);
-    if (idRole != m_script.hero.id) {
+    if (idRole != Hero().script.id) {
         Log("game: mission sign-up for another role refused");
         return;
     }
     const MissionScript* pMission = FindMission(usKey);
     if (usAction == kCancel) {
-        const bool bHeld = pMission && m_heroMission == usKey;
-        if (bHeld) m_heroMission = 0;
+        const bool bHeld = pMission && Hero().mission == usKey;
+        if (bHeld) Hero().mission = 0;
         SendPacket(conn, SignUpAnswer(kCancel, usKey, pMission ? pMission->instance : 0, idRole, bHeld ? 1 : 0));
         Log("game: mission %u seat %s", usKey, bHeld ? "given up" : "not held");
         return;
@@ -142,8 +142,8 @@ void TestServer::HandleMissionSignUp(Connection& conn, const char* pPacket, int 
         Log("game: mission %u has no free seat", usKey);
         return;
     }
-    m_heroMission = usKey;
-    m_heroSeat = nSeat;
+    Hero().mission = usKey;
+    Hero().seat = nSeat;
     SendPacket(conn, SignUpAnswer(usAction, usKey, pMission->instance, idRole,
                                   usAction == kPaidSignUp ? kResultPaidSeat : kResultSeated));
     Log("game: mission %u signed up, seat %u", usKey, nSeat);
@@ -156,8 +156,8 @@ void TestServer::HandleMissionSeats(Connection& conn, const char* pPacket, int n
     }
     const CMsgReader reader(pPacket);
     const unsigned short usAction = reader.U16(4);
-    const HeroScript& hero = m_script.hero;
-    if (m_heroMission == 0) {
+    const HeroScript& hero = Hero().script;
+    if (Hero().mission == 0) {
         Log("game: mission seats asked without a seat");
         return;
     }
@@ -168,14 +168,14 @@ void TestServer::HandleMissionSeats(Connection& conn, const char* pPacket, int n
     };
     std::vector<Seat> seats;
     for (const MissionSeatScript& s : m_script.missionSeats) {
-        if (s.key != m_heroMission) continue;
+        if (s.key != Hero().mission) continue;
         const RoleScript* pRole = nullptr;
         for (const RoleScript& role : m_script.roles)
             if (role.id == s.player && !role.npc) pRole = &role;
         if (pRole) seats.push_back({s.player, pRole->look, s.seat, s.vip, s.level, s.power, pRole->name, s.legion,
                                     s.family});
     }
-    seats.push_back({hero.id, hero.look, m_heroSeat, 0, hero.level, 0, hero.name, "", ""});
+    seats.push_back({hero.id, hero.look, Hero().seat, 0, hero.level, 0, hero.name, "", ""});
 
     if (usAction == kSeatList) {
         const unsigned nPacket = kSeatHead + static_cast<unsigned>(seats.size()) * kSeatEntry;
@@ -191,7 +191,7 @@ void TestServer::HandleMissionSeats(Connection& conn, const char* pPacket, int n
             pEntry[10] = static_cast<char>(seats[i].vip);
         }
         SendPacket(conn, packet);
-        Log("game: mission %u seat list with %zu seats", m_heroMission, seats.size());
+        Log("game: mission %u seat list with %zu seats", Hero().mission, seats.size());
         return;
     }
     if (usAction != kSeatDetailAction) {

@@ -21,7 +21,7 @@ constexpr unsigned short kItemSell = 2;
 bool TestServer::OpenShopOnAnswer(Connection& conn, unsigned idNpc, unsigned nOption) {
     for (const ShopScript& shop : m_script.shops) {
         if (shop.npc != idNpc || shop.option != nOption) continue;
-        SendAction(conn, m_script.hero.id, actionUiNotice, kShopWindow);
+        SendAction(conn, Hero().script.id, actionUiNotice, kShopWindow);
         Log("game: shop of %u opened", idNpc);
         return true;
     }
@@ -52,33 +52,33 @@ void TestServer::HandleShopBuy(Connection& conn, unsigned idNpc, unsigned idType
         Log("game: purchase of %u from shop %u refused: out of stock", idType, idNpc);
         return;
     }
-    if (pStock->price > m_heroMoney) {
+    if (pStock->price > Hero().money) {
         Log("game: purchase of %u from shop %u refused: short of gold", idType, idNpc);
         return;
     }
-    m_heroMoney -= pStock->price;
+    Hero().money -= pStock->price;
     SendNewItem(conn, idType, kFirstBagPosition);
     SendHeroMoney(conn);
-    Log("game: %u bought from shop %u for %u gold, %u left", idType, idNpc, pStock->price, m_heroMoney);
+    Log("game: %u bought from shop %u for %u gold, %u left", idType, idNpc, pStock->price, Hero().money);
 }
 
 // 1009 action 2 with the shop's id at 4 and the item's id at 8: the item
 // leaves the bag (action 3) and the gold comes in.
 void TestServer::HandleShopSell(Connection& conn, unsigned idNpc, unsigned idItem) {
-    const auto it = m_heroItems.find(idItem);
-    const StockScript* pStock = it == m_heroItems.end() ? nullptr : FindStock(idNpc, it->second);
+    const auto it = Hero().items.find(idItem);
+    const StockScript* pStock = it == Hero().items.end() ? nullptr : FindStock(idNpc, it->second);
     if (!pStock) {
         Log("game: sale of item %u to shop %u refused", idItem, idNpc);
         return;
     }
     const unsigned idType = it->second;
     const unsigned nGain = pStock->price / 3 > 0 ? pStock->price / 3 : 1;
-    m_heroItems.erase(it);
-    m_heroMoney += nGain;
+    Hero().items.erase(it);
+    Hero().money += nGain;
     CMsgItem gone;
     if (gone.Create(idItem, 0, ITEMACT_DROP)) SendPacket(conn, std::string(gone.GetBuf(), gone.GetSize()));
     SendHeroMoney(conn);
-    Log("game: item %u (type %u) sold to shop %u for %u gold, %u now", idItem, idType, idNpc, nGain, m_heroMoney);
+    Log("game: item %u (type %u) sold to shop %u for %u gold, %u now", idItem, idType, idNpc, nGain, Hero().money);
 }
 
 bool TestServer::HandleShopItem(Connection& conn, const CMsgReader& reader, unsigned usAction) {

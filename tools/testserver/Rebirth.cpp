@@ -67,7 +67,7 @@ void TestServer::HandleDataArray(Connection& conn, const char* pPacket, int nSiz
     }
     const unsigned idMain = ids[0];
     const unsigned nDeputies = static_cast<unsigned>(ids.size()) - 1;
-    unsigned& nScore = m_bestionScores[idMain];
+    unsigned& nScore = Hero().bestionScores[idMain];
     nScore += kScorePerDeputy * nDeputies;
     char values[16 + 8] = {};
     msgbuild::PutHeader(values, sizeof values, kBestionValues);

@@ -43,6 +43,7 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> name >> id >> password);
             if (ok) {
                 script.accounts[name].id = id;
+                if (script.heroAccount.empty()) script.heroAccount = name;
                 ok = script.passwords.Set(name, password);
             }
             WipeSecret(password);
@@ -53,6 +54,7 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> name >> id >> salt >> hash);
             if (ok) {
                 script.accounts[name].id = id;
+                if (script.heroAccount.empty()) script.heroAccount = name;
                 ok = script.passwords.SetHashed(name, salt, hash);
             }
         } else if (verb == "bind") {
@@ -165,7 +167,7 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
         } else if (verb == "refuse") {
             std::string what;
             ok = static_cast<bool>(words >> what) &&
-                 (what == "ware" || what == "team" || what == "task" || what == "shop");
+                 (what == "ware" || what == "team" || what == "task" || what == "shop" || what == "talk");
             if (ok) script.refused.insert(what);
         } else if (verb == "shop") {
             // shop <npc id> <answer>: the answer of the character's talk that opens its shop

@@ -309,7 +309,10 @@ struct Script {
     std::set<std::string> dead;  // "key", "bind", "account", "game"
     std::map<std::string, AccountScript> accounts;
     PasswordStore passwords;
+    // The hero of the account the script names first; every other account
+    // plays a hero of its own, made from this one.
     HeroScript hero;
+    std::string heroAccount;
     // The game server offers the hero (1053) and waits for the client's
     // choice before it sends the hero's data.
     bool offerHero = false;
@@ -347,7 +350,8 @@ struct Script {
     std::vector<StockScript> stock;
     // What the server refuses: "ware" (a booth's ware is sold out), "team"
     // (the team mate declines), "task" (the task is not given), "shop" (the
-    // shop's goods are out of stock).
+    // shop's goods are out of stock), "talk" (a talk line goes to nobody,
+    // its speaker neither).
     std::set<std::string> refused;
     std::vector<WornScript> worn;
     std::vector<unsigned> carried;  // item types in the hero's bag on entering

@@ -56,7 +56,7 @@ unsigned PageCount(size_t nEntries) {
 }  // namespace
 
 void TestServer::SendHeroSyndicate(Connection& conn) {
-    const HeroScript& hero = m_script.hero;
+    const HeroScript& hero = Hero().script;
     const SyndicateScript& syn = m_script.syndicate;
     if (syn.id != 0) {
         char buf[60] = {};
@@ -174,7 +174,7 @@ void TestServer::HandleFamily(Connection& conn, const char* pPacket, int nSize) 
         const unsigned idMap = reader.U32(8);
         Log("game: family %u challenges map %u", family.id, idMap);
         if (idMap != m_script.occupation.map) return;
-        m_challengedMap = idMap;
+        Hero().challengedMap = idMap;
         SendFamilyRecord(conn);
         SendOccupation(conn);
         return;
@@ -199,7 +199,7 @@ void TestServer::SendFamilyRecord(Connection& conn) {
     msgbuild::PutBounded(buf + 28, 16, family.leader.c_str());
     msgbuild::PutWord(buf + 44, static_cast<unsigned short>(family.fame));
     msgbuild::PutWord(buf + 46, static_cast<unsigned short>(family.level));
-    msgbuild::PutDword(buf + 60, m_challengedMap);
+    msgbuild::PutDword(buf + 60, Hero().challengedMap);
     msgbuild::PutWord(buf + 80, static_cast<unsigned short>(family.rank));
     SendPacket(conn, std::string(buf, sizeof buf));
     Log("game: family record %s sent", family.name.c_str());

@@ -1,4 +1,5 @@
 #include "TestServer.h"
+#include "Connection.h"
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -35,29 +36,6 @@
 #include "network/ServerLogin.h"
 
 namespace testserver {
-
-struct TestServer::Connection {
-    Role role;
-    int fd = -1;
-    CPacketCipher* pSend = nullptr;
-    CPacketCipher* pRecv = nullptr;
-    std::string in;  // deciphered bytes not yet handled
-    // Account link: the key table of the seed sent; the hand-over's steps seen.
-    BYTE keyTable[LOGIN_KEY_TABLE_SIZE] = {};
-    bool bConnectInfo = false;
-    // Game link: 0 waits for the login, 1 for the "res.dat" report, 2 the
-    // world, 3 for the choice of the offered character.
-    int nGameStage = 0;
-    // The character the hero talks to (0: none).
-    unsigned idTalkNpc = 0;
-
-    ~Connection() {
-        if (fd >= 0) ::close(fd);
-        if (pSend) pSend->Release();
-        if (pRecv) pRecv->Release();
-        std::memset(keyTable, 0, sizeof keyTable);
-    }
-};
 
 namespace {
 
@@ -242,10 +220,13 @@ void TestServer::Run() {
                 std::memcpy(packet, conn.in.data(), nSize);
                 conn.in.erase(0, nSize);
                 conn.pRecv->Decrypt(reinterpret_cast<unsigned char*>(packet), static_cast<int>(nSize));
+                m_pHero = &conn.hero;
                 bKeep = Handle(conn, packet, static_cast<int>(nSize));
+                m_pHero = nullptr;
                 std::memset(packet, 0, sizeof packet);
             }
             if (!bKeep) {
+                HeroLeaves(conn);
                 m_conns.erase(m_conns.begin() + static_cast<long>(i));
                 --i;
                 break;  // the poll list no longer matches; poll again
@@ -302,11 +283,11 @@ bool TestServer::HandleAccount(Connection& conn, const char* pPacket, int nSize)
     const CMsgReader reader(pPacket);
     switch (reader.U16(2)) {
     case 1100:
-        conn.bConnectInfo = nSize == 52 && reader.U32(4) == m_idHandOver && !reader.Text(8, 41).empty();
+        conn.bConnectInfo = nSize == 52 && m_handOvers.count(reader.U32(4)) != 0 && !reader.Text(8, 41).empty();
         Log("account: connect info %s", conn.bConnectInfo ? "ok" : "wrong");
         return true;
     case 1052: {
-        const bool bOk = nSize == 40 && conn.bConnectInfo && reader.U32(4) == m_idHandOver && reader.U32(8) == 0;
+        const bool bOk = nSize == 40 && conn.bConnectInfo && m_handOvers.count(reader.U32(4)) != 0 && reader.U32(8) == 0;
         Log("account: leaving report %s, version word %s", bOk ? "ok" : "wrong", reader.Text(21, 16).c_str());
         return true;
     }
@@ -404,8 +385,7 @@ bool TestServer::HandleAccountRequest(Connection& conn, const char* pPacket, int
         msgbuild::PutBounded(answer + 20, 32, "refused by the test server");
         Log("account: %u from %s refused (%s)", usType, account.c_str(), failure.empty() ? "script" : failure.c_str());
     } else {
-        m_idHandOver = script.id;
-        m_strHandOverAccount = account;
+        m_handOvers[script.id] = account;
         msgbuild::PutDword(answer + 4, script.id);
         msgbuild::PutDword(answer + 8, m_script.gameKey);
         msgbuild::PutDword(answer + 12, static_cast<DWORD>(Port(Role::GAME)));
@@ -435,25 +415,29 @@ bool TestServer::HandleGame(Connection& conn, const char* pPacket, int nSize) {
         return false;
     }
     if (conn.nGameStage == 0) {
-        const bool bOk = m_idHandOver != 0 && reader.U32(4) == m_idHandOver && reader.U32(8) == m_script.gameKey &&
-                         reader.Text(21, 16) == "228";
+        const auto handOver = m_handOvers.find(reader.U32(4));
+        const bool bOk = handOver != m_handOvers.end() && handOver->first != 0 &&
+                         reader.U32(8) == m_script.gameKey && reader.Text(21, 16) == "228";
         if (!bOk) {
             Log("game: login refused");
             return false;
         }
+        conn.idHandOver = handOver->first;
+        conn.account = handOver->second;
+        conn.hero.script = HeroOf(conn.account, conn.idHandOver);
         // Everything after the login comes under the session key.
-        conn.pRecv->ChangeKey(BuildSessionKey(m_idHandOver, m_script.gameKey));
+        conn.pRecv->ChangeKey(BuildSessionKey(conn.idHandOver, m_script.gameKey));
         conn.nGameStage = 1;
         char answer[40] = {};
         msgbuild::PutHeader(answer, 40, 1052);
-        msgbuild::PutDword(answer + 4, m_idHandOver);
+        msgbuild::PutDword(answer + 4, conn.idHandOver);
         SendPacket(conn, std::string(answer, sizeof answer));
-        Log("game: %s logged in", m_strHandOverAccount.c_str());
+        Log("game: %s logged in", conn.account.c_str());
         return BreakAt(conn, "game");
     }
-    const bool bReport = reader.U32(4) == m_idHandOver && reader.Text(21, 16) == "res.dat";
+    const bool bReport = reader.U32(4) == conn.idHandOver && reader.Text(21, 16) == "res.dat";
     Log("game: res report %s, number %u", bReport ? "ok" : "wrong", reader.U32(8));
-    auto account = m_script.accounts.find(m_strHandOverAccount);
+    auto account = m_script.accounts.find(conn.account);
     if (bReport && account != m_script.accounts.end() && account->second.newRole) {
         conn.nGameStage = 4;
         SendNewRole(conn);
@@ -470,7 +454,7 @@ bool TestServer::HandleGame(Connection& conn, const char* pPacket, int nSize) {
 void TestServer::SendNewRole(Connection& conn) {
     CMsgTalk talk;
     if (talk.Create("SYSTEM", "ALLUSERS", "NEW_ROLE", "", 0xffffff, 0, 2101, 0)) SendPacket(conn, Packet(talk.GetBuf()));
-    Log("game: %s has no character, NEW_ROLE sent", m_strHandOverAccount.c_str());
+    Log("game: %s has no character, NEW_ROLE sent", conn.account.c_str());
 }
 
 // The registration (1001, 140 bytes): two names of 1 to 15 bytes make the
@@ -492,7 +476,7 @@ bool TestServer::HandleRegister(Connection& conn, const char* pPacket, int nSize
             SendPacket(conn, Packet(talk.GetBuf()));
         return true;
     }
-    HeroScript& hero = m_script.hero;
+    HeroScript& hero = Hero().script;
     hero.name = name;
     hero.look = reader.U32(116);
     Log("game: character %s (creature %s, look %u, hair %u, profession %u, coat %u) registered", name.c_str(),
@@ -504,7 +488,7 @@ bool TestServer::HandleRegister(Connection& conn, const char* pPacket, int nSize
 }
 
 void TestServer::SendHeroOffer(Connection& conn) {
-    const HeroScript& hero = m_script.hero;
+    const HeroScript& hero = Hero().script;
     char buf[28] = {};
     msgbuild::PutHeader(buf, 28, 1053);
     msgbuild::PutDword(buf + 4, hero.id);
@@ -521,7 +505,7 @@ bool TestServer::HandleChoice(Connection& conn, const char* pPacket, int nSize) 
         Log("game: message %u before the choice", reader.U16(2));
         return true;
     }
-    if (nSize < 8 || reader.U32(4) != m_script.hero.id) {
+    if (nSize < 8 || reader.U32(4) != Hero().script.id) {
         Log("game: character choice wrong");
         return false;
     }
@@ -532,12 +516,12 @@ bool TestServer::HandleChoice(Connection& conn, const char* pPacket, int nSize) 
 }
 
 void TestServer::SendHeroData(Connection& conn) {
-    const HeroScript& hero = m_script.hero;
+    const HeroScript& hero = Hero().script;
     char buf[1024] = {};
     msgbuild::PutDword(buf + 4, hero.id);
     msgbuild::PutDword(buf + 8, hero.look);
-    m_heroMoney = hero.money;
-    m_heroStones = hero.stones;
+    Hero().money = hero.money;
+    Hero().stones = hero.stones;
     // Gold is the third currency (kind 4), the magic stones the money
     // (kind 46), the tokens the second currency (kind 64).
     msgbuild::PutDword(buf + 16, hero.money);
@@ -575,7 +559,7 @@ void TestServer::SendAction(Connection& conn, unsigned idUser, unsigned short us
 
 bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
     const CMsgReader reader(pPacket);
-    const HeroScript& hero = m_script.hero;
+    const HeroScript& hero = Hero().script;
     switch (reader.U16(2)) {
     case 1123: {
         char buf[16] = {};
@@ -642,6 +626,7 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             SendHeroBestions(conn);
             SendHeroSkills(conn);
             SendHeroSyndicate(conn);
+            HeroEnters(conn);
         } else {
             SendAction(conn, hero.id, usAction, usAction == actionQueryCard ? 1 : 0);
         }
@@ -755,7 +740,7 @@ void TestServer::HandleSettings(Connection& conn, const char* pPacket, int nSize
         return;
     }
     if (HandleSynString(conn, pPacket, nSize)) return;
-    std::string* settings = m_script.hero.settings;
+    std::string* settings = Hero().script.settings;
     if (usAction == 214) {
         char buf[1024] = {};
         CStringPack pack;
@@ -784,6 +769,7 @@ void TestServer::HandleSettings(Connection& conn, const char* pPacket, int nSize
         return;
     }
     settings[index] = text;
+    m_keptSettings[conn.account][index] = text;
     Log("game: settings text %u stored: \"%s\"", index, text);
 }
 
@@ -858,7 +844,7 @@ std::string TestServer::PlayerPacket(unsigned id, unsigned look, unsigned x, uns
     msgbuild::PutWord(buf + 52, static_cast<WORD>(x));
     msgbuild::PutWord(buf + 54, static_cast<WORD>(y));
     buf[60] = static_cast<char>(dir % 8);
-    msgbuild::PutDword(buf + 100, m_script.hero.map);
+    msgbuild::PutDword(buf + 100, Hero().script.map);
     fillKind(buf);
     CStringPack pack;
     pack.SetBuffer(buf + 109, sizeof buf - 109);
@@ -876,7 +862,7 @@ void TestServer::SendRole(Connection& conn, const RoleScript& role) {
         msgbuild::PutWord(buf + 10, static_cast<WORD>(role.y));
         msgbuild::PutDword(buf + 12, role.look * 10 + role.dir % 10);
         msgbuild::PutWord(buf + 16, static_cast<WORD>(role.kind));
-        msgbuild::PutDword(buf + 28, m_script.hero.map);
+        msgbuild::PutDword(buf + 28, Hero().script.map);
         pack.SetBuffer(buf + 32, sizeof buf - 32);
         pack.AddString(role.name.c_str());
         msgbuild::PutHeader(buf, 32 + pack.GetSize(), 2030);
@@ -889,15 +875,15 @@ void TestServer::SendRole(Connection& conn, const RoleScript& role) {
 }
 
 void TestServer::SendWorldRoles(Connection& conn) {
-    m_heroX = m_script.hero.x;
-    m_heroY = m_script.hero.y;
-    m_roles.clear();
-    m_npcs.clear();
+    Hero().x = Hero().script.x;
+    Hero().y = Hero().script.y;
+    Hero().roles.clear();
+    Hero().npcs.clear();
     for (const RoleScript& role : m_script.roles) {
         if (role.npc)
-            m_npcs.push_back(role);
+            Hero().npcs.push_back(role);
         else
-            m_roles.push_back(LiveRole{role, 0, 0, false});
+            Hero().roles.push_back(LiveRole{role, 0, 0, false});
         SendRole(conn, role);
     }
     // The question numbers go out scrambled with the quiz table both sides read.
@@ -913,23 +899,23 @@ void TestServer::SendWorldRoles(Connection& conn) {
 }
 
 bool TestServer::AnswerRoleQuery(Connection& conn, unsigned idRole) {
-    for (const LiveRole& live : m_roles)
+    for (const LiveRole& live : Hero().roles)
         if (live.script.id == idRole && !live.left) {
             SendRole(conn, live.script);
             return true;
         }
-    for (const RoleScript& npc : m_npcs)
+    for (const RoleScript& npc : Hero().npcs)
         if (npc.id == idRole) {
             SendRole(conn, npc);
             return true;
         }
-    return false;
+    return AnswerHeroQuery(conn, idRole);
 }
 
 void TestServer::StepRoles(Connection& conn) {
     static const int kStepX[8] = {0, -1, -1, -1, 0, 1, 1, 1};
     static const int kStepY[8] = {1, 1, 0, -1, -1, -1, 0, 1};
-    for (LiveRole& live : m_roles) {
+    for (LiveRole& live : Hero().roles) {
         RoleScript& role = live.script;
         if (role.route.empty() || live.left) continue;
         RoleStep step = role.route[live.nextStep];
@@ -941,8 +927,8 @@ void TestServer::StepRoles(Connection& conn) {
         if (role.leaveAfter != 0 && live.steps == role.leaveAfter) {
             // Out of the hero's view: 19 cells east of its confirmed cell.
             step = RoleStep{6, 0};
-            x = static_cast<int>(m_heroX) + 19;
-            y = static_cast<int>(m_heroY);
+            x = static_cast<int>(Hero().x) + 19;
+            y = static_cast<int>(Hero().y);
             live.left = true;
         }
         if (x < 0 || y < 0 || x > 0xFFFF || y > 0xFFFF) continue;
@@ -988,8 +974,8 @@ void TestServer::SendTalk(Connection& conn, unsigned idNpc) {
 }
 
 // The hero's answer: the option at 10, the action at 11.
-// A talk line of the hero goes back as it came, as the world's server
-// shows a line to everyone on its channel, the speaker too.
+// A talk line of the hero goes out as it came: on the public channel to
+// every hero in the map, the speaker too; on another back to the speaker.
 void TestServer::EchoTalk(Connection& conn, const char* pPacket, int nSize) {
     const CMsgReader reader(pPacket);
     if (nSize < CMsgTalk::FIXED_SIZE + 1 || reader.GetStrAmount(CMsgTalk::FIXED_SIZE) < 4) {
@@ -998,7 +984,11 @@ void TestServer::EchoTalk(Connection& conn, const char* pPacket, int nSize) {
     }
     Log("game: talk on %u: %s", static_cast<unsigned>(reader.U16(10)),
         reader.GetString(CMsgTalk::FIXED_SIZE, 3).c_str());
-    SendPacket(conn, std::string(pPacket, static_cast<size_t>(nSize)));
+    if (m_script.refused.count("talk")) {
+        Log("game: talk line kept back");
+        return;
+    }
+    RelayTalk(conn, pPacket, nSize);
 }
 
 void TestServer::HandleTalkAnswer(Connection& conn, const char* pPacket, int nSize) {
@@ -1020,7 +1010,7 @@ void TestServer::HandleTalkAnswer(Connection& conn, const char* pPacket, int nSi
         // 1146 type 0: one task record (id, state 0, counters 0) at 16.
         char buf[68] = {};
         msgbuild::PutHeader(buf, sizeof buf, 1146);
-        msgbuild::PutDword(buf + 8, m_script.hero.id);
+        msgbuild::PutDword(buf + 8, Hero().script.id);
         msgbuild::PutDword(buf + 12, 1);
         msgbuild::PutDword(buf + 16, gift.task);
         SendPacket(conn, std::string(buf, sizeof buf));
@@ -1035,9 +1025,9 @@ void TestServer::HandleTalkAnswer(Connection& conn, const char* pPacket, int nSi
 void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
     const CMsgReader reader(pPacket);
     const unsigned usAction = reader.U16(4);
-    if (nSize >= 12 && usAction == TEAMACT_LEAVE && reader.U32(8) == m_script.hero.id) {
+    if (nSize >= 12 && usAction == TEAMACT_LEAVE && reader.U32(8) == Hero().script.id) {
         SendPacket(conn, std::string(pPacket, static_cast<size_t>(nSize)));
-        Log("game: %s leaves the team", m_script.hero.name.c_str());
+        Log("game: %s leaves the team", Hero().script.name.c_str());
         return;
     }
     if (nSize < 12 || usAction != TEAMACT_CREATE || m_script.teamMate == 0) {
@@ -1045,7 +1035,7 @@ void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
         return;
     }
     const RoleScript* pMate = nullptr;
-    for (const LiveRole& live : m_roles)
+    for (const LiveRole& live : Hero().roles)
         if (live.script.id == m_script.teamMate) pMate = &live.script;
     if (!pMate) {
         Log("game: team mate %u unknown", m_script.teamMate);
@@ -1061,7 +1051,7 @@ void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
     msgbuild::PutHeader(buf, sizeof buf, 1026);
     buf[4] = 1;
     buf[5] = 2;
-    const HeroScript& hero = m_script.hero;
+    const HeroScript& hero = Hero().script;
     // The mate's level and profession as its friend record knows them.
     unsigned mateLevel = 1;
     for (const FriendScript& f : m_script.friends)
@@ -1090,16 +1080,18 @@ void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
 void TestServer::AnswerHeroStep(Connection& conn, const char* pPacket, int nSize) {
     const CMsgReader reader(pPacket);
     const unsigned idRole = reader.U32(8);
-    if (nSize != 20 || idRole != m_script.hero.id) {
+    if (nSize != 20 || idRole != Hero().script.id) {
         Log("game: step of %u refused", idRole);
         return;
     }
     const WORD x = reader.U16(12), y = reader.U16(14);
     const BYTE dir = static_cast<BYTE>(reader.U8(16) % 8);
-    m_heroX = x;
-    m_heroY = y;
+    Hero().x = x;
+    Hero().y = y;
+    Hero().dir = dir;
     CMsgWalkEx walk;
     if (walk.Create(idRole, x, y, dir, reader.U8(17))) SendPacket(conn, Packet(walk.GetBuf()));
+    RelayStep(conn, static_cast<unsigned char>(reader.U8(17)));
     Log("game: hero step at %u,%u direction %u confirmed", x, y, dir);
     StepRoles(conn);
 }
@@ -1126,14 +1118,14 @@ void TestServer::HandleTrade(Connection& conn, const char* pPacket, int nSize) {
         for (const TraderScript& trader : m_script.traders)
             if (trader.id == dwData) pTrader = &trader;
         const RoleScript* pRole = nullptr;
-        for (const LiveRole& live : m_roles)
+        for (const LiveRole& live : Hero().roles)
             if (live.script.id == dwData && !live.left) pRole = &live.script;
-        if (!pTrader || !pRole || m_pTrader) {
+        if (!pTrader || !pRole || Hero().pTrader) {
             Log("game: trade with %u asked for, no answer", dwData);
             return;
         }
-        m_pTrader = pTrader;
-        m_tradeMoney = m_tradeStones = 0;
+        Hero().pTrader = pTrader;
+        Hero().tradeMoney = Hero().tradeStones = 0;
         SendTrade(conn, pTrader->id, kTradeOpen);
         SendTrade(conn, pTrader->money, kTradePartnerMoney);
         SendTrade(conn, pTrader->stones, kTradePartnerStones);
@@ -1144,9 +1136,9 @@ void TestServer::HandleTrade(Connection& conn, const char* pPacket, int nSize) {
     case kTradeAddMoney:
     case kTradeAddStones: {
         const bool bMoney = usAction == kTradeAddMoney;
-        unsigned& offered = bMoney ? m_tradeMoney : m_tradeStones;
-        const unsigned purse = bMoney ? m_heroMoney : m_heroStones;
-        if (!m_pTrader || dwData > purse) {
+        unsigned& offered = bMoney ? Hero().tradeMoney : Hero().tradeStones;
+        const unsigned purse = bMoney ? Hero().money : Hero().stones;
+        if (!Hero().pTrader || dwData > purse) {
             Log("game: trade offer of %u %s refused", dwData, bMoney ? "gold" : "stones");
             return;
         }
@@ -1155,21 +1147,21 @@ void TestServer::HandleTrade(Connection& conn, const char* pPacket, int nSize) {
         return;
     }
     case kTradeAgree:
-        if (!m_pTrader) {
+        if (!Hero().pTrader) {
             Log("game: trade agreement without a trade");
             return;
         }
         // The trader agrees too and the goods change hands.
-        SendTrade(conn, m_pTrader->id, kTradeAgree);
+        SendTrade(conn, Hero().pTrader->id, kTradeAgree);
         SendTrade(conn, 0, kTradeDone);
-        m_heroMoney = m_heroMoney - m_tradeMoney + m_pTrader->money;
-        m_heroStones = m_heroStones - m_tradeStones + m_pTrader->stones;
-        Log("game: trade done, the hero has %u gold and %u stones", m_heroMoney, m_heroStones);
-        m_pTrader = nullptr;
+        Hero().money = Hero().money - Hero().tradeMoney + Hero().pTrader->money;
+        Hero().stones = Hero().stones - Hero().tradeStones + Hero().pTrader->stones;
+        Log("game: trade done, the hero has %u gold and %u stones", Hero().money, Hero().stones);
+        Hero().pTrader = nullptr;
         return;
     case kTradeQuit:
-        if (m_pTrader) SendTrade(conn, 0, kTradeFailed);
-        m_pTrader = nullptr;
+        if (Hero().pTrader) SendTrade(conn, 0, kTradeFailed);
+        Hero().pTrader = nullptr;
         Log("game: trade left");
         return;
     default:
@@ -1202,22 +1194,22 @@ void TestServer::HandleItem(Connection& conn, const char* pPacket, int nSize) {
     for (const GoodsScript& goods : m_script.goods)
         if (goods.type == idType) pGoods = &goods;
     const unsigned long long ullCost = pGoods ? static_cast<unsigned long long>(pGoods->price) * nAmount : 0;
-    if (!pGoods || nAmount == 0 || nAmount > 40 || nCurrency != 2 || ullCost > m_heroStones) {
+    if (!pGoods || nAmount == 0 || nAmount > 40 || nCurrency != 2 || ullCost > Hero().stones) {
         Log("game: purchase of %u x %u (currency %u) refused", nAmount, idType, nCurrency);
         return;
     }
-    m_heroStones -= static_cast<unsigned>(ullCost);
+    Hero().stones -= static_cast<unsigned>(ullCost);
     // Each piece of the goods into the first bag.
     for (unsigned i = 0; i < nAmount; ++i) SendNewItem(conn, idType, kFirstBagPosition);
     SendHeroStones(conn);
-    Log("game: %u x %u bought for %llu stones, %u left", nAmount, idType, ullCost, m_heroStones);
+    Log("game: %u x %u bought for %llu stones, %u left", nAmount, idType, ullCost, Hero().stones);
 }
 
 void TestServer::SendNewItem(Connection& conn, unsigned idType, unsigned ucPosition) {
     char item[CMsgItemInfo::MSG_FIXED_SIZE + 1] = {};
     msgbuild::PutHeader(item, sizeof item, 1008);
-    msgbuild::PutDword(item + 4, m_script.hero.id);
-    m_heroItems[m_nextItemId] = idType;
+    msgbuild::PutDword(item + 4, Hero().script.id);
+    Hero().items[m_nextItemId] = idType;
     msgbuild::PutDword(item + 8, m_nextItemId++);
     msgbuild::PutDword(item + 12, idType);
     msgbuild::PutWord(item + 16, 1);
@@ -1229,12 +1221,12 @@ void TestServer::SendNewItem(Connection& conn, unsigned idType, unsigned ucPosit
 
 void TestServer::SendSystemLine(Connection& conn, const char* pszWords) {
     CMsgTalk talk;
-    if (talk.Create("SYSTEM", m_script.hero.name.c_str(), pszWords, "", 0xff0000, 0, kSystemChannel, 0))
+    if (talk.Create("SYSTEM", Hero().script.name.c_str(), pszWords, "", 0xff0000, 0, kSystemChannel, 0))
         SendPacket(conn, Packet(talk.GetBuf()));
 }
 
 void TestServer::SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dwValue) {
-    SendRoleAttrib(conn, m_script.hero.id, dwAttrib, dwValue);
+    SendRoleAttrib(conn, Hero().script.id, dwAttrib, dwValue);
 }
 
 void TestServer::SendRoleAttrib(Connection& conn, unsigned idRole, unsigned dwAttrib, unsigned dwValue) {
@@ -1248,7 +1240,7 @@ void TestServer::SendRoleAttrib(Connection& conn, unsigned idRole, unsigned dwAt
 }
 
 void TestServer::SendHeroSkills(Connection& conn) {
-    const HeroScript& hero = m_script.hero;
+    const HeroScript& hero = Hero().script;
     for (const HeroScript::Skill& skill : hero.skills) {
         char buf[16] = {};
         msgbuild::PutHeader(buf, sizeof buf, 1103);
@@ -1262,7 +1254,7 @@ void TestServer::SendHeroSkills(Connection& conn) {
     if (!hero.skills.empty()) Log("game: %zu skills sent", hero.skills.size());
 }
 
-void TestServer::SendHeroStones(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY, m_heroStones); }
-void TestServer::SendHeroMoney(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY3, m_heroMoney); }
+void TestServer::SendHeroStones(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY, Hero().stones); }
+void TestServer::SendHeroMoney(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY3, Hero().money); }
 
 }  // namespace testserver

@@ -19,6 +19,57 @@ namespace testserver {
 
 enum class Role { KEY, BIND, ACCOUNT, GAME };
 
+// A hero in the world, one a game connection: who it is, where it stands,
+// what it carries, and the demo world as this hero meets it (the scripted
+// roles walk with its steps, its own wolf, booths and missions), so that
+// each hero's fights and purchases are settled apart.
+struct HeroState {
+    HeroScript script;
+    bool inWorld = false;  // the map entered: the other heroes see it
+    // The hero's cell as the server last confirmed it, and its direction.
+    unsigned x = 0, y = 0, dir = 0;
+    // The hero's purse as the server keeps it.
+    unsigned money = 0, stones = 0;
+    // The map the hero's family has applied to challenge (0: none).
+    unsigned challengedMap = 0;
+    // The open trade: the trader and what the hero offered.
+    const TraderScript* pTrader = nullptr;
+    unsigned tradeMoney = 0, tradeStones = 0;
+    // The roles of the demo world where they stand now, and the step of the
+    // route each takes next.
+    struct LiveRole {
+        RoleScript script;
+        size_t nextStep = 0;
+        unsigned steps = 0;
+        bool left = false;  // stepped out of view: no more steps
+    };
+    std::vector<LiveRole> roles;
+    std::vector<RoleScript> npcs;
+    // The monsters as they stand: their life and the drop left on the ground.
+    struct LiveMonster {
+        MonsterScript script;
+        unsigned life = 0;
+        unsigned idDrop = 0;
+    };
+    std::vector<LiveMonster> monsters;
+    // The booths' wares with the ids they were given, until they are sold.
+    struct LiveWare {
+        WareScript script;
+        unsigned id = 0;
+        bool sold = false;
+    };
+    std::vector<LiveWare> wares;
+    // The items the server put into the hero's bag: id and item type.
+    std::map<unsigned, unsigned> items;
+    // The stored scores the transforms gave the hero's bestions.
+    std::map<unsigned, unsigned> bestionScores;
+    // The first mission list query (the missions' clock), and the mission
+    // and seat the hero holds (0: none).
+    long missionClock = 0;
+    unsigned mission = 0;
+    unsigned seat = 0;
+};
+
 class TestServer {
 public:
     TestServer(Script& script, FILE* pLog);
@@ -32,6 +83,9 @@ public:
 
 private:
     struct Connection;
+    using LiveRole = HeroState::LiveRole;
+    using LiveMonster = HeroState::LiveMonster;
+    using LiveWare = HeroState::LiveWare;
 
     void Accept(Role role);
     // FALSE when the connection is to be closed.
@@ -189,6 +243,19 @@ private:
     void HandleSyndicate(Connection& conn, const char* pPacket, int nSize);
     bool HandleSynString(Connection& conn, const char* pPacket, int nSize);
     void HandleFamily(Connection& conn, const char* pPacket, int nSize);
+    // The heroes of the game connections (tools/testserver/Heroes.cpp): the
+    // hero an account plays (the script's for its first account, for any
+    // other one of its own, named after the account, on a free cell near the
+    // start); a hero entering the map is shown to the others (1014) and they
+    // to it, its steps (3005 as a walk of another role), its public talk
+    // (to everyone, itself too) and its leaving (action 9624) reach them.
+    HeroScript HeroOf(const std::string& account, unsigned idAccount) const;
+    std::string HeroPacket(const HeroState& hero);
+    void HeroEnters(Connection& conn);
+    void HeroLeaves(Connection& conn);
+    void RelayStep(Connection& conn, unsigned char ucMode);
+    void RelayTalk(Connection& conn, const char* pPacket, int nSize);
+    bool AnswerHeroQuery(Connection& conn, unsigned idRole);
     void SendPacket(Connection& conn, const std::string& plain);
     // The scripted break at a point of the login: FALSE closes the connection.
     bool BreakAt(Connection& conn, const char* pszPoint);
@@ -199,53 +266,17 @@ private:
     int m_listen[4] = {-1, -1, -1, -1};
     int m_ports[4] = {0, 0, 0, 0};
     std::vector<std::unique_ptr<Connection>> m_conns;
-    // The hand-over the account server gave, for the game login to check.
-    unsigned m_idHandOver = 0;
-    std::string m_strHandOverAccount;
-    // The roles of the demo world where they stand now, and the step of the
-    // route each takes next.
-    struct LiveRole {
-        RoleScript script;
-        size_t nextStep = 0;
-        unsigned steps = 0;
-        bool left = false;  // stepped out of view: no more steps
-    };
-    std::vector<LiveRole> m_roles;
-    std::vector<RoleScript> m_npcs;
-    // The hero's cell as the server last confirmed it.
-    unsigned m_heroX = 0, m_heroY = 0;
-    // The hero's purse as the server keeps it.
-    unsigned m_heroMoney = 0, m_heroStones = 0;
-    // The map the hero's family has applied to challenge (0: none).
-    unsigned m_challengedMap = 0;
-    // The open trade: the trader and what the hero offered.
-    const TraderScript* m_pTrader = nullptr;
-    unsigned m_tradeMoney = 0, m_tradeStones = 0;
-    // The monsters as they stand: their life and the drop left on the ground.
-    struct LiveMonster {
-        MonsterScript script;
-        unsigned life = 0;
-        unsigned idDrop = 0;
-    };
-    std::vector<LiveMonster> m_monsters;
-    // The booths' wares with the ids they were given, until they are sold.
-    struct LiveWare {
-        WareScript script;
-        unsigned id = 0;
-        bool sold = false;
-    };
-    std::vector<LiveWare> m_wares;
+    // The hand-overs the account server gave, for the game login to check:
+    // the hand-over id and its account.
+    std::map<unsigned, std::string> m_handOvers;
     // The id the next item the server makes gets.
     unsigned m_nextItemId = 9000001;
-    // The items the server put into the hero's bag: id and item type.
-    std::map<unsigned, unsigned> m_heroItems;
-    // The stored scores the transforms gave the hero's bestions.
-    std::map<unsigned, unsigned> m_bestionScores;
-    // The first mission list query (the missions' clock), and the mission
-    // and seat the hero holds (0: none).
-    long m_missionClock = 0;
-    unsigned m_heroMission = 0;
-    unsigned m_heroSeat = 0;
+    // The settings texts each account's hero stored, for its next login.
+    std::map<std::string, std::map<unsigned, std::string>> m_keptSettings;
+    // The hero of the connection being served.
+    HeroState* m_pHero = nullptr;
+    HeroState& Hero() { return *m_pHero; }
+    const HeroState& Hero() const { return *m_pHero; }
 };
 
 }  // namespace testserver

@@ -13,6 +13,7 @@
 #include <functional>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <vector>
@@ -38,6 +39,7 @@
 #include "shell/ClientState.h"
 #include "tests/support/ScrambledData.h"
 #include "tests/support/ShellKit.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/TestServerProcess.h"
 #include "base/PostCmd.h"
@@ -1321,6 +1323,125 @@ TEST_F(DemoRoadTest, ATypedLineComesBackFromTheServerIntoTheChat) {
     };
     EXPECT_TRUE(WaitForServer(echoed)) << testkit::LastChatLine();
     EXPECT_EQ(bar.GetInputText(), "");
+}
+
+// The line the client shows as it sends it is not the server's echo: with
+// a server that keeps the line back, the road's chat step does not pass.
+TEST_F(DemoRoadTest, TheChatStepWaitsForTheServersEchoOfTheLine) {
+    StartServer("refuse talk\n");
+    StartRoad();
+    RunRoad(20000);
+    ASSERT_TRUE(demo::IsDemoRoadOver());
+    EXPECT_EQ(1, demo::DemoRoadResult());
+    EXPECT_NE(m_steps.end(), std::find(m_steps.begin(), m_steps.end(), "the chat line heard"));
+    EXPECT_EQ(m_steps.end(), std::find(m_steps.begin(), m_steps.end(), "the chat seen"));
+    EXPECT_NE(std::string::npos, ServerLog().find("game: talk line kept back")) << ServerLog();
+    // The client showed the line itself all the same.
+    EXPECT_TRUE(std::any_of(m_linesSeen.begin(), m_linesSeen.end(), [](const std::string& line) {
+        return line.find("hello from the demo") != std::string::npos;
+    }));
+}
+
+// Three players on one server: this client plays the demo account's hero
+// (Varn) and two demo road processes the accounts "demo2" and "demo3"
+// (heroes Demo2 and Demo3 of their own, near the start). Once in the world
+// this client waits until it has seen both walk and heard both say their
+// line; then every road goes to its end, each with its own wolf and purse.
+TEST_F(DemoRoadTest, ThreePlayersSeeEachOtherWalkHearEachOtherAndAllFinishTheirRoads) {
+    const std::string peerPassword = "peer5pass";
+    StartServer("account demo2 4243 " + peerPassword + "\naccount demo3 4244 " + peerPassword + "\n");
+    StartRoad();
+    RunRoad(3000, [&] { return Passed("the map entered"); });
+    ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    EXPECT_STREQ("Varn", g_objHero.GetName());
+
+    struct Peer {
+        std::string account, name;
+        OBJID id;
+        std::unique_ptr<testkit::BackgroundChild> process;
+        std::set<std::pair<int, int>> cells;
+        bool bHeard = false;
+    };
+    Peer peers[2] = {{"demo2", "Demo2", 1104243, nullptr, {}, false}, {"demo3", "Demo3", 1104244, nullptr, {}, false}};
+    for (Peer& peer : peers) {
+        const std::string home = m_kit.Folder().HostPath("peer-" + peer.account);
+        std::filesystem::copy(VARNEL_SAMPLE_DIR, home, std::filesystem::copy_options::recursive);
+        std::filesystem::copy_file(m_kit.Folder().HostPath("server.dat"), home + "/server.dat",
+                                   std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::create_directories(home + "/config");
+        peer.process = std::make_unique<testkit::BackgroundChild>(
+            std::vector<std::string>{VARNEL_EXE, "--home", home, "--virtual-clock", "--demo", peer.account, "emberwake"},
+            std::vector<std::string>{"VARNEL_DEMO_PASSWORD=" + peerPassword, "XDG_CONFIG_HOME=" + home + "/config"},
+            home + "/out.txt", home + "/err.txt");
+        ASSERT_TRUE(peer.process->Started());
+    }
+    // Frames of this client, its road held, while the others play theirs.
+    auto metBoth = [&] {
+        CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
+        for (Peer& peer : peers) {
+            if (CPlayer* pRole = pSet ? pSet->GetPlayer(peer.id, FALSE) : nullptr) {
+                CMyPos pos{0, 0};
+                pRole->GetPos(pos);
+                peer.cells.insert({pos.x, pos.y});
+                EXPECT_EQ(peer.name, pRole->GetName());
+            }
+            for (const CChatLine& line : testkit::ChatLines())
+                if (line.strSender == peer.name && line.dwChannel == 2007 &&
+                    line.strText.find("hello from the demo") != std::string::npos)
+                    peer.bHeard = true;
+        }
+        return std::all_of(std::begin(peers), std::end(peers),
+                           [](const Peer& peer) { return peer.cells.size() >= 2 && peer.bHeard; });
+    };
+    bool bMet = false;
+    for (int i = 0; i < 5 && !bMet; ++i) bMet = WaitForServer(metBoth);
+    for (const Peer& peer : peers)
+        EXPECT_TRUE(peer.cells.size() >= 2 && peer.bHeard)
+            << peer.name << ": " << peer.cells.size() << " cells, heard " << peer.bHeard << "\n" << ServerLog();
+    ASSERT_TRUE(bMet);
+
+    // This client's walk and line, which reach the others; then, its road
+    // held again, the others end their roads and leave its view.
+    RunRoad(20000, [&] { return Passed("the chat seen"); });
+    ASSERT_TRUE(Passed("the chat seen")) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    auto peersGone = [&] {
+        CGamePlayerSet* pSet = GetGameMap() ? GetGameMap()->GetPlayerSet() : nullptr;
+        return std::none_of(std::begin(peers), std::end(peers), [&](Peer& peer) {
+            return peer.process->Running() || (pSet && pSet->GetPlayer(peer.id, FALSE));
+        });
+    };
+    bool bGone = false;
+    for (int i = 0; i < 5 && !bGone; ++i) bGone = WaitForServer(peersGone);
+    EXPECT_TRUE(bGone) << ServerLog();
+    // The rest of this client's road: its own wolf, purchases and exit.
+    RunRoad(20000);
+    EXPECT_TRUE(demo::IsDemoRoadOver());
+    EXPECT_EQ(0, demo::DemoRoadResult()) << demo::DemoRoadStepName() << "\n" << ServerLog();
+    for (Peer& peer : peers) {
+        EXPECT_FALSE(peer.process->Running()) << peer.name;
+        const std::string out = ReadHostFile(m_kit.Folder().HostPath("peer-" + peer.account + "/out.txt"));
+        EXPECT_NE(std::string::npos, out.find("character selected: " + peer.name)) << out;
+        EXPECT_NE(std::string::npos, out.find("chat heard: hello from the demo")) << out;
+        EXPECT_NE(std::string::npos, out.find("leaving in")) << out;
+        EXPECT_EQ(std::string::npos, out.find("did not happen")) << out;
+    }
+    // Each hero was shown to the other two, and each one's line reached
+    // them; this hero's steps reached both (the server's log names who).
+    const std::string log = ServerLog();
+    const std::string names[] = {"Varn", "Demo2", "Demo3"};
+    for (const std::string& a : names)
+        for (const std::string& b : names) {
+            if (a == b) continue;
+            EXPECT_TRUE(log.find(a + " and " + b + " see each other") != std::string::npos ||
+                        log.find(b + " and " + a + " see each other") != std::string::npos)
+                << a << " " << b << "\n" << log;
+            EXPECT_NE(std::string::npos, log.find(a + "'s line reaches " + b)) << a << " " << b << "\n" << log;
+        }
+    for (const std::string peer : {"Demo2", "Demo3"}) {
+        EXPECT_TRUE(std::regex_search(log, std::regex("Varn's step to [0-9]+,[0-9]+ reaches " + peer))) << log;
+        EXPECT_NE(std::string::npos, log.find(peer + " leaves the view of Varn")) << log;
+    }
+    EXPECT_EQ(std::string::npos, log.find("refused")) << log;
 }
 
 // A server that breaks the login off leaves the client at the login window
