@@ -42,7 +42,9 @@ TEST(DemoPasswordTest, ThePasswordLeavesTheProcesssOwnEnvironmentBlock) {
     }
     const testkit::ChildResult r = testkit::RunTool(
         {"/proc/self/exe", "--gtest_filter=DemoPasswordTest.ThePasswordLeavesTheProcesssOwnEnvironmentBlock"},
-        {std::string(DEMO_PASSWORD_VARIABLE) + "=" + kEnvironSecret, std::string(kEnvironChildMark) + "=1"});
+        {std::string(DEMO_PASSWORD_VARIABLE) + "=" + kEnvironSecret, std::string(kEnvironChildMark) + "=1",
+         // The whole of its one test, whatever shard of the suite this run is.
+         "GTEST_TOTAL_SHARDS=1", "GTEST_SHARD_INDEX=0"});
     ASSERT_TRUE(r.bEnded);
     EXPECT_EQ(0, r.nExitCode) << r.strOut << r.strErr;
     EXPECT_NE(std::string::npos, r.strOut.find("[  PASSED  ] 1 test")) << r.strOut;
