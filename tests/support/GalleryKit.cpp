@@ -79,6 +79,17 @@ std::vector<GalleryFinding> CheckWindowTexts(const char* pszClass, const RECT& r
     return findings;
 }
 
+// The kinds a row fails on; the others are reported for a reader to look at:
+// overlaps, boxes past the window and contrast still have findings that are
+// no fault (a tip meant to stand beside its window, a glow on a picture).
+bool IsFailingKind(const std::string& kind) { return kind == "not GBK" || kind == "raw id" || kind == "same picture"; }
+
+// Rows whose Part gives them what a check takes for a fault.
+const std::vector<GalleryException>& GalleryExceptions() {
+    static const std::vector<GalleryException> exceptions;
+    return exceptions;
+}
+
 // Every finding goes to "<folder>/gallery-check.txt", a line each.
 void ReportGalleryFindings(const std::string& folder, const std::vector<GalleryFinding>& findings) {
     if (findings.empty()) return;
@@ -351,7 +362,11 @@ void GalleryKit::ClearCommands() { m_kit->Dlg().received.clear(); }
     if (!m_kit->SavePng(path)) return ::testing::AssertionFailure() << "could not write " << path;
     if (nChanged < kLeastChangedPixels)
         return ::testing::AssertionFailure() << pszClass << " drew " << nChanged << " pixels of its place";
-    ReportGalleryFindings(folder, CheckWindowTexts(pszClass, rc, textsWithout, textsWith, screen, hash));
+    const std::vector<GalleryFinding> findings = CheckWindowTexts(pszClass, rc, textsWithout, textsWith, screen, hash);
+    ReportGalleryFindings(folder, findings);
+    for (const GalleryFinding& f : findings)
+        if (IsFailingKind(f.kind) && !IsExcepted(f, GalleryExceptions()))
+            return ::testing::AssertionFailure() << DescribeFinding(f);
     return ::testing::AssertionSuccess() << path;
 }
 

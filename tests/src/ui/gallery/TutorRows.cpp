@@ -107,7 +107,7 @@ GALLERY_ROW(CDlgRelationListChild, "a student's list button (command 860), then 
 
 GALLERY_ROW(CDlgOnlineShowSetup, "a show button (command 3038) with both moments chosen") {
     // The sample's show catalogue ("ini/SpecialComeGo.ini", read as the game
-    // set-up reads it at start-up): Wave and GoldenGlow to arrive with,
+    // set-up reads it at start-up): Wave and Glow to arrive with,
     // Salute to leave with.
     GetSpecialComeGoTable()->Load();
     CHeroComeGoSetting& show = g_objHero.GetComeGoSetting();
