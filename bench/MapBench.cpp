@@ -2,7 +2,7 @@
 // blocks, and 512 x 512 with walls that leave one gap each, alternately at the
 // right and the left end, so the path winds through every row of rooms. The
 // map's search runs beside the Boost Graph Library's A* over the same grid and
-// costs (goal: at most 0.7 of its time, with a path of the same cost) and the
+// costs (goal: at most half its time, with a path of the same cost) and the
 // path library's finder alone; and the interactive layer's draw sort with 500
 // objects a frame.
 #include <benchmark/benchmark.h>

@@ -26,16 +26,17 @@ int Heuristic(int dx, int dy) {
 }
 
 struct OpenEntry {
-    int nF;
     int nG;
     int nIndex;
 };
 
-// Lowest f first; among equal f the deeper entry, which reaches the target
-// with fewer expansions. An object, so that the heap's steps inline it.
-struct Later {
-    bool operator()(const OpenEntry& a, const OpenEntry& b) const { return a.nF != b.nF ? a.nF > b.nF : a.nG < b.nG; }
-};
+// The open list as buckets by f, the cost so far plus the estimate left. The
+// estimate is consistent, so a step raises f by 0 to twice its cost and every
+// open entry lies within kRing of the lowest f: a ring of buckets holds them.
+// Each bucket is a stack, so among equal f the entry pushed last, a deeper
+// one, is taken first, which reaches the target with fewer expansions.
+constexpr int kRing = 32;
+static_assert(kRing > 2 * COST_DIAGONAL, "a step's rise of f must stay inside the ring");
 
 class CAStar : public IAStar {
 public:
@@ -57,15 +58,20 @@ public:
         Prepare();
         const int nStart = Index(nX0, nY0);
         const int nGoal = Index(nX1, nY1);
-        std::vector<OpenEntry>& open = m_vecOpen;
-        open.clear();
+        for (auto& bucket : m_aOpen)
+            bucket.clear();
         Touch(nStart, 0, -1);
-        open.push_back(OpenEntry{Heuristic(nX1 - nX0, nY1 - nY0), 0, nStart});
+        int nF = Heuristic(nX1 - nX0, nY1 - nY0);
+        m_aOpen[nF % kRing].push_back(OpenEntry{0, nStart});
+        size_t nOpen = 1;
         int nExpanded = 0;
-        while (!open.empty()) {
-            std::pop_heap(open.begin(), open.end(), Later());
-            const OpenEntry cur = open.back();
-            open.pop_back();
+        while (nOpen) {
+            std::vector<OpenEntry>* pBucket = &m_aOpen[nF % kRing];
+            while (pBucket->empty())
+                pBucket = &m_aOpen[++nF % kRing];
+            const OpenEntry cur = pBucket->back();
+            pBucket->pop_back();
+            --nOpen;
             const size_t nCur = static_cast<size_t>(cur.nIndex);
             if (IsClosed(nCur) || cur.nG != m_vecCell[nCur].nG)
                 continue;  // a stale entry of a cell reached more cheaply since
@@ -95,8 +101,8 @@ public:
                 if (!pCheck->CanStep(x, y, nx, ny))
                     continue;
                 Touch(n, g, d);
-                open.push_back(OpenEntry{g + Heuristic(nX1 - nx, nY1 - ny), g, n});
-                std::push_heap(open.begin(), open.end(), Later());
+                m_aOpen[(g + Heuristic(nX1 - nx, nY1 - ny)) % kRing].push_back(OpenEntry{g, n});
+                ++nOpen;
             }
         }
         return 0;
@@ -163,7 +169,7 @@ private:
     uint32_t m_nStamp = 0;
     std::vector<Cell> m_vecCell;
     std::vector<int8_t> m_vecDir;
-    std::vector<OpenEntry> m_vecOpen;
+    std::vector<OpenEntry> m_aOpen[kRing];
     std::vector<int> m_vecResult;
 };
 
