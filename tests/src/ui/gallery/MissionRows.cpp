@@ -349,7 +349,8 @@ GALLERY_ROW(CDlgInstanceIcon, "the condition lines of a running instance, the cu
     FillRunningMission();
     GetDlgInstanceIcon().ShowWindow(SW_SHOW);
     kit.RunFrames(1);
-    kit.Shell().MoveGui(604, 210);
+    kit.Shell().MoveScreen(604, 210);
+    kit.RunFrames(1);
     kit.AtEnd([] {
         GetDlgInstanceIcon().ShowWindow(SW_HIDE);
         ReleaseMissionManager();
