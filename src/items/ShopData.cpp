@@ -11,12 +11,17 @@
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "platform/core/Gbk.h"
+#include "platform/core/Log.h"
 
 namespace {
 
 const char kShopFile[] = "ini/Shop.dat";
 
 void ShopLine(const char* pszText) { g_objChatMsgManager.AddMsg(pszText, 2005, 0xff0000, 0, 0, 0); }
+
+// A shop number or item type the data does not know is the data's fault, not
+// something the player can act on: it goes to the debug log only.
+void ShopDataFault(const char* pszText) { platform::Log(pszText); }
 
 // Splits a mall goods line into blank-free words, each cut (GBK-safe) to its
 // field; the answer is the number of words taken, as a scan would count them.
@@ -124,7 +129,7 @@ void CShopData::Load() {
 
 BOOL CShopData::GetItemList(DWORD idShop, std::deque<CItem*>& setItem, char* pszName, DWORD& dwType) const {
     if (idShop == 0) {
-        ShopLine("GetItemList ERROR ID=ID_NONE！");
+        ShopDataFault("GetItemList ERROR ID=ID_NONE！");
         return FALSE;
     }
     while (!setItem.empty()) {
@@ -140,7 +145,7 @@ BOOL CShopData::GetItemList(DWORD idShop, std::deque<CItem*>& setItem, char* psz
     if (!pShop) {
         char szMsg[256];
         snprintf(szMsg, sizeof szMsg, "Cannot found Shop，ID=%u！", idShop);
-        ShopLine(szMsg);
+        ShopDataFault(szMsg);
         return FALSE;
     }
     dwType = pShop->dwType;
@@ -150,7 +155,7 @@ BOOL CShopData::GetItemList(DWORD idShop, std::deque<CItem*>& setItem, char* psz
         if (!pItem->Create(ID_SHOP_ITEM, idType)) {
             char szMsg[256];
             snprintf(szMsg, sizeof szMsg, "create item for shop error，IdType=%u！", idType);
-            ShopLine(szMsg);
+            ShopDataFault(szMsg);
             pItem->Release();
             continue;
         }

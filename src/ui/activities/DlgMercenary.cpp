@@ -247,7 +247,8 @@ BOOL CDlgMercTaskDetail::Show() {
 void CDlgMercTaskDetail::DrawMission(const Mission& mission, int x, int y) {
     const char* pszFace = GameText(merc::kTextFontFace);
     if (!*pszFace) pszFace = nullptr;
-    CMyBitmap::ShowString(x + 90, y + 70, 0xffffffff, mission.strName.c_str(), pszFace, 16);
+    // Dark like the lines below it: the panel under them is light.
+    CMyBitmap::ShowString(x + 90, y + 70, 0xff000000, mission.strName.c_str(), pszFace, 16);
     m_vecDrawn.push_back({90, 70, mission.strName});
     const int nPicX = 30 + 16 * static_cast<int>(mission.strName.size());
     if (platform::data::IDataAni* pRank = ControlPicture(mission.strRankPic.c_str())) {

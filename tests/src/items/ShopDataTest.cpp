@@ -14,9 +14,17 @@
 #include "shell/MyShellDlg.h"
 #include "tests/src/base/LogFixture.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/LogLines.h"
 #include "tests/support/ShopKit.h"
 
 namespace {
+
+// A shop or item type that the data does not know is written to the debug
+// log; the player's chat never shows it.
+void ExpectDataFault(const testkit::LogLines& trace, const std::string& line) {
+    EXPECT_TRUE(trace.Contains(line)) << line;
+    EXPECT_NE(testkit::LastChatLine(), line);
+}
 
 class ShopDataTest : public LogFixture {
 protected:
@@ -101,8 +109,9 @@ TEST_F(ShopDataTest, ABadLineEndsTheReadingAndKeepsWhatCameBefore) {
     }
     // "Amount counts sections": the second shop was never read.
     Write(kCases[2].text);
+    testkit::LogLines trace;
     EXPECT_FALSE(g_objShopList.Open(11));
-    EXPECT_EQ(testkit::LastChatLine(), "Cannot found Shop，ID=11！");
+    ExpectDataFault(trace, "Cannot found Shop，ID=11！");
 }
 
 TEST_F(ShopDataTest, MallLinesGiveRecordsUntilAShortLine) {
@@ -146,9 +155,10 @@ TEST_F(ShopDataTest, MallAmountsCountKnownTypesByCategory) {
     const unsigned kExpected[] = {2, 0, 0, 1, 1, 4, 0};  // categories 0 to 6
     for (int i = 0; i < 7; ++i) EXPECT_EQ(GetShopData().GetMallAmount(i), kExpected[i]) << "category " << i;
     // The mall list pairs item i with record i; the unknown type is left out of the list.
+    testkit::LogLines trace;
     ASSERT_TRUE(g_objShopList.Open(1207));
     EXPECT_EQ(g_objShopList.GetAmount(), 5);
-    EXPECT_EQ(testkit::LastChatLine(), "create item for shop error，IdType=2000000！");
+    ExpectDataFault(trace, "create item for shop error，IdType=2000000！");
 }
 
 TEST_F(ShopDataTest, MallWordsAreCutToTheirFields) {
@@ -193,8 +203,9 @@ TEST_F(ShopDataTest, AMissingFileShowsItsName) {
     std::deque<CItem*> items;
     char szName[16];
     DWORD dwType = 0;
+    testkit::LogLines trace;
     EXPECT_FALSE(GetShopData().GetItemList(0, items, szName, dwType));
-    EXPECT_EQ(testkit::LastChatLine(), "GetItemList ERROR ID=ID_NONE！");
+    ExpectDataFault(trace, "GetItemList ERROR ID=ID_NONE！");
 }
 
 }  // namespace

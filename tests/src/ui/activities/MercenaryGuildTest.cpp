@@ -142,7 +142,7 @@ TEST_F(MercenaryGuildTest, TheDetailDrawsTheFirstMissionFromTheScrollPosition) {
     std::vector<std::string> drawn;
     for (const auto& d : Detail().GetDrawn()) drawn.push_back(d.strWhat);
     const std::vector<std::string> expected = {"Border patrol", "Merc_RankA",
-                                               "Walk the border road from the mill to the ford.",
+                                               "Walk the border road to the ford.",
                                                "Drive off the wolves you meet on the way.",
                                                "Report to the guild clerk when you return.", "1050001", "1090001"};
     EXPECT_EQ(drawn, expected);

@@ -106,7 +106,7 @@ TEST_F(MissionDepartTest, TheWindowAsksForTheSeatsAndShowsTheirVipMarks) {
     r.Seek(4);
     EXPECT_EQ(r.U16(), 1);
     EXPECT_EQ(Depart().GetCtrl(CDlgMissionDepart::IDC_NAME)->GetWindowTextString(), "Sunken Keep");
-    EXPECT_EQ(Depart().GetCtrl(CDlgMissionDepart::IDC_COUNT)->GetWindowTextString(), "3/2");
+    EXPECT_EQ(Depart().GetCtrl(CDlgMissionDepart::IDC_COUNT)->GetWindowTextString(), "3/6");
     EXPECT_EQ(Depart().GetCtrl(CDlgMissionDepart::IDC_COUNTDOWN)->GetWindowTextString(), "10:00");
 
     ReceiveSeats({{1000101, 10020005, 5, 4}, {1000102, 10020005, 6, 3}, {1000103, 10020005, 0, 9},

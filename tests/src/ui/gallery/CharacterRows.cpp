@@ -199,7 +199,11 @@ GALLERY_ROW(CDlgSkillTreeSpirit, "the skill page's spirit tab") { return OpenSki
 GALLERY_ROW(CDlgSkillTreeState, "the skill page's state tab") { return OpenSkillPage(kit, &GetDlgSkillTabs(), 1618); }
 
 GALLERY_ROW(CDlgFKeyBarNormal, "the quick button of a learnt skill on the normal tree") {
-    return OpenSkillPage(kit, &GetDlgSkillTabs().m_dlgTreeNormal, 5360);
+    const testkit::GalleryWindow page = OpenSkillPage(kit, &GetDlgSkillTabs().m_dlgTreeNormal, 5360);
+    // The cursor leaves the skill for the key menu, so that the skill's tip goes.
+    kit.Shell().MoveScreen(600, 560);
+    kit.RunFrames(2);
+    return page;
 }
 
 GALLERY_ROW(CDlgXpBar, "the hero's XP is full (command 1037) with three XP skills") {

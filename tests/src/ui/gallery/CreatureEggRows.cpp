@@ -2,6 +2,7 @@
 // effect tip.
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "social/GuideManager.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -67,9 +68,11 @@ GALLERY_ROW(CDlgHatchNumPad, "the hatching window's number pad opened over the g
     return &hatch;
 }
 
-GALLERY_ROW(CDlgGuideEffectTip, "the guide tip of a level 40 hero, its effect on the guide button") {
+GALLERY_ROW(CDlgGuideEffectTip, "the guide tip of a level 40 hero with guide points in stock, its effect on the guide button") {
     g_objHero.SetLevel(40);
+    GetGuideManager()->SetBonusStock(120);
     kit.AtEnd([] {
+        GetGuideManager()->SetBonusStock(0);
         g_objHero.SetLevel(1);
         GetDlgGuideEffectTip().ShowWindow(SW_HIDE);
     });

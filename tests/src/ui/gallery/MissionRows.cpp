@@ -69,13 +69,17 @@ GALLERY_ROW(CDlgMissionSignUp, "a row of the open mission list clicked (command 
     AddOpenMissions();
     testkit::SetHeroStones(5);
     const int nLevel = g_objHero.GetLevel();
+    const long long i64Exp = g_objHero.GetExp();
     g_objHero.SetLevel(15);
+    // A level-15 hero halfway through the level.
+    g_objHero.SetExp(g_objHero.CheckLevelData(0, 15) / 2);
     kit.Command(3821, 21);
     kit.RunFrames(2);
-    kit.AtEnd([nLevel] {
+    kit.AtEnd([nLevel, i64Exp] {
         GetDlgMissionSignUp().ShowWindow(SW_HIDE);
         testkit::SetHeroStones(0);
         g_objHero.SetLevel(nLevel);
+        g_objHero.SetExp(i64Exp);
         ReleaseMissionManager();
     });
     return &GetDlgMissionSignUp();
@@ -349,7 +353,8 @@ GALLERY_ROW(CDlgInstanceIcon, "the condition lines of a running instance, the cu
     FillRunningMission();
     GetDlgInstanceIcon().ShowWindow(SW_SHOW);
     kit.RunFrames(1);
-    kit.Shell().MoveGui(604, 210);
+    kit.Shell().MoveScreen(604, 210);
+    kit.RunFrames(1);
     kit.AtEnd([] {
         GetDlgInstanceIcon().ShowWindow(SW_HIDE);
         ReleaseMissionManager();

@@ -253,7 +253,7 @@ GALLERY_ROW(CDlgLuckAreaInfo, "a luck area held by another side while challenges
     area.bOccupied = TRUE;
     area.nDays = 3;
     area.nBonus = 15;
-    area.dwExpiry = timeGetTime() / 1000 + 90061;
+    area.dwExpiry = timeGetTime() / 1000 + 192600;
     area.nPosX = 40;
     area.nPosY = 52;
     area.strMapName = "Sample";

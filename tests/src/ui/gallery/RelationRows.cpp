@@ -75,6 +75,10 @@ GALLERY_ROW(CDlgFriendCard, "a friend row's message button, then the details ans
     GetDlgFriendTab().m_rows.m_btnMessage[0].ShowWindow(SW_SHOW);
     kit.ClickCtrl(GetDlgFriendTab(), 5245);
     Post(kit, 1040, 0);
+    // The cursor leaves the button for the card, so that the list's tips go.
+    kit.Shell().MoveScreen(720, 400);
+    kit.Shell().MoveGui(720, 400);
+    kit.RunFrames(2);
     return &GetDlgFriendCard();
 }
 

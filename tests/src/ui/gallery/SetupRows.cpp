@@ -154,10 +154,16 @@ GALLERY_ROW(CDlgRemoteBrowseConfirm, "switching remote browsing on (command 528)
 }
 
 GALLERY_ROW(CDlgNameDelList, "the luck-area names: twelve names, the hero's own among them") {
+    const std::string strName = g_objHero.GetName();
+    g_objHero.SetName("Varn");
     CLuckTerraMgr* pMgr = GetLuckTerraMgr();
+    const char* const kNames[] = {"Alder", "", "Bryony", "Corin", "Dara", "Fenn", "Ysolde", "Oriel", "Tamsin", "Osric", "Maud", "Lark"};
     for (int i = 0; i < 12; ++i)
-        pMgr->AddMember(LuckTerraMember{static_cast<DWORD>(700 + i), 0, i == 1 ? g_objHero.GetName() : "Friend" + std::to_string(i)});
-    kit.AtEnd([] { GetLuckTerraMgr()->ClearMembers(); });
+        pMgr->AddMember(LuckTerraMember{static_cast<DWORD>(700 + i), 0, i == 1 ? g_objHero.GetName() : kNames[i]});
+    kit.AtEnd([strName] {
+        GetLuckTerraMgr()->ClearMembers();
+        g_objHero.SetName(strName.c_str());
+    });
     CDlgNameDelList& dlg = GetDlgNameDelList();
     dlg.ShowWindow(SW_SHOW);
     kit.RunFrames(1);
