@@ -4,6 +4,8 @@
 // keyed list (3740), the end of offline training (3743), the bestion feeding
 // and its item confirmation (3744 to 3747), the GUI focus (3749) and the team
 // column (3961).
+#include <algorithm>
+
 #include "base/PostCmd.h"
 #include "commands/CommandTable.h"
 #include "gui/KvButton.h"
@@ -124,7 +126,8 @@ void OnOfflineTrainingOver(CMyShellDlg&, DWORD) {
 }
 
 // The feeding window stands to the right of the creature window, or to its
-// left; where neither side has room, at the screen's right edge.
+// left, level with its top; where neither side has room, at the screen's
+// right edge level with its bottom, clear of what stands at the screen's top.
 void PlaceBesideCreatureWindow(CDlgBestionFeed& feed) {
     RECT rcMain, rcFeed;
     GetDlgBestionMain().GetWindowRect(&rcMain);
@@ -132,8 +135,16 @@ void PlaceBesideCreatureWindow(CDlgBestionFeed& feed) {
     const int w = rcFeed.right - rcFeed.left, h = rcFeed.bottom - rcFeed.top;
     const int nScreen = CMyBitmap::GetScreenWidth();
     int x = rcMain.right;
-    if (x + w > nScreen) x = rcMain.left - w >= 0 ? rcMain.left - w : nScreen - w;
-    feed.MoveWindow(x, rcMain.top, w, h);
+    int y = rcMain.top;
+    if (x + w > nScreen) {
+        if (rcMain.left - w >= 0) {
+            x = rcMain.left - w;
+        } else {
+            x = nScreen - w;
+            y = std::max(0, static_cast<int>(rcMain.bottom) - h);
+        }
+    }
+    feed.MoveWindow(x, y, w, h);
 }
 
 void OnFeedBestion(CMyShellDlg&, DWORD dwItem) {

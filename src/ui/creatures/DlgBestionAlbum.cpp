@@ -1,5 +1,6 @@
 #include "ui/creatures/DlgBestionAlbum.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -193,13 +194,20 @@ void CDlgBestionAlbum::ShowEntryCard(DWORD idEntry, int x, int y) {
                                  {szName, 0xFFFFFFFF, 18},
                                  {szSpecies, GameTextHex(142011), 18}};
     for (const std::string& strLine : vecDescription) vecLine.push_back({strLine, 0xFFFFFFFF, 18});
+    // The card holds its widest line: the lines are drawn larger than the
+    // window's own text.
     int nHeight = 2 * bal::kCardPadding;
-    for (const Line& line : vecLine) nHeight += line.nSize + 2;
+    int nWidth = bal::kCardWidth;
+    for (const Line& line : vecLine) {
+        nHeight += line.nSize + 2;
+        const CMySize extent = CMyBitmap::CalcuTextExtent(line.strText.c_str(), nullptr, line.nSize);
+        nWidth = std::max(nWidth, extent.iWidth + 2 * bal::kCardPadding);
+    }
     IGameDataSet* pData = GameDataSetQuery();
     CDiZarMgr* pMgr = GetGuiMgr();
     const char* pszAni = pMgr ? pMgr->GetControlAniFile() : "ani/Control.Ani";
     if (platform::data::IDataAni* pBack = pData ? pData->GetDataAni(pszAni, "iteminfo", 1, 30000) : nullptr)
-        pBack->ShowEx(0, x, y, nullptr, bal::kCardWidth, nHeight, 255, 0);
+        pBack->ShowEx(0, x, y, nullptr, nWidth, nHeight, 255, 0);
     int ty = y + bal::kCardPadding;
     for (const Line& line : vecLine) {
         CMyBitmap::ShowString(x + bal::kCardPadding, ty, line.dwColour, line.strText.c_str(), nullptr, line.nSize);

@@ -212,8 +212,9 @@ void CDlgBestionData::MarkRow(int nRow) {
 void CDlgBestionData::ShowListColumns(BOOL bShow) {
     const int nShow = bShow ? SW_SHOW : SW_HIDE;
     for (int r = 0; r < ROWS; ++r) {
-        for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{&m_staIdentity[r], &m_staQuality[r], &m_staLevel[r],
-                                                                       &m_imgMood[r], &m_staRebirth[r]})
+        // The name is a text column too: the detail page hides it with the rest.
+        for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{&m_staName[r], &m_staIdentity[r], &m_staQuality[r],
+                                                                       &m_staLevel[r], &m_imgMood[r], &m_staRebirth[r]})
             p->ShowWindow(nShow);
         m_imgHead[r].ShowWindow(bShow ? SW_HIDE : SW_SHOW);
         m_btnRetrieve[r].ShowWindow(bShow ? SW_HIDE : SW_SHOW);

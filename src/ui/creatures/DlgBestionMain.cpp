@@ -350,10 +350,8 @@ void CDlgBestionMain::RefreshList() {
                                                                       &m_staLevel[n], &m_staStarText[n],
                                                                       &m_staIdentity[n], &m_imgIntimacy[n]})
             bm::Show(*p, n < nShown && (p != &m_imgHead[n] || m_imgHead[n].HasIcon()));
-        if (n >= nShown) {
-            for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{&m_staReborn[n], &m_btnCallOut[n], &m_btnJoin[n]})
-                p->ShowWindow(SW_HIDE);
-        }
+        // A row without a bestion keeps none of its buttons or marks.
+        if (n >= nShown) ShowRowParts(n, FALSE);
     }
     UpdateHighlightMarks();
 }
@@ -429,15 +427,18 @@ void CDlgBestionMain::FillRow(int n, CItem& item) {
 }
 
 void CDlgBestionMain::ShowRowParts(BOOL bShow) {
-    for (int n = 0; n < ROWS; ++n)
-        for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{
-                 &m_imgRowBg[n], &m_imgHead[n], &m_staName[n], &m_staLevel[n], &m_staStarText[n], &m_staIdentity[n],
-                 &m_imgIntimacy[n], &m_staReborn[n], &m_btnCallOut[n], &m_btnJoin[n], &m_btnRide[n], &m_btnEvolve[n],
-                 &m_btnRename[n], &m_btnCrown[n], &m_btnCrystal[n], &m_btnPurchase[n], &m_btnGift[n],
-                 &m_btnSuspicious[n], &m_btnCompare[n], &m_btnDeposit[n], &m_btnTrade[n], &m_btnDepot[n],
-                 &m_btnTotem[n], &m_btnNative[n], &m_staWild[n], &m_staNativePartner[n], &m_staElixir[n],
-                 &m_imgHoverBg[n], &m_imgSelLight[n], &m_btnCounsellorRow[n]})
-            bm::Show(*p, bShow);
+    for (int n = 0; n < ROWS; ++n) ShowRowParts(n, bShow);
+}
+
+void CDlgBestionMain::ShowRowParts(int n, BOOL bShow) {
+    for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{
+             &m_imgRowBg[n], &m_imgHead[n], &m_staName[n], &m_staLevel[n], &m_staStarText[n], &m_staIdentity[n],
+             &m_imgIntimacy[n], &m_staReborn[n], &m_btnCallOut[n], &m_btnJoin[n], &m_btnRide[n], &m_btnEvolve[n],
+             &m_btnRename[n], &m_btnCrown[n], &m_btnCrystal[n], &m_btnPurchase[n], &m_btnGift[n],
+             &m_btnSuspicious[n], &m_btnCompare[n], &m_btnDeposit[n], &m_btnTrade[n], &m_btnDepot[n],
+             &m_btnTotem[n], &m_btnNative[n], &m_staWild[n], &m_staNativePartner[n], &m_staElixir[n],
+             &m_imgHoverBg[n], &m_imgSelLight[n], &m_btnCounsellorRow[n]})
+        bm::Show(*p, bShow);
 }
 
 // --- selection ------------------------------------------------------------------------------

@@ -204,6 +204,8 @@ public:
     CKvButton& CompareMark(int nRow) { return m_btnCompare[Row(nRow)]; }
     CKvButton& CallOutButton(int nRow) { return m_btnCallOut[Row(nRow)]; }
     CKvButton& JoinButton(int nRow) { return m_btnJoin[Row(nRow)]; }
+    CKvButton& TotemButton(int nRow) { return m_btnTotem[Row(nRow)]; }
+    CKvButton& CounsellorRowButton(int nRow) { return m_btnCounsellorRow[Row(nRow)]; }
     CKvButton& ForgetButton(int nCell) { return m_btnForget[nCell >= 0 && nCell < FORGET_AMOUNT ? nCell : 0]; }
     CKvStatic& PageText() { return m_staPage; }
     CKvStatic& PositionText() { return m_staPosition; }
@@ -299,6 +301,7 @@ private:
     CItem* ItemAt(int nIndex);
     void ResetRows();
     void ShowRowParts(BOOL bShow);
+    void ShowRowParts(int nRow, BOOL bShow);
     void FillRow(int nRow, CItem& item);
     BOOL CompareMatches(DWORD idType, BOOL bOwn) const;
     void WritePageText();

@@ -28,6 +28,7 @@
 #include "ui/creatures/DlgBestionFeed.h"
 #include "ui/creatures/DlgBestionMain.h"
 #include "ui/main/DlgMain.h"
+#include "ui/main/DlgMiniMap.h"
 #include "ui/relations/DlgGroup.h"
 #include "ui/system/DlgAltCharManager.h"
 #include "ui/system/DlgContinueGame.h"
@@ -243,13 +244,17 @@ TEST_F(ChatAdminVipClientCommandsTest, FeedingOpensTheFeedWindowAndTheEffectGoes
     EXPECT_TRUE(GetDlgBestionMain().IsWindowVisible());
     EXPECT_TRUE(GetDlgBestionFeed().IsWindowVisible());
     EXPECT_EQ(GetDlgBestionFeed().GetPill(), 4321u);
-    // It stands beside the creature window, on the screen.
+    // The sample's creature window leaves no room at its sides: the feeding
+    // window stands at the screen's right edge, level with its bottom, below
+    // the mini-map.
     RECT rcMain, rcFeed;
     GetDlgBestionMain().GetWindowRect(&rcMain);
     GetDlgBestionFeed().GetWindowRect(&rcFeed);
-    EXPECT_GE(rcFeed.left, 0);
-    EXPECT_LE(rcFeed.right, 1024);
-    EXPECT_EQ(rcFeed.top, rcMain.top);
+    EXPECT_EQ(rcFeed.right, 1024);
+    EXPECT_EQ(rcFeed.bottom, rcMain.bottom);
+    RECT rcMap;
+    GetDlgMiniMap().GetWindowRect(&rcMap);
+    EXPECT_GE(rcFeed.top, rcMap.bottom);
     EXPECT_EQ(task.Advanced(), 1) << "event 1305 reached the running task";
     GetBeginnerTaskManager().Reset();
 

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/GameTextFormat.h"
 #include "creatures/PetHandbook.h"
+#include "platform/gfx/MyBitmap.h"
+#include "tests/support/AniPainterRecorder.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/TextTrace.h"
 #include "ui/creatures/CreatureDialogs.h"
 
 namespace bestion_album_test {
@@ -79,6 +83,30 @@ TEST_F(BestionAlbumTest, PagesShowTheirEntriesAndWrapAround) {
     EXPECT_EQ(Album().GetPage(), 0);
     EXPECT_EQ(Text(CDlgBestionAlbum::IDC_TITLE), GameText(142002));
     EXPECT_EQ(static_cast<CKvImage*>(Album().GetCtrl(CDlgBestionAlbum::ICON_IDS[0]))->GetIconData2(), 1u);
+}
+
+TEST_F(BestionAlbumTest, TheEntryCardUnderThePointerHoldsEveryLineItDraws) {
+    GetPetHandbook()->SetUnlocked(0x1F, 0, 0);
+    Click(CDlgBestionAlbum::CATEGORY_IDS[0]);
+    kit.MoveToCtrl(Album(), CDlgBestionAlbum::ICON_IDS[1]);
+    testkit::TextTrace texts;
+    testkit::AniPainterRecorder painter;
+    kit.RunFrames(1);
+    const std::vector<testkit::DrawnText> title = texts.Find(GameText(142006));
+    ASSERT_EQ(title.size(), 1u);
+    // The card's background starts one padding above and left of its first line.
+    const platform::data::CFrameDraw* pCard = nullptr;
+    for (const platform::data::CFrameDraw& draw : painter.Draws())
+        if (draw.x == title[0].x - 6 && draw.y == title[0].y - 6) pCard = &draw;
+    ASSERT_NE(pCard, nullptr);
+    int nLines = 0;
+    for (const testkit::DrawnText& t : texts.Texts()) {
+        if (t.x != title[0].x || t.y < pCard->y || t.y >= pCard->y + pCard->height) continue;
+        ++nLines;
+        const int nRight = t.x + CMyBitmap::CalcuTextExtent(t.text.c_str(), nullptr, t.nFontSize).iWidth;
+        EXPECT_LE(nRight, pCard->x + pCard->width) << t.text;
+    }
+    EXPECT_GE(nLines, 5) << "title, collected, name, species and the description";
 }
 
 TEST_F(BestionAlbumTest, ShowingAndHidingTellTheMainWindow) {

@@ -24,7 +24,11 @@ TEST_F(BestionMain, PagesOfFourRowsWrapBothWays) {
     for (int n = 1; n < CDlgBestionMain::ROWS; ++n) {
         EXPECT_FALSE(Main().RowBackground(n).IsWindowVisible()) << "row " << n;
         EXPECT_FALSE(Main().CallOutButton(n).IsWindowVisible()) << "row " << n;
+        EXPECT_FALSE(Main().TotemButton(n).IsWindowVisible()) << "row " << n;
+        EXPECT_FALSE(Main().CounsellorRowButton(n).IsWindowVisible()) << "row " << n;
     }
+    EXPECT_TRUE(Main().TotemButton(0).IsWindowVisible());
+    EXPECT_TRUE(Main().CounsellorRowButton(0).IsWindowVisible());
     kit.ClickCtrl(Main(), CDlgBestionMain::IDC_PAGE_NEXT);  // the last page wraps to the first
     EXPECT_EQ(Main().PageText().GetText(), "1/3");
     kit.ClickCtrl(Main(), CDlgBestionMain::IDC_PAGE_PREV);  // and the first to the last

@@ -91,6 +91,17 @@ TEST_F(CreatureDepotTest, SevenCreaturesInADepotOfTenMakeTwoPages) {
     EXPECT_EQ(Depot().GetSelectedStoreIndex(), 5);
 }
 
+TEST_F(CreatureDepotTest, TheListShowsEachCreaturesNameAgainAfterTheDetailPage) {
+    Open(2, 10);
+    kit.ClickCtrl(Depot(), CDlgBestionData::IDC_TAB_DETAIL);
+    kit.ClickCtrl(Depot(), CDlgBestionData::IDC_TAB_LIST);
+    ASSERT_EQ(Depot().GetMode(), CDlgBestionData::MODE_LIST);
+    for (int r = 0; r < 2; ++r) {
+        EXPECT_TRUE(Depot().GetCtrl(RowId(CDlgBestionData::NAME, r))->IsWindowVisible()) << r;
+        EXPECT_EQ(Text(RowId(CDlgBestionData::NAME, r)), "Stored " + std::to_string(700 + r));
+    }
+}
+
 TEST_F(CreatureDepotTest, ListingTheDepotGivesTheDaysAdviceForAGrownCreature) {
     CHero& hero = g_objHero;
     hero.m_nAdviceRole = 2;

@@ -164,10 +164,11 @@ namespace creature_depot_rows {
 
 // The quality page of a creature with a detail block, as command 1419 opens it.
 CDlgBestionQuality& OpenQuality(testkit::GalleryKit& kit) {
-    CItem* pItem = testkit::PutBestion(541, 10700013, "Ember Fox", 1);
-    pItem->SetBstAttr(26, 1234);
-    pItem->SetBstAttr(30, 1500);
-    pItem->SetBstAttr(10, 40);
+    // A fire fox of three stars with its initial values and growth rates.
+    CItem* pItem = testkit::PutBestion(541, 10700013, "Ember Fox", 1,
+                                       {{10, 40}, {12, 1}, {13, 7}, {25, 3200}, {26, 1234}, {27, 1522}, {28, 1408},
+                                        {29, 320}, {30, 1500}, {31, 2250}, {32, 1100}, {33, 1750}, {34, 12500},
+                                        {35, 900}, {36, 800}, {48, 600}, {49, 30}});
     PetDetailRecord& block = GetViewedPetDetail();
     for (int i = 0; i < 23; ++i) {
         const int n = 10 + i * 3;

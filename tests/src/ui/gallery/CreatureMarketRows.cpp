@@ -20,7 +20,7 @@ GALLERY_ROW(CDlgBestionMarketMenu, "the creature market's menu: publish, sell, o
 GALLERY_ROW(CDlgBestionSale, "a called-out creature dropped on the sale window and the market's quote of 100,000") {
     CHero& hero = g_objHero;
     testkit::SetHeroGold(50000);
-    CItem* pItem = testkit::PutBestion(6401, 10700013, "Fox", 1);
+    CItem* pItem = testkit::PutBestion(6401, 10700013, "Fox", 1, {{10, 30}});  // level 30
     pItem->SetPetName("Ember Fox");
     pItem->m_dwSalePermit = 1;
     CPet* pPet = new CPet;
@@ -51,7 +51,7 @@ GALLERY_ROW(CDlgBestionSale, "a called-out creature dropped on the sale window a
 }
 
 GALLERY_ROW(CDlgBestionSellConfirm, "another player's offer of 1,234,567 for a creature of the hero") {
-    CItem* pItem = testkit::PutBestion(6402, 10700013, "Fox", 1);
+    CItem* pItem = testkit::PutBestion(6402, 10700013, "Fox", 1, {{10, 36}, {25, 4200}});  // level 36, score 4200
     pItem->SetPetName("Ember Fox");
     kit.AtEnd([] {
         GetDlgBestionSellConfirm().ShowWindow(SW_HIDE);

@@ -179,7 +179,16 @@ Card& ShowCard(testkit::GalleryKit& kit, Card& card) {
         GetDlgBestionEggList().ShowWindow(SW_HIDE);
         ForgetBestions();
     });
-    GetDlgBestionEggList().ShowWindow(SW_SHOW);
+    // The egg list's details tab puts its card below the tabs; this row's
+    // card takes that place.
+    CDlgBestionEggList& list = GetDlgBestionEggList();
+    list.ShowWindow(SW_SHOW);
+    list.ShowMode(CDlgBestionEggPages::MODE_DETAIL);
+    RECT rcList, rcPage;
+    list.GetWindowRect(&rcList);
+    list.m_dlgBrief.GetWindowRect(&rcPage);
+    list.m_dlgBrief.ShowWindow(SW_HIDE);
+    card.SetWindowPos(rcPage.left - rcList.left, rcPage.top - rcList.top);
     card.ShowWindow(SW_SHOW);
     card.m_idBestion = 0;
     card.Refresh(0);

@@ -39,6 +39,7 @@ GALLERY_ROW(CDlgBestionFeed, "a refining demon pill used from the bag (command 3
     kit.AtEnd(ClearPills);
     GalleryPill(6101, 1800, 12);
     CItem* pCreature = testkit::PutBestion(6201, 10700001, "Moss Toad", 1);
+    pCreature->SetBstAttr(bestion::ATTR_LEVEL, 24);
     pCreature->SetBstAttr(bestion::ATTR_TRANSFORM, 30);
     kit.Command(3744, 6101);
     kit.RunFrames(1);

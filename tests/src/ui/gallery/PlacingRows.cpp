@@ -22,6 +22,7 @@ GALLERY_ROW(CDlgBestionObjectTip, "the bridge's placing request (command 1226), 
     CItem* pItem = testkit::PutBestion(7501, 10700501, "Flame Fox", 1);
     pItem->SetBstAttr(bestion::ATTR_LEVEL, 45);
     pItem->SetBstAttr(bestion::ATTR_LIFE, 100);
+    pItem->SetGrade(2000);  // two stars, too few for the bridge
     CPet* pPet = new CPet;
     pPet->SetID(2000007501u);
     pPet->SetItemId(7501);

@@ -226,7 +226,7 @@ GALLERY_ROW(CDlgSubmitForm, "the server's string action 103 (command 1901): the 
 
 // Command 1235 with the hero's creature out, its item dropped on the model.
 GALLERY_ROW(CDlgAwardClaim, "command 1235, a creature item of the hero dropped on the model area") {
-    testkit::PutBestion(930001, 10700010, "Tide Crab")->SetName("Tide Crab");
+    testkit::PutBestion(930001, 10700010, "Tide Crab", 1, {{10, 35}})->SetName("Tide Crab");  // level 35
     CPet* pPet = new CPet;
     pPet->SetID(2000930001u);
     pPet->SetItemId(930001);
