@@ -49,7 +49,9 @@ void FillBag(int nItems) {
 
 // The server opens a trade with a player in view; the window shows after its delay.
 CDlgTrade& OpenTrade(testkit::GalleryKit& kit) {
-    kit.AddPlayer(kPartner, "Tamsin");
+    g_objHero.SetName("Varn");
+    g_objHero.SetLevel(40);
+    kit.AddPlayer(kPartner, "Tamsin")->SetLevel(34);
     kit.Receive(testkit::PacketWriter(1056).U32(kPartner).U16(3).U16(0).Build());
     kit.RunFrames(25);
     return GetDlgTrade();
