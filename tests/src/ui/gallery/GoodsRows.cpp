@@ -232,6 +232,9 @@ GALLERY_ROW(CDlgShopGuide, "a crafting window shows the guide with its page of p
     kit.Shell().Folder().Write("data/clientdata/27.tsv", "Name\tType\nDragonPearl\t1060001;1060002;1060003\n");
     platform::data::ReloadClientData();
     testkit::OpenShop(kit.Shell().Folder(), CDlgShopGuide::SHOP_ID, 4, {{1060001, 40}, {1060002, 60}, {1060003, 90}});
+    // The server opens the quality improvement window (window 23), which
+    // shows the guide beside itself.
+    kit.Command(1124);
     CDlgShopGuide& guide = GetDlgShopGuide();
     guide.ShowWindow(SW_SHOW);
     guide.SendMessageA(CDlgShopGuide::MSG_PAGE, 0, 0);
