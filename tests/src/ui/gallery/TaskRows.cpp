@@ -43,7 +43,7 @@ GALLERY_ROW(CDlgNpcTalk, "the server's task-dialog lines: speech, three options 
                                        "carry the lotus baskets across before nightfall?"));
     kit.Receive(taskkit::TalkLine(TASKDLG_LINK, "I will carry the baskets.", 1));
     kit.Receive(taskkit::TalkLine(TASKDLG_LINK, "Tell me about the river first.", 2));
-    kit.Receive(taskkit::TalkLine(TASKDLG_LINK, "</#G>Not now.", 3));
+    kit.Receive(taskkit::TalkLine(TASKDLG_LINK, "</#B>Not now.", 3));
     kit.Receive(taskkit::TalkLine(TASKDLG_SHOW, "", 0, 0));
     kit.RunFrames(2);
     return &GetDlgNpcTalk();
