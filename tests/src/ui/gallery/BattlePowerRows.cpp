@@ -175,6 +175,7 @@ GALLERY_ROW(CDlgAttribChange, "a bestion placed for conversion (command 912) who
 }
 
 GALLERY_ROW(CDlgSkillBar, "the server starts the hero's practice of Cleave (string action 245), two creatures out, the cursor on the hero's bar") {
+    g_objHero.SetName("Varn");
     g_objHero.SetLevel(30);
     g_objHero.SetUserAttrib(39, 2);
     // The hero's Cleave at level 1 with 300 of 800; Ember knows it, Moss does not.

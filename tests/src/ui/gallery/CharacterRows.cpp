@@ -20,20 +20,40 @@
 
 #include <utility>
 
+namespace {
+
+// The hero's values as the server's user information gives them to a level
+// 42 warrior; put back when the row ends.
+void GiveHeroValues(testkit::GalleryKit& kit) {
+    g_objHero.SetName("Varn");
+    g_objHero.SetProfession(10);
+    g_objHero.SetLevel(42);
+    g_objHero.SetMaxLife(400);
+    g_objHero.SetLife(260);
+    g_objHero.SetMaxMana(180);
+    g_objHero.SetMana(120);
+    g_objHero.m_nOwnAttack = 180;
+    g_objHero.m_nOwnDefence = 75;
+    g_objHero.m_nOwnMagicAttack = 64;
+    g_objHero.m_nOwnMagicDefence = 48;
+    g_objHero.m_nDodge = 12;
+    kit.AtEnd([] {
+        g_objHero.m_nOwnAttack = g_objHero.m_nOwnDefence = g_objHero.m_nDodge = 0;
+        g_objHero.m_nOwnMagicAttack = g_objHero.m_nOwnMagicDefence = 0;
+    });
+}
+
+}  // namespace
+
 GALLERY_ROW(CDlgRoleFrame, "the main bar's role button") {
+    GiveHeroValues(kit);
     kit.ClickCtrl(GetDlgMain(), 1005);
     kit.RunFrames(2);
     return &GetDlgRoleFrame();
 }
 
 GALLERY_ROW(CDlgRoleEquip, "the main bar's role button: a hero in a helmet, armour, a weapon, shoes and on a mount") {
-    g_objHero.SetProfession(10);
-    g_objHero.SetLevel(42);
-    g_objHero.SetMaxLife(400);
-    g_objHero.SetLife(260);
-    g_objHero.m_nOwnAttack = 180;
-    g_objHero.m_nOwnDefence = 75;
-    g_objHero.m_nDodge = 12;
+    GiveHeroValues(kit);
     static const std::pair<int, DWORD> kWorn[] = {{1, 120005}, {3, 130005}, {4, 410005}, {8, 160005}, {9, 150001}};
     for (const auto& worn : kWorn) g_objHero.SetEquipment(worn.first, new CItem(600000 + worn.first, worn.second));
     kit.AtEnd([] {
@@ -42,7 +62,6 @@ GALLERY_ROW(CDlgRoleEquip, "the main bar's role button: a hero in a helmet, armo
             g_objHero.SetEquipment(worn.first, nullptr);
             delete pItem;
         }
-        g_objHero.m_nOwnAttack = g_objHero.m_nOwnDefence = g_objHero.m_nDodge = 0;
     });
     kit.ClickCtrl(GetDlgMain(), 1005);
     kit.RunFrames(3);

@@ -52,6 +52,7 @@ CFriendInfo* AddDetailedFriend(const RelationPerson& p) {
     SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, "Oakhearts");
     pInfo->detailValue = 4120;
     pInfo->pkValue = 3;
+    pInfo->profession = 10;
     pInfo->infoFlags = 1;
     return pInfo;
 }

@@ -49,7 +49,9 @@ void FillBag(int nItems) {
 
 // The server opens a trade with a player in view; the window shows after its delay.
 CDlgTrade& OpenTrade(testkit::GalleryKit& kit) {
-    kit.AddPlayer(kPartner, "Tamsin");
+    g_objHero.SetName("Varn");
+    g_objHero.SetLevel(40);
+    kit.AddPlayer(kPartner, "Tamsin")->SetLevel(34);
     kit.Receive(testkit::PacketWriter(1056).U32(kPartner).U16(3).U16(0).Build());
     kit.RunFrames(25);
     return GetDlgTrade();
@@ -230,6 +232,9 @@ GALLERY_ROW(CDlgShopGuide, "a crafting window shows the guide with its page of p
     kit.Shell().Folder().Write("data/clientdata/27.tsv", "Name\tType\nDragonPearl\t1060001;1060002;1060003\n");
     platform::data::ReloadClientData();
     testkit::OpenShop(kit.Shell().Folder(), CDlgShopGuide::SHOP_ID, 4, {{1060001, 40}, {1060002, 60}, {1060003, 90}});
+    // The server opens the quality improvement window (window 23), which
+    // shows the guide beside itself.
+    kit.Command(1124);
     CDlgShopGuide& guide = GetDlgShopGuide();
     guide.ShowWindow(SW_SHOW);
     guide.SendMessageA(CDlgShopGuide::MSG_PAGE, 0, 0);

@@ -238,6 +238,7 @@ TEST(Gallery, CDlgOptions) {
                                                "Patch notes\t\nCommunity\t\nHelp\t\n");
     };
     testkit::GalleryKit kit(setup);
+    kit.DeclineStartOffer();
     GetDlgOptions().SetChannel(0, 1);
     GetDlgOptions().SetChannel(2, 1);
     kit.Command(473);
@@ -285,6 +286,7 @@ TEST(Gallery, CDlgPinnedInfo) {
         folder.Write("data/roledata/helptip.tsv", strRows);
     };
     testkit::GalleryKit kit(setup);
+    kit.DeclineStartOffer();
     g_objHero.SetHelpTip(0, 0, 0, TRUE);
     kit.ClickCtrl(GetDlgChatBar(), CDlgChatBar::IDC_HELP);
     kit.RunFrames(2);

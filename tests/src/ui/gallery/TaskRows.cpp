@@ -43,7 +43,7 @@ GALLERY_ROW(CDlgNpcTalk, "the server's task-dialog lines: speech, three options 
                                        "carry the lotus baskets across before nightfall?"));
     kit.Receive(taskkit::TalkLine(TASKDLG_LINK, "I will carry the baskets.", 1));
     kit.Receive(taskkit::TalkLine(TASKDLG_LINK, "Tell me about the river first.", 2));
-    kit.Receive(taskkit::TalkLine(TASKDLG_LINK, "</#G>Not now.", 3));
+    kit.Receive(taskkit::TalkLine(TASKDLG_LINK, "</#B>Not now.", 3));
     kit.Receive(taskkit::TalkLine(TASKDLG_SHOW, "", 0, 0));
     kit.RunFrames(2);
     return &GetDlgNpcTalk();
@@ -131,7 +131,11 @@ GALLERY_ROW(CDlgPlayerTaskDetail, "a published item task from the submit list (c
 
 GALLERY_ROW(CDlgPlayerTaskList, "command 1097 lists the tasks to take; the server sends a page and more") {
     kit.Command(1097);
-    kit.Receive(taskkit::PlayerTaskRows(4701, 16, 1, "Wolf pelts for the tanner"));
+    kit.Receive(taskkit::PlayerTaskRows(
+        4701, {"Wolf pelts for the tanner", "Find my lost ring", "Ten bundles of reed", "Hunt the marsh boar",
+               "Escort to the old mill", "Iron ore for the smith", "Clear the wolf den", "Herbs for the healer",
+               "A letter to Dara", "Bring back the stray goat", "Guard the east gate", "Moth wings, a dozen",
+               "Defeat the bandit chief", "Honey from the hives", "Mend the bridge ropes", "Lanterns for the fair"}));
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgPlayerTaskList().ShowWindow(SW_HIDE); });
     return &GetDlgPlayerTaskList();

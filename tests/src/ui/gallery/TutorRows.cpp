@@ -1,5 +1,7 @@
 // Gallery rows of the tutor relation cards, the students' sub-list and the
 // online show settings.
+#include <cstdio>
+
 #include "base/BaseFunc.h"
 #include "base/MyData.h"
 #include "base/PostCmd.h"
@@ -42,6 +44,9 @@ void AddCardPeople() {
         testkit::AddTutorMember(RelationPerson{2000502, "Perrin", TRUE, 33, 40004}, CRoleListInfo::KIND_APPRENTICE, 900);
     pStudent->SetTriple(12, 3, 4);
     pStudent->ucValue8 = 1;
+    // The student's spouse and profession as the relation list carries them.
+    std::snprintf(pStudent->szSecondName, sizeof pStudent->szSecondName, "%s", "Wren");
+    pStudent->ucProfession = 10;
     testkit::AddTutorMember(RelationPerson{2000503, "Sorrel", TRUE, 47, 20002}, CRoleListInfo::KIND_SECT, 1500);
 }
 

@@ -9,6 +9,7 @@
 
 #include "base/MyData.h"
 #include "base/PostCmd.h"
+#include "platform/gui/GuiLayout.h"
 #include "social/RoleListInfo.h"
 #include "tests/support/DialogControls.h"
 #include "tests/support/RelationKit.h"
@@ -130,7 +131,10 @@ TEST(TutorCards, TheStudentLayoutGrowsOnceAndShowingAndHidingKeepTheCardsSizeAnd
     const int nBase = testkit::WindowHeight(card);
     const int nViewTop = testkit::TopInDialog(card, card.m_btnView);
     EXPECT_TRUE(card.m_btnView.IsWindowVisible());
-    EXPECT_STREQ(card.GetBackGroundAni(), "");
+    // The tutor layout takes the card's default background section.
+    const platform::gui::CJxLayout* pLayout = card.CJxBaseWindow::GetLayout();
+    const std::string strDefault = pLayout && pLayout->GetAniSection() ? pLayout->GetAniSection() : "";
+    EXPECT_EQ(card.GetBackGroundAni(), strDefault);
 
     card.ShowPlayer("Perrin");
     card.ShowPlayer("Perrin");
@@ -139,7 +143,7 @@ TEST(TutorCards, TheStudentLayoutGrowsOnceAndShowingAndHidingKeepTheCardsSizeAnd
     EXPECT_STREQ(card.GetBackGroundAni(), "PlayerCard_BackStudent");
     card.ShowPlayer("Master Ilex");
     EXPECT_EQ(testkit::WindowHeight(card), nBase);
-    EXPECT_STREQ(card.GetBackGroundAni(), "");
+    EXPECT_EQ(card.GetBackGroundAni(), strDefault);
 
     // Hidden in the student layout again and again: the card comes back at
     // its own size with the view button in its place.

@@ -127,6 +127,18 @@ inline std::string PlayerTaskRows(DWORD idFirst, int nRows, WORD usKind = 1, con
     return w.Build();
 }
 
+// The same page with a title of its own for each row.
+inline std::string PlayerTaskRows(DWORD idFirst, const std::vector<std::string>& titles, WORD usKind = 1) {
+    testkit::PacketWriter w(2040);
+    w.U16(usKind).U16(static_cast<WORD>(titles.size()));
+    for (size_t i = 0; i < titles.size(); ++i) {
+        std::string title = titles[i].substr(0, 34);
+        title.resize(35, '\0');
+        w.U32(idFirst + static_cast<DWORD>(i)).U8(0).Bytes(title);
+    }
+    return w.Build();
+}
+
 // The commands (id, data) the main window received since the last call.
 inline Commands TakeCommands(testkit::GalleryKit& kit) {
     kit.Shell().Pump();
