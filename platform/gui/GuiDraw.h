@@ -15,7 +15,7 @@ class IDataAni;
 namespace platform::gui {
 
 // Colours of the plain look (ARGB).
-constexpr DWORD kWindowFill = 0xb0202838;
+constexpr DWORD kWindowFill = 0xff202838;
 constexpr DWORD kWindowFrame = 0xff8090b0;
 constexpr DWORD kCtrlFill = 0x90304060;
 constexpr DWORD kCtrlFrame = 0xffa0b0c8;

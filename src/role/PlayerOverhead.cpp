@@ -646,7 +646,8 @@ void CPlayer::ShowLife() {
         pMap->ScaleScreenPos(&ax, &ay);
         pMap->ScaleScreenPos(&bx, &by);
         const int top = std::min(ay, by), bottom = std::max(ay, by);
-        const int nFill = static_cast<int>(static_cast<DWORD>(L * 50u) / M);
+        // Life above the maximum fills the bar, never more than its frame.
+        const int nFill = static_cast<int>(static_cast<DWORD>(std::min(L, M) * 50u) / M);
         CMyBitmap::ShowBlock(ax - 1, top - 1, bx + 1, bottom + 1, 0x777f7f7f);
         CMyBitmap::ShowRect(ax - 1, top - 1, bx, bottom, 0x77ff0000);
         int fx = left + nFill, fy = y2;

@@ -148,6 +148,9 @@ GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<Sh
     g_objHero.SetStatus(0, 0, 0, 0);
     for (int nFlag = 1; nFlag <= _MAX_ROLE_FLAG; ++nFlag) g_objHero.DelFlag(nFlag);
     g_objHero.SetID(HERO_ID);
+    // The hero a player logs in with: a name and a level, whatever row ran before.
+    g_objHero.SetName("Varn");
+    g_objHero.SetLevel(1);
     g_objHero.CreateRoleView(1, 1);
     g_objHero.SetLayer(GetGameMap()->GetInteractiveLayer());
     // In the map's interactive layer the hero takes its commands and walks.

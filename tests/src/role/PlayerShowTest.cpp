@@ -320,6 +320,29 @@ INSTANTIATE_TEST_SUITE_P(Lives, MultiBarTest,
                          ::testing::Values(BarCase{12500, 0xff0000, {50, 12, 0}}, BarCase{12501, 0x00ff00, {50, 12, 0}},
                                            BarCase{1, 0xffff00, {0, 0, 0}}, BarCase{25000, 0x00ff00, {50, 50, 25}}));
 
+// Life above the maximum (the maximum not yet raised) fills the bar, and
+// nothing beyond its frame.
+TEST_F(PlayerShowTest, LifeAboveTheMaximumStaysInsideItsFrame) {
+    WriteData("data/text/lifebar.txt", "220010\t" + std::to_string(m_map.GetDocID()) + "\n");
+    rolekit::FakeRoleView view;
+    CPlayer* p = Make(1000019, 20, 20, &view);
+    p->SetMaxLife(100);
+    p->SetLife(300);
+    CMyBitmap::Begin3D();
+    CMyBitmap::ClearBuffer(1, 1, 0xFF000000);
+    p->ShowLife();
+    CMyBitmap::End3D();
+    const CMyPos pos = p->GetOverheadPoint();
+    const platform::gfx::Surface& s = platform::gfx::BackBuffer();
+    int nInside = 0, nOutside = 0;
+    for (int y = 0; y < s.height; ++y)
+        for (int x = 0; x < s.width; ++x)
+            if ((s.pixels[static_cast<size_t>(y * s.width + x)] & 0xFFFFFF) == 0xffff00)
+                (x >= pos.x - 25 && x < pos.x + 25 ? nInside : nOutside) += 1;
+    EXPECT_GT(nInside, 0);
+    EXPECT_EQ(nOutside, 0);
+}
+
 TEST_F(PlayerShowTest, NoBarWithoutMaximumLife) {
     rolekit::FakeRoleView view;
     CPlayer* p = Make(400040, 20, 20, &view);

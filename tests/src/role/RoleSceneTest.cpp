@@ -17,6 +17,10 @@ namespace {
 class RoleSceneTest : public rolekit::RoleTest {};
 
 TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
+    // The sample client's pictures and effects (its digits among them), with
+    // bubbles of this scene's own colours.
+    std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(),
+                          std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     m_folder.Write("ani/common.ani", "[Dialog]\nFrames=2\nFrame0=#FF3A4A78 180x64\nFrame1=#FF5A3A68 180x64\n");
     platform::data::ReloadDataLibraries();
     ASSERT_EQ(CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 0), 1);
@@ -29,8 +33,8 @@ TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
         int nDamage;
     };
     const Spot spots[] = {
-        {260, 420, 1, 1, "Fresh herbs here, come and see!", 0},
-        {520, 470, 2, 5, "#12 Welcome, traveller.", 1250},
+        {200, 420, 1, 1, "Fresh herbs here, come and see!", 0},
+        {500, 470, 2, 1, "Welcome, traveller.", 1250},
         {780, 430, 3, 3, "\xC4\xE3\xBA\xC3\xA3\xAC\xC5\xF3\xD3\xD1", 87},
     };
     for (const Spot& s : spots) {
@@ -46,7 +50,7 @@ TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
         if (s.nDamage) {
             role.AddFloatingStr(s.nDamage, static_cast<int>(0xffff4040u), 1000, 40, 2, 0);
             m_clock.Advance(300);
-            role.m_objNumber[0].Show(s.x - 10, s.y - 110, FALSE);
+            role.m_objNumber[0].Show(s.x - 10, s.y - 150, FALSE);
         }
     }
     CMyBitmap::End3D();

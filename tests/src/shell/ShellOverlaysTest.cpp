@@ -44,7 +44,7 @@ testkit::GalleryKitSetup OverlaySetup() {
 
 class ShellOverlaysTest : public ::testing::Test {
 protected:
-    ShellOverlaysTest() : kit(OverlaySetup()), dlg(kit.Shell().Dlg()) {}
+    ShellOverlaysTest() : kit(OverlaySetup()), dlg(kit.Shell().Dlg()) { kit.DeclineStartOffer(); }
     ~ShellOverlaysTest() override {
         g_objHero.m_vecKillTarget.clear();
         GetMonsterFace()->ClearFaceValues();
