@@ -181,6 +181,23 @@ TEST_F(TargetHeadTest, TheWatchedRolesLifeAnswerRefillsTheShownHeadAtOnce) {
     GetTargetInfo().SetRoleId(0);
 }
 
+TEST_F(TargetHeadTest, APlayersStaminaComesWithItsAttributes) {
+    AddPlayer(kOther, 30, 500, 200);
+    // The server's attribute update of the player (message 1017): stamina
+    // 60 (kind 9) of a maximum of 120 (kind 37).
+    kit.Receive(testkit::PacketWriter(1017).U32(kOther).U32(2).U32(9).U32(60).U32(37).U32(120).Build());
+    Select(kOther);
+    ASSERT_TRUE(Head().IsWindowVisible());
+    EXPECT_TRUE(Head().m_prgStamina.IsWindowVisible());
+    EXPECT_EQ(Head().m_prgStamina.m_nValue, 60);
+    EXPECT_EQ(Head().m_prgStamina.GetMax(), 120);
+    // A later update of the stamina alone moves the bar.
+    kit.Receive(testkit::PacketWriter(1017).U32(kOther).U32(1).U32(9).U32(45).Build());
+    kit.RunFrames(1);
+    EXPECT_EQ(Head().m_prgStamina.m_nValue, 45);
+    EXPECT_EQ(Head().m_prgStamina.GetMax(), 120);
+}
+
 TEST_F(TargetHeadTest, ABestionHeadShowsItsHeadPictureKey) {
     CPlayer* pBestion = AddPlayer(2000000123, 10, 300, 0);
     pBestion->SetQueryValue3(7702);
