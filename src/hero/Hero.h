@@ -265,11 +265,6 @@ public:
     // The guard mark: the tick a guard item came into the main package, 0 without one.
     DWORD GetGuardMark() const { return m_dwGuardMark; }
     DWORD m_dwGuardMark = 0;
-    // The kill-counting items registered with the hero.
-    void RegisterKillCounter(DWORD idItem);
-    void UnregisterKillCounter(DWORD idItem);
-    BOOL IsKillCounterItem(DWORD idItem) const { return m_setKillCounterItem.count(idItem) != 0; }
-    std::set<DWORD> m_setKillCounterItem;
     // Posts 1311 with every filed item's id while set.
     BOOL m_bLogItems = FALSE;
     // Items the server announced that wait for their place; deleted when
@@ -3371,19 +3366,19 @@ public:
     void DelMapItemRecord(OBJID idItem);
     int HasMapItemRecordAt(int nPosX, int nPosY) const;
     std::deque<CMapItemRecord> m_dqMapItemRecord;
-    // Items the item-use check set aside (the hero does not own them here).
-    void AddFaceItem(CItem* pItem) {
-        if (pItem) m_vecFaceItem.push_back(pItem);
-    }
+    // The kill-counting items of the main package (the face items), kept by
+    // id: an item the hero no longer holds reads as none.
+    void AddFaceItem(const CItem* pItem);
     void RemoveFaceItem(OBJID idItem);
-    CItem* GetFaceItem(int nIndex) const {
-        return nIndex >= 0 && nIndex < GetFaceItemAmount() ? m_vecFaceItem[static_cast<size_t>(nIndex)] : nullptr;
+    CItem* GetFaceItem(int nIndex) {
+        return nIndex >= 0 && nIndex < GetFaceItemAmount() ? FindItem(m_vecFaceItem[static_cast<size_t>(nIndex)], true)
+                                                           : nullptr;
     }
     int GetFaceItemAmount() const { return static_cast<int>(m_vecFaceItem.size()); }
     // For every face item the hero still holds, its monster's kill count
     // (asked of the server when the client holds none).
     void RefreshFaceItems();
-    std::vector<CItem*> m_vecFaceItem;
+    std::vector<OBJID> m_vecFaceItem;
     // Values by item type; a kind's value is that of its first listed type that has one.
     void SetTypeValue(DWORD idType, DWORD dwValue) { m_mapTypeValue[idType] = dwValue; }
     DWORD GetKindValue(const char* pszKind) const;
