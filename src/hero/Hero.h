@@ -1178,9 +1178,8 @@ public:
     // a return to the login screen, the flying sword's end, the interface
     // reset of a capture, the light effect's end time (0 none) and the
     // per-frame marks.
-    // The magic state reset is counted.
-    void ResetMagicState() { ++m_nMagicStateResets; }
-    int m_nMagicStateResets = 0;
+    // The reset of the exit clean-up (CMyShellDlg::CleanupWhenExit); nothing more is asked of it.
+    void ResetMagicState() {}
     BOOL IsRidingFlySword() const { return m_bRidingFlySword; }
     void EndFlySword() { m_bRidingFlySword = FALSE; }
     BOOL m_bRidingFlySword = FALSE;
@@ -1192,13 +1191,11 @@ public:
         m_posCarriedCell = posCell;
     }
     CMyPos m_posCarriedCell{0, 0};
-    // The interface reset is counted.
-    void ResetInterface() { ++m_nInterfaceResets; }
-    int m_nInterfaceResets = 0;
+    // The reset of a capture (CMyShellDlg::CaptureGuiOff); nothing more is asked of it.
+    void ResetInterface() {}
     DWORD m_dwLightEffectTime = 0;
-    // The per-frame marks are counted.
-    void ShowMarks() { ++m_nMarkShows; }
-    int m_nMarkShows = 0;
+    // The interface pass's frame marks; nothing more is asked of it.
+    void ShowMarks() {}
     // The castle and model placement preview under the mouse (role id
     // ID_PLACE_PREVIEW): drawn by the map's placement or as a preview role.
     void StartModelPlacement(DWORD dwCode, BOOL bByMap);
@@ -2261,10 +2258,9 @@ public:
     void ShowPreviewRole(DWORD dwLook, int nMode);
     DWORD m_dwPreviewLook = 0;
     int m_nPreviewMode = 0;
-    // The hero's step after an object is attached to or detached from a view.
-    // The step is counted.
-    void RefreshAttachedObjects() { ++m_nAttachedRefreshes; }
-    int m_nAttachedRefreshes = 0;
+    // The step of message 2516 after an object is attached to or detached
+    // from a view; nothing more is asked of it.
+    void RefreshAttachedObjects() {}
     // The hero's cool-down start of a kind.
     void SetCoolDownStart(DWORD dwKind, DWORD dwTime) { CRole::SetCoolDownStart(dwKind, dwTime); }
     // The cell the server last confirmed for the hero.
@@ -3966,8 +3962,8 @@ public:
     int m_nAscension = 0;
     BOOL GetBeginnerTest(int nTest) const { return nTest >= 0 && nTest < 2 && m_bBeginnerTest[nTest]; }
     BOOL m_bBeginnerTest[2] = {};
-    void RunBeginnerStep(int nStep) { m_vecBeginnerStep.push_back(nStep); }
-    std::vector<int> m_vecBeginnerStep;
+    // The beginner operation of command 1060 on map 1000; nothing more is asked of it.
+    void RunBeginnerStep(int /*nStep*/) {}
     int m_nBeginnerValue = 0;
     // The texts the hero keeps for requests: a team's, the typed box 28's
     // (command 1088) and the two sides'.
@@ -3982,28 +3978,20 @@ public:
     // The role whose enemy card shows.
     OBJID GetEnemyCardRole() const { return m_idEnemyCardRole; }
     OBJID m_idEnemyCardRole = 0;
-    // The shop: its assets list, and the hero's routine at a shop NPC.
-    void ResetShopAssets() { ++m_nShopAssetResets; }
-    int m_nShopAssetResets = 0;
-    void RunShopRoutine() { ++m_nShopRoutines; }
-    int m_nShopRoutines = 0;
-    // The creatures' update (creature changed with data 4) and the notice of
-    // a creature that reached level 70.
-    void UpdateCreatures() { ++m_nCreatureUpdates; }
-    int m_nCreatureUpdates = 0;
-    void ShowCreatureLevelNotice(CItem* pItem);
-    std::vector<DWORD> m_vecLevelNoticeItem;
+    // The shop assets' reset of command 1128 and the shop routine of command
+    // 1117; nothing more is asked of them.
+    void ResetShopAssets() {}
+    void RunShopRoutine() {}
+    // The creatures' update of command 1131 with data 4; nothing more is asked of it.
+    void UpdateCreatures() {}
+    // The notice of command 1131 for a creature that reached level 70;
+    // nothing more is asked of it.
+    void ShowCreatureLevelNotice(CItem* /*pItem*/) {}
     // What the creature and broadcast commands read and ask of the hero.
     void BuildNoticeText(DWORD dwData, char* pszBuf, int nSize) const;
-    void FeedCreature(int nMode, int nValue, OBJID idCreature) {
-        m_vecFeed.push_back({nMode, nValue, idCreature});
-    }
-    struct FeedRequest {
-        int nMode;
-        int nValue;
-        OBJID idCreature;
-    };
-    std::vector<FeedRequest> m_vecFeed;
+    // The feeding routine of command 1206 with data 2 (mode, value, creature);
+    // nothing more is asked of it.
+    void FeedCreature(int /*nMode*/, int /*nValue*/, OBJID /*idCreature*/) {}
     // An item of the hero's stores by id (null none).
     CItem* FindStoredItem(DWORD idItem);
     // The stall site's revenue (0) or deposit (1) of the investment information, low word first.
@@ -4017,9 +4005,6 @@ public:
     DWORD m_dwKissRecord = 0;
     long long GetTeamValue() const { return m_i64TeamValue; }
     long long m_i64TeamValue = 0;
-    // The hero's broadcast view of an entry (0 or 1).
-    void ShowBroadcastView(DWORD idEntry, int nMode) { m_vecBroadcastView.push_back({idEntry, nMode}); }
-    std::vector<std::pair<DWORD, int>> m_vecBroadcastView;
     // The training-time notice waits.
     BOOL m_bTrainingNotice = FALSE;
     // The main panel's first option control, handed on at the map entry.
