@@ -1047,9 +1047,8 @@ public:
     void ProcessAttackSteps();
     void SendChargeAttack();
     void SendLockSwing();
-    // The syndicates the player set lists as allied to the hero's.
-    BOOL IsAlliedSyndicate(DWORD idSyn) const { return m_setAlliedSyn.count(idSyn) != 0; }
-    std::set<DWORD> m_setAlliedSyn;
+    // The syndicates allied to the hero's: its syndicate manager's ally list.
+    BOOL IsAlliedSyndicate(DWORD idSyn);
     BOOL m_bAttackStarted = FALSE;
     DWORD m_dwLastSwing = 0;
     DWORD m_dwPetTargetTime = 0;

@@ -12,6 +12,9 @@
 #include "hero/Magic.h"
 #include "hero/MagicData.h"
 #include "items/Item.h"
+#include "messages/MsgStringAction.h"
+#include "network/NetMsg.h"
+#include "network/Network.h"
 #include "network/MsgScramble.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataLibraries.h"
@@ -19,7 +22,9 @@
 #include "tests/src/hero/HeroTestKit.h"
 #include "views/ServerDelayProbe.h"
 #include "shell/MyShellDlg.h"
+#include "social/SyndicateManager.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/Packet.h"
 
 namespace {
 
@@ -447,6 +452,43 @@ TEST_F(HeroAttackTest, PkModeTwoRefusesAnAdjacentTeamMember) {
     EXPECT_FALSE(hero.CanAttack(pMate, FALSE));
     EXPECT_EQ(CountChat("team"), 1u);
     hero.m_objTeam.Clear();
+}
+
+TEST_F(HeroAttackTest, PkModeTwoSparesTheOwnSyndicateAndThoseNotAllied) {
+    m_folder.Write("data/text/syn.txt", "100126\town syndicate\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    hero.GetSynInfo().idSyn = 5;
+    hero.GetSynMgr()->SetSynId(5);
+    // The server names syndicate 9 an ally of the hero's (string action 102).
+    const std::string packet =
+        testkit::PacketWriter(1015).U32(0).U16(STRACT_SYN_ADD_A).Strings({"9 Hawks 1 1"}).Build();
+    ProcessMsgGuarded(CreateMsg(packet.data(), static_cast<int>(packet.size())));
+    g_nPkMode = 2;
+    const struct {
+        OBJID id;
+        OBJID idSyn;
+        bool bAllowed;
+        const char* pszLine;
+    } kCases[] = {
+        {1500021, 9, true, nullptr},
+        {1500022, 5, false, "own syndicate"},
+        {1500023, 7, false, "team"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.idSyn);
+        CPlayer* pPlayer = Place(c.id, 11, 10);
+        pPlayer->GetSynInfo().idSyn = c.idSyn;
+        g_objChatMsgManager.ClearLines(1);
+        EXPECT_EQ(hero.CanAttack(pPlayer, FALSE) != FALSE, c.bAllowed);
+        if (c.pszLine) {
+            EXPECT_EQ(CountChat(c.pszLine), 1u);
+        }
+        m_map.GetPlayerSet()->DelPlayer(c.id, TRUE, TRUE);
+    }
+    hero.GetSynMgr()->DelRelationA(9);
+    hero.GetSynMgr()->SetSynId(0);
+    hero.GetSynInfo().idSyn = 0;
 }
 
 TEST_F(HeroAttackTest, SpecialMapAllowsEveryTargetButOwnOnes) {
