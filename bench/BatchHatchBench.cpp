@@ -18,16 +18,15 @@ void BM_BatchHatchCompareAll(benchmark::State& state) {
     CHero& hero = g_objHero;
     for (DWORD i = 0; i < CDlgBatchHatch::COMPARE_WORDS; ++i) {
         CItem* pEgg = testkit::MakeBestion(60000 + i, 10700010, "Egg");
-        ItemPetInfo* p = pEgg->GetPetInfo();
-        p->dwResetValue[3] = 10 + i % 20;
-        p->dwResetValue[0] = (i % 7) * 100 + i % 5;
-        p->dwKeptValue[4] = i % 11;
+        pEgg->SetBstAttr(29, 10 + i % 20);
+        pEgg->SetBstAttr(26, (i % 7) * 100 + i % 5);
+        pEgg->SetBstAttr(34, i % 11);
         pEgg->SetIdentified(1);
         hero.AddStoreItem(pEgg, CDlgBatchHatch::STORE_KIND);
     }
     CItem* pMain = testkit::PutBestion(59999, 10700013, "Main", 1);
-    pMain->GetPetInfo()->dwResetValue[3] = 20;
-    pMain->GetPetInfo()->dwKeptValue[4] = 5;
+    pMain->SetBstAttr(29, 20);
+    pMain->SetBstAttr(34, 5);
     CDlgBatchHatch& hatch = GetDlgBatchHatch();
     kit.Command(351, 59999);
     kit.Command(1015, 0);

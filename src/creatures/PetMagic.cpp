@@ -31,12 +31,6 @@ void RefuseWithName(int idText, const CMagic& magic) {
         g_objChatMsgManager.AddMsg(szLine, kChannel, kColour, 0, 0, 0);
 }
 
-int SmallerHeroValue(CHero& hero) {
-    const int n9 = static_cast<int>(hero.GetData(9));
-    const int n37 = static_cast<int>(hero.GetData(37));
-    return n9 < n37 ? n9 : n37;
-}
-
 bool IsType(DWORD idType, std::initializer_list<DWORD> types) {
     return std::find(types.begin(), types.end(), idType) != types.end();
 }
@@ -193,7 +187,7 @@ BOOL CPet::CanCast(DWORD idType) {
     if (pMap && !pMap->NotRegion8() && r.dwOffensive != 0) return Refuse(100157), FALSE;
     if (!pMagic->m_bEnabled) return Refuse(100055), FALSE;
     if (hero.GetMana() < r.dwUseMp) return Refuse(100057), FALSE;
-    if (static_cast<DWORD>(SmallerHeroValue(hero)) < r.dwNeedPoints) return Refuse(100118), FALSE;
+    if (static_cast<DWORD>(hero.GetUsableEnergy()) < r.dwNeedPoints) return Refuse(100118), FALSE;
     DWORD dwSeconds = 0;
     if (IsCooling(idType, timeGetTime(), &dwSeconds)) {
         char szLine[256];

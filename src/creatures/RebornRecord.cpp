@@ -80,28 +80,28 @@ DWORD CRebornRecord::GetTypeId() const {
 }
 
 int CRebornRecord::ReadA(const CItem& item, int i) {
-    const ItemPetInfo* p = item.GetPetInfo();
-    if (!p) return 0;
+    if (!item.GetPetInfo()) return 0;
+    const auto Attr = [&item](int nType) { return static_cast<DWORD>(item.GetBstAttr(nType)); };
     switch (i) {
-    case 0: return static_cast<int>(p->dwResetValue[3]);
-    case 1: return Upper(p->dwResetValue[2]);
-    case 2: return Lower(p->dwResetValue[2]);
-    case 3: return Upper(p->dwResetValue[0]);
-    case 4: return Lower(p->dwResetValue[0]);
-    case 5: return Upper(p->dwResetValue[1]);
-    case 6: return Lower(p->dwResetValue[1]);
-    case 7: return p->usRate;
+    case 0: return static_cast<int>(Attr(29));
+    case 1: return Upper(Attr(28));
+    case 2: return Lower(Attr(28));
+    case 3: return Upper(Attr(26));
+    case 4: return Lower(Attr(26));
+    case 5: return Upper(Attr(27));
+    case 6: return Lower(Attr(27));
+    case 7: return static_cast<int>(Attr(48) & 0xFFFF);
     case 8: return static_cast<int>(item.m_dwGrowth);
     default: return 0;
     }
 }
 
 int CRebornRecord::ReadB(const CItem& item, int i) {
-    const ItemPetInfo* p = item.GetPetInfo();
-    if (!p) return 0;
-    if (i >= 0 && i <= 2) return static_cast<int>(p->dwKeptValue[4 + i]);
-    if (i >= 3 && i <= 6) return static_cast<int>(p->dwKeptValue[i - 3]);
-    return i == 7 ? p->usRateStep : 0;
+    if (!item.GetPetInfo()) return 0;
+    // Life, defence and magic defence growth, then the attack and magic pairs.
+    constexpr int kGrowthType[7] = {34, 35, 36, 30, 31, 32, 33};
+    if (i >= 0 && i < 7) return static_cast<int>(static_cast<DWORD>(item.GetBstAttr(kGrowthType[i])));
+    return i == 7 ? static_cast<int>(item.GetBstAttr(49) & 0xFFFF) : 0;
 }
 
 int CRebornRecord::GetA(int i) const {

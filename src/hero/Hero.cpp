@@ -111,7 +111,6 @@ void CHero::ReadRoleOptions() {
 CHero::CHero()
     : m_idLockTarget(0), m_idAutoTarget(0), m_ucCellSnap(1), m_nRegionEntries(0), m_nRegionValue{0, 0, 0} {
     m_nObjType = MAPOBJ_HERO;
-    m_nEnergyLimit = 100;
     for (CItemPackage*& pPackage : m_pPackage) pPackage = CreateItemPackage();
     for (IGame3DEffect*& pEffect : m_pHeroEffect) pEffect = Game3DEffectCreate(nullptr);
     m_dwKoDuration = kHeroKoDuration;

@@ -265,11 +265,6 @@ public:
     // The guard mark: the tick a guard item came into the main package, 0 without one.
     DWORD GetGuardMark() const { return m_dwGuardMark; }
     DWORD m_dwGuardMark = 0;
-    // The kill-counting items registered with the hero.
-    void RegisterKillCounter(DWORD idItem);
-    void UnregisterKillCounter(DWORD idItem);
-    BOOL IsKillCounterItem(DWORD idItem) const { return m_setKillCounterItem.count(idItem) != 0; }
-    std::set<DWORD> m_setKillCounterItem;
     // Posts 1311 with every filed item's id while set.
     BOOL m_bLogItems = FALSE;
     // Items the server announced that wait for their place; deleted when
@@ -1052,9 +1047,8 @@ public:
     void ProcessAttackSteps();
     void SendChargeAttack();
     void SendLockSwing();
-    // The syndicates the player set lists as allied to the hero's.
-    BOOL IsAlliedSyndicate(DWORD idSyn) const { return m_setAlliedSyn.count(idSyn) != 0; }
-    std::set<DWORD> m_setAlliedSyn;
+    // The syndicates allied to the hero's: its syndicate manager's ally list.
+    BOOL IsAlliedSyndicate(DWORD idSyn);
     BOOL m_bAttackStarted = FALSE;
     DWORD m_dwLastSwing = 0;
     DWORD m_dwPetTargetTime = 0;
@@ -1183,9 +1177,8 @@ public:
     // a return to the login screen, the flying sword's end, the interface
     // reset of a capture, the light effect's end time (0 none) and the
     // per-frame marks.
-    // The magic state reset is counted.
-    void ResetMagicState() { ++m_nMagicStateResets; }
-    int m_nMagicStateResets = 0;
+    // The reset of the exit clean-up (CMyShellDlg::CleanupWhenExit); nothing more is asked of it.
+    void ResetMagicState() {}
     BOOL IsRidingFlySword() const { return m_bRidingFlySword; }
     void EndFlySword() { m_bRidingFlySword = FALSE; }
     BOOL m_bRidingFlySword = FALSE;
@@ -1197,13 +1190,11 @@ public:
         m_posCarriedCell = posCell;
     }
     CMyPos m_posCarriedCell{0, 0};
-    // The interface reset is counted.
-    void ResetInterface() { ++m_nInterfaceResets; }
-    int m_nInterfaceResets = 0;
+    // The reset of a capture (CMyShellDlg::CaptureGuiOff); nothing more is asked of it.
+    void ResetInterface() {}
     DWORD m_dwLightEffectTime = 0;
-    // The per-frame marks are counted.
-    void ShowMarks() { ++m_nMarkShows; }
-    int m_nMarkShows = 0;
+    // The interface pass's frame marks; nothing more is asked of it.
+    void ShowMarks() {}
     // The castle and model placement preview under the mouse (role id
     // ID_PLACE_PREVIEW): drawn by the map's placement or as a preview role.
     void StartModelPlacement(DWORD dwCode, BOOL bByMap);
@@ -2266,10 +2257,9 @@ public:
     void ShowPreviewRole(DWORD dwLook, int nMode);
     DWORD m_dwPreviewLook = 0;
     int m_nPreviewMode = 0;
-    // The hero's step after an object is attached to or detached from a view.
-    // The step is counted.
-    void RefreshAttachedObjects() { ++m_nAttachedRefreshes; }
-    int m_nAttachedRefreshes = 0;
+    // The step of message 2516 after an object is attached to or detached
+    // from a view; nothing more is asked of it.
+    void RefreshAttachedObjects() {}
     // The hero's cool-down start of a kind.
     void SetCoolDownStart(DWORD dwKind, DWORD dwTime) { CRole::SetCoolDownStart(dwKind, dwTime); }
     // The cell the server last confirmed for the hero.
@@ -3371,19 +3361,19 @@ public:
     void DelMapItemRecord(OBJID idItem);
     int HasMapItemRecordAt(int nPosX, int nPosY) const;
     std::deque<CMapItemRecord> m_dqMapItemRecord;
-    // Items the item-use check set aside (the hero does not own them here).
-    void AddFaceItem(CItem* pItem) {
-        if (pItem) m_vecFaceItem.push_back(pItem);
-    }
+    // The kill-counting items of the main package (the face items), kept by
+    // id: an item the hero no longer holds reads as none.
+    void AddFaceItem(const CItem* pItem);
     void RemoveFaceItem(OBJID idItem);
-    CItem* GetFaceItem(int nIndex) const {
-        return nIndex >= 0 && nIndex < GetFaceItemAmount() ? m_vecFaceItem[static_cast<size_t>(nIndex)] : nullptr;
+    CItem* GetFaceItem(int nIndex) {
+        return nIndex >= 0 && nIndex < GetFaceItemAmount() ? FindItem(m_vecFaceItem[static_cast<size_t>(nIndex)], true)
+                                                           : nullptr;
     }
     int GetFaceItemAmount() const { return static_cast<int>(m_vecFaceItem.size()); }
     // For every face item the hero still holds, its monster's kill count
     // (asked of the server when the client holds none).
     void RefreshFaceItems();
-    std::vector<CItem*> m_vecFaceItem;
+    std::vector<OBJID> m_vecFaceItem;
     // Values by item type; a kind's value is that of its first listed type that has one.
     void SetTypeValue(DWORD idType, DWORD dwValue) { m_mapTypeValue[idType] = dwValue; }
     DWORD GetKindValue(const char* pszKind) const;
@@ -3971,8 +3961,8 @@ public:
     int m_nAscension = 0;
     BOOL GetBeginnerTest(int nTest) const { return nTest >= 0 && nTest < 2 && m_bBeginnerTest[nTest]; }
     BOOL m_bBeginnerTest[2] = {};
-    void RunBeginnerStep(int nStep) { m_vecBeginnerStep.push_back(nStep); }
-    std::vector<int> m_vecBeginnerStep;
+    // The beginner operation of command 1060 on map 1000; nothing more is asked of it.
+    void RunBeginnerStep(int /*nStep*/) {}
     int m_nBeginnerValue = 0;
     // The texts the hero keeps for requests: a team's, the typed box 28's
     // (command 1088) and the two sides'.
@@ -3987,28 +3977,20 @@ public:
     // The role whose enemy card shows.
     OBJID GetEnemyCardRole() const { return m_idEnemyCardRole; }
     OBJID m_idEnemyCardRole = 0;
-    // The shop: its assets list, and the hero's routine at a shop NPC.
-    void ResetShopAssets() { ++m_nShopAssetResets; }
-    int m_nShopAssetResets = 0;
-    void RunShopRoutine() { ++m_nShopRoutines; }
-    int m_nShopRoutines = 0;
-    // The creatures' update (creature changed with data 4) and the notice of
-    // a creature that reached level 70.
-    void UpdateCreatures() { ++m_nCreatureUpdates; }
-    int m_nCreatureUpdates = 0;
-    void ShowCreatureLevelNotice(CItem* pItem);
-    std::vector<DWORD> m_vecLevelNoticeItem;
+    // The shop assets' reset of command 1128 and the shop routine of command
+    // 1117; nothing more is asked of them.
+    void ResetShopAssets() {}
+    void RunShopRoutine() {}
+    // The creatures' update of command 1131 with data 4; nothing more is asked of it.
+    void UpdateCreatures() {}
+    // The notice of command 1131 for a creature that reached level 70;
+    // nothing more is asked of it.
+    void ShowCreatureLevelNotice(CItem* /*pItem*/) {}
     // What the creature and broadcast commands read and ask of the hero.
     void BuildNoticeText(DWORD dwData, char* pszBuf, int nSize) const;
-    void FeedCreature(int nMode, int nValue, OBJID idCreature) {
-        m_vecFeed.push_back({nMode, nValue, idCreature});
-    }
-    struct FeedRequest {
-        int nMode;
-        int nValue;
-        OBJID idCreature;
-    };
-    std::vector<FeedRequest> m_vecFeed;
+    // The feeding routine of command 1206 with data 2 (mode, value, creature);
+    // nothing more is asked of it.
+    void FeedCreature(int /*nMode*/, int /*nValue*/, OBJID /*idCreature*/) {}
     // An item of the hero's stores by id (null none).
     CItem* FindStoredItem(DWORD idItem);
     // The stall site's revenue (0) or deposit (1) of the investment information, low word first.
@@ -4022,9 +4004,6 @@ public:
     DWORD m_dwKissRecord = 0;
     long long GetTeamValue() const { return m_i64TeamValue; }
     long long m_i64TeamValue = 0;
-    // The hero's broadcast view of an entry (0 or 1).
-    void ShowBroadcastView(DWORD idEntry, int nMode) { m_vecBroadcastView.push_back({idEntry, nMode}); }
-    std::vector<std::pair<DWORD, int>> m_vecBroadcastView;
     // The training-time notice waits.
     BOOL m_bTrainingNotice = FALSE;
     // The main panel's first option control, handed on at the map entry.

@@ -10,6 +10,7 @@
 #include "creatures/PairActionManager.h"
 #include "effects/MagicEffect.h"
 #include "hero/Hero.h"
+#include "social/SyndicateManager.h"
 #include "hero/Magic.h"
 #include "items/Item.h"
 #include "map/GameMap.h"
@@ -58,6 +59,11 @@ BOOL CHero::IsSpecialMapB(DWORD idMap) const {
 const DWORD* CHero::GetEnemy(DWORD idLegion) const {
     auto it = m_setEnemyLegion.find(idLegion);
     return it != m_setEnemyLegion.end() ? &*it : nullptr;
+}
+
+BOOL CHero::IsAlliedSyndicate(DWORD idSyn) {
+    const CSyndicateManager* pSyn = GetSynMgr();
+    return pSyn && pSyn->IsAllySyn(idSyn);
 }
 
 BOOL CHero::CanAttack(CPlayer* pTarget, BOOL bForce) {

@@ -79,13 +79,6 @@ bool CastCoolingDown(CHero& hero, const CMagic& magic, OBJID idSender) {
     return bCooling;
 }
 
-// The hero's points: the smaller of user attributes 9 and 37.
-int HeroPoints(CHero& hero) {
-    const int n9 = static_cast<int>(hero.GetData(9));
-    const int n37 = static_cast<int>(hero.GetData(37));
-    return n9 < n37 ? n9 : n37;
-}
-
 // The magic (or its alias) a cast at a role may use; null, with the refusal
 // shown, while the hero is busy casting, without the magic, for sub-sort 14
 // on a map that bars it, or while status 57 blocks the magic.
@@ -343,8 +336,8 @@ int CHero::UseMagic(DWORD idMagicType, OBJID idTarget, int bForce, int nCombineI
     if (r.dwWeaponType != 0 && !HeroHoldsWeaponType(r.dwWeaponType)) return ShowRefusal(230179), 0;
     if (r.dwSort == 19) m_dwSort19CastTime = dwNow;
     if (GetMana() < r.dwUseMp) return ShowRefusal(100057), 0;
-    if (GetData(35) < r.dwUseEnergy) return ShowRefusal(100166), 0;
-    if (idMagicType != 1013 && static_cast<DWORD>(HeroPoints(*this)) < r.dwNeedPoints) return ShowRefusal(100118), 0;
+    if (static_cast<DWORD>(GetXpPoints()) < r.dwUseEnergy) return ShowRefusal(100166), 0;
+    if (idMagicType != 1013 && static_cast<DWORD>(GetUsableEnergy()) < r.dwNeedPoints) return ShowRefusal(100118), 0;
     if (!pMagic->m_bEnabled && r.dwSort != 74) return ShowRefusal(100055), 0;
     if (r.dwOffensive && !CheckTargetProtection(pTarget)) return 0;
 
@@ -470,9 +463,9 @@ int CHero::UseMagicEx(DWORD idMagicType, int nPosX, int nPosY, int nCombineIndex
     }
     if (pMap && pMap->IsRegion128OrFlag() && r.dwOffensive) return 0;
     if (GetMana() < r.dwUseMp) return ShowRefusal(100057), 0;
-    if (GetData(35) < r.dwUseEnergy) return ShowRefusal(100166), 0;
+    if (static_cast<DWORD>(GetXpPoints()) < r.dwUseEnergy) return ShowRefusal(100166), 0;
     if (r.dwSort == 19) m_dwSort19CastTime = timeGetTime();
-    if (static_cast<DWORD>(HeroPoints(*this)) < r.dwNeedPoints) return ShowRefusal(100118), 0;
+    if (static_cast<DWORD>(GetUsableEnergy()) < r.dwNeedPoints) return ShowRefusal(100118), 0;
     const CMyPos posHero = m_Info.posCell;
     if (r.dwSort != 254 && (std::abs(nPosX - posHero.x) > static_cast<int>(r.dwDistance) ||
                             std::abs(nPosY - posHero.y) > static_cast<int>(r.dwDistance))) {
@@ -534,8 +527,8 @@ int CHero::UseMagicAt(DWORD idMagicType, OBJID idTarget) {
     if (r.dwWeaponType != 0 && !HeroHoldsWeaponType(r.dwWeaponType)) return ShowRefusal(230179), 0;
     if (r.dwSort == 19) m_dwSort19CastTime = dwNow;
     if (GetMana() < r.dwUseMp) return ShowRefusal(100057), 0;
-    if (GetData(35) < r.dwUseEnergy) return ShowRefusal(100166), 0;
-    if (idMagicType != 1013 && static_cast<DWORD>(HeroPoints(*this)) < r.dwNeedPoints) return ShowRefusal(100118), 0;
+    if (static_cast<DWORD>(GetXpPoints()) < r.dwUseEnergy) return ShowRefusal(100166), 0;
+    if (idMagicType != 1013 && static_cast<DWORD>(GetUsableEnergy()) < r.dwNeedPoints) return ShowRefusal(100118), 0;
     if (!pMagic->m_bEnabled && r.dwSort != 74) return ShowRefusal(100055), 0;
     if (idMagicType != 1015 && idMagicType != 1020) Stand();
     const CMyPos posHero = m_Info.posCell;

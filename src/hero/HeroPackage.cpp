@@ -47,22 +47,24 @@ CItem* CHero::FindItem(DWORD idItem, bool bSkipEquipment) {
     return FindEquipment(idItem);
 }
 
+void CHero::AddFaceItem(const CItem* pItem) {
+    if (pItem) m_vecFaceItem.push_back(pItem->GetID());
+}
+
+void CHero::RemoveFaceItem(OBJID idItem) {
+    const auto it = std::find(m_vecFaceItem.begin(), m_vecFaceItem.end(), idItem);
+    if (it != m_vecFaceItem.end()) m_vecFaceItem.erase(it);
+}
+
 void CHero::RefreshFaceItems() {
-    if (m_vecFaceItem.empty()) return;
     IRoleData* pRoles = RoleDataQuery();
     if (!pRoles) return;
-    // The items of the list that the hero still holds in its packages (an
-    // item no longer held is not looked at).
-    for (int nPackage : {0, 2, 1, 3}) {
-        CItemPackage* pPackage = m_pPackage[nPackage];
-        if (!pPackage) continue;
-        for (int i = 0; i < pPackage->GetAmount(); ++i) {
-            CItem* pItem = pPackage->GetItemByIndex(static_cast<unsigned>(i));
-            if (!pItem || std::find(m_vecFaceItem.begin(), m_vecFaceItem.end(), pItem) == m_vecFaceItem.end()) continue;
-            // The counter's monster kind; its face count, asked of the server when the client holds none.
-            if (const platform::data::CMonsterTypeInfo* pMonster = pRoles->QueryInfo10(pItem->m_dwGrowth))
-                GetMonsterFace()->GetFaceValue(static_cast<DWORD>(pMonster->nNameId), 1);
-        }
+    for (OBJID idItem : m_vecFaceItem) {
+        CItem* pItem = FindItem(idItem, true);
+        if (!pItem) continue;
+        // The counter's monster kind; its face count, asked of the server when the client holds none.
+        if (const platform::data::CMonsterTypeInfo* pMonster = pRoles->QueryInfo10(pItem->m_dwGrowth))
+            GetMonsterFace()->GetFaceValue(static_cast<DWORD>(pMonster->nNameId), 1);
     }
 }
 
@@ -92,7 +94,7 @@ int CHero::AddPackageItem(CItem* pItem, bool bNotify, bool bCheckStack) {
     if (nUseClass == 0) {
         if (pItem->IsGuardBaby() && m_dwGuardMark == 0) m_dwGuardMark = timeGetTime();
         if (pItem->IsKillCounting()) {
-            RegisterKillCounter(pItem->GetID());
+            AddFaceItem(pItem);
             PostCmd(1606, 1);
         }
         if (IsSpecialBagType(pItem->GetTypeID())) PostCmd(4149, 0);
@@ -118,7 +120,7 @@ int CHero::DelPackageItem(DWORD idItem, bool bDestroy) {
     if (BridgeBindsItems()) GetEquipBindManager()->RemoveBindable(idItem);
     if (CItem* pMain = m_pPackage[0] ? m_pPackage[0]->GetItem(idItem) : nullptr) {
         if (pMain->IsKillCounting()) {
-            UnregisterKillCounter(idItem);
+            RemoveFaceItem(idItem);
             PostCmd(1606, 0);
         }
         CGameMap* pMap = GetGameMap();
@@ -156,7 +158,7 @@ void CHero::ClearPackages() {
     m_vecPendingItem.clear();
     ClearHandItem();
     m_dwGuardMark = 0;
-    m_setKillCounterItem.clear();
+    m_vecFaceItem.clear();
 }
 
 void CHero::SortCreaturePackage(int nMode) {
@@ -276,10 +278,6 @@ BOOL CHero::ChooseChatEffect(int& nIndex, DWORD& idItem) {
     }
     return FALSE;
 }
-
-void CHero::RegisterKillCounter(DWORD idItem) { m_setKillCounterItem.insert(idItem); }
-
-void CHero::UnregisterKillCounter(DWORD idItem) { m_setKillCounterItem.erase(idItem); }
 
 void CHero::ClearHandItem() {
     m_dwHandValue[0] = m_dwHandValue[1] = 0;

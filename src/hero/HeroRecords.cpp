@@ -226,14 +226,6 @@ int CHero::HasMapItemRecordAt(int nPosX, int nPosY) const {
     return 0;
 }
 
-void CHero::RemoveFaceItem(OBJID idItem) {
-    for (auto it = m_vecFaceItem.begin(); it != m_vecFaceItem.end(); ++it)
-        if (*it && (*it)->GetID() == idItem) {
-            m_vecFaceItem.erase(it);
-            return;
-        }
-}
-
 DWORD CHero::GetKindValue(const char* pszKind) const {
     IClientDataMgr* pData = QueryClientDataMgr();
     platform::data::IClientDataTable27* pKinds = pData ? pData->QueryItemKindData() : nullptr;

@@ -48,8 +48,6 @@ BOOL CHero::HasAltFunction() {
     return pRoleData && pRoleData->QueryInfo38("10001", szValue, sizeof szValue);
 }
 
-void CHero::ShowCreatureLevelNotice(CItem* pItem) { m_vecLevelNoticeItem.push_back(pItem ? pItem->GetID() : 0); }
-
 void CHero::BuildNoticeText(DWORD dwData, char* pszBuf, int nSize) const {
     if (!pszBuf || nSize <= 0) return;
     std::snprintf(pszBuf, static_cast<size_t>(nSize), "%s", GameText(dwData));

@@ -155,9 +155,11 @@ void CHero::AddStoreItem(CItem* pItem, int nKind) {
     ItemPetInfo* pInfo = pItem->GetPetInfo();
     if (!pOldInfo || !pInfo || pOldInfo->dwValue200 == 0) return;
     pInfo->dwValue200 = pOldInfo->dwValue200;
-    for (int i = 0; i < 3; ++i) pInfo->dwResetValue[i] = pOldInfo->dwResetValue[i] % 10000;
-    pInfo->dwResetValue[3] = pOldInfo->dwResetValue[3];
-    std::copy(std::begin(pOldInfo->dwKeptValue), std::end(pOldInfo->dwKeptValue), pInfo->dwKeptValue);
+    // The initial values (the packed ones to their last four digits) and the growths.
+    for (int nType = 26; nType <= 36; ++nType) {
+        const unsigned long long value = pOld->GetBstAttr(nType);
+        pItem->SetBstAttr(nType, nType <= 28 ? value % 10000 : value);
+    }
     pItem->GetInfo().dwPointPrice = pOld->GetInfo().dwPointPrice;
 }
 

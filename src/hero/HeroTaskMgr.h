@@ -29,9 +29,8 @@ class CHeroTaskMgr {
 public:
     // The task the task windows show.
     void Select(DWORD idTask) { m_idSelected = idTask; }
-    // The tasks' roles in view are looked up again.
-    void UpdateRolesInView() { ++m_nViewUpdates; }
-    int m_nViewUpdates = 0;
+    // The roles' look-up of command 1026; nothing more is asked of it.
+    void UpdateRolesInView() {}
     DWORD m_idSelected = 0;
     // A task record of the task message: the id at 0, the state at 4, the
     // second state at 5, the seven counters from 8.

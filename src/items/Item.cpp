@@ -120,11 +120,10 @@ void CItem::ResetPetInfo() {
     p->dwFeedEnd = 0;
     p->usBits = 0;
     p->usClassBits = 0;
-    p->usRate = 0;
-    p->usRateStep = 0;
     std::memset(p->usAttr, 0, sizeof p->usAttr);
     std::memset(p->dwClearedValue, 0, sizeof p->dwClearedValue);
-    std::memset(p->dwResetValue, 0, sizeof p->dwResetValue);
+    // The initial values and the agility pair go with the reset; the growths stay.
+    for (int nType : {26, 27, 28, 29, 48, 49}) m_mapBstAttr.erase(nType);
     p->dwResetFlag = 1;
     p->vecSaleRecord.clear();
 }
@@ -466,12 +465,6 @@ int CItem::GetPetClassIndex() const {
     for (int i = 0; i < 11; ++i)
         if (m_pPetInfo->usClassBits & (16u << i)) return i + 1;
     return 0;
-}
-
-int CItem::GetPetRate() const {
-    if (!m_pPetInfo) return 0;
-    return m_pPetInfo->usRate +
-           static_cast<int>(static_cast<long long>(m_pPetInfo->usRateStep) * (static_cast<long long>(m_dwAmountLimit) - 1) / 1000);
 }
 
 int CItem::SetPetDead(int nDead) {

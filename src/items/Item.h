@@ -115,14 +115,11 @@ struct ItemPetInfo {
     DWORD dwCreatureValue = 0;
     // Class bits 16, 32, ... 16384 give the class index 1 to 11.
     WORD usClassBits = 0;
-    WORD usRate = 0;
-    WORD usRateStep = 0;
-    // The 32-bit value groups: three after the bits word, five and four
-    // cleared on reset, seven kept on reset.
+    // The 32-bit value groups: three after the bits word and five cleared
+    // on reset. The initial values, growths and agility are the creature
+    // attribute message's numbers 26 to 36, 48 and 49 (GetBstAttr).
     DWORD dwBitsValue[3] = {};
     DWORD dwClearedValue[5] = {};
-    DWORD dwResetValue[4] = {};
-    DWORD dwKeptValue[7] = {};
     // 1 after a reset.
     DWORD dwResetFlag = 1;
     // The feeding end, seconds since 1970 (0: none).
@@ -342,8 +339,6 @@ public:
     int GetPetTimeLeft() const;
     // The first set class bit of 16, 32, ... 16384 as 1 to 11; 0 for none.
     int GetPetClassIndex() const;
-    // rate + step * (amount limit - 1) / 1000.
-    int GetPetRate() const;
     // Stores the dead flag; a dead class-107 creature may post the help
     // command and the corps-war list learns of it in a war map.
     int SetPetDead(int nDead);

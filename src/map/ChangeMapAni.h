@@ -43,10 +43,8 @@ public:
     // lines. bDraw clear only counts.
     int ShowText(const char* pszText, int nX, int nY, int nMaxLine, int nPercent, BOOL bDraw, DWORD dwColor);
     void ShowProgress(int nProgress);
-    // The overlay the interface pass draws over a drawn game frame.
-    // Its showings are counted.
-    void ShowOverlay() { ++m_nOverlayShows; }
-    int m_nOverlayShows = 0;
+    // The interface pass's overlay step; nothing more is asked of it.
+    void ShowOverlay() {}
 
     // The line breaking of ShowText over the first nVisible bytes of a text
     // (at most 63 lines; empty lines dropped). Region titles break their

@@ -198,10 +198,10 @@ public:
     int GetQueryValue(int nIndex) const { return nIndex >= 0 && nIndex < 3 ? m_nQueryValue[nIndex] : 0; }
     // The bestion head picture key: the last value a life query answers.
     DWORD GetHeadIconKey() const { return static_cast<DWORD>(m_nQueryValue[2]); }
-    // Stamina and its maximum as the server's updates keep them (the hero's
-    // maximum is 100); the current value may lie above the maximum.
+    // Stamina and its maximum: the attribute kinds 9 and 37 (the maximum
+    // starts at 100); the current value may lie above the maximum.
     int m_nEnergy = 0;
-    int m_nEnergyLimit = 0;
+    int m_nEnergyLimit = 100;
     // The shown look (view part _VAR_HEAD) and the mark that the server's look is overridden.
     void SetArmor(DWORD idArmor) { SetViewPart(_VAR_HEAD, static_cast<int>(idArmor)); m_dwShownArmor = idArmor; }
     DWORD GetShownArmor() const { return m_dwShownArmor; }
@@ -733,7 +733,8 @@ public:
     void SetRelationName(int nIndex, const char* pszName);
     const char* GetRelationName(int nIndex) const;
     char m_szRelationName[4][16] = {};
-    // Values of the attribute kinds that are only kept (kinds 0..95).
+    // Values of the attribute kinds that are only kept (kinds 0..95); the
+    // stamina kinds read and write the stamina members.
     void SetUserAttrib(int nKind, DWORD dwValue);
     DWORD GetUserAttrib(int nKind) const;
     DWORD m_dwUserAttrib[96] = {};

@@ -270,7 +270,6 @@ public:
     // The talk of a non-player role: panels close for a new partner, the talk windows hide.
     void TalkToRole(CPlayer* pRole);
     // Modes 30 and 31: the teacher check of a role (role id, mode).
-    // Recorded in m_vecTeacherCheck.
     void CanBeTeacher(CPlayer* pRole, int nMode);
     // Hands the hero's own card to the chat partner library.
     void SendHeroCard();

@@ -25,10 +25,10 @@ struct CGuideItemGroup {
 class CGuideManager {
 public:
     CGuideManager();
+    // The state refresh of command 3933; nothing more is asked of it.
+    void RefreshGuideState() {}
     // Guides left: 15 less those done less text 290157 read as a number.
-    void RefreshGuideState() { ++m_nGuideRefreshes; }
     int GetRemainingGuides() const { return 15 - m_nGuidesDone - GameTextNumber(290157); }
-    int m_nGuideRefreshes = 0;
     int m_nGuidesDone = 0;
 
     // Tracked value 0; posts 1895.

@@ -95,8 +95,7 @@ public:
     void AnswerPending(OBJID idInviter);
     // The invitation being followed by a trip of the client's script.
     void SetCurrentId(OBJID id) { m_idSender = id; }
-    // The remaining-time data asked for again (the "LeftTime" test word);
-    // the request is counted for the slash command that makes it.
+    // Counts the remaining-time request of the "LeftTime" test word; nothing more is asked of it.
     void RefreshLeftTime() { ++m_nLeftTimeRefreshes; }
     int m_nLeftTimeRefreshes = 0;
 
@@ -205,8 +204,8 @@ public:
     // A go-now whose preparation script did not run (1203): the current
     // inviter's pending entry goes (4018 or 4015 as RemovePending posts).
     void DropCurrent();
-    // The host's step when its invitation was taken (trigger 1200) and the host
-    // state when the host layout opens: each is counted for its caller.
+    // Count the host's step of trigger 1200 and the host state's reset of the
+    // host layout (CMyShellDlg::OnTriggerEvent, ShowAscendHost); nothing more is asked of them.
     void RunSenderStep() { ++m_nSenderSteps; }
     void ResetHostState() { ++m_nHostResets; }
     int m_nSenderSteps = 0;

@@ -88,7 +88,6 @@ void CNobilityManager::Reset() {
     ResetLand();
     for (UI64& u64 : m_u64Donation) u64 = 0;
     m_landOwner = CLandOwnerInfo{};
-    m_nRefreshes = 0;
     m_idMagicType = 0;
     m_nState = 0;
     m_bTitleHidden = FALSE;

@@ -147,10 +147,8 @@ public:
     void SetLandFlag(BYTE ucFlag) { m_ucLandFlag = ucFlag; }
 
     // Read and set by the windows and other modules.
-    // The nobility window's refresh after a click on a nobility role.
-    // The refresh is counted; the nobility role's click relies on it.
-    void Refresh() { ++m_nRefreshes; }
-    int m_nRefreshes = 0;
+    // The refresh of a click on a nobility role (CMyShellDlg::ClickRoleByKind); nothing more is asked of it.
+    void Refresh() {}
     // The type of the last sort-67 request.
     void SetMagicType(DWORD idType) { m_idMagicType = idType; }
     DWORD GetMagicType() const { return m_idMagicType; }

@@ -125,9 +125,8 @@ public:
     // The text of the tutor notice the request window shows.
     const char* GetNoticeText() const { return m_strNoticeText.c_str(); }
     std::string m_strNoticeText;
-    // The tutor lists are built again from the members.
-    void RebuildLists() { ++m_nListRebuilds; }
-    int m_nListRebuilds = 0;
+    // The lists' rebuild of command 1114; nothing more is asked of it.
+    void RebuildLists() {}
     BOOL SendAction9606(OBJID idRole);
     const CTutorBoardTitle* GetBoardTitleByIndex(int nIndex) const;
     int GetBoardTitleAmount() const { return static_cast<int>(m_titles.size()); }

@@ -1,11 +1,10 @@
-// The help tips over the game screen. So far: the per-frame step.
+// The help tips over the game screen: their per-frame step.
 #pragma once
 
 class CHelpTipManager {
 public:
-    // The frame step of the help tips: counted.
-    void Process() { ++m_nSteps; }
-    int m_nSteps = 0;
+    // The interface pass's frame step; nothing more is asked of it.
+    void Process() {}
 };
 
 CHelpTipManager& GetHelpTipManager();

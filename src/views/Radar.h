@@ -94,7 +94,7 @@ public:
         if (nCounter == 0 || nCounter == 1) ++m_nMarkCount[nCounter];
     }
     int GetMarkCount(int nCounter) const { return nCounter == 0 || nCounter == 1 ? m_nMarkCount[nCounter] : 0; }
-    // The mini-map's refresh is counted for the mini-map window.
+    // Counts the refresh of string action 127; nothing more is asked of it.
     void Refresh() { ++m_nRefreshes; }
     int GetRefreshCount() const { return m_nRefreshes; }
 

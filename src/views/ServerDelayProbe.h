@@ -45,9 +45,8 @@ private:
 
 class CServerDelayProbe {
 public:
-    // The probe's settings are read at the game entry.
-    void LoadSettings() { ++m_nSettingLoads; }
-    int m_nSettingLoads = 0;
+    // The settings read of the game entry (command 1025); nothing more is asked of it.
+    void LoadSettings() {}
     enum { ROUTE_GAME = 1, ROUTE_SECOND = 2, NO_ECHO_DELAY = 2000, ECHO_WAIT_MS = 2000 };
 
     CServerDelayProbe() = default;

@@ -1,6 +1,7 @@
 #include "views/TargetInfo.h"
 
 #include "messages/MsgStringAction.h"
+#include "ui/character/DlgHeads.h"
 
 BOOL CTargetInfo::QueryLife(OBJID idRole) {
     m_idRole = idRole;
@@ -9,7 +10,7 @@ BOOL CTargetInfo::QueryLife(OBJID idRole) {
 }
 
 void CTargetInfo::Refresh(OBJID idRole) {
-    if (idRole == m_idRole) ++m_nRefreshCount;
+    if (idRole == m_idRole) GetDlgTargetHead().RefreshTarget(idRole);
 }
 
 CTargetInfo& GetTargetInfo() {

@@ -10,13 +10,12 @@ public:
     // Asks the server for the role's life and mana (string action 472) and
     // watches the role, so that the answer is taken; TRUE when sent.
     BOOL QueryLife(OBJID idRole);
-    // Shows the role's values again; counted for the display's next frame.
+    // The watched role's values are shown again at once: the target head
+    // that shows the role takes them (other ids change nothing).
     void Refresh(OBJID idRole);
-    int GetRefreshCount() const { return m_nRefreshCount; }
 
 private:
     OBJID m_idRole = 0;
-    int m_nRefreshCount = 0;
 };
 
 CTargetInfo& GetTargetInfo();

@@ -54,7 +54,7 @@ inline CItem* PutRebornCreature(const RebornCreature& c) {
     record.dwKey2 = 1;
     pItem->SetCreatureRecord(record);
     pItem->GetPetInfo()->nGrade = c.nGrade;
-    pItem->GetPetInfo()->dwResetValue[3] = c.dwA0;
+    pItem->SetBstAttr(29, c.dwA0);
     return PutInPackage(pItem, 1);
 }
 

@@ -161,6 +161,9 @@ public:
     CPlayer* GetTarget();
     // Fills the head from the role; answers the background section.
     int SetupHead(CPlayer& role);
+    // The shown head of that role takes the role's values now, without
+    // waiting for its next frame.
+    void RefreshTarget(OBJID idRole);
     void DrawLevel();
     BOOL IsMenuOpen() const { return m_bMenuOpen; }
     int GetLevel() const { return m_nLevel; }

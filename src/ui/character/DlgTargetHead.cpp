@@ -235,6 +235,11 @@ int CDlgTargetHead::SetupHead(CPlayer& role) {
     return nSection;
 }
 
+void CDlgTargetHead::RefreshTarget(OBJID idRole) {
+    if (!IsWindowVisible() || idRole == 0 || idRole != m_idTarget) return;
+    if (CPlayer* pRole = GetTarget()) LoadBackGroundOffset(SetupHead(*pRole));
+}
+
 void CDlgTargetHead::ShowHoveredBar(CPlayer& role) {
     CKvProgress* pHovered = nullptr;
     for (CKvProgress* pBar : {&m_prgLife, &m_prgMana, &m_prgStamina})

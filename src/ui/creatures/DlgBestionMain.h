@@ -231,17 +231,15 @@ public:
     void SetChosenOwner(DWORD idOwner) { m_idChosenOwner = idOwner; }
     DWORD m_idChosenMagic = 0;
     DWORD m_idChosenOwner = 0;
-    // The second store's page is drawn again from the hero's own store.
+    // Counts the store page's refresh that a creature dropped on a full own
+    // store asks for (CMyShellDlg::DropHeld); nothing more is asked of it.
     void RefreshStorePage() { ++m_nStorePageRefreshes; }
     int m_nStorePageRefreshes = 0;
 
-    // The egg list and the details view are built again: the flag is kept and
-    // each rebuild counted.
-    void RebuildEggList(BOOL bFlag) { m_bEggListFlag = bFlag, ++m_nEggListRebuilds; }
-    void RefreshDetails() { ++m_nDetailRefreshes; }
-    BOOL m_bEggListFlag = FALSE;
-    int m_nEggListRebuilds = 0;
-    int m_nDetailRefreshes = 0;
+    // The egg list's rebuild and the details' refresh of commands 350 and
+    // 526; nothing more is asked of them.
+    void RebuildEggList(BOOL /*bFlag*/) {}
+    void RefreshDetails() {}
     // The selected bestion: an index into the source.
     int m_nSelIndex = 0;
     int m_nPage = 0;

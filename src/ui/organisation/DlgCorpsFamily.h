@@ -58,11 +58,10 @@ public:
     // The current page shown again.
     void RefreshPage() { ShowPage(true); }
 
-    // The territory page a family command refills; the refill is counted.
     BOOL IsTerritoryPageShown() const { return IsWindowVisible() && m_bTerritoryPage; }
-    void RefreshTerritoryPage() { ++m_nTerritoryRefreshes; }
+    // The territory page's refill of command 1430; nothing more is asked of it.
+    void RefreshTerritoryPage() {}
     BOOL m_bTerritoryPage = FALSE;
-    int m_nTerritoryRefreshes = 0;
 
     void OnTabBase();
     void OnTabMember();

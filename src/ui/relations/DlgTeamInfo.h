@@ -44,14 +44,13 @@ public:
         else
             ShowOwnTeam();
     }
-    // Its benefits page again: the refresh is counted.
-    void RefreshBenefits() { ++m_nBenefitRefreshes; }
+    // The benefits refresh of command 1179; nothing more is asked of it.
+    void RefreshBenefits() {}
     // The open flag and the team value of the data-array message.
     void SetOpenFlag(int nFlag) { m_nOpenFlag = nFlag; }
     void SetTeamValue(int nValue) { m_nTeamValue = nValue; }
     int m_nOpenFlag = 0;
     int m_nTeamValue = 0;
-    int m_nBenefitRefreshes = 0;
     // The leader's settings back to the start: money shared, the rest not,
     // the team open.
     void ResetTeamSettings();

@@ -26,7 +26,7 @@ public:
     int GetFlag() const { return m_nFlag; }
     void SetFlag(int nFlag) { m_nFlag = nFlag; }
     int m_nFlag = 0;
-    // Resets the quiz and its child quizzes.
+    // Counts the reset of the exit clean-up (CMyShellDlg::CleanupWhenExit); nothing more is asked of it.
     void Reset() { ++m_nResets; }
     int m_nResets = 0;
     // While the quiz waits for the answer state it posts 534(0) on it.

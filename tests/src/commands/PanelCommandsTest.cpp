@@ -75,26 +75,32 @@ TEST_F(PanelCommandsTest, TheSoulButtonFollowsItsAvailability) {
 TEST_F(PanelCommandsTest, MonsterFacesAskForTheCountsOfTheCountersTheHeroHolds) {
     kit.Shell().Folder().Write("data/roledata/10.tsv", "Type\tName\tNameId\n3005\tWolf\t77\n3006\tBear\t78\n");
     platform::data::ReloadDataLibraries();
-    CItem* pHeld = testkit::PutInPackage(9501, 1000100);
-    pHeld->m_dwGrowth = 3005;  // counts wolves
-    CItem* pGone = new CItem(9502, 1000100);
-    pGone->m_dwGrowth = 3006;  // no longer held
-    g_objHero.AddFaceItem(pHeld);
-    g_objHero.AddFaceItem(pGone);
     kit.Sent();
-    Post(1606, 1);
+    // Two kill counters come into the bag the way every item of the server
+    // does; the bear's leaves it again.
+    CItem* pWolves = new CItem(9501, 1000100);
+    pWolves->SetKindName("KillCounting");
+    pWolves->m_dwGrowth = 3005;
+    CItem* pBears = new CItem(9502, 1000100);
+    pBears->SetKindName("KillCounting");
+    pBears->m_dwGrowth = 3006;
+    ASSERT_TRUE(g_objHero.AddPackageItem(pWolves, false, false));
+    ASSERT_TRUE(g_objHero.AddPackageItem(pBears, false, false));
+    g_objHero.DelPackageItem(9502, true);
+    // The bag's own command 1606 (posted as the counters came and went) runs as the frames do.
     const std::vector<std::string> sent = kit.Sent(1028);
-    g_objHero.RemoveFaceItem(9501);
-    g_objHero.RemoveFaceItem(9502);
-    delete pGone;
     g_objHero.ClearPackages();
-    ASSERT_EQ(sent.size(), 1u) << "one query, for the counter still held";
-    testkit::PacketReader r(sent[0]);
-    r.Seek(4);
-    EXPECT_EQ(r.U32(), testkit::GalleryKit::HERO_ID);
-    r.Seek(10);
-    EXPECT_EQ(r.U16(), 1);
-    EXPECT_EQ(r.U32(), 1000000077u) << "the wolf's face key";
+    // Each of the three commands asks again (no answer came): always for the
+    // wolves, never for the counter that left.
+    ASSERT_EQ(sent.size(), 3u);
+    for (const std::string& packet : sent) {
+        testkit::PacketReader r(packet);
+        r.Seek(4);
+        EXPECT_EQ(r.U32(), testkit::GalleryKit::HERO_ID);
+        r.Seek(10);
+        EXPECT_EQ(r.U16(), 1);
+        EXPECT_EQ(r.U32(), 1000000077u) << "the wolf's face key";
+    }
 }
 
 }  // namespace

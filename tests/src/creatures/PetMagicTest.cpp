@@ -54,8 +54,8 @@ protected:
         m_nStatus = g_nStatus;
         g_nStatus = _STATUS_NORMAL;
         g_objHero.SetMana(100);
-        g_objHero.SetData(9, 100);
-        g_objHero.SetData(37, 100);
+        g_objHero.SetUserAttrib(9, 100);
+        g_objHero.SetUserAttrib(37, 100);
         m_pPet = CreatePet(kCasterId, 0, 7700951);
         m_pPet->SetMasterId(g_objHero.GetID());
         m_map.GetPlayerSet()->AddPlayer(m_pPet, 12, 12);
@@ -69,6 +69,8 @@ protected:
         g_objHero.RemovePetRole(kCasterId);
         m_map.SetFlag(0, 0);
         g_nStatus = m_nStatus;
+        g_objHero.SetUserAttrib(9, 0);
+        g_objHero.SetUserAttrib(37, 100);
         HeroTest::TearDown();
     }
     CPlayer* Player(OBJID id, int nX, int nY) {
@@ -151,8 +153,8 @@ TEST_F(PetMagicTest, TheCastChecksRefuseInTheirOrder) {
     m_map.GetRegionTables().m_dequeRegion.push_back(std::move(pRegion));
     m_pPet->GetMagic(7011)->m_bEnabled = FALSE;
     g_objHero.SetMana(10);
-    g_objHero.SetData(9, 5);
-    g_objHero.SetData(37, 5);
+    g_objHero.SetUserAttrib(9, 5);
+    g_objHero.SetUserAttrib(37, 5);
     m_pPet->StartCoolDown(7011, m_clock.Now());
     const Step steps[] = {
         {"frozen", [](CPet&, CGameMap&) { HeroTest::SetStatusBit(39, false); }},
@@ -168,8 +170,8 @@ TEST_F(PetMagicTest, TheCastChecksRefuseInTheirOrder) {
         {"busy", [](CPet& pet, CGameMap&) { pet.GetMagic(7011)->m_bEnabled = TRUE; }},
         {"mana", [](CPet&, CGameMap&) { g_objHero.SetMana(100); }},
         {"points", [](CPet&, CGameMap&) {
-             g_objHero.SetData(9, 100);
-             g_objHero.SetData(37, 100);
+             g_objHero.SetUserAttrib(9, 100);
+             g_objHero.SetUserAttrib(37, 100);
          }},
         {"0:3 Claw cooling", [](CPet& pet, CGameMap&) { pet.StartCoolDown(7011, 0); }},
     };

@@ -128,8 +128,8 @@ TEST_F(RebirthTest, ScoreTablesPreferTheScrambledFileAndSkipBadSections) {
 
 TEST_F(RebirthTest, RecordsFollowTheHerosCreatureItems) {
     CItem* pItem = Creature(8800001, kMainType, 30);
-    pItem->GetPetInfo()->dwResetValue[2] = 4521;  // A1 45, A2 21
-    pItem->GetPetInfo()->dwKeptValue[4] = 77;     // B0
+    pItem->SetBstAttr(28, 4521);  // A1 45, A2 21
+    pItem->SetBstAttr(34, 77);     // B0
     pItem->GetPetInfo()->dwClearedValue[3] = 6;   // second level
     CRebornRecord* pRecord = GetRebornBestionItem()->GetRecord(8800001);
     ASSERT_NE(pRecord, nullptr);
@@ -144,7 +144,7 @@ TEST_F(RebirthTest, RecordsFollowTheHerosCreatureItems) {
     EXPECT_EQ(pRecord->GetA(1), 50);
     CRebornRecord copy;
     copy.CopyFrom(*pRecord);
-    pItem->GetPetInfo()->dwResetValue[2] = 0;
+    pItem->SetBstAttr(28, 0);
     EXPECT_EQ(copy.GetA(2), 21) << "a snapshot keeps its own values";
     // Not a creature item: no record. An item the hero lost: record deleted.
     Creature(8800002, 10600001, 1);
@@ -249,14 +249,14 @@ TEST_F(RebirthTest, AbsorbingDeputiesPullsAttributesUpAndCapsA8) {
     CItem* pMain = Creature(8800031, kMainType, 10);
     CItem* pFirst = Creature(8800032, kMainType, 10);
     CItem* pSecond = Creature(8800033, kMainType, 10);
-    pMain->GetPetInfo()->dwResetValue[3] = 0;  // A0
-    pFirst->GetPetInfo()->dwResetValue[3] = 100;
-    pSecond->GetPetInfo()->dwResetValue[3] = 100;
-    pMain->GetPetInfo()->dwResetValue[2] = 5000;  // A1 = 50
-    pFirst->GetPetInfo()->dwResetValue[2] = 5100;  // one above
+    pMain->SetBstAttr(29, 0);  // A0
+    pFirst->SetBstAttr(29, 100);
+    pSecond->SetBstAttr(29, 100);
+    pMain->SetBstAttr(28, 5000);  // A1 = 50
+    pFirst->SetBstAttr(28, 5100);  // one above
     pMain->m_dwGrowth = 990;                      // A8
     pFirst->m_dwGrowth = 2000;
-    pFirst->GetPetInfo()->dwKeptValue[0] = 7;  // B3, the main's is 0
+    pFirst->SetBstAttr(30, 7);  // B3, the main's is 0
     pMain->GetPetInfo()->dwClearedValue[3] = 3;
     pFirst->GetPetInfo()->nGrade = 99;   // below the lowest deputy score
     pSecond->GetPetInfo()->nGrade = 499;  // below the threshold: low bonus

@@ -66,7 +66,7 @@ protected:
         record.dwKey3 = dwClass;
         pItem->SetCreatureRecord(record);
         pItem->GetPetInfo()->nGrade = nGrade;
-        pItem->GetPetInfo()->dwResetValue[3] = dwA0;
+        pItem->SetBstAttr(29, dwA0);
         testkit::PutInPackage(pItem);
         m_ids.push_back(id);
         return pItem;

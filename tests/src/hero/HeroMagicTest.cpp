@@ -6,11 +6,15 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "commands/CommandTable.h"
 #include "hero/Magic.h"
 #include "hero/MagicData.h"
 #include "items/Item.h"
+#include "messages/MsgStringAction.h"
+#include "network/NetMsg.h"
+#include "network/Network.h"
 #include "network/MsgScramble.h"
 #include "platform/core/Clock.h"
 #include "platform/data/DataLibraries.h"
@@ -18,7 +22,9 @@
 #include "tests/src/hero/HeroTestKit.h"
 #include "views/ServerDelayProbe.h"
 #include "shell/MyShellDlg.h"
+#include "social/SyndicateManager.h"
 #include "tests/support/ChatLines.h"
+#include "tests/support/Packet.h"
 
 namespace {
 
@@ -42,6 +48,7 @@ struct MagicSpec {
     const char* pszName;
     int nFlags = 0, nDistance = 5, nKind = 0, nOffensive = 0, nWeapon = 0, nDelay = 0, nDelay2 = 0, nInterval = 0;
     int nSubSort = 0, nCoolDown = 0;
+    int nUseXp = 0, nNeedStamina = 0;
 };
 
 std::string Line(const MagicSpec& m) {
@@ -51,11 +58,13 @@ std::string Line(const MagicSpec& m) {
                       {4, std::to_string(m.nOffensive)},
                       {7, std::to_string(m.nFlags)},
                       {8, std::to_string(m.nLevel)},
+                      {10, std::to_string(m.nUseXp)},
                       {12, std::to_string(m.nDelay)},
                       {16, std::to_string(m.nDistance)},
                       {17, std::to_string(m.nSubSort)},
                       {21, std::to_string(m.nKind)},
                       {22, std::to_string(m.nWeapon)},
+                      {29, std::to_string(m.nNeedStamina)},
                       {33, std::to_string(m.nDelay2)},
                       {51, std::to_string(m.nInterval)},
                       {61, std::to_string(m.nCoolDown)}});
@@ -68,16 +77,17 @@ protected:
         m_folder.Write("data/text/magic.txt",
                        "100203\t%s up\n100055\tbusy\n100056\tunknown\n100058\ttoo far\n127102\tarea too far\n"
                        "146044\tlater\n310027\t%s no target\n310071\t%d:%d %s cooling\n100117\ttwo weapons\n"
-                       "100027\tno pk\n100165\tteam\n100157\tpeace\n230179\tweapon\n100057\tmana\n");
+                       "100027\tno pk\n100165\tteam\n100157\tpeace\n230179\tweapon\n100057\tmana\n"
+                       "100166\tno xp\n100118\tno stamina\n");
         std::string table;
         for (const MagicSpec& m : Magics()) table += Line(m);
         m_folder.Write("ini/MagicType.ini", table);
         platform::data::ReloadDataLibraries();
         g_objMagicData.Load();
         g_objHero.SetMana(1000);
-        g_objHero.SetData(35, 1000);
-        g_objHero.SetData(9, 1000);
-        g_objHero.SetData(37, 1000);
+        g_objHero.SetUserAttrib(35, 1000);
+        g_objHero.SetUserAttrib(9, 1000);
+        g_objHero.SetUserAttrib(37, 1000);
     }
     void TearDown() override {
         CGamePlayerSet* pSet = m_map.GetPlayerSet();
@@ -92,6 +102,8 @@ protected:
         }
         g_nPkMode = 1;
         g_objMagicData.Clear();
+        for (const auto& [nKind, dwValue] : {std::pair<int, DWORD>{35, 0}, {9, 0}, {37, 100}})
+            g_objHero.SetUserAttrib(nKind, dwValue);
         HeroTest::TearDown();
     }
     static std::vector<MagicSpec> Magics() {
@@ -108,6 +120,8 @@ protected:
         m = MagicSpec{1254, 0, 254, "Far"}; m.nDistance = 1; add(m);
         m = MagicSpec{1244, 0, 244, "Area"}; m.nDistance = 2; add(m);
         m = MagicSpec{1300, 0, 0, "Self"}; m.nFlags = 1; add(m);
+        m = MagicSpec{1301, 0, 0, "Rage"}; m.nFlags = 1; m.nUseXp = 100; add(m);
+        m = MagicSpec{1302, 0, 0, "Dash"}; m.nFlags = 1; m.nNeedStamina = 30; add(m);
         m = MagicSpec{1051, 0, 0, "Charge"}; m.nOffensive = 1; add(m);
         m = MagicSpec{1115, 0, 0, "Twin"}; add(m);
         m = MagicSpec{1400, 0, 6, "Lock"}; m.nSubSort = 153; add(m);
@@ -309,6 +323,41 @@ TEST_F(HeroMagicTest, CastRulesAsATable) {
     }
 }
 
+TEST_F(HeroMagicTest, XpAndStaminaCostsReadTheHerosAttributes) {
+    // The XP points (attribute 35) and the stamina with its maximum
+    // (attributes 9 and 37) as the server's attribute updates leave them.
+    const struct {
+        const char* pszCase;
+        DWORD idType;
+        DWORD dwXp, dwStamina, dwMaxStamina;
+        bool bSent;
+        const char* pszLine;
+    } kCases[] = {
+        {"XP short of the cost", 1301, 99, 100, 100, false, "no xp"},
+        {"XP full", 1301, 100, 0, 100, true, nullptr},
+        {"stamina short of the cost", 1302, 0, 20, 100, false, "no stamina"},
+        {"stamina above a maximum short of it", 1302, 0, 90, 25, false, "no stamina"},
+        {"stamina enough", 1302, 0, 30, 100, true, nullptr},
+    };
+    CHero& hero = g_objHero;
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszCase);
+        hero.AddMagic(c.idType, 0, 0);
+        hero.SetUserAttrib(35, c.dwXp);
+        hero.SetUserAttrib(9, c.dwStamina);
+        hero.SetUserAttrib(37, c.dwMaxStamina);
+        g_objChatMsgManager.ClearLines(1);
+        ClearSent();
+        EXPECT_EQ(hero.UseMagic(c.idType, kHeroId, FALSE, 0, 0, 0, 0), c.bSent ? 1 : 0);
+        EXPECT_EQ(Interactions(), c.bSent ? 1u : 0u);
+        if (c.pszLine) {
+            EXPECT_EQ(CountChat(c.pszLine), 1u);
+        }
+        hero.ClearMagic();
+        hero.EndMagicBusy();
+    }
+}
+
 TEST_F(HeroMagicTest, OutOfRangeWalksThenRetriesOnceWithTheStoredValues) {
     CHero& hero = g_objHero;
     hero.AddMagic(1000, 0, 0);
@@ -403,6 +452,43 @@ TEST_F(HeroAttackTest, PkModeTwoRefusesAnAdjacentTeamMember) {
     EXPECT_FALSE(hero.CanAttack(pMate, FALSE));
     EXPECT_EQ(CountChat("team"), 1u);
     hero.m_objTeam.Clear();
+}
+
+TEST_F(HeroAttackTest, PkModeTwoSparesTheOwnSyndicateAndThoseNotAllied) {
+    m_folder.Write("data/text/syn.txt", "100126\town syndicate\n");
+    platform::data::ReloadDataLibraries();
+    CHero& hero = g_objHero;
+    hero.GetSynInfo().idSyn = 5;
+    hero.GetSynMgr()->SetSynId(5);
+    // The server names syndicate 9 an ally of the hero's (string action 102).
+    const std::string packet =
+        testkit::PacketWriter(1015).U32(0).U16(STRACT_SYN_ADD_A).Strings({"9 Hawks 1 1"}).Build();
+    ProcessMsgGuarded(CreateMsg(packet.data(), static_cast<int>(packet.size())));
+    g_nPkMode = 2;
+    const struct {
+        OBJID id;
+        OBJID idSyn;
+        bool bAllowed;
+        const char* pszLine;
+    } kCases[] = {
+        {1500021, 9, true, nullptr},
+        {1500022, 5, false, "own syndicate"},
+        {1500023, 7, false, "team"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.idSyn);
+        CPlayer* pPlayer = Place(c.id, 11, 10);
+        pPlayer->GetSynInfo().idSyn = c.idSyn;
+        g_objChatMsgManager.ClearLines(1);
+        EXPECT_EQ(hero.CanAttack(pPlayer, FALSE) != FALSE, c.bAllowed);
+        if (c.pszLine) {
+            EXPECT_EQ(CountChat(c.pszLine), 1u);
+        }
+        m_map.GetPlayerSet()->DelPlayer(c.id, TRUE, TRUE);
+    }
+    hero.GetSynMgr()->DelRelationA(9);
+    hero.GetSynMgr()->SetSynId(0);
+    hero.GetSynInfo().idSyn = 0;
 }
 
 TEST_F(HeroAttackTest, SpecialMapAllowsEveryTargetButOwnOnes) {

@@ -110,10 +110,14 @@ TEST_F(HeroPackageTest, TheGuardMarkFollowsTheLastGuardItem) {
 
 TEST_F(HeroPackageTest, KillCountingItemsAreRegisteredWhileInTheMainPackage) {
     CHero& hero = g_objHero;
-    hero.AddPackageItem(Item(30, kPotion, "KillCounting"), false, false);
-    EXPECT_TRUE(hero.IsKillCounterItem(30));
+    CItem* pCounter = Item(30, kPotion, "KillCounting");
+    hero.AddPackageItem(pCounter, false, false);
+    hero.AddPackageItem(Item(32, kPotion), false, false);
+    ASSERT_EQ(hero.GetFaceItemAmount(), 1) << "only the kill counter is a face item";
+    EXPECT_EQ(hero.GetFaceItem(0), pCounter);
     hero.DelPackageItem(30, true);
-    EXPECT_FALSE(hero.IsKillCounterItem(30));
+    EXPECT_EQ(hero.GetFaceItemAmount(), 0);
+    EXPECT_EQ(hero.GetFaceItem(0), nullptr);
     EXPECT_EQ(Posts(1606), (std::vector<std::pair<DWORD, DWORD>>{{1606, 1}, {1606, 0}}));
     hero.AddPackageItem(Item(31, 729099), false, false);
     EXPECT_EQ(Posts(4149).size(), 1u) << "a special bag";

@@ -359,14 +359,12 @@ TEST_F(MsgStringActionTest, RoleCodesTable) {
     GetTargetInfo().SetRoleId(kStractRoleId);
     Run(StringAction(STRACT_LIFE_QUERY, kStractRoleId, {"50 100 20 40 1 2"}));
     EXPECT_EQ(m_pRole->GetLife(), 1u) << "six values";
-    const int nRefresh = GetTargetInfo().GetRefreshCount();
     Run(StringAction(STRACT_LIFE_QUERY, kStractRoleId, {"50 100 20 40 1 2 3"}));
     EXPECT_EQ(m_pRole->GetLife(), 50u);
     EXPECT_EQ(m_pRole->GetMaxLife(), 100u);
     EXPECT_EQ(m_pRole->GetMana(), 20u);
     EXPECT_EQ(m_pRole->GetMaxMana(), 40u);
     EXPECT_EQ(m_pRole->GetQueryValue(2), 3);
-    EXPECT_EQ(GetTargetInfo().GetRefreshCount(), nRefresh + 1);
 
     // 472 also answers the target selector's question about its role: seven
     // values confirm the selection, fewer refuse it.

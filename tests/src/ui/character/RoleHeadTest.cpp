@@ -89,6 +89,22 @@ TEST_F(RoleHeadTest, StaminaUsesOneBarUpToAHundredAndThreeAbove) {
     EXPECT_EQ(Head().m_staStaminaTip.GetTipText(), "SP:0/101");
 }
 
+TEST_F(RoleHeadTest, TheHerosStaminaComesWithItsAttributes) {
+    // The server's attribute update of the hero (message 1017): stamina 40
+    // (kind 9) of a maximum of 160 (kind 37).
+    kit.Receive(testkit::PacketWriter(1017)
+                    .U32(testkit::GalleryKit::HERO_ID)
+                    .U32(2)
+                    .U32(9).U32(40)
+                    .U32(37).U32(160)
+                    .Build());
+    kit.RunFrames(1);
+    EXPECT_EQ(Head().m_prgStamina.m_nValue, 40);
+    EXPECT_EQ(Head().m_prgStamina.GetMax(), 160);
+    EXPECT_TRUE(Head().m_prgStaminaUpper.IsWindowVisible()) << "a maximum above 100 takes the three bars";
+    EXPECT_EQ(Head().m_staStaminaTip.GetTipText(), "SP:40/160");
+}
+
 TEST_F(RoleHeadTest, TheCounsellorsStaminaBonusBandsTheBarsAboveAHundred) {
     // The stamina counsellor (position 8) whose table row gives 30 more points.
     kit.Shell().Folder().Write("data/clientdata/35.tsv", "Position\tKey\tValue\tText\n80\t7\t30\tstamina\n");

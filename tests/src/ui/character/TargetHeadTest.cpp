@@ -11,6 +11,9 @@
 #include "base/PostCmd.h"
 #include "creatures/PairActionManager.h"
 #include "hero/Hero.h"
+#include "messages/MsgStringAction.h"
+#include "network/NetMsg.h"
+#include "network/Network.h"
 #include "platform/ui/Input.h"
 #include "platform/ui/Messages.h"
 #include "role/GamePlayerSet.h"
@@ -30,6 +33,7 @@
 #include "ui/system/DlgConfirm.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "views/HolySpiritMgr.h"
+#include "views/TargetInfo.h"
 
 namespace {
 
@@ -152,6 +156,46 @@ TEST_F(TargetHeadTest, TheBackgroundSectionCountsTheBarsAndALevel) {
             EXPECT_EQ(Head().m_prgStamina.m_nValue, c.nMaxStamina) << "stamina above its maximum shows full";
         }
     }
+}
+
+TEST_F(TargetHeadTest, TheWatchedRolesLifeAnswerRefillsTheShownHeadAtOnce) {
+    AddPlayer(kOther, 30, 500, 200);
+    Select(kOther);
+    ASSERT_TRUE(Head().IsWindowVisible());
+    ASSERT_EQ(Head().m_prgLife.m_nValue, 500);
+    // The server's answer to the head's life query (string action 472),
+    // handled as the network step hands it over, before any frame draws.
+    GetTargetInfo().SetRoleId(kOther);
+    const std::string packet =
+        testkit::PacketWriter(1015).U32(kOther).U16(STRACT_LIFE_QUERY).Strings({"120 800 30 90 0 0 0"}).Build();
+    CNetMsg* pMsg = CreateMsg(packet.data(), static_cast<int>(packet.size()));
+    ASSERT_NE(pMsg, nullptr);
+    ProcessMsgGuarded(pMsg);
+    EXPECT_EQ(Head().m_prgLife.m_nValue, 120);
+    EXPECT_EQ(Head().m_prgLife.GetMax(), 800);
+    EXPECT_EQ(Head().m_prgMana.m_nValue, 30);
+    EXPECT_EQ(Head().m_prgMana.GetMax(), 90);
+    // An answer about another role leaves the head as it is.
+    GetTargetInfo().Refresh(kOther + 1);
+    EXPECT_EQ(Head().m_prgLife.m_nValue, 120);
+    GetTargetInfo().SetRoleId(0);
+}
+
+TEST_F(TargetHeadTest, APlayersStaminaComesWithItsAttributes) {
+    AddPlayer(kOther, 30, 500, 200);
+    // The server's attribute update of the player (message 1017): stamina
+    // 60 (kind 9) of a maximum of 120 (kind 37).
+    kit.Receive(testkit::PacketWriter(1017).U32(kOther).U32(2).U32(9).U32(60).U32(37).U32(120).Build());
+    Select(kOther);
+    ASSERT_TRUE(Head().IsWindowVisible());
+    EXPECT_TRUE(Head().m_prgStamina.IsWindowVisible());
+    EXPECT_EQ(Head().m_prgStamina.m_nValue, 60);
+    EXPECT_EQ(Head().m_prgStamina.GetMax(), 120);
+    // A later update of the stamina alone moves the bar.
+    kit.Receive(testkit::PacketWriter(1017).U32(kOther).U32(1).U32(9).U32(45).Build());
+    kit.RunFrames(1);
+    EXPECT_EQ(Head().m_prgStamina.m_nValue, 45);
+    EXPECT_EQ(Head().m_prgStamina.GetMax(), 120);
 }
 
 TEST_F(TargetHeadTest, ABestionHeadShowsItsHeadPictureKey) {

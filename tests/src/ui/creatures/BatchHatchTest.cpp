@@ -34,9 +34,8 @@ struct Request {
 // An egg of the store with its life, first attack and luck, identified or not.
 CItem* Egg(DWORD idItem, DWORD idType, int nLife, int nAttack, bool bIdentified) {
     CItem* pItem = testkit::MakeBestion(idItem, idType, "Egg");
-    ItemPetInfo* p = pItem->GetPetInfo();
-    p->dwResetValue[3] = static_cast<DWORD>(nLife);
-    p->dwResetValue[0] = static_cast<DWORD>(nAttack * 100 + 10);
+    pItem->SetBstAttr(29, static_cast<DWORD>(nLife));
+    pItem->SetBstAttr(26, static_cast<DWORD>(nAttack * 100 + 10));
     pItem->SetIdentified(bIdentified ? 1 : 0);
     return pItem;
 }
@@ -276,9 +275,9 @@ TEST_F(BatchHatchTest, ComparisonMarksBetterAndWorseAndThePartExchangeTakesOnlyT
     // Main: life 20, attack 5. Eggs: equal, better life, better attack.
     Open(20, {Egg(8401, kEggType, 20, 5, true), Egg(8402, kEggType, 21, 5, true), Egg(8403, kEggType, 20, 6, true)});
     testkit::PutBestion(7001, kMainType, "Main", 1);
-    ItemPetInfo* pMain = g_objHero.FindItem(7001, true)->GetPetInfo();
-    pMain->dwResetValue[3] = 20;
-    pMain->dwResetValue[0] = 5 * 100 + 10;
+    CItem* pMain = g_objHero.FindItem(7001, true);
+    pMain->SetBstAttr(29, 20);
+    pMain->SetBstAttr(26, 5 * 100 + 10);
     kit.Command(351, 7001);
     kit.ClickCtrl(Hatch(), CDlgBatchHatch::IDC_COMPARE_ALL);
     EXPECT_TRUE(Hatch().m_bCompareOn);
@@ -306,8 +305,8 @@ TEST_F(BatchHatchTest, AMainOfCode70AgainstAnEggOfCode98SkipsTheMagicAttackCrite
     // Only the first magic attack and the fifth growth are better: skipped in attack mode 1.
     CItem* pMain = testkit::MakeBestion(7001, 10700703, "Main");
     CItem* pEgg = testkit::MakeBestion(8501, 10700980, "Egg");
-    pEgg->GetPetInfo()->dwResetValue[1] = 9 * 100;
-    pEgg->GetPetInfo()->dwKeptValue[2] = 9;
+    pEgg->SetBstAttr(27, 9 * 100);
+    pEgg->SetBstAttr(32, 9);
     CDlgBatchHatch& hatch = Hatch();
     hatch.m_dwCompare[0] = 0;
     hatch.CompareEgg(pMain, pEgg, 0, TRUE);

@@ -16,6 +16,7 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/MagicTables.h"
+#include "tests/support/Packet.h"
 #include "tests/support/RebornCreatures.h"
 #include "tests/support/TextTrace.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -385,6 +386,50 @@ TEST_F(RebornSettleTest, WithoutAStarRiseTheScoreGlowsAndHidingForgetsTheSkills)
     Main().SetMode(CDlgBestionRebornMain::MODE_SLOTS);
     EXPECT_FALSE(Settle().IsWindowVisible());
     EXPECT_EQ(GetMagicData()->GetGainedSkill(0), nullptr);
+}
+
+TEST_F(RebornSettleTest, TheComparisonShowsTheValuesTheCreatureAttributeMessageBrought) {
+    testkit::PutRebornCreature(RebornCreature{2301});
+    kit.Command(1199, 0);
+    Main().SetMode(CDlgBestionRebornMain::MODE_SETTLE);
+    CRebornRecord before, after;
+    before.SetItemId(2301);
+    before.CopyFrom(*GetRebornBestionItem()->GetRecord(2301));
+    // The server's new values of the hero's creature (message 2037, the
+    // creature bag): initial life 40, packed initial attack 15 and 23, life
+    // growth 1.5 and attack low growth 0.25.
+    kit.Receive(testkit::PacketWriter(2037)
+                    .U32(1)
+                    .U32(2301)
+                    .U32(4)
+                    .U32(29).U32(40)
+                    .U32(26).U32(1523)
+                    .U32(34).U32(1500)
+                    .U32(30).U32(250)
+                    .Build());
+    kit.RunFrames(1);
+    after.SetItemId(2301);
+    after.CopyFrom(*GetRebornBestionItem()->GetRecord(2301));
+    Settle().SetRecords(&before, &after);
+    testkit::TextTrace trace;
+    kit.RunFrames(1);
+    ASSERT_TRUE(Settle().IsWindowVisible());
+    const struct {
+        const char* pszName;
+        const char* pszValue;
+    } kRows[] = {
+        {"Life", "10 > 40 (+30)"},
+        {"Attack low", "0 > 15 (+15)"},
+        {"Attack high", "0 > 23 (+23)"},
+        {"Life growth", "0.000 > 1.500 (+1.500)"},
+        {"Attack low growth", "0.000 > 0.250 (+0.250)"},
+    };
+    for (const auto& row : kRows) {
+        SCOPED_TRACE(row.pszName);
+        EXPECT_TRUE(trace.Has(row.pszName));
+        EXPECT_TRUE(trace.Has(row.pszValue));
+    }
+    EXPECT_FALSE(trace.Has("Defence")) << "values that did not rise are left out";
 }
 
 TEST_F(RebornSettleTest, OkReturnsToTheSlotsWithoutAMain) {

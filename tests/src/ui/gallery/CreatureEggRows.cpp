@@ -28,13 +28,13 @@ CDlgBatchHatch& OpenHatch(testkit::GalleryKit& kit) {
     for (const auto& e : kEggs) {
         CItem* pEgg = testkit::MakeBestion(idItem++, e.idType, "Egg");
         pEgg->SetName(e.idType / 100000 == 108 ? "Warm Egg" : "Fox Egg");
-        pEgg->GetPetInfo()->dwResetValue[3] = static_cast<DWORD>(e.nLife);
+        pEgg->SetBstAttr(29, static_cast<DWORD>(e.nLife));
         pEgg->SetIdentified(e.bIdentified ? 1 : 0);
         if (e.nSeconds) pEgg->SetSecondsLeft(e.nSeconds);
         hero.AddStoreItem(pEgg, CDlgBatchHatch::STORE_KIND);
     }
     CItem* pMain = testkit::PutBestion(6100, 10700013, "Ember Fox", 1);
-    pMain->GetPetInfo()->dwResetValue[3] = 20;
+    pMain->SetBstAttr(29, 20);
     kit.Command(351, 6100);
     kit.Command(1015, 0);
     CDlgBatchHatch& hatch = GetDlgBatchHatch();
