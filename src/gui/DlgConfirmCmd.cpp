@@ -80,7 +80,7 @@ CItem* CDlgConfirmCmd::FindSoonestItem(int* pnRemaining) {
         CItem* pItem = g_objHero.GetStore2ItemByIndex(i);
         if (!pItem) continue;
         const int nRemaining =
-            static_cast<int>(pItem->m_dwCountdown) - static_cast<int>((dwNow - pItem->m_dwCountStart) / 1000);
+            static_cast<int>(pItem->m_dwData4) - static_cast<int>((dwNow - pItem->m_dwCountTick) / 1000);
         if (nRemaining <= 0) continue;
         if (!pBest || nRemaining < nBest) {
             pBest = pItem;

@@ -644,10 +644,6 @@ public:
     BOOL InTypeClassSetB() const;
     BOOL InTypeClassSetC() const;
     int m_nCreatureLevel = 0;
-    // A counting item of the second store: its countdown in seconds from its
-    // start time (ms).
-    DWORD m_dwCountdown = 0;
-    DWORD m_dwCountStart = 0;
     // An item that counts down its use (run out: value 0 or less of a total above 0).
     int m_nCountdownValue = 0;
     int m_nCountdownTotal = 0;

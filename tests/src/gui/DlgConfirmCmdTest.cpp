@@ -56,8 +56,8 @@ protected:
     }
     void AddCountingItem(OBJID id, DWORD dwCountdown, DWORD dwStartedAgo) {
         CItem* pItem = new CItem(id, 1010100);
-        pItem->m_dwCountdown = dwCountdown;
-        pItem->m_dwCountStart = timeGetTime() - dwStartedAgo;
+        pItem->m_dwData4 = dwCountdown;
+        pItem->m_dwCountTick = timeGetTime() - dwStartedAgo;
         g_objHero.AddOwnStoreItem(pItem);
     }
     int CommandCount(WPARAM id, LPARAM data) {
@@ -112,6 +112,22 @@ TEST_F(DlgConfirmCmdTest, TheSoonestItemGivesTheTimeLeft) {
     m_dlg.Show(1);
     m_dlg.Show();
     EXPECT_EQ(Tip(1), "2:03 left, then other");
+}
+
+// The box reads the countdown the own store keeps for its timed items, the
+// one the hero's timed-item pass reads: that pass leaves an item with time
+// left in the store, and the box shows it.
+TEST_F(DlgConfirmCmdTest, TheBoxAndTheTimedItemPassReadOneCountdown) {
+    AddCountingItem(9001, 125, 0);
+    g_objHero.ProcessTimedItems();
+    ASSERT_EQ(g_objHero.GetStorage2Amount(), 1);
+    int nRemaining = 0;
+    CItem* pItem = CDlgConfirmCmd::FindSoonestItem(&nRemaining);
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(nRemaining, 125);
+    m_dlg.Show(0);
+    m_dlg.Show();
+    EXPECT_EQ(Tip(3), "2m5s");
 }
 
 TEST_F(DlgConfirmCmdTest, BecomingVisiblePostsItsCommand) {

@@ -40,11 +40,12 @@ TEST(TrainingNoticeTest, AHitShowsTheDamageNoticeAndASecondOneRestartsItsTime) {
     EXPECT_EQ(dlg.Line(CDlgDamageNotice::IDC_EXP)->GetWindowTextString(), "Experience gained:");
     EXPECT_EQ(dlg.GetHurt(), 35);
     EXPECT_EQ(dlg.GetExp(), 120);
-    // The sample lays the digits out 130 right of the row, centred in 120, 12 a digit.
+    // The sample lays the digits out 130 right of the row, centred in 120, 12 a
+    // digit, 1 below the row's top.
     RECT rcRow{};
     dlg.Line(CDlgDamageNotice::IDC_HURT)->GetWindowRect(&rcRow);
     const int x0 = rcRow.left + 130 + (120 - 2 * 12) / 2;
-    EXPECT_EQ(DigitsAt(dlg, CDlgDamageNotice::IDC_HURT, 2), (std::vector<int>{x0, x0 + 12}));
+    EXPECT_EQ(DigitsAt(dlg, CDlgDamageNotice::IDC_HURT, 1), (std::vector<int>{x0, x0 + 12}));
 
     // 2000 ms later a second hit: its numbers, and 3000 ms from now on.
     kit.Shell().RunFrames(100, 20);
@@ -55,7 +56,7 @@ TEST(TrainingNoticeTest, AHitShowsTheDamageNoticeAndASecondOneRestartsItsTime) {
     const DWORD dwShown = dlg.GetShowTime();
     // -12 is centred as three characters; its sign is not drawn.
     const int x1 = rcRow.left + 130 + (120 - 3 * 12) / 2;
-    EXPECT_EQ(DigitsAt(dlg, CDlgDamageNotice::IDC_HURT, 2), (std::vector<int>{x1, x1 + 12}));
+    EXPECT_EQ(DigitsAt(dlg, CDlgDamageNotice::IDC_HURT, 1), (std::vector<int>{x1, x1 + 12}));
     kit.Shell().RunFrames(140, 20);
     EXPECT_TRUE(dlg.IsWindowVisible()) << "2800 ms after the second hit";
     kit.Shell().RunFrames(12, 20);

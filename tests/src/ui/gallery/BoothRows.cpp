@@ -30,6 +30,8 @@ GALLERY_ROW(CDlgBoothPrice, "an item of the bag priced in magic stones for the h
     testkit::PutInPackage(8100001, 1050001);
     GetDlgBoothPrice().Open(8100001);
     kit.TypeInto(GetDlgBoothPrice(), CDlgBoothPrice::STONE_EDIT, "1250");
+    // Done typing, the player goes for OK: the price box's hover tip is gone.
+    kit.MoveToCtrl(GetDlgBoothPrice(), 2189);
     kit.RunFrames(1);
     kit.AtEnd([] { g_objHero.ClearPackages(); });
     return &GetDlgBoothPrice();

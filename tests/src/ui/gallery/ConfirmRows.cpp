@@ -53,8 +53,8 @@ testkit::GalleryWindow TypedBox(int nType, const char* pszText, int nTarget) {
 // An experience crystal of the sample (its icon is in "ani/ItemIcon.ani").
 void AddCountingItem(OBJID id, DWORD dwLife) {
     CItem* pItem = new CItem(id, 1090001);
-    pItem->m_dwCountdown = dwLife;
-    pItem->m_dwCountStart = timeGetTime();
+    pItem->m_dwData4 = dwLife;
+    pItem->m_dwCountTick = timeGetTime();
     g_objHero.AddOwnStoreItem(pItem);
 }
 

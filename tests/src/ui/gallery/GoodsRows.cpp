@@ -306,6 +306,8 @@ GALLERY_ROW(CDlgDetainedRedeem, "the item button while equipment is detained") {
     kit.ClickCtrl(GetDlgMain(), 1007);
     kit.Receive(DetainedTotals(5, 2, 1));
     kit.Receive(DetainedPage(4, 3));
+    // The player turns to the prices: the item button's tip is gone.
+    kit.MoveToCtrl(GetDlgDetainedRedeem(), 3245);
     kit.RunFrames(2);
     kit.AtEnd([] { GetDetainedManager()->Reset(); });
     return &GetDlgDetainedRedeem();

@@ -137,6 +137,8 @@ GALLERY_ROW(CDlgCorpsWarPersonalRank, "the kill ranking button of the corps war 
     StageCorpsWar(kit);
     kit.Command(602, 0);
     kit.ClickCtrl(GetDlgCorpsWarStatus(), CDlgCorpsWarStatus::IDC_KILLS);
+    // The player turns to the list: the button's tip is gone.
+    kit.MoveToCtrl(GetDlgCorpsWarStatus(), CDlgCorpsWarStatus::IDC_WAR_STATE);
     kit.RunFrames(1);
     return &GetDlgCorpsWarStatus().m_dlgPersonalRank;
 }
@@ -145,6 +147,8 @@ GALLERY_ROW(CDlgCorpsWarRankList, "the record ranking button of the corps war st
     StageCorpsWar(kit);
     kit.Command(602, 0);
     kit.ClickCtrl(GetDlgCorpsWarStatus(), CDlgCorpsWarStatus::IDC_RECORDS);
+    // The player turns to the list: the button's tip is gone.
+    kit.MoveToCtrl(GetDlgCorpsWarStatus(), CDlgCorpsWarStatus::IDC_WAR_STATE);
     kit.RunFrames(1);
     return &GetDlgCorpsWarStatus().m_dlgRankList;
 }

@@ -46,8 +46,8 @@ protected:
     }
     void AddCountingItem(OBJID id, DWORD dwLife, DWORD dwStartedAgoMs) {
         CItem* pItem = new CItem(id, 1010100);
-        pItem->m_dwCountdown = dwLife;
-        pItem->m_dwCountStart = timeGetTime() - dwStartedAgoMs;
+        pItem->m_dwData4 = dwLife;
+        pItem->m_dwCountTick = timeGetTime() - dwStartedAgoMs;
         g_objHero.AddOwnStoreItem(pItem);
     }
 };
