@@ -202,6 +202,29 @@ GALLERY_ROW(CDlgFKeyBarNormal, "the quick button of a learnt skill on the normal
     return OpenSkillPage(kit, &GetDlgSkillTabs().m_dlgTreeNormal, 5360);
 }
 
+GALLERY_ROW(CDlgSkillTreeNormal, "the main bar's skill button: the normal tree page of a level-32 hero with five skills") {
+    OpenSkillPage(kit);
+    return &GetDlgSkillTabs().m_dlgTreeNormal;
+}
+
+GALLERY_ROW(CDlgFKeyBarSpirit, "the spirit tab, then the quick button of a learnt spirit skill") {
+    OpenSkillPage(kit, &GetDlgSkillTabs(), CDlgSkillTabs::IDC_SPIRIT);
+    CDlgSkillTreeSpirit& tree = GetDlgSkillTabs().m_dlgTreeSpirit;
+    kit.ClickCtrl(tree, CDlgSkillTreeBase::s_idQuick[0]);
+    kit.MoveToCtrl(tree.m_dlgFKeyBar, CDlgFKeyBar::IDC_FIRST_KEY);
+    kit.RunFrames(2);
+    return &tree.m_dlgFKeyBar;
+}
+
+GALLERY_ROW(CDlgFKeyBarState, "the state tab, then the quick button of a learnt state skill") {
+    OpenSkillPage(kit, &GetDlgSkillTabs(), CDlgSkillTabs::IDC_STATE);
+    CDlgSkillTreeState& tree = GetDlgSkillTabs().m_dlgTreeState;
+    kit.ClickCtrl(tree, CDlgSkillTreeBase::s_idQuick[0]);
+    kit.MoveToCtrl(tree.m_dlgFKeyBar, CDlgFKeyBar::IDC_FIRST_KEY);
+    kit.RunFrames(2);
+    return &tree.m_dlgFKeyBar;
+}
+
 GALLERY_ROW(CDlgXpBar, "the hero's XP is full (command 1037) with three XP skills") {
     g_objHero.ClearMagic();
     for (DWORD idType : {1401u, 1402u, 1403u}) {
