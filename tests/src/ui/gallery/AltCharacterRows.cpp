@@ -1,6 +1,8 @@
 // Gallery rows of the alternate characters' windows.
 #include "hero/Hero.h"
+#include "gui/DlgConfirmCmd.h"
 #include "hero/KeyedDataMgr.h"
+#include "platform/data/DataLibraries.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/system/DlgAltCharChoice.h"
 #include "ui/system/DlgAltCharManager.h"
@@ -49,4 +51,25 @@ GALLERY_ROW(CDlgAltEcoTraining, "the server's offline training question (command
     kit.Command(1627, 0);
     kit.RunFrames(2);
     return &GetDlgAltEcoTraining();
+}
+
+// A client whose role data has the alternate-character function (code 10001),
+// with the VIP functions active and the day's password-protection tip seen.
+GALLERY_ROW(CDlgConfirmCmd, "the offline training question (command 1627) with alternates and the VIP functions") {
+    testkit::ClientFolder& folder = kit.Shell().Folder();
+    const std::string strCodes = folder.Read("data/roledataex/code.tsv");
+    folder.Write("data/roledataex/code.tsv", strCodes + "10001\t1\t1\n");
+    platform::data::ReloadRoleData();
+    GetKeyedDataMgr()->SetVipActive(TRUE);
+    kit.AtEnd([&folder, strCodes] {
+        GetKeyedDataMgr()->SetVipActive(FALSE);
+        GetDlgConfirmCmd().ShowWindow(SW_HIDE);
+        folder.Write("data/roledataex/code.tsv", strCodes);
+        platform::data::ReloadRoleData();
+    });
+    // The day's password-protection tip was already shown.
+    g_objHero.CheckPwdProtectTip(TRUE);
+    kit.Command(1627, 0);
+    kit.RunFrames(2);
+    return &GetDlgConfirmCmd();
 }

@@ -5,6 +5,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "role/Player.h"
+#include "gui/SmallPrompts.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/LuckAreaKit.h"
 #include "ui/character/DlgHeads.h"
@@ -223,6 +224,14 @@ GALLERY_ROW(CDlgFKeyBarState, "the state tab, then the quick button of a learnt 
     kit.MoveToCtrl(tree.m_dlgFKeyBar, CDlgFKeyBar::IDC_FIRST_KEY);
     kit.RunFrames(2);
     return &tree.m_dlgFKeyBar;
+}
+
+GALLERY_ROW(CDlgAgreePrompt, "the upgrade button of a learnt skill on the normal tree: the offer of its next level") {
+    OpenSkillPage(kit);
+    kit.ClickCtrl(GetDlgSkillTabs().m_dlgTreeNormal, CDlgSkillTreeBase::IDC_UPGRADE_FIRST + 1);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgAgreePrompt().ShowWindow(SW_HIDE); });
+    return &GetDlgAgreePrompt();
 }
 
 GALLERY_ROW(CDlgXpBar, "the hero's XP is full (command 1037) with three XP skills") {
