@@ -2,6 +2,7 @@
 #include "hero/Hero.h"
 #include "gui/DlgConfirmCmd.h"
 #include "hero/KeyedDataMgr.h"
+#include "login/DlgDeletedRoles.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/support/GalleryKit.h"
 #include "ui/system/DlgAltCharChoice.h"
@@ -72,4 +73,30 @@ GALLERY_ROW(CDlgConfirmCmd, "the offline training question (command 1627) with a
     kit.Command(1627, 0);
     kit.RunFrames(2);
     return &GetDlgConfirmCmd();
+}
+
+GALLERY_ROW(CDlgDeletedRoles, "the alternates' deleted-characters button (command 742) of an account with two deleted") {
+    CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
+    pKeyed->ClearDelRoles();
+    const struct {
+        DWORD idRole, dwLevel, dwProfession, dwKind, dwTime;
+        const char* pszName;
+    } kDeleted[] = {{601, 34, 10, 10, 2612181930u, "Bramble"}, {602, 12, 30, 30, 2612201005u, "Wren"}};
+    for (const auto& d : kDeleted) {
+        KEYED_DELROLE_INFO info;
+        info.idRole = d.idRole;
+        info.dwLevel = d.dwLevel;
+        info.dwProfession = d.dwProfession;
+        info.dwKind = d.dwKind;
+        info.dwTime = d.dwTime;
+        info.strName = d.pszName;
+        pKeyed->AddDelRole(info);
+    }
+    kit.AtEnd([] {
+        GetKeyedDataMgr()->ClearDelRoles();
+        GetDlgDeletedRoles().ShowWindow(SW_HIDE);
+    });
+    kit.Command(742);
+    kit.RunFrames(2);
+    return &GetDlgDeletedRoles();
 }
