@@ -11,6 +11,8 @@
 #include "platform/core/Clock.h"
 #include "social/FriendInfo.h"
 #include "social/NobilityManager.h"
+#include "shell/DlgMultiClientBar.h"
+#include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
@@ -321,4 +323,25 @@ GALLERY_ROW(CDlgAwardTip, "command 920 with the grand prize of the hero's prize 
     kit.Command(920, 2);
     kit.RunFrames(2);
     return &GetDlgAwardTip();
+}
+
+// Three clients of the user play: this one (the main client) and two
+// alternates. The frame pass shows the bar while more than one client is
+// listed: the list's coming and going shows and hides it.
+GALLERY_ROW(CDlgMultiClientBar, "two more clients of the user join the process list: the switch bar of three clients") {
+    CDlgMultiClientBar& bar = GetDlgMultiClientBar();
+    auto clients = [&kit](bool bShow) {
+        CMProcessManager* pMgr = CMProcessManager::Instance();
+        pMgr->Clear();
+        if (bShow) {
+            pMgr->AddOrTouch(MP_CLIENT_ENTRY{nullptr, 0, testkit::GalleryKit::HERO_ID, "Varn"});
+            pMgr->AddOrTouch(MP_CLIENT_ENTRY{nullptr, 0, 1000801, "Fern"});
+            pMgr->AddOrTouch(MP_CLIENT_ENTRY{nullptr, 0, 1000802, "Moss"});
+        }
+        kit.RunFrames(1);
+    };
+    clients(true);
+    kit.RunFrames(1);
+    kit.AtEnd([] { CMProcessManager::Instance()->Clear(); });
+    return testkit::GalleryWindow(&bar, clients);
 }
