@@ -11,6 +11,7 @@
 #include "platform/core/Clock.h"
 #include "social/FriendInfo.h"
 #include "social/NobilityManager.h"
+#include "gui/DlgMovieWindows.h"
 #include "shell/DlgMultiClientBar.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
@@ -344,4 +345,31 @@ GALLERY_ROW(CDlgMultiClientBar, "two more clients of the user join the process l
     kit.RunFrames(1);
     kit.AtEnd([] { CMProcessManager::Instance()->Clear(); });
     return testkit::GalleryWindow(&bar, clients);
+}
+
+// A script's movie (data command 4032: the movie table's name and its place
+// over the main window). Hiding the window ends the movie: shown again by
+// playing it anew.
+GALLERY_ROW(CDlgMovieWindow, "a script plays the sample's ferry movie (data command 4032) at a place over the game") {
+    auto play = [&kit] {
+        CMyData data;
+        data["0_MY_DATA_INT_INDEX"].SetString("ferry");
+        data["1_MY_DATA_INT_INDEX"].SetInt(352);
+        data["2_MY_DATA_INT_INDEX"].SetInt(200);
+        data["3_MY_DATA_INT_INDEX"].SetInt(320);
+        data["4_MY_DATA_INT_INDEX"].SetInt(200);
+        PostCmdData(4032, data);
+        kit.RunFrames(2);
+    };
+    play();
+    CDlgMovieWindow& movie = GetDlgMovieWindow();
+    kit.AtEnd([&movie] {
+        if (movie.IsOpen()) movie.EnableWindow(FALSE);
+    });
+    return testkit::GalleryWindow(static_cast<CMyDialog*>(&movie), [&movie, play](bool bShow) {
+        if (bShow)
+            play();
+        else if (movie.IsOpen())
+            movie.EnableWindow(FALSE);
+    });
 }
