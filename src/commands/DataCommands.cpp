@@ -269,6 +269,8 @@ void CMyShellDlg::OnDataCommand(DWORD dwCmd, CMyData* pData) {
     case 3962: {
         const int n2 = ReadInt(data, 2), n1 = ReadInt(data, 1), n0 = ReadInt(data, 0);
         GetDlgAgreePrompt().SetData(n0, n1, n2);
+        // The offer's text is built from the skill, its level and the cost.
+        GetDlgAgreePrompt().SetOffer(static_cast<DWORD>(n0), static_cast<DWORD>(n1), static_cast<DWORD>(n2));
         ShowOrNotify(GetDlgAgreePrompt(), 31);
         break;
     }

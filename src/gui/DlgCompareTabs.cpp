@@ -93,7 +93,11 @@ int CDlgCompareTabs::NameLeft(int nDlgX, int nTabLeft, const char* pszName) {
 BOOL CDlgCompareTabs::Show() {
     CMProcessManager* pMgr = CMProcessManager::Instance();
     if (!IsWindowVisible() || pMgr->GetAccountCount() <= 1) return FALSE;
-    const POINT pos = GetPos();
+    // The strip's place on the screen: inside another window its own
+    // position is its place in that window.
+    RECT rcStrip{0, 0, 0, 0};
+    GetWindowRect(&rcStrip);
+    const POINT pos{rcStrip.left, rcStrip.top};
     if (IGameDataSet* pData = GameDataSetQuery()) {
         if (platform::data::IDataAni* pAni = pData->GetDataAni(g_szControlAni, "ContrastBG", 1, 30000))
             pAni->Show(0, pos.x, pos.y, 255, 0);

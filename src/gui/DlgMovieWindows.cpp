@@ -61,6 +61,8 @@ void CDlgMovieWindow::PlayMovie(const char* pszPath, int x, int y, int nWidth, i
     SetMoviePath(pszPath);
     if (IsOpen()) EnableWindow(FALSE);
     EnableWindow(TRUE);
+    // Enabling a window made before leaves it hidden: the movie comes into view.
+    ShowWindow(SW_SHOW);
     RECT rcMain{0, 0, 0, 0};
     const HWND hMain = g_hwnd;
     if (hMain) ::GetWindowRect(hMain, &rcMain);

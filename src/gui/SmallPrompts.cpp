@@ -39,8 +39,11 @@ void CDlgPortraitMessage::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CDlgPortraitMessage::OnInitDialog() {
-    // The library's one-byte flag of message windows is not kept: nothing here reads it.
-    return CKvDialog::OnInitDialog();
+    CKvDialog::OnInitDialog();
+    // The text over its background, beside the portrait drawn first.
+    AddCtrl(&m_staTextBg);
+    AddCtrl(&m_staText);
+    return TRUE;
 }
 
 void CDlgPortraitMessage::ShowMessage(int nX, int nY, const char* pszText, int nPortrait, DWORD dwDuration) {

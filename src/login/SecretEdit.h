@@ -1,5 +1,5 @@
-// An edit that takes a secret (a card code or number): emptying it also
-// zeroes the bytes its text held.
+// An edit that takes a secret (a card code or number): it draws stars for
+// what is typed, and emptying it also zeroes the bytes its text held.
 #pragma once
 
 #include "base/BaseFunc.h"
@@ -7,6 +7,7 @@
 
 class CSecretEdit : public CJxEdit {
 public:
+    CSecretEdit() { SetPassword(TRUE); }
     void WipeText() {
         if (!m_strText.empty()) WipeBytes(&m_strText[0], m_strText.size());
         SetWindowTextA("");

@@ -58,6 +58,7 @@ void CDlgSmallPrompt::MessageMap() {
 
 BOOL CDlgSmallPrompt::OnInitDialog() {
     CKvDialog::OnInitDialog();
+    AddCtrl(&m_btnThrow);
     m_btnThrow.SetWindowTextA(GameText(kTextThrowCaption));
     return TRUE;
 }

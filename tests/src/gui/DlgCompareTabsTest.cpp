@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include "base/PostCmd.h"
+#include "gui/KvDialog.h"
 #include "hero/Hero.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/Screen.h"
 #include "shell/MProcessManager.h"
 #include "tests/support/DialogKit.h"
+#include "tests/support/TextTrace.h"
 
 namespace {
 
@@ -85,6 +87,35 @@ TEST_F(DlgCompareTabsTest, ShowingSelectsThisClientsTabAndShowsListedTabs) {
     m_dlg.SelectTab(6);
     m_dlg.SelectTab(-2);
     EXPECT_EQ(m_dlg.GetSelTab(), 1);
+}
+
+// The strip stands inside the creature window: its place there is not its
+// place on the screen.
+TEST_F(DlgCompareTabsTest, InsideAnotherWindowTheNameLabelStandsByTheTabOnTheScreen) {
+    m_kit.Folder().Write("res/9001.dlg", "DIALOG 9001 200 300 300 300\nEND\n");
+    platform::data::ReloadDataLibraries();
+    CKvDialog owner(9001);
+    m_kit.Add(owner);
+    CDlgCompareTabs tabs(&owner);
+    owner.AddChildDlg(&tabs);
+    m_kit.Add(tabs, false);
+    AddClient(1, "Main");
+    AddClient(2, "Self");
+    tabs.ShowWindow(SW_SHOW);
+    RECT rcTabs{};
+    tabs.GetWindowRect(&rcTabs);
+    ASSERT_EQ(rcTabs.left, 210);
+    ASSERT_EQ(rcTabs.top, 400);
+    testkit::TextTrace trace;
+    tabs.Show();
+    const std::vector<testkit::DrawnText> drawn = trace.Find("Self");
+    ASSERT_EQ(drawn.size(), 1u);
+    // Left of the second tab, rising from its top (30 below the strip's), on the screen.
+    EXPECT_LT(drawn[0].x, 210 + 20);
+    EXPECT_GE(drawn[0].x, CDlgCompareTabs::NameLeft(210, 20, "Self"));
+    EXPECT_GE(drawn[0].y, 400);
+    EXPECT_LT(drawn[0].y, 400 + 30);
+    owner.CleanChildDlg();
 }
 
 TEST_F(DlgCompareTabsTest, NameLabelEndsAtTheTab) {

@@ -75,6 +75,21 @@ TEST_F(DlgMovieWindowsTest, ANewMovieReplacesARunningOne) {
     EXPECT_EQ(nullptr, dlg.GetMovie());
 }
 
+TEST_F(DlgMovieWindowsTest, EveryPlayedMovieIsInViewAlsoInAWindowMadeBefore) {
+    CDlgMovieWindow dlg;
+    dlg.RegisterDialog(CDlgMovieWindow::IDD, nullptr, 0);
+    for (const char* pszMovie : {"movie/a.mov", "movie/b.mov"}) {
+        SCOPED_TRACE(pszMovie);
+        dlg.PlayMovie(pszMovie, 10, 20, 300, 200);
+        EXPECT_TRUE(dlg.IsOpen());
+        EXPECT_TRUE(dlg.IsWindowVisible());
+        ASSERT_NE(nullptr, dlg.GetMovie());
+        // Its end closes it; the window stays made for the next movie.
+        dlg.GetMovie()->RaiseCommand("MOVIEOVER", "");
+        EXPECT_FALSE(dlg.IsOpen());
+    }
+}
+
 // Lets the clock run for `ms` in steps of 10 ms, delivering the timers due.
 void RunClock(testkit::VirtualClock& clock, DWORD ms) {
     for (DWORD t = 0; t < ms; t += 10) {

@@ -14,6 +14,7 @@
 #include "platform/core/Clock.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/support/DialogKit.h"
+#include "tests/support/TextTrace.h"
 #include "views/OnlineTimeReminder.h"
 
 namespace {
@@ -109,6 +110,18 @@ TEST_F(SmallPromptsTest, APortraitMessageStaysForItsDuration) {
     dlg.ShowMessage(0, 0, "brief", 3, 0);
     dlg.Show();
     EXPECT_FALSE(dlg.IsWindowVisible());
+}
+
+TEST_F(SmallPromptsTest, APortraitMessageDrawsItsText) {
+    CDlgPortraitMessage dlg;
+    m_kit.Add(dlg, false);
+    dlg.ShowMessage(50, 60, "well met", 3, 1000);
+    testkit::TextTrace trace;
+    dlg.Show();
+    const std::vector<testkit::DrawnText> drawn = trace.Find("well met");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_GE(drawn[0].x, 50 + 76);
+    EXPECT_GE(drawn[0].y, 60 + 8);
 }
 
 TEST_F(SmallPromptsTest, TheAgreePromptNamesTheOfferedSkillOnlyWhenItsRecordExists) {

@@ -24,6 +24,7 @@
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/Packet.h"
 #include "tests/support/ShellKit.h"
+#include "tests/support/TextTrace.h"
 #include "tests/support/ConfirmBox.h"
 #include "tests/support/ChatLines.h"
 
@@ -186,6 +187,25 @@ TEST_F(SecurityCardDialogTest, TheInputShowsTheChallengeAndOpensAgainEmpty) {
     kit.ClickCtrl(input, 2460);
     EXPECT_EQ(Codes(), (std::vector<std::string>{"", "", ""}));
     EXPECT_TRUE(server.StringActions().empty());
+}
+
+TEST_F(SecurityCardDialogTest, TypedCodesAndTheCardNumberAreDrawnAsStars) {
+    ASSERT_TRUE(server.connected);
+    g_objHero.SetCardQuery('A', '1', 'F');
+    input.Open(2);
+    kit.TypeInto(input, 2463, "42");
+    remove.ShowWindow(SW_SHOW);
+    remove.Refresh(0);
+    kit.TypeInto(remove, CDlgSecurityCardRemove::IDC_EDT_NUMBER, "6021");
+    testkit::TextTrace trace;
+    input.Show();
+    remove.Show();
+    EXPECT_TRUE(trace.Find("42").empty());
+    EXPECT_TRUE(trace.Find("6021").empty());
+    EXPECT_EQ(trace.Find("**").size(), 1u);
+    EXPECT_EQ(trace.Find("****").size(), 1u);
+    // The program still reads what was typed.
+    EXPECT_EQ(Codes()[0], "42");
 }
 
 TEST_F(SecurityCardDialogTest, TheThreeCodesGoOutAsNumbersAndLeaveTheEditsEmpty) {

@@ -39,7 +39,7 @@ protected:
     }
     static testkit::GalleryKitSetup TreeSetup() {
         testkit::GalleryKitSetup setup;
-        setup.strTexts = "290344\tPoints %d\n290408\tToo low\n";
+        setup.strTexts = "290344\tPoints %d\n290408\tToo low\n290350\t%d points: %s to %d\n";
         // Solid digits, so that a test sees where each one is drawn.
         setup.prepare = [](testkit::ClientFolder& folder) {
             std::string strDigits;
@@ -157,6 +157,8 @@ TEST_F(SkillTreeTest, TheUpgradeButtonAsksToBuyTheNextLevel) {
     EXPECT_EQ(prompt.m_aData[0], 1102);
     EXPECT_EQ(prompt.m_aData[1], 1);
     EXPECT_EQ(prompt.m_aData[2], 4);
+    // The offer names the cost, the skill and the level bought.
+    EXPECT_EQ(prompt.GetText(), "4 points: Whirlwind to 2");
 }
 
 TEST_F(SkillTreeTest, LevelDigitsSitByTheirCount) {

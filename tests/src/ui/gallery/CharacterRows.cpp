@@ -5,6 +5,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "role/Player.h"
+#include "gui/SmallPrompts.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/LuckAreaKit.h"
 #include "ui/character/DlgHeads.h"
@@ -223,6 +224,37 @@ GALLERY_ROW(CDlgFKeyBarNormal, "the quick button of a learnt skill on the normal
     kit.Shell().MoveScreen(600, 560);
     kit.RunFrames(2);
     return page;
+}
+
+GALLERY_ROW(CDlgSkillTreeNormal, "the main bar's skill button: the normal tree page of a level-32 hero with five skills") {
+    OpenSkillPage(kit);
+    return &GetDlgSkillTabs().m_dlgTreeNormal;
+}
+
+GALLERY_ROW(CDlgFKeyBarSpirit, "the spirit tab, then the quick button of a learnt spirit skill") {
+    OpenSkillPage(kit, &GetDlgSkillTabs(), CDlgSkillTabs::IDC_SPIRIT);
+    CDlgSkillTreeSpirit& tree = GetDlgSkillTabs().m_dlgTreeSpirit;
+    kit.ClickCtrl(tree, CDlgSkillTreeBase::s_idQuick[0]);
+    kit.MoveToCtrl(tree.m_dlgFKeyBar, CDlgFKeyBar::IDC_FIRST_KEY);
+    kit.RunFrames(2);
+    return &tree.m_dlgFKeyBar;
+}
+
+GALLERY_ROW(CDlgFKeyBarState, "the state tab, then the quick button of a learnt state skill") {
+    OpenSkillPage(kit, &GetDlgSkillTabs(), CDlgSkillTabs::IDC_STATE);
+    CDlgSkillTreeState& tree = GetDlgSkillTabs().m_dlgTreeState;
+    kit.ClickCtrl(tree, CDlgSkillTreeBase::s_idQuick[0]);
+    kit.MoveToCtrl(tree.m_dlgFKeyBar, CDlgFKeyBar::IDC_FIRST_KEY);
+    kit.RunFrames(2);
+    return &tree.m_dlgFKeyBar;
+}
+
+GALLERY_ROW(CDlgAgreePrompt, "the upgrade button of a learnt skill on the normal tree: the offer of its next level") {
+    OpenSkillPage(kit);
+    kit.ClickCtrl(GetDlgSkillTabs().m_dlgTreeNormal, CDlgSkillTreeBase::IDC_UPGRADE_FIRST + 1);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgAgreePrompt().ShowWindow(SW_HIDE); });
+    return &GetDlgAgreePrompt();
 }
 
 GALLERY_ROW(CDlgXpBar, "the hero's XP is full (command 1037) with three XP skills") {

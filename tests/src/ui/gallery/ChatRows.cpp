@@ -128,7 +128,11 @@ GALLERY_ROW(CDlgActionGrid, "the emote selector's action grid, the cursor over t
     return &emote.m_dlgActionGrid;
 }
 
-GALLERY_ROW(CDlgChatReport, "a chat head's report (command 3100 with the line count); a line and a reason picked") {
+namespace {
+
+// A chat head's report (command 3100 with the line count) of four lines of
+// a level-47 player; the second line checked and the reason button pressed.
+CDlgChatReport& OpenChatReport(testkit::GalleryKit& kit) {
     CDlgChatReport& report = GetDlgChatReport();
     report.SetMode(0);
     report.SetName("Osric");
@@ -144,7 +148,17 @@ GALLERY_ROW(CDlgChatReport, "a chat head's report (command 3100 with the line co
     kit.ClickCtrl(report, 1464);
     kit.ClickCtrl(report, CDlgChatReport::IDC_REASON_BUTTON);
     kit.RunFrames(1);
-    return &report;
+    return report;
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgChatReport, "a chat head's report (command 3100 with the line count); a line and a reason picked") {
+    return &OpenChatReport(kit);
+}
+
+GALLERY_ROW(CDlgReportDropList, "the chat report's reason button: the reasons under the reason field") {
+    return &OpenChatReport(kit).m_dlgReportDropList;
 }
 
 GALLERY_ROW(CDlgChatInsert, "the channel selector's world button; a broadcast with an item link typed, a second link refused") {
@@ -300,7 +314,11 @@ GALLERY_ROW(CDlgTeamTroop, "command 3607; the cursor rests on the third call, wh
     return &GetDlgTeamTroop();
 }
 
-GALLERY_ROW(CDlgChatPartnerRecommend, "twelve recommendations; the chat face item's click (915), the cursor on the third name") {
+namespace {
+
+// Twelve recommendations; the chat face item's click (915), the cursor on the
+// third name, which shows that player's card.
+CDlgChatPartnerRecommend& OpenPartnerRecommend(testkit::GalleryKit& kit) {
     const char* const kNames[] = {"Tamsin", "Osric", "Bryony", "Corwin", "Elspeth", "Fenwick",
                                   "Gwendolyn", "Hollis", "Isolde", "Jory", "Kestrel", "Linnet"};
     g_objHero.ClearRecommendedPartners();
@@ -317,7 +335,17 @@ GALLERY_ROW(CDlgChatPartnerRecommend, "twelve recommendations; the chat face ite
     kit.Command(915, 0);
     kit.MoveToCtrl(GetDlgChatPartnerRecommend(), 1478);
     kit.RunFrames(3);
-    return &GetDlgChatPartnerRecommend();
+    return GetDlgChatPartnerRecommend();
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgChatPartnerRecommend, "twelve recommendations; the chat face item's click (915), the cursor on the third name") {
+    return &OpenPartnerRecommend(kit);
+}
+
+GALLERY_ROW(CDlgChatPartnerCard, "the cursor on the third recommended name: that player's card beside it") {
+    return &OpenPartnerRecommend(kit).m_card;
 }
 
 GALLERY_ROW(CDlgCommandMenu, "the main window's button 2400; the cursor on Greetings, then on the sub-menu's second row") {

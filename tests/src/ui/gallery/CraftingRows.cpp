@@ -231,10 +231,12 @@ GALLERY_ROW(CDlgEquipBindList, "the binding manager reports new bindable equipme
     return &GetDlgEquipBindList();
 }
 
-GALLERY_ROW(CDlgBindableEquipList, "the main panel's binding group with bindable and unbinding equipment") {
+GALLERY_ROW(CDlgBindableEquipList, "the main panel's binding group with bindable and unbinding equipment, the bindable's second page") {
     FillBindingLists();
     GetEquipBindManager()->SetReminder(3);
     GetDlgMain().OpenBindingLists();
+    kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgBindableEquipList(), CDlgEquipBindList::IDC_NEXT);
     kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgBindableEquipList().ShowWindow(SW_HIDE);

@@ -78,6 +78,13 @@ GALLERY_ROW(CDlgBestionInfoPanel, "the depot's details tab for its first creatur
     return &depot;
 }
 
+GALLERY_ROW(CDlgBestionAttribCard, "the depot's details tab: the first creature's attribute card") {
+    CDlgBestionData& depot = cdr::OpenDepot(kit);
+    kit.ClickCtrl(depot, CDlgBestionData::IDC_TAB_DETAIL);
+    kit.RunFrames(2);
+    return &depot.m_dlgAttrib.m_dlgAttribCard;
+}
+
 GALLERY_ROW(CDlgBestionSkill, "the depot's skills tab for a stored creature: three learnable skills, the first hovered") {
     CDlgBestionData& depot = cdr::OpenDepot(kit);
     depot.GetCtrl(CDlgBestionData::IDC_TAB_SKILLS)->ShowWindow(SW_SHOW);

@@ -2,6 +2,7 @@
 // effect tip.
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "shell/MProcessManager.h"
 #include "social/GuideManager.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
@@ -110,4 +111,17 @@ GALLERY_ROW(CDlgBestionAffinityReshape, "a reshaping item used on a creature of 
     kit.Command(228, 0);
     kit.RunFrames(2);
     return &GetDlgBestionAffinityReshape();
+}
+
+// Two clients of the user play when the hatching window opens over the
+// creature window; the main window hears command 866 with -1.
+GALLERY_ROW(CDlgCompareTabs, "the hatching window over the creature window with two clients: the client tabs, this one's ticked") {
+    CMProcessManager* pMgr = CMProcessManager::Instance();
+    pMgr->AddOrTouch(MP_CLIENT_ENTRY{nullptr, 0, testkit::GalleryKit::HERO_ID, "Varn"});
+    pMgr->AddOrTouch(MP_CLIENT_ENTRY{nullptr, 0, 1000801, "Fern"});
+    kit.AtEnd([pMgr] { pMgr->Clear(); });
+    cer::OpenHatch(kit);
+    kit.Command(866, static_cast<DWORD>(-1));
+    kit.RunFrames(2);
+    return &GetDlgBestionMain().m_dlgCompareTabs;
 }

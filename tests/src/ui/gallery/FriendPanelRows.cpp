@@ -252,7 +252,11 @@ GALLERY_ROW(CDlgOnlineRank, "the mentor window's ranking button (command 4304): 
     return &GetDlgOnlineRank();
 }
 
-GALLERY_ROW(CDlgInvite, "the ascension window's invite button (command 850), friends and contacts ticked") {
+namespace {
+
+// The ascension window's invite button (command 850) with four friends and
+// two contacts, friends and contacts ticked, the first candidate unticked.
+CDlgInvite& OpenInvite(testkit::GalleryKit& kit) {
     testkit::ClearRelations();
     const RelationPerson kFriends[] = {{2000361, "Alder", TRUE}, {2000362, "Bryony", TRUE}, {2000363, "Corin", FALSE},
                                        {2000364, "Dara", TRUE}};
@@ -269,7 +273,26 @@ GALLERY_ROW(CDlgInvite, "the ascension window's invite button (command 850), fri
     g_objHero.SetInviteRowChecked(1, 0);
     invite.m_dlgCandidateList.SyncChecks();
     kit.RunFrames(2);
-    return &invite;
+    return invite;
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgInvite, "the ascension window's invite button (command 850), friends and contacts ticked") {
+    return &OpenInvite(kit);
+}
+
+GALLERY_ROW(CDlgInviteCandidateList, "the invitation window's candidate page: the ticked friends and contacts") {
+    return &OpenInvite(kit).m_dlgCandidateList;
+}
+
+GALLERY_ROW(CDlgInviteListCustom, "the invitation window's custom button: the candidates and a name being typed") {
+    CDlgInvite& invite = OpenInvite(kit);
+    kit.ClickCtrl(invite, CDlgInvite::IDC_CUSTOM_PAGE);
+    kit.RunFrames(1);
+    kit.TypeInto(invite.m_dlgListCustom, CDlgInviteListCustom::IDC_EDIT, "Maren");
+    kit.RunFrames(2);
+    return &invite.m_dlgListCustom;
 }
 
 GALLERY_ROW(CDlgNobleDonate, "command 500 at level 80: the donation window of a hero without nobility") {

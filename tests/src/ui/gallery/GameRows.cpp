@@ -87,20 +87,39 @@ void UseMachine(testkit::GalleryKit& kit) {
 
 }  // namespace game_rows
 
-GALLERY_ROW(CDlgDiceBet, "a round of the dice table with chips on five spots and the dice shown") {
-    game_rows::SeatHero(kit);
-    kit.Receive(game_rows::CasinoMsg(4, 0, 0, 9));
+namespace game_rows {
+
+// A round of the dice table with chips on five spots, then the dice; with
+// winnings, the server tells the table's values (string action 401) first.
+void PlayDiceRound(testkit::GalleryKit& kit, const char* pszWinnings = nullptr) {
+    SeatHero(kit);
+    kit.Receive(CasinoMsg(4, 0, 0, 9));
     kit.RunFrames(2);
     kit.ClickCtrl(GetDlgDiceBet(), CDlgDiceBet::ChipButtonId(2));
     const int bets[][2] = {{0, 1}, {0, 2}, {1, 3}, {5, 4}, {5, 5}, {37, 6}, {20, 2}, {20, 1}, {49, 3}};
     for (const auto& bet : bets) {
-        kit.Receive(game_rows::CasinoMsg(1, bet[0], bet[1]));
+        kit.Receive(CasinoMsg(1, bet[0], bet[1]));
         kit.RunFrames(30);
     }
-    kit.Receive(game_rows::CasinoMsg(5));
-    kit.Receive(game_rows::CasinoMsg(6, 0, 0, 0, {4, 5, 2}));
+    kit.Receive(CasinoMsg(5));
+    if (pszWinnings) kit.Receive(testkit::PacketWriter(1015).U32(0).U16(401).Strings({pszWinnings}).Build());
+    kit.Receive(CasinoMsg(6, 0, 0, 0, {4, 5, 2}));
+}
+
+}  // namespace game_rows
+
+GALLERY_ROW(CDlgDiceBet, "a round of the dice table with chips on five spots and the dice shown") {
+    game_rows::PlayDiceRound(kit);
     kit.RunFrames(120);
     return &GetDlgDiceBet();
+}
+
+GALLERY_ROW(CDlgBetMoney, "the dice of a round the hero won: the money and e-money won over the table") {
+    game_rows::PlayDiceRound(kit, "24000 60");
+    CDlgBetMoney& panel = GetDlgDiceBet().m_dlgBetMoney;
+    for (int i = 0; i < 600 && !panel.m_imgFirst.IsWindowEnabled(); ++i) kit.RunFrames(1);
+    kit.RunFrames(2);
+    return &panel;
 }
 
 GALLERY_ROW(CDlgDiceChips, "the chips summary beside the table after three bets") {

@@ -65,7 +65,11 @@ GALLERY_ROW(CDlgMissionRecord, "the record of the running mission, over the inst
     return &GetDlgMissionRecord();
 }
 
-GALLERY_ROW(CDlgMissionSignUp, "a row of the open mission list clicked (command 3821 with its key)") {
+namespace {
+
+// A row of the open mission list clicked (command 3821 with its key) by a
+// level-15 hero with five stones; then, when given, a tab of the window.
+CDlgMissionSignUp& OpenSignUp(testkit::GalleryKit& kit, int nTab = 0) {
     AddOpenMissions();
     testkit::SetHeroStones(5);
     const int nLevel = g_objHero.GetLevel();
@@ -74,6 +78,10 @@ GALLERY_ROW(CDlgMissionSignUp, "a row of the open mission list clicked (command 
     // A level-15 hero halfway through the level.
     g_objHero.SetExp(g_objHero.CheckLevelData(0, 15) / 2);
     kit.Command(3821, 21);
+    if (nTab) {
+        kit.RunFrames(1);
+        kit.ClickCtrl(GetDlgMissionSignUp(), nTab);
+    }
     kit.RunFrames(2);
     kit.AtEnd([nLevel, i64Exp] {
         GetDlgMissionSignUp().ShowWindow(SW_HIDE);
@@ -82,7 +90,25 @@ GALLERY_ROW(CDlgMissionSignUp, "a row of the open mission list clicked (command 
         g_objHero.SetExp(i64Exp);
         ReleaseMissionManager();
     });
-    return &GetDlgMissionSignUp();
+    return GetDlgMissionSignUp();
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgMissionSignUp, "a row of the open mission list clicked (command 3821 with its key)") {
+    return &OpenSignUp(kit);
+}
+
+GALLERY_ROW(CDlgMissionBrief, "the sign-up window's first page: the brief of the clicked mission") {
+    return &OpenSignUp(kit).m_dlgBrief;
+}
+
+GALLERY_ROW(CDlgMissionBackground, "the sign-up window's background tab") {
+    return &OpenSignUp(kit, CDlgMissionSignUp::IDC_TAB_BACKGROUND).m_dlgBackground;
+}
+
+GALLERY_ROW(CDlgMissionStrategy, "the sign-up window's strategy tab") {
+    return &OpenSignUp(kit, CDlgMissionSignUp::IDC_TAB_STRATEGY).m_dlgStrategy;
 }
 
 GALLERY_ROW(CDlgMissionRecordList, "the record tab of the sign-up window, the server's records answered") {

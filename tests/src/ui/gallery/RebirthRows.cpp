@@ -22,7 +22,11 @@ void ForgetRebornCreatures() {
 
 }  // namespace
 
-GALLERY_ROW(CDlgBestionRebornMain, "the server's rebirth request, a main and two deputies put in") {
+namespace {
+
+// The server's rebirth request (command 1199) of a level-50 hero, a main
+// and two deputies put in.
+CDlgBestionRebornMain& OpenRebirth(testkit::GalleryKit& kit) {
     g_objHero.SetLevel(50);
     testkit::RebornCreature main{951};
     main.nGrade = 4500;
@@ -41,7 +45,25 @@ GALLERY_ROW(CDlgBestionRebornMain, "the server's rebirth request, a main and two
     main_.TryAddDeputy(0, 952);
     main_.TryAddDeputy(1, 953);
     kit.RunFrames(2);
-    return &main_;
+    return main_;
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgBestionRebornMain, "the server's rebirth request, a main and two deputies put in") {
+    return &OpenRebirth(kit);
+}
+
+GALLERY_ROW(CDlgRebornMainSlot, "the rebirth window's main slot: the main creature, its stars and score") {
+    return &OpenRebirth(kit).m_dlgMainSlot;
+}
+
+GALLERY_ROW(CDlgRebornDeputySlot, "the rebirth window's deputy slots: two deputies put in, two places free") {
+    return &OpenRebirth(kit).m_dlgDeputySlot;
+}
+
+GALLERY_ROW(CDlgRebornPay, "the rebirth window's payment panel for the main and its deputies") {
+    return &OpenRebirth(kit).m_dlgPay;
 }
 
 namespace {

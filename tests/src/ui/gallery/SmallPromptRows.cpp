@@ -1,4 +1,5 @@
 // Gallery rows of the small prompts.
+#include "base/MyData.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
 #include "creatures/PairActionManager.h"
@@ -6,11 +7,15 @@
 #include "role/Player.h"
 #include "role/RoleStatus.h"
 #include "ui/main/DlgMain.h"
+#include "gui/DlgContinuePrompt.h"
+#include "gui/SmallPrompts.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
 #include "ui/creatures/CreatureDialogs.h"
 #include "ui/creatures/DlgStarProgressReward.h"
+#include "ui/system/DlgSmallPrompt.h"
 #include "ui/system/SystemDialogs.h"
+#include "views/OnlineTimeReminder.h"
 
 GALLERY_ROW(CDlgSacrificeRequest, "the server's sacrifice request (command 1472) for seven stars, silver short of the fee") {
     // The sacrifice window last read seven stars' progress from the server.
@@ -125,4 +130,56 @@ GALLERY_ROW(CDlgFlightHeight, "a hero flying low with its rise ready (status 3)"
         }
         GetDlgFlightHeight().ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     });
+}
+
+namespace {
+
+// A value tree of numbered entries, as the script streams post it.
+void PostScriptStep(DWORD dwCmd, std::initializer_list<std::pair<int, int>> ints, int nTextIndex, const char* pszText) {
+    CMyData data;
+    char szKey[32];
+    for (const auto& entry : ints) {
+        std::snprintf(szKey, sizeof szKey, "%d_MY_DATA_INT_INDEX", entry.first);
+        data[szKey].SetInt(entry.second);
+    }
+    std::snprintf(szKey, sizeof szKey, "%d_MY_DATA_INT_INDEX", nTextIndex);
+    data[szKey].SetString(pszText);
+    PostCmdData(dwCmd, data);
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgContinuePrompt, "a script step's question (data command 4034): its text and the continue button") {
+    PostScriptStep(4034, {{5, 1001}}, 8, "The gate groans open. Step through into the old keep?");
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgContinuePrompt().ShowWindow(SW_HIDE); });
+    return &GetDlgContinuePrompt();
+}
+
+GALLERY_ROW(CDlgPortraitMessage, "a script step's portrait message (data command 4035) for seven seconds") {
+    PostScriptStep(4035, {{6, 300}, {7, 180}, {10, 3003}, {11, 7000}}, 8,
+                   "Welcome, traveller. The ferryman waits at the ford.");
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgPortraitMessage().ShowWindow(SW_HIDE); });
+    return &GetDlgPortraitMessage();
+}
+
+GALLERY_ROW(CDlgSmallPrompt, "the throw prompt (command 4041 with 1): its throw button") {
+    kit.Command(4041, 1);
+    kit.RunFrames(2);
+    kit.AtEnd([] { GetDlgSmallPrompt().ShowWindow(SW_HIDE); });
+    return &GetDlgSmallPrompt();
+}
+
+GALLERY_ROW(CDlgLinkMessage, "the online-time reminder (command 4239) after three hours of play: half gains and the link") {
+    COnlineTimeReminder* pReminder = GetOnlineTimeReminder();
+    pReminder->SetEnabled(1);
+    pReminder->SetOnlineTime(11000, 0);
+    kit.AtEnd([pReminder] {
+        pReminder->Reset();
+        GetDlgLinkMessage().ShowWindow(SW_HIDE);
+    });
+    kit.Command(4239);
+    kit.RunFrames(2);
+    return &GetDlgLinkMessage();
 }

@@ -11,6 +11,9 @@
 #include "platform/core/Clock.h"
 #include "social/FriendInfo.h"
 #include "social/NobilityManager.h"
+#include "gui/DlgMovieWindows.h"
+#include "shell/DlgMultiClientBar.h"
+#include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
@@ -323,4 +326,52 @@ GALLERY_ROW(CDlgAwardTip, "command 920 with the grand prize of the hero's prize 
     kit.Command(920, 2);
     kit.RunFrames(2);
     return &GetDlgAwardTip();
+}
+
+// Three clients of the user play: this one (the main client) and two
+// alternates. The frame pass shows the bar while more than one client is
+// listed: the list's coming and going shows and hides it.
+GALLERY_ROW(CDlgMultiClientBar, "two more clients of the user join the process list: the switch bar of three clients") {
+    CDlgMultiClientBar& bar = GetDlgMultiClientBar();
+    auto clients = [&kit](bool bShow) {
+        CMProcessManager* pMgr = CMProcessManager::Instance();
+        pMgr->Clear();
+        if (bShow) {
+            pMgr->AddOrTouch(MP_CLIENT_ENTRY{nullptr, 0, testkit::GalleryKit::HERO_ID, "Varn"});
+            pMgr->AddOrTouch(MP_CLIENT_ENTRY{nullptr, 0, 1000801, "Fern"});
+            pMgr->AddOrTouch(MP_CLIENT_ENTRY{nullptr, 0, 1000802, "Moss"});
+        }
+        kit.RunFrames(1);
+    };
+    clients(true);
+    kit.RunFrames(1);
+    kit.AtEnd([] { CMProcessManager::Instance()->Clear(); });
+    return testkit::GalleryWindow(&bar, clients);
+}
+
+// A script's movie (data command 4032: the movie table's name and its place
+// over the main window). Hiding the window ends the movie: shown again by
+// playing it anew.
+GALLERY_ROW(CDlgMovieWindow, "a script plays the sample's ferry movie (data command 4032) at a place over the game") {
+    auto play = [&kit] {
+        CMyData data;
+        data["0_MY_DATA_INT_INDEX"].SetString("ferry");
+        data["1_MY_DATA_INT_INDEX"].SetInt(352);
+        data["2_MY_DATA_INT_INDEX"].SetInt(200);
+        data["3_MY_DATA_INT_INDEX"].SetInt(320);
+        data["4_MY_DATA_INT_INDEX"].SetInt(200);
+        PostCmdData(4032, data);
+        kit.RunFrames(2);
+    };
+    play();
+    CDlgMovieWindow& movie = GetDlgMovieWindow();
+    kit.AtEnd([&movie] {
+        if (movie.IsOpen()) movie.EnableWindow(FALSE);
+    });
+    return testkit::GalleryWindow(static_cast<CMyDialog*>(&movie), [&movie, play](bool bShow) {
+        if (bShow)
+            play();
+        else if (movie.IsOpen())
+            movie.EnableWindow(FALSE);
+    });
 }

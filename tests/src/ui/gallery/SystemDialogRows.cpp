@@ -74,6 +74,16 @@ GALLERY_ROW(CDlgCreateRole, "the movie's register command after the second facti
     return &GetDlgCreateRole();
 }
 
+GALLERY_ROW(CDlgCreateRoleLook, "step 1 of creation: the hair row scrolled on and its third style picked") {
+    OpenCreateRoleForGallery(kit);
+    kit.AtEnd(CloseCreateRoleForGallery);
+    CDlgCreateRoleLook& look = GetDlgCreateRole().m_dlgLook;
+    kit.ClickCtrl(look, CDlgCreateRoleLook::kRightIds[0]);
+    kit.ClickCtrl(look, CDlgCreateRoleLook::kImageIds[0][2]);
+    kit.RunFrames(2);
+    return &look;
+}
+
 GALLERY_ROW(CDlgCreateRoleName, "step 2 of creation after the next button, a name typed") {
     OpenCreateRoleForGallery(kit);
     kit.AtEnd(CloseCreateRoleForGallery);

@@ -190,3 +190,45 @@ GALLERY_ROW(CDlgPlayerTaskSet, "command 1100 opens the publish form, filled in, 
     });
     return &form;
 }
+
+namespace {
+
+// The publish form (command 1100) with a title typed, then its target button
+// of a kind: the target form over it, its entries typed.
+CDlgPlayerTaskTarget& OpenTaskTarget(testkit::GalleryKit& kit, int nButton, CDlgPlayerTaskTarget& target,
+                                     std::initializer_list<std::pair<int, const char*>> entries) {
+    kit.Command(1100);
+    kit.RunFrames(1);
+    kit.TypeInto(GetDlgPlayerTaskSet(), CDlgPlayerTaskSet::IDC_TITLE, "Wolf pelts");
+    kit.ClickCtrl(GetDlgPlayerTaskSet(), nButton);
+    kit.RunFrames(1);
+    for (const auto& entry : entries) kit.TypeInto(target, entry.first, entry.second);
+    kit.RunFrames(2);
+    kit.AtEnd([&target] {
+        target.ShowWindow(SW_HIDE);
+        GetDlgPlayerTaskSet().ShowWindow(SW_HIDE);
+    });
+    return target;
+}
+
+}  // namespace
+
+GALLERY_ROW(CDlgPlayerTaskEdit2, "the publish form's player target button, a name typed") {
+    return &OpenTaskTarget(kit, CDlgPlayerTaskSet::IDC_PLAYER, GetDlgPlayerTaskSet().m_dlgEdit2,
+                           {{CDlgPlayerTaskEdit2::IDC_NAME, "Ossa"}});
+}
+
+GALLERY_ROW(CDlgPlayerTaskEdit1, "the publish form's item target button, an item, a count and two numbers typed") {
+    return &OpenTaskTarget(kit, CDlgPlayerTaskSet::IDC_ITEM, GetDlgPlayerTaskSet().m_dlgEdit1,
+                           {{CDlgPlayerTaskEdit1::IDC_NAME, "Wolf pelt"},
+                            {CDlgPlayerTaskEdit1::IDC_COUNT, "3"},
+                            {CDlgPlayerTaskEdit1::IDC_FIRST, "2"},
+                            {CDlgPlayerTaskEdit1::IDC_SECOND, "5"}});
+}
+
+GALLERY_ROW(CDlgPlayerTaskEdit3, "the publish form's monster target button, a monster and two numbers typed") {
+    return &OpenTaskTarget(kit, CDlgPlayerTaskSet::IDC_MONSTER, GetDlgPlayerTaskSet().m_dlgEdit3,
+                           {{CDlgPlayerTaskEdit3::IDC_NAME, "Grey wolf"},
+                            {CDlgPlayerTaskEdit3::IDC_FIRST, "10"},
+                            {CDlgPlayerTaskEdit3::IDC_SECOND, "1"}});
+}

@@ -11,6 +11,7 @@
 #include "ui/trade/DlgVipAward.h"
 #include "ui/trade/DlgVipShop.h"
 #include "ui/trade/DlgVipBar.h"
+#include "ui/trade/DlgVipBarPage.h"
 #include "ui/trade/DlgVipLevel.h"
 
 GALLERY_ROW(CDlgVipBar, "shown at game start; a VIP level (command 1414) adds the VIP button, up shows a second row") {
@@ -18,6 +19,18 @@ GALLERY_ROW(CDlgVipBar, "shown at game start; a VIP level (command 1414) adds th
     kit.Command(895);
     kit.RunFrames(2);
     return &GetDlgVipBar();
+}
+
+// The bar lays itself out every frame and shows the page buttons while its
+// buttons fill more than a row: the VIP button's coming and going shows and
+// hides them.
+GALLERY_ROW(CDlgVipBarPage, "a VIP level (command 1414) gives the bar more buttons than a row: its page buttons beside it") {
+    auto vipButton = [&kit](bool bShow) {
+        kit.Command(1414, bShow ? 3 : 0);
+        kit.RunFrames(1);
+    };
+    vipButton(true);
+    return testkit::GalleryWindow(&GetDlgVipBarPage(), vipButton);
 }
 
 GALLERY_ROW(CDlgBuyUpgradeOffer, "the level upgrade offered to a level-127 hero for two dragon pearls") {

@@ -21,6 +21,7 @@
 #include "ui/creatures/DlgStarProgressReward.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgSystemMenu.h"
+#include "ui/system/DlgSmallPrompt.h"
 #include "ui/system/SystemDialogs.h"
 #include "views/WeddingMgr.h"
 #include "tests/support/HeroPurse.h"
@@ -285,6 +286,19 @@ TEST_F(SmallPromptsTest, TheServerConfirmationRunsTheTriggerOfThePairAndAccepts)
     }
     confirm.SetCouple(0, 0);
     g_objHero.SetID(0);
+}
+
+TEST_F(SmallPromptsTest, TheThrowPromptsButtonTakesTheClickAndStartsTheThrowMode) {
+    PostCmd(4041, 1);
+    kit.Pump();
+    CDlgSmallPrompt& prompt = GetDlgSmallPrompt();
+    ASSERT_TRUE(prompt.IsWindowVisible());
+    kit.ClickCtrl(prompt, CDlgSmallPrompt::IDC_THROW);
+    EXPECT_EQ(kit.Dlg().GetOperateMode(), 44);
+    PostCmd(4041, 0);
+    kit.Pump();
+    EXPECT_FALSE(prompt.IsWindowVisible());
+    EXPECT_EQ(kit.Dlg().GetOperateMode(), 0);
 }
 
 TEST_F(NoEmotesTest, WithoutEmotesThePickerHasOnePage) {
