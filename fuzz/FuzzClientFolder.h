@@ -1,7 +1,9 @@
 // A temporary client folder for the file readers under the fuzzer: made once
-// per process, removed at its end. Log lines are dropped and the daily debug
-// log cannot be opened (a plain file stands where its folder would be), so a
-// long run neither fills the disk nor floods the terminal.
+// per process, removed at its end. The inputs are client files held in
+// memory (platform/core/MemoryFiles.h), so an input writes and opens nothing
+// on the disk. Log lines are dropped and the daily debug log cannot be opened
+// (a plain file stands where its folder would be), so a long run neither
+// fills the disk nor floods the terminal.
 #pragma once
 
 #include <unistd.h>
@@ -14,6 +16,7 @@
 #include "platform/core/Exit.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "platform/core/MemoryFiles.h"
 
 namespace fuzzkit {
 
@@ -40,9 +43,11 @@ inline void MakeClientFolder(const char* name) {
     platform::SetExitHook([](int code) { throw platform::ExitCalled{code}; });
 }
 
-// Stores the bytes as a client file (relative to the client folder).
+// The bytes as a client file (relative to the client folder), held in
+// memory: the readers read them as they read a file, and no file is written.
 inline bool PutFile(const char* name, const uint8_t* data, size_t size) {
-    return platform::WriteWholeFile(name, std::string(reinterpret_cast<const char*>(data), size));
+    platform::PutMemoryFile(name, std::string(reinterpret_cast<const char*>(data), size));
+    return true;
 }
 
 }  // namespace fuzzkit
