@@ -112,6 +112,8 @@ void LoadLifeSkillTable() {
     g_bLifeSkillsLoaded = true;
     std::string bytes;
     if (!platform::ReadWholeFile("ini/LifeSkill.ini", bytes, kLifeSkillFileMaxSize)) return;
+    static long s_nLoads = 0;
+    ++s_nLoads;
     LifeSkillScanner in(bytes);
     int nRecord = 1;
     while (!in.AtEnd()) {
@@ -122,7 +124,9 @@ void LoadLifeSkillTable() {
             ++nRecord;
             continue;
         }
-        LogMsg("error in read ini/LifeSkill.ini in line %d", nRecord);
+        // A broken file fails at every word: a few lines a load.
+        LogMsgLimited("error in read ini/LifeSkill.ini", s_nLoads, "error in read ini/LifeSkill.ini in line %d",
+                      nRecord);
         in.SkipWord();
     }
 }
