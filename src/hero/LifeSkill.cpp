@@ -112,10 +112,12 @@ void LoadLifeSkillTable() {
     g_bLifeSkillsLoaded = true;
     std::string bytes;
     if (!platform::ReadWholeFile("ini/LifeSkill.ini", bytes, kLifeSkillFileMaxSize)) return;
-    static long s_nLoads = 0;
-    ++s_nLoads;
     LifeSkillScanner in(bytes);
     int nRecord = 1;
+    // A broken file fails at every word: the first few are logged, the rest
+    // counted.
+    const int kLoggedErrors = 3;
+    int nErrors = 0;
     while (!in.AtEnd()) {
         auto pRecord = std::make_unique<LifeSkillRecord>();
         if (ScanLifeSkill(in, *pRecord) == kLifeSkillColumns) {
@@ -124,11 +126,11 @@ void LoadLifeSkillTable() {
             ++nRecord;
             continue;
         }
-        // A broken file fails at every word: a few lines a load.
-        LogMsgLimited("error in read ini/LifeSkill.ini", s_nLoads, "error in read ini/LifeSkill.ini in line %d",
-                      nRecord);
+        if (++nErrors <= kLoggedErrors) LogMsg("error in read ini/LifeSkill.ini in line %d", nRecord);
         in.SkipWord();
     }
+    if (nErrors > kLoggedErrors)
+        LogMsg("error in read ini/LifeSkill.ini (%d more like it not logged)", nErrors - kLoggedErrors);
 }
 
 int QueryLifeSkill(DWORD idType, DWORD dwLevel, LifeSkillRecord& record) {

@@ -179,7 +179,7 @@ TEST_F(LifeSkillTableTest, ShortRecordIsLoggedAndOneWordSkipped) {
 }
 
 // A file of words that are no records fails at each of them: the debug log
-// gets a few of its lines, not one a word.
+// gets the first three and the count of the others, not a line a word.
 TEST_F(LifeSkillTableTest, AFileOfStrayWordsLogsAFewLines) {
     std::string stray;
     for (int i = 0; i < 500; ++i) stray += "Stray ";
@@ -190,8 +190,8 @@ TEST_F(LifeSkillTableTest, AFileOfStrayWordsLogsAFewLines) {
     for (size_t at = log.find("error in read ini/LifeSkill.ini"); at != std::string::npos;
          at = log.find("error in read ini/LifeSkill.ini", at + 1))
         ++lines;
-    EXPECT_GE(lines, 1u);
-    EXPECT_LE(lines, 3u);
+    EXPECT_EQ(lines, 4u);
+    EXPECT_NE(log.find("error in read ini/LifeSkill.ini (497 more like it not logged)"), std::string::npos) << log;
     LifeSkillRecord r{};
     EXPECT_EQ(QueryLifeSkill(61, 1, r), 1);
 }
