@@ -17,6 +17,7 @@
 #include "platform/core/FolderListing.h"
 #include "platform/core/Gbk.h"
 #include "platform/core/Log.h"
+#include "platform/core/MemoryFiles.h"
 #include "platform/core/Threads.h"
 
 namespace platform {
@@ -231,6 +232,24 @@ std::string ResolveHostPath(const char* name, bool* pMissing, struct stat* pStat
     return path;
 }
 
+// False, with a log line, for a file larger than maxSize (none when negative).
+bool WithinSize(const char* name, long long size, long long maxSize) {
+    if (maxSize < 0 || size <= maxSize) return true;
+    char why[96];
+    std::snprintf(why, sizeof why, "%lld bytes, more than the %lld allowed", size, maxSize);
+    ReportRefusedFile(name, why);
+    errno = EFBIG;
+    return false;
+}
+
+// The memory file a client name reads, where there is one. Memory files are
+// found whatever the case of a name's parts, so the name is looked up as
+// spelled, without asking the disk.
+std::shared_ptr<const MemoryFile> MemoryFileOf(const char* name) {
+    if (!name || !HasMemoryFiles()) return nullptr;
+    return FindMemoryFile(name[0] == '/' ? std::string(name) : JoinName(CurrentHome(), name));
+}
+
 // Opens without waiting (a named pipe would hold an fopen for ever), then
 // keeps the file only when it is a regular one of at most maxSize bytes.
 FILE* OpenRegular(const char* name, const char* mode, bool makeFolders, long long maxSize) {
@@ -240,9 +259,14 @@ FILE* OpenRegular(const char* name, const char* mode, bool makeFolders, long lon
         errno = EINVAL;
         return nullptr;
     }
+    if (!OpensForWriting(mode)) {
+        if (auto memory = MemoryFileOf(name))
+            return WithinSize(name, memory->stamp.size, maxSize) ? OpenMemoryFile(*memory) : nullptr;
+    }
     bool missing = false;
     std::string path = ResolveHostPath(name, &missing);
     if (OpensForWriting(mode)) {
+        RemoveMemoryFileAt(path);
         if (makeFolders) MakeHostFolders(ParentOf(path));
         ForgetListingOfParent(path);
     } else if (missing) {
@@ -262,13 +286,8 @@ FILE* OpenRegular(const char* name, const char* mode, bool makeFolders, long lon
         errno = EINVAL;
         return nullptr;
     }
-    if (maxSize >= 0 && st.st_size > maxSize) {
+    if (!WithinSize(name, static_cast<long long>(st.st_size), maxSize)) {
         ::close(fd);
-        char why[96];
-        std::snprintf(why, sizeof why, "%lld bytes, more than the %lld allowed", static_cast<long long>(st.st_size),
-                      maxSize);
-        ReportRefusedFile(name, why);
-        errno = EFBIG;
         return nullptr;
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
@@ -309,12 +328,19 @@ FILE* OpenConfigFile(const char* name, const char* mode) { return OpenRegular(na
 
 bool FileExists(const char* name) {
     if (!name) return false;
+    if (MemoryFileOf(name)) return true;
     struct stat st;
     return ::stat(ResolvePath(name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode);
 }
 
 bool ReadWholeFile(const char* name, std::string& bytes, long long maxSize, FileStamp* stamp) {
     bytes.clear();
+    if (auto memory = MemoryFileOf(name)) {
+        if (!WithinSize(name, memory->stamp.size, maxSize)) return false;
+        bytes = memory->bytes;
+        if (stamp) *stamp = memory->stamp;
+        return true;
+    }
     FILE* file = OpenRegular(name, "rb", false, maxSize);
     if (!file) return false;
     struct stat st;
@@ -342,6 +368,10 @@ bool ReadWholeFile(const char* name, std::string& bytes, long long maxSize, File
 
 bool GetFileStamp(const char* name, FileStamp& stamp) {
     if (!name) return false;
+    if (auto memory = MemoryFileOf(name)) {
+        stamp = memory->stamp;
+        return true;
+    }
     struct stat st;
     bool bStated = false;
     const std::string path = ResolveHostPath(name, nullptr, &st, &bStated);
@@ -355,6 +385,7 @@ bool GetFileStamp(const char* name, FileStamp& stamp) {
 bool WriteWholeFile(const char* name, const std::string& bytes) {
     if (!name) return false;
     std::string path = ResolvePath(name);
+    RemoveMemoryFileAt(path);
     std::string temp = path + ".tmp" + std::to_string(::getpid()) + "-" + std::to_string(GetCurrentThreadId());
     FILE* file = std::fopen(temp.c_str(), "wb");
     if (!file) return false;
@@ -375,6 +406,7 @@ bool MakeFolders(const char* name) {
 
 long long FileModifiedTime(const char* name) {
     if (!name) return 0;
+    if (auto memory = MemoryFileOf(name)) return memory->stamp.mtimeNs / 1000000000LL;
     struct stat st;
     if (::stat(ResolvePath(name).c_str(), &st) != 0) return 0;
     return static_cast<long long>(st.st_mtime);
@@ -392,6 +424,7 @@ BOOL CreateDirectoryA(const char* name, void* /*security*/) {
 BOOL DeleteFileA(const char* name) {
     if (!name) return FALSE;
     std::string path = platform::ResolvePath(name);
+    if (platform::RemoveMemoryFileAt(path)) return TRUE;
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return FALSE;
     platform::ForgetListingOfParent(path);
@@ -415,6 +448,7 @@ BOOL MoveFileA(const char* from, const char* to) {
 
 DWORD GetFileAttributesA(const char* name) {
     if (!name) return INVALID_FILE_ATTRIBUTES;
+    if (platform::MemoryFileOf(name)) return FILE_ATTRIBUTE_NORMAL;
     struct stat st;
     if (::stat(platform::ResolvePath(name).c_str(), &st) != 0) return INVALID_FILE_ATTRIBUTES;
     return S_ISDIR(st.st_mode) ? FILE_ATTRIBUTE_DIRECTORY : FILE_ATTRIBUTE_NORMAL;

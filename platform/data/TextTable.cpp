@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/Files.h"
+#include "platform/core/MemoryFiles.h"
 #include "platform/data/DataFile.h"
 
 namespace platform::data {
@@ -48,6 +49,15 @@ void CTextTable::LoadFolder(const char* folder) {
         if (entry.is_regular_file(error) && LowerKey(entry.path().extension().string()) == ".txt") {
             names.push_back(file);
         }
+    }
+    // Texts held in memory are read as the folder's own; one of a host file's
+    // name (in any case) stands in its place.
+    std::vector<std::string> held;
+    ListMemoryFiles(host.string(), held);
+    for (const std::string& file : held) {
+        const bool bHost = std::any_of(names.begin(), names.end(),
+                                       [&](const std::string& name) { return LowerKey(name) == file; });
+        if (!bHost && LowerKey(std::filesystem::path(file).extension().string()) == ".txt") names.push_back(file);
     }
     std::sort(names.begin(), names.end());
     for (const std::string& file : names) LoadFile((host / file).string().c_str());

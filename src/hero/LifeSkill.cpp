@@ -114,6 +114,10 @@ void LoadLifeSkillTable() {
     if (!platform::ReadWholeFile("ini/LifeSkill.ini", bytes, kLifeSkillFileMaxSize)) return;
     LifeSkillScanner in(bytes);
     int nRecord = 1;
+    // A broken file fails at every word: the first few are logged, the rest
+    // counted.
+    const int kLoggedErrors = 3;
+    int nErrors = 0;
     while (!in.AtEnd()) {
         auto pRecord = std::make_unique<LifeSkillRecord>();
         if (ScanLifeSkill(in, *pRecord) == kLifeSkillColumns) {
@@ -122,9 +126,11 @@ void LoadLifeSkillTable() {
             ++nRecord;
             continue;
         }
-        LogMsg("error in read ini/LifeSkill.ini in line %d", nRecord);
+        if (++nErrors <= kLoggedErrors) LogMsg("error in read ini/LifeSkill.ini in line %d", nRecord);
         in.SkipWord();
     }
+    if (nErrors > kLoggedErrors)
+        LogMsg("error in read ini/LifeSkill.ini (%d more like it not logged)", nErrors - kLoggedErrors);
 }
 
 int QueryLifeSkill(DWORD idType, DWORD dwLevel, LifeSkillRecord& record) {

@@ -22,8 +22,12 @@ constexpr int kRegionBlockShift = 5;
 constexpr long long kRegionMaxBlocks = 64;
 constexpr int kRegionNearReach = 18;
 
+// The bits of both block indexes, negative ones (a region left of or above
+// the map) included.
 long long RegionBlockKey(int nBlockX, int nBlockY) {
-    return (static_cast<long long>(nBlockX) << 32) ^ static_cast<unsigned int>(nBlockY);
+    const unsigned long long key = (static_cast<unsigned long long>(static_cast<unsigned int>(nBlockX)) << 32) |
+                                   static_cast<unsigned int>(nBlockY);
+    return static_cast<long long>(key);
 }
 
 // The better of two regions at one cell: higher Pri, then larger type.

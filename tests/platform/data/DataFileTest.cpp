@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/core/MemoryFiles.h"
+#include "platform/data/TextTable.h"
 #include "tests/platform/data/DataTestKit.h"
 #include "tests/support/Gbk.h"
 
@@ -60,6 +62,27 @@ TEST(DataFileTest, FileKeysIgnoreCaseSlashesAndLeadingDot) {
     EXPECT_EQ("ani/control.ani", FileKey(".\\ani\\CONTROL.ani"));
     // A capital-letter trail byte stays as it is.
     EXPECT_EQ("\x81\x41z", LowerKey("\x81\x41Z"));
+}
+
+// A folder's texts held in memory are read with its files, in name order; one
+// that has a file's name stands in for the file.
+TEST(DataFileTest, TextFolderReadsTheTextsHeldInMemory) {
+    datatest::DataFolder folder;
+    folder.Write("data/text/a.txt", "1\tfile a\n2\tfile a\n");
+    folder.Write("data/text/C.txt", "3\tfile c\n");
+    platform::PutMemoryFile("data/text/b.txt", "2\theld b\n4\theld b\n");
+    platform::PutMemoryFile("data/text/c.TXT", "3\theld c\n");
+    platform::PutMemoryFile("data/text/d.ini", "5\theld d\n");
+    platform::PutMemoryFile("data/other/e.txt", "6\theld e\n");
+    CTextTable texts;
+    texts.LoadFolder("data/text");
+    EXPECT_EQ(texts.GetAmount(), 4u);
+    EXPECT_STREQ(texts.Find(1), "file a");
+    EXPECT_STREQ(texts.Find(2), "held b");
+    EXPECT_STREQ(texts.Find(3), "held c");
+    EXPECT_STREQ(texts.Find(4), "held b");
+    for (const char* name : {"data/text/b.txt", "data/text/c.TXT", "data/text/d.ini", "data/other/e.txt"})
+        platform::RemoveMemoryFile(name);
 }
 
 }  // namespace

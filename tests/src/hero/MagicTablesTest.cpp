@@ -178,6 +178,24 @@ TEST_F(LifeSkillTableTest, ShortRecordIsLoggedAndOneWordSkipped) {
     EXPECT_STREQ(r.szName, "Herbs");
 }
 
+// A file of words that are no records fails at each of them: the debug log
+// gets the first three and the count of the others, not a line a word.
+TEST_F(LifeSkillTableTest, AFileOfStrayWordsLogsAFewLines) {
+    std::string stray;
+    for (int i = 0; i < 500; ++i) stray += "Stray ";
+    m_folder.Write("ini/LifeSkill.ini", stray + "\n" + LifeSkillLine(61, 1, "Herbs", "5"));
+    LoadLifeSkillTable();
+    const std::string log = readerkit::ReadDebugLog(m_folder);
+    size_t lines = 0;
+    for (size_t at = log.find("error in read ini/LifeSkill.ini"); at != std::string::npos;
+         at = log.find("error in read ini/LifeSkill.ini", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 4u);
+    EXPECT_NE(log.find("error in read ini/LifeSkill.ini (497 more like it not logged)"), std::string::npos) << log;
+    LifeSkillRecord r{};
+    EXPECT_EQ(QueryLifeSkill(61, 1, r), 1);
+}
+
 TEST_F(LifeSkillTableTest, LongWordsKeepTheirFieldSize) {
     m_folder.Write("ini/LifeSkill.ini", LifeSkillLine(70, 1, "AVeryLongSkillNameIndeed", "5"));
     LoadLifeSkillTable();

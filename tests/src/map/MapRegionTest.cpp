@@ -63,6 +63,20 @@ TEST_F(MapRegionTest, TheChosenRegionHasTheHighestPriorityThenTheLargerType) {
     EXPECT_EQ(0, pMap->GetRegionIdAt(78, 5, 5));
 }
 
+// A region that starts left of or above the map is found at its cells.
+TEST_F(MapRegionTest, ARegionPastTheMapsTopLeftIsFoundAtItsCells) {
+    m_folder.Write("ini/Region.ini",
+                   "[Region1]\nMapID=1001\nX=-40\nY=-3\nCx=42\nCy=5\nRegionType=2\n"
+                   "[Region2]\nMapID=1001\nX=-2147483648\nY=0\nCx=1\nCy=1\nRegionType=4\n");
+    auto pMap = NewMap();
+    EXPECT_EQ(1u, pMap->TestRegionType(-40, -3, 2));
+    EXPECT_EQ(1u, pMap->TestRegionType(0, 0, 2));
+    EXPECT_EQ(1u, pMap->TestRegionType(2, 2, 2));
+    EXPECT_EQ(0u, pMap->TestRegionType(3, 2, 2));
+    EXPECT_EQ(1u, pMap->TestRegionType(-2147483647 - 1, 1, 4));
+    EXPECT_EQ(0u, pMap->TestRegionType(0, 1, 4));
+}
+
 TEST_F(MapRegionTest, RegionEventsAreReadUntilABadItem) {
     m_folder.Write("ini/RegionEvent.ini",
                    "[Fair]\nMusicAmount=1\nMusic1=fair.mp3\nMPlayTimes=2\nEffectAmount=1\nEffect1=flag\nETime1=300\n"
