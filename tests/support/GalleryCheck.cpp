@@ -42,21 +42,35 @@ int Distance(uint32_t a, uint32_t b) {
            std::abs(static_cast<int>(Blue(a)) - static_cast<int>(Blue(b)));
 }
 
-// The commonest colour in the box that is not the glyphs' own; false when
-// every pixel there is near the text's colour.
-bool BackgroundUnder(const GalleryText& t, const platform::gfx::Surface& frame, uint32_t& background) {
+// The colours a text may stand out against: the commonest colour of its box
+// that is not the glyphs' own (the ground), and the commonest such colour next
+// to a glyph pixel (an outline or a shadow drawn round the strokes, or the
+// ground again). Empty when every pixel of the box is near the text's colour.
+std::vector<uint32_t> BackgroundsUnder(const GalleryText& t, const platform::gfx::Surface& frame) {
+    auto isGlyph = [&](int x, int y) { return Distance(frame.At(x, y) & 0xFFFFFF, t.dwColor) <= kGlyphDistance; };
     std::unordered_map<uint32_t, int> counts;
+    std::unordered_map<uint32_t, int> beside;
     for (int y = t.box.top; y < t.box.bottom; ++y)
         for (int x = t.box.left; x < t.box.right; ++x) {
             if (!frame.Contains(x, y)) continue;
-            const uint32_t pixel = frame.At(x, y) & 0xFFFFFF;
-            if (Distance(pixel, t.dwColor) > kGlyphDistance) ++counts[pixel];
+            if (!isGlyph(x, y)) {
+                ++counts[frame.At(x, y) & 0xFFFFFF];
+                continue;
+            }
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const int nx = x + dx, ny = y + dy;
+                    if ((dx || dy) && frame.Contains(nx, ny) && !isGlyph(nx, ny)) ++beside[frame.At(nx, ny) & 0xFFFFFF];
+                }
         }
-    if (counts.empty()) return false;
-    auto best = std::max_element(counts.begin(), counts.end(),
-                                 [](const auto& a, const auto& b) { return a.second < b.second; });
-    background = best->first;
-    return true;
+    std::vector<uint32_t> backgrounds;
+    for (const auto* pool : {&counts, &beside}) {
+        if (pool->empty()) continue;
+        backgrounds.push_back(std::max_element(pool->begin(), pool->end(), [](const auto& a, const auto& b) {
+                                  return a.second < b.second;
+                              })->first);
+    }
+    return backgrounds;
 }
 
 int Overlap(LONG a0, LONG a1, LONG b0, LONG b1) { return static_cast<int>(std::min(a1, b1) - std::max(a0, b0)); }
@@ -126,14 +140,20 @@ std::vector<GalleryFinding> CheckGalleryTexts(const std::string& row, const RECT
             add("outside", t.text, detail);
         }
         if (LooksLikeDataKey(t.text)) add("raw id", t.text, "");
+        // A text reads when it stands out from the ground or from what is drawn round it.
+        double best = 0;
         uint32_t background = 0;
-        if (BackgroundUnder(t, frame, background)) {
-            const double ratio = ContrastRatio(t.dwColor, background);
-            if (ratio < kLeastContrast) {
-                char detail[64];
-                std::snprintf(detail, sizeof detail, "%.2f against #%06X", ratio, static_cast<unsigned>(background));
-                add("low contrast", t.text, detail);
+        for (uint32_t candidate : BackgroundsUnder(t, frame)) {
+            const double ratio = ContrastRatio(t.dwColor, candidate);
+            if (ratio > best) {
+                best = ratio;
+                background = candidate;
             }
+        }
+        if (best > 0 && best < kLeastContrast) {
+            char detail[64];
+            std::snprintf(detail, sizeof detail, "%.2f against #%06X", best, static_cast<unsigned>(background));
+            add("low contrast", t.text, detail);
         }
         for (size_t j = i + 1; j < texts.size(); ++j) {
             const GalleryText& u = texts[j];

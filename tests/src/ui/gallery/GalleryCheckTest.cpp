@@ -53,6 +53,27 @@ TEST(GalleryCheck, TextsDrawnOverEachOtherAndUnreadableColoursAreFound) {
     EXPECT_EQ(scene.Kinds(), (std::vector<std::string>{"overlap: Apprenticed", "low contrast: Blue on navy"}));
 }
 
+// A light word on a light ground, its strokes a bar of glyph pixels; with
+// `outline` a dark ring is drawn round the strokes, as an outlined text has.
+std::vector<std::string> LightWordOnSand(bool outline) {
+    CheckScene scene;
+    scene.frame.Fill(0xFFD8C48A);
+    for (int y = 113; y < 119; ++y)
+        for (int x = 112; x < 150; ++x) {
+            const bool bStroke = y >= 114 && y < 118 && x >= 113 && x < 149 && (x % 4) != 0;
+            const bool bRing = !bStroke && outline && (y == 113 || y == 118 || (x % 4) == 0 || x == 112 || x == 149);
+            if (bStroke) scene.frame.pixels[static_cast<size_t>(y) * scene.frame.width + x] = 0xFFFFF0C0;
+            else if (bRing) scene.frame.pixels[static_cast<size_t>(y) * scene.frame.width + x] = 0xFF202020;
+        }
+    scene.Text(110, 110, 60, "00:30:00", 0xFFFFF0C0);
+    return scene.Kinds();
+}
+
+TEST(GalleryCheck, AnOutlineRoundTheGlyphsIsWhatTheyAreReadAgainst) {
+    EXPECT_EQ(LightWordOnSand(false), (std::vector<std::string>{"low contrast: 00:30:00"}));
+    EXPECT_TRUE(LightWordOnSand(true).empty());
+}
+
 TEST(GalleryCheck, WordsAndNamesAreNoDataKeys) {
     struct Case {
         const char* text;
