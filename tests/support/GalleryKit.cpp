@@ -79,14 +79,20 @@ std::vector<GalleryFinding> CheckWindowTexts(const char* pszClass, const RECT& r
     return findings;
 }
 
-// The kinds a row fails on; the others are reported for a reader to look at:
-// overlaps, boxes past the window and contrast still have findings that are
-// no fault (a tip meant to stand beside its window, a glow on a picture).
-bool IsFailingKind(const std::string& kind) { return kind == "not GBK" || kind == "raw id" || kind == "same picture"; }
-
-// Rows whose Part gives them what a check takes for a fault.
+// A finding fails its row unless it is listed here: rows whose window draws,
+// as it is meant to, what a check takes for a fault: a hover tip drawn beside
+// its window or over the controls under the pointer, or a text placed past its
+// control's box by the window's own offsets.
 const std::vector<GalleryException>& GalleryExceptions() {
-    static const std::vector<GalleryException> exceptions;
+    static const std::vector<GalleryException> exceptions = {
+        {"CDlgTeamTroop", "overlap", "", "the hovered call's tip is drawn at the pointer over the call buttons"},
+        {"CDlgTeamTroop", "outside", "", "the hovered call's tip reaches past the window; a call is cut to the window's width"},
+        {"CDlgMiniMap", "overlap", "", "the hovered zoom button's tip lies over the button beside it"},
+        {"CDlgCommandMenu", "outside", "", "a hovered entry's tip is drawn beside the menu"},
+        {"CDlgCelebChallenge", "outside", "", "the hovered creature's tip stands at the button's centre and reaches past the window"},
+        {"CDlgInstanceIcon", "outside", "", "the mission goals are drawn beside the 32-pixel icon they belong to"},
+        {"CDlgConfirm_100063", "outside", "", "this kind's picture and text start at their own offsets, past the box's edge"},
+    };
     return exceptions;
 }
 
@@ -368,7 +374,7 @@ void GalleryKit::ClearCommands() { m_kit->Dlg().received.clear(); }
     const std::vector<GalleryFinding> findings = CheckWindowTexts(pszClass, rc, textsWithout, textsWith, screen, hash);
     ReportGalleryFindings(folder, findings);
     for (const GalleryFinding& f : findings)
-        if (IsFailingKind(f.kind) && !IsExcepted(f, GalleryExceptions()))
+        if (!IsExcepted(f, GalleryExceptions()))
             return ::testing::AssertionFailure() << DescribeFinding(f);
     return ::testing::AssertionSuccess() << path;
 }
