@@ -64,6 +64,10 @@ TEST_F(ChatKeptOnSignalTest, SigtermDuringPlayKeepsTheLinesSaid) {
            std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(10ms);
     ASSERT_TRUE(client.Signal(SIGTERM)) << ReadSignalRunFile(out) << ReadSignalRunFile(m_root / "client.err");
+    // The client leaves by itself; a second signal would end it at once, so
+    // it is only sent when the client has not left in a minute.
+    const auto leave = std::chrono::steady_clock::now() + 60s;
+    while (client.Running() && std::chrono::steady_clock::now() < leave) std::this_thread::sleep_for(10ms);
     client.Stop();
     const int nStatus = client.WaitStatus();
     ASSERT_TRUE(WIFEXITED(nStatus)) << "ended by signal " << WTERMSIG(nStatus);
