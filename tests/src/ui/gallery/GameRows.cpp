@@ -299,6 +299,25 @@ GALLERY_ROW(CDlgMindCompete, "a quiz question from the server (1021 action 2), t
     });
 }
 
+// An answer sent before the time is up: the strip waits for the others
+// and plays the sample's advertisement movie in its advertisement place.
+GALLERY_ROW(CDlgMindCompeteFlash, "a quiz answer ticked and sent early: the waiting screen's advertisement movie") {
+    GetQuizManager()->Clear();
+    kit.Receive(testkit::QuizQuestion(7004, 4, 30, 10, 1, "哪条河流经奥斯特温德？", "哈尔河 米尔河 温德河 塔恩河"));
+    kit.RunFrames(2);
+    kit.Shell().RunFrames(30, 26);
+    kit.ClickMfcCtrl(*GetDlgMindCompete(), 1589);
+    kit.ClickMfcCtrl(*GetDlgMindCompete(), CDlgMindCompete::IDC_SUBMIT);
+    kit.RunFrames(2);
+    kit.AtEnd([] {
+        DeleteDlgMindCompete();
+        GetQuizManager()->Clear();
+    });
+    CDlgMindCompeteFlash& flash = GetDlgMindCompete()->GetFlash();
+    return testkit::GalleryWindow(static_cast<CWnd*>(&flash),
+                                  [&flash](bool bShow) { flash.ShowWindow(bShow ? SW_SHOW : SW_HIDE); });
+}
+
 GALLERY_ROW(CDlgNumenSelect, "the deity screen after its intro, the sixth deity's region button pressed and zoomed to") {
     CDlgNumenSelect& screen = GetDlgNumenSelect();
     screen.Open();

@@ -8,6 +8,8 @@
 #include "shell/MyShellDlg.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/Packet.h"
+#include "tests/support/ScrambledData.h"
+#include "base/ScrambledFile.h"
 
 GALLERY_ROW(CDlgRoleSelectInfo, "the login server's character of the account (message 1053): name, level, profession") {
     kit.Receive(testkit::PacketWriter(1053).U32(1000123).U16(45).U16(20).Text("Bramble", 16).Build());
@@ -38,4 +40,33 @@ GALLERY_ROW(CDlgSecurityCardRemove, "the server's card notice (command 1619 with
     kit.RunFrames(2);
     kit.AtEnd([&remove] { remove.ShowWindow(SW_HIDE); });
     return &remove;
+}
+
+// The client's server list as start-up reads it: two regions, the first
+// with two servers.
+constexpr const char kGalleryServerList[] =
+    "[Header]\nGroupAmount=2\nGroup1=Northreach\nGroup2=Saltmarsh\n"
+    "[Group1]\nServerAmount=2\nServer1=north-1\nServerName1=Ashford\nIp1=127.0.0.1:5816\n"
+    "Server2=north-2\nServerName2=Brackenholm\nIp2=127.0.0.1:5817\n"
+    "[Group2]\nServerAmount=1\nServer1=salt-1\nServerName1=Gullhaven\nIp1=127.0.0.1:5818\n";
+
+// The main window's back-to-login command (7): the login movie over the
+// whole client with the server lists, the first region picked.
+GALLERY_ROW(CDlgLogin, "back to the login window (command 7): the login movie with its server lists, a region picked") {
+    CDlgLogin& login = GetDlgLogin();
+    kit.Shell().Folder().Write("server.dat", testkit::Scramble(kGalleryServerList, GetScrambleSeed()));
+    login.LoadNormalServerList();
+    kit.Command(7);
+    kit.RunFrames(3);
+    // The first region's button of the movie.
+    kit.Shell().ClickScreen(390, 261);
+    kit.RunFrames(2);
+    kit.AtEnd([&login] {
+        login.ShowWindow(SW_HIDE);
+        login.ClearServerList();
+    });
+    return testkit::GalleryWindow(static_cast<CMyDialog*>(&login), [&login, &kit](bool bShow) {
+        login.ShowWindow(bShow ? SW_SHOW : SW_HIDE);
+        kit.RunFrames(1);
+    });
 }
