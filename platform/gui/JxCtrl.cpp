@@ -52,6 +52,7 @@ BOOL CJxCtrl::PreInitData() {
     m_nFontFormat = layout->GetInt("Format", m_nFontFormat);
     m_bMultiLine = layout->GetInt("MultiLine", m_bMultiLine) != 0;
     m_bShowText = layout->GetInt("ShowText", m_bShowText) != 0;
+    m_wLinePitch = static_cast<WORD>(std::clamp(layout->GetInt("LinePitch", m_wLinePitch), 0, 255));
     if (const char* tip = layout->GetValue("Tip")) SetTipShow(tip);
     if (const char* sound = layout->GetValue("Sound")) m_strSound = sound;
     return TRUE;

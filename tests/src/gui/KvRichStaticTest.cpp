@@ -198,6 +198,27 @@ TEST_F(KvRichStaticTest, TheLinkUnderTheCursorIsItsFourValues) {
     EXPECT_EQ(nullptr, m_dlg.m_rich.GetLinkAtCursor());
 }
 
+TEST_F(KvRichStaticTest, TheLayoutsLinePitchSpacesTheLinesSoUnderlinesStayOnTheirOwn) {
+    // A pitch of 20 over 12-pixel text puts the second line at 20..32, its
+    // underline at 33; without it the line would be at 12..24 and the first
+    // line's underline (at 13) would run through its top.
+    const char* text = "<path id=\"1\" x=\"2\" y=\"3\">Gate</path>\n<path id=\"4\" x=\"5\" y=\"6\">Pond</path>";
+    m_dlg.m_rich.SetWindowTextA(text);
+    m_kit.Move(112, 110 + 26);
+    EXPECT_EQ(nullptr, m_dlg.m_rich.GetLinkAtCursor());
+
+    RichDialog spaced;
+    m_kit.Folder().Write("ini/newGui.ini", "[700-7001]\nFontSize=12\nLinePitch=20\n");
+    m_kit.ReloadLayout();
+    m_kit.Add(spaced);
+    spaced.m_rich.SetWindowTextA(text);
+    m_kit.Move(112, 110 + 26);
+    ASSERT_NE(nullptr, spaced.m_rich.GetLinkAtCursor());
+    EXPECT_STREQ("4 5 6 Pond", spaced.m_rich.GetLinkAtCursor());
+    m_kit.Move(112, 110 + 16);
+    EXPECT_EQ(nullptr, spaced.m_rich.GetLinkAtCursor());
+}
+
 TEST_F(KvRichStaticTest, ATokenisingErrorLeavesTheControlEmpty) {
     m_dlg.m_rich.SetWindowTextA("<color color=\"ff0000\">x</path>");
     EXPECT_TRUE(m_dlg.m_rich.GetItems().empty());
