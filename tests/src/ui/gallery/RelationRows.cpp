@@ -2,7 +2,10 @@
 // the tutor panel and blessing, the team column and the team information.
 #include "base/PostCmd.h"
 #include "base/ServerClock.h"
+#include "base/BaseFunc.h"
 #include "hero/Hero.h"
+#include "role/GamePlayerSet.h"
+#include "social/FriendInfo.h"
 #include "social/RoleListInfo.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/RelationKit.h"
@@ -107,7 +110,14 @@ GALLERY_ROW(CDlgContactTab, "command 836 with 5") {
 
 GALLERY_ROW(CDlgContactCard, "the contact details answer (command 1453)") {
     testkit::ClearRelations();
-    testkit::AddContact(kAlder);
+    // The details answer filled the spouse, profession, syndicate and post.
+    CContactInfo* pInfo = testkit::AddContact(kAlder);
+    SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, "Bryony");
+    pInfo->profession = 10;
+    pInfo->sortValue = 3;
+    GetPlayerSet().AddSynInfo(9001, 9001, "Oakhearts", "", _SYNSTATE_NONE);
+    pInfo->synId = 9001;
+    pInfo->synRank = 611;
     g_objHero.QueryContactInfo(kAlder.id);
     Post(kit, 1453, 0);
     return &GetDlgContactCard();
