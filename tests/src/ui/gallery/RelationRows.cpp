@@ -95,6 +95,14 @@ GALLERY_ROW(CDlgPartnerTab, "command 836 with 4") {
 GALLERY_ROW(CDlgPartnerCard, "a partner row's message button, then the details answer (command 1040)") {
     testkit::ClearRelations();
     AddFourFriends(1);
+    // The details answer filled the first partner's spouse, profession, syndicate and post.
+    CFriendInfo* pInfo = g_objHero.GetFriend(kAlder.id, 1);
+    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Bryony");
+    pInfo->profession = 10;
+    pInfo->pkValue = 3;
+    GetPlayerSet().AddSynInfo(9001, 9001, "Oakhearts", "", _SYNSTATE_NONE);
+    pInfo->synId = 9001;
+    pInfo->synRank = 611;
     Post(kit, 836, 4);
     kit.ClickCtrl(GetDlgPartnerTab(), 5245);
     Post(kit, 1040, 0);
