@@ -2,7 +2,10 @@
 // the tutor panel and blessing, the team column and the team information.
 #include "base/PostCmd.h"
 #include "base/ServerClock.h"
+#include "base/BaseFunc.h"
 #include "hero/Hero.h"
+#include "role/GamePlayerSet.h"
+#include "social/FriendInfo.h"
 #include "social/RoleListInfo.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/RelationKit.h"
@@ -92,6 +95,14 @@ GALLERY_ROW(CDlgPartnerTab, "command 836 with 4") {
 GALLERY_ROW(CDlgPartnerCard, "a partner row's message button, then the details answer (command 1040)") {
     testkit::ClearRelations();
     AddFourFriends(1);
+    // The details answer filled the first partner's spouse, profession, syndicate and post.
+    CFriendInfo* pInfo = g_objHero.GetFriend(kAlder.id, 1);
+    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Bryony");
+    pInfo->profession = 10;
+    pInfo->pkValue = 3;
+    GetPlayerSet().AddSynInfo(9001, 9001, "Oakhearts", "", _SYNSTATE_NONE);
+    pInfo->synId = 9001;
+    pInfo->synRank = 611;
     Post(kit, 836, 4);
     kit.ClickCtrl(GetDlgPartnerTab(), 5245);
     Post(kit, 1040, 0);
@@ -107,7 +118,14 @@ GALLERY_ROW(CDlgContactTab, "command 836 with 5") {
 
 GALLERY_ROW(CDlgContactCard, "the contact details answer (command 1453)") {
     testkit::ClearRelations();
-    testkit::AddContact(kAlder);
+    // The details answer filled the spouse, profession, syndicate and post.
+    CContactInfo* pInfo = testkit::AddContact(kAlder);
+    SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, "Bryony");
+    pInfo->profession = 10;
+    pInfo->sortValue = 3;
+    GetPlayerSet().AddSynInfo(9001, 9001, "Oakhearts", "", _SYNSTATE_NONE);
+    pInfo->synId = 9001;
+    pInfo->synRank = 611;
     g_objHero.QueryContactInfo(kAlder.id);
     Post(kit, 1453, 0);
     return &GetDlgContactCard();

@@ -345,7 +345,7 @@ TEST_F(EmptyLookListsTest, LessonsWithoutLooksShowEmptySlots) {
 
 class FlightLessonTest : public ModelLessonsTest {
 protected:
-    FlightLessonTest() : ModelLessonsTest(WithTexts("240372\t100005\n240375\t4000 1000\n240377\t2000\n")) {}
+    FlightLessonTest() : ModelLessonsTest(WithTexts("240372\t100005\n240375\t4000 1000\n240376\t90\n240377\t2000\n")) {}
 };
 
 TEST_F(FlightLessonTest, RidersStopAtTheirRowsEndUntilTheFlightStartsAgain) {
