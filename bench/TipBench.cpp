@@ -91,7 +91,7 @@ void FillEquipment(CItem& item) {
     v.fProgressRatio = 0.5f;
     v.strDesc = "A blade of dragon scales, sharp beyond compare.";
     item.m_ucAdditionLevel = 7;
-    item.m_dwGrowth = 200;
+    item.m_dwData2 = 200;
     item.m_ucAttr[0] = 255;
     item.m_ucAttr[1] = 255;
     item.m_nDurability = 4000;

@@ -148,13 +148,13 @@ void CMyShellDlg::UseItemOnCreature(CItem* pItem, CPlayer* pCreature) {
 
 void CMyShellDlg::UseMemoryStone(CItem* pItem) {
     if (!pItem) return;
-    if (pItem->m_idMemoryMap == 0) {
+    if (pItem->GetMemoryMap() == 0) {
         g_objHero.m_idMemoryStone = pItem->GetID();
         PostCmd(kCmdStoreMemory, 1);
         return;
     }
     CGameMap* pMap = GetGameMap();
-    if (!pMap || pItem->m_idMemoryMap != pMap->GetID()) return cmdreply::SystemLine(141408);
+    if (!pMap || pItem->GetMemoryMap() != pMap->GetID()) return cmdreply::SystemLine(141408);
     if (g_objHero.TestStatusBit(kStatusNoTeleport)) {
         char szText[256] = "";
         if (FormatGameText(szText, sizeof szText, GameText(110105), {pItem->GetName()}))

@@ -91,7 +91,10 @@ int CRebornRecord::ReadA(const CItem& item, int i) {
     case 5: return Upper(Attr(27));
     case 6: return Lower(Attr(27));
     case 7: return static_cast<int>(Attr(48) & 0xFFFF);
-    case 8: return static_cast<int>(item.m_dwGrowth);
+    case 8: {
+        const CCreatureRecord* pRecord = const_cast<CItem&>(item).GetCreatureRecord();
+        return pRecord ? static_cast<int>(pRecord->dwLuck) : 0;
+    }
     default: return 0;
     }
 }

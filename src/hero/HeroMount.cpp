@@ -62,7 +62,13 @@ int LevelMargin() {
     return nMargin;
 }
 
-int PetLevelOf(const CItem& item) { return static_cast<int>(item.m_dwGrowth / 1000); }
+// The growth value of the pet's creature record (0 without one).
+DWORD PetGrowthOf(const CItem& item) {
+    const CCreatureRecord* pRecord = const_cast<CItem&>(item).GetCreatureRecord();
+    return pRecord ? pRecord->dwGrowth : 0;
+}
+
+int PetLevelOf(const CItem& item) { return static_cast<int>(PetGrowthOf(item) / 1000); }
 
 }  // namespace
 
@@ -175,7 +181,8 @@ void CHero::RideMount(DWORD idItem) {
             break;
         }
     if (!pRiding) return;
-    const double dPetLevel = pItem->m_dwGrowth >= 1000 ? static_cast<double>(pItem->m_dwGrowth / 1000) : 0.0;
+    const DWORD dwGrowth = PetGrowthOf(*pItem);
+    const double dPetLevel = dwGrowth >= 1000 ? static_cast<double>(dwGrowth / 1000) : 0.0;
     if (pRiding->m_infoMagicType.dwLearnLevel * 0.001 > dPetLevel) return;
     if (IsMagicBusyOrSpecial()) {
         Refuse(310059);

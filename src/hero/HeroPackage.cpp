@@ -63,7 +63,7 @@ void CHero::RefreshFaceItems() {
         CItem* pItem = FindItem(idItem, true);
         if (!pItem) continue;
         // The counter's monster kind; its face count, asked of the server when the client holds none.
-        if (const platform::data::CMonsterTypeInfo* pMonster = pRoles->QueryInfo10(pItem->m_dwGrowth))
+        if (const platform::data::CMonsterTypeInfo* pMonster = pRoles->QueryInfo10(pItem->m_dwData2))
             GetMonsterFace()->GetFaceValue(static_cast<DWORD>(pMonster->nNameId), 1);
     }
 }

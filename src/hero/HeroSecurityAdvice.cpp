@@ -13,9 +13,9 @@ constexpr DWORD kAdviceText = 143500;
 constexpr DWORD kValuableMoney = 1000;
 constexpr int kAdvicePositions[] = {1, 2, 3, 7, 8, 13, 14, 15, 6};
 
-DWORD CreatureLevel(CItem& item) { return item.GetCreatureRecord() ? item.m_dwGrowth / 1000 : 0; }
+DWORD CreatureLevel(CItem& item) { return item.GetCreatureRecord() ? item.GetCreatureRecord()->dwGrowth / 1000 : 0; }
 
-bool HasGrowth(CItem& item) { return item.GetCreatureRecord() && item.m_dwGrowth > 0; }
+bool HasGrowth(CItem& item) { return item.GetCreatureRecord() && item.GetCreatureRecord()->dwGrowth > 0; }
 
 // T1 (both bytes) or T2 (one byte, quality above 2 and E above 11) over the worn items.
 bool WornItemHas(CHero& hero, bool bBothBytes) {

@@ -18,6 +18,8 @@ struct CCreatureRecord {
     DWORD dwKey1;   // / 1,000: the level band
     DWORD dwKey2;
     DWORD dwKey3;
+    // The growth value: the level times 1,000 plus the level's progress.
+    DWORD dwGrowth = 0;
     // The creature's two skill bytes (role data skill records).
     BYTE ucSkill[2] = {};
     // Its flag word (flag 8: not plain) and its stored word.
@@ -462,8 +464,9 @@ public:
     BOOL IsSpecialMount() const;
     // The kind set by SetKindName, else the client data's answer.
     BOOL IsKindNamed(const char* pszKind) const { return m_strKind == pszKind || IsKind(pszKind); }
-    // The map a memory stone keeps (0 none); a creature item's grade byte.
-    OBJID m_idMemoryMap = 0;
+    // The map a memory stone keeps (0 none): its value G1.
+    OBJID GetMemoryMap() const { return static_cast<OBJID>(m_nData1); }
+    // A creature item's grade byte.
     BYTE m_ucGrade = 0;
     // TRUE when the client data's item kind of that name lists the item's type.
     BOOL IsKind(const char* pszKind) const;
@@ -524,8 +527,6 @@ public:
     WORD GetMagicDefence() const { return m_info.usBase31; }
     short m_sDodge = 0;
     DWORD m_dwItemValue5 = 0;  // the fifth attribute value (total 5)
-    DWORD m_dwGrowth = 0;
-    DWORD m_idLinkedType = 0;
     DWORD m_dwBound = 0;
     int m_nDurability = 0;
     int m_nMaxDurability = 0;
@@ -543,10 +544,17 @@ public:
     BYTE m_ucPosition = 0;       // package or equipment position of the record
     DWORD m_dwBoothPrice = 0;    // booth price in money
     int m_nBoothEMoney = 0;      // booth price in magic stones
-    int m_nData1 = 0;            // the value word (28)
-    DWORD m_dwData2 = 0;         // value 36
-    DWORD m_dwData3 = 0;         // value 40
-    DWORD m_dwData4 = 0;         // value 44
+    // The four general values, read by the item's kind: G1 the value word
+    // (28: an exp ball's experience, a memory stone's map, a kill counter's
+    // start count), G2 value 36 (equipment growth, a kill counter's monster
+    // kind, a stone's first place value; a creature's life), G3 value 40 (the
+    // linked type of equipment, a stone's second place value), G4 value 44
+    // (a countdown in seconds from m_dwCountTick, a chat effect's yyyymmdd
+    // date, a kill counter's target).
+    int m_nData1 = 0;
+    DWORD m_dwData2 = 0;
+    DWORD m_dwData3 = 0;
+    DWORD m_dwData4 = 0;
     int m_nData5 = 0;            // value 56
     DWORD m_dwLock = 0;          // the state word: 0 free, 1 locked, else the unlock time
     DWORD m_dwData6 = 0;         // value 68

@@ -1,7 +1,7 @@
 // The values of an item that only its tooltip shows: requirements, the
 // attribute values of their own numbered texts, prices, counters, progress,
-// the invitation date, the general values G1 and G4 (G2 is the growth value,
-// G3 the linked type), description and state values.
+// the invitation date (the general values G1 to G4 are the item's
+// m_nData1 to m_dwData4), description and state values.
 #pragma once
 
 #include <string>
@@ -39,13 +39,9 @@ struct ItemTipValues {
     float fProgressRatio = 0.0f;
     BOOL bInviteDetails = FALSE;
     int nInviteDate = 0;  // yyyymmdd
-    DWORD dwG1 = 0;
-    DWORD dwG4 = 0;
-    DWORD dwG4Tick = 0;  // the start tick of a G4 countdown
     std::string strDesc;
     std::string strInscription;
     DWORD dwStateValue[3] = {};
     BOOL bAdditionRecord = FALSE;
     int nAddition[9] = {};
-    BOOL bChatEffectExpired = FALSE;
 };

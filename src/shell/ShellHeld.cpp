@@ -85,7 +85,7 @@ int GrowthLevel(DWORD dwGrowth) {
 bool IsValuableItem(const CItem& item) {
     if (item.TestMonopoly(8)) return true;
     if (item.GetUseClass() != 0) return false;
-    return item.m_ucAdditionLevel >= 4 || GrowthLevel(item.m_dwGrowth) >= 9 || item.m_idLinkedType != 0;
+    return item.m_ucAdditionLevel >= 4 || GrowthLevel(item.m_dwData2) >= 9 || item.m_dwData3 != 0;
 }
 
 // The item's own check: a refusal posts 1197 with its text.

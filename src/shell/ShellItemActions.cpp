@@ -48,7 +48,7 @@ bool IsValuableToUse(const CItem& item) {
     if (item.GetSort() == 1 && item.GetTypeCode() == 10000) return true;
     if (item.m_ucMonopoly == 2 || item.m_ucMonopoly == 3 || item.TestMonopoly(4)) return true;
     if (item.GetUseClass() == 0 &&
-        (HeldGrowthLevel(item.m_dwGrowth) >= 9 || item.m_ucAdditionLevel >= 4 || item.m_idLinkedType != 0))
+        (HeldGrowthLevel(item.m_dwData2) >= 9 || item.m_ucAdditionLevel >= 4 || item.m_dwData3 != 0))
         return true;
     return item.IsExpBall() || item.IsExpCrystal();
 }

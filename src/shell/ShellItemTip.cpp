@@ -161,6 +161,8 @@ DWORD ItemTipTextColor(DWORD idText) {
 void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int nRepairMode, ItemTipLines& lines) {
     using namespace itemtip;
     const ItemTipValues& v = item.m_objTip;
+    // The general value G1, read as the item's kind wants it.
+    const DWORD g1 = static_cast<DWORD>(item.m_nData1);
     const DWORD sort = item.GetSort();
     const bool equipment = item.IsEquipment() != FALSE;
 
@@ -197,13 +199,13 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
         }
     }
     // 5. Growth level.
-    if (equipment && item.m_dwGrowth > 0) {
-        const int level = static_cast<int>(std::pow(static_cast<float>(static_cast<int>(item.m_dwGrowth * 0.5)), 0.33333334f));
+    if (equipment && item.m_dwData2 > 0) {
+        const int level = static_cast<int>(std::pow(static_cast<float>(static_cast<int>(item.m_dwData2 * 0.5)), 0.33333334f));
         if (level >= 1 && level <= 9) lines.AddText(10120, MAGENTA, {level});
     }
     // 6. The linked type.
-    if (equipment && item.m_idLinkedType != 0) {
-        const ItemTypeInfo* linked = GetItemTypeData()->GetItemType(item.m_idLinkedType);
+    if (equipment && item.m_dwData3 != 0) {
+        const ItemTypeInfo* linked = GetItemTypeData()->GetItemType(item.m_dwData3);
         if (linked) lines.AddText(10118, GREEN, {linked->szName});
     }
     // 7. Profession and sex.
@@ -235,7 +237,7 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
         return;
     }
     // 9. Chips.
-    if (item.IsKind("ChipItem")) lines.AddText(10519, YELLOW, {v.dwG1});
+    if (item.IsKind("ChipItem")) lines.AddText(10519, YELLOW, {g1});
     // 10 to 12. Requirements.
     if (v.ucLevel != 0) lines.AddText(10084, g_objHero.GetLevel() < v.ucLevel ? RED : WHITE, {v.ucLevel});
     if (v.ucSpiritLevel != 0) {
@@ -375,36 +377,36 @@ void BuildItemTipLines(const CItem& item, int nPriceMode, BOOL bPriceWindow, int
     if (maximum / 100 != 0 && current == 0) lines.Add(GameText(110006), RED);
     // 34. One kind line.
     if (item.IsExpBall()) {
-        lines.AddText(140305, WHITE, {v.dwG1 * 0.001});
+        lines.AddText(140305, WHITE, {g1 * 0.001});
     } else if (item.IsExpCrystal()) {
-        lines.AddText(140870, WHITE, {v.dwG1});
-    } else if (item.IsMemoryStone() && v.dwG1 != 0) {
+        lines.AddText(140870, WHITE, {g1});
+    } else if (item.IsMemoryStone() && g1 != 0) {
         // The stored place, G2 and G3, shown with the map's name.
         CGameMap* map = GetGameMap();
-        if (const MapInfo* info = map ? map->GetMapInfo(v.dwG1) : nullptr) {
+        if (const MapInfo* info = map ? map->GetMapInfo(g1) : nullptr) {
             int first = 0, second = 0;
-            map->ConvertMapPos(v.dwG1, item.m_dwGrowth, item.m_idLinkedType, first, second);
+            map->ConvertMapPos(g1, item.m_dwData2, item.m_dwData3, first, second);
             lines.AddText(141410, LILAC, {info->strName.c_str(), first, second});
         }
     } else if (item.IsMagicWafer()) {
-        lines.AddText(129005, LILAC, {v.dwG1});
-    } else if (item.IsKind("PlantBstSminar") && v.dwG1 != 0) {
-        const ItemTypeInfo* type = GetItemTypeData()->GetItemType(v.dwG1 * 10 + 10705000);
+        lines.AddText(129005, LILAC, {g1});
+    } else if (item.IsKind("PlantBstSminar") && g1 != 0) {
+        const ItemTypeInfo* type = GetItemTypeData()->GetItemType(g1 * 10 + 10705000);
         if (type) lines.AddText(142309, LILAC, {type->szName});
     } else if (item.IsKind("ChatEffect")) {
-        const int date = static_cast<int>(v.dwG4);
-        lines.AddText(142403, v.bChatEffectExpired ? DARK_RED : DATE_GREEN, {date / 10000, date / 100 % 100, date % 100});
+        const int date = static_cast<int>(item.m_dwData4);
+        lines.AddText(142403, item.IsChatEffectExpired() ? DARK_RED : DATE_GREEN, {date / 10000, date / 100 % 100, date % 100});
     } else if (item.IsKillCounting()) {
         // The monster kind G2, the kills since the start count G1, the target G4.
         IRoleData* roleData = RoleDataQuery();
         IRoleDataEx* roleDataEx = RoleDataQueryEx();
-        const platform::data::CMonsterTypeInfo* monster = roleData ? roleData->QueryInfo10(item.m_dwGrowth) : nullptr;
+        const platform::data::CMonsterTypeInfo* monster = roleData ? roleData->QueryInfo10(item.m_dwData2) : nullptr;
         if (monster && roleDataEx && roleDataEx->QueryInfo25(static_cast<DWORD>(monster->nNameId))) {
             int count = GetMonsterFace()->GetFaceValue(static_cast<DWORD>(monster->nNameId), 0);
-            if (count == -1) count = static_cast<int>(v.dwG1);
-            const int target = static_cast<int>(v.dwG4);
+            if (count == -1) count = static_cast<int>(g1);
+            const int target = static_cast<int>(item.m_dwData4);
             lines.AddText(142521, WHITE, {monster->strName.c_str()});
-            lines.AddText(142522, WHITE, {std::min(count - static_cast<int>(v.dwG1), target)});
+            lines.AddText(142522, WHITE, {std::min(count - static_cast<int>(g1), target)});
             lines.AddText(142523, WHITE, {target});
         }
     }
@@ -566,8 +568,8 @@ void CMyShellDlg::ShowItemTip(CItem* pItem, int nPriceMode, int /*nSpare*/, int 
         lines.Add(pItem->GetName());
         // While the creature face window or the brood window is shown.
         if (useClass == 2 && (IsHoverSourceShown(69) || IsHoverSourceShown(61) || IsHoverSourceShown(64))) {
-            const int left = static_cast<int>(pItem->m_objTip.dwG4) -
-                             static_cast<int>((timeGetTime() - pItem->m_objTip.dwG4Tick) / 1000);
+            const int left = static_cast<int>(pItem->m_dwData4) -
+                             static_cast<int>((timeGetTime() - pItem->m_dwCountTick) / 1000);
             if (left >= 0 && left < 25 * 3600) {
                 TipBlink& blink = Blink();
                 if (!blink.bStarted) {
@@ -590,7 +592,7 @@ void CMyShellDlg::ShowItemTip(CItem* pItem, int nPriceMode, int /*nSpare*/, int 
         if (pItem->m_dwFlags != 0) status = DrawWrappedText(pItem->GetFlagText(6), 0, 0, width, FALSE, itemtip::RED);
         const int n = lines.nAmount + desc + status;
         int left = 0, top = 0;
-        if (pItem->m_objTip.dwG4 != 0) {
+        if (pItem->m_dwData4 != 0) {
             left = (source == 144 && !pointGiven) ? x + 20 - 25 : x - 25;
             top = y - (lines.nAmount + desc) * (fh + 2) - 35;
         } else if (!(source == 39 && !pointGiven)) {

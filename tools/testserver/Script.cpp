@@ -123,10 +123,11 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> trader.id >> trader.money >> trader.stones) && trader.id != 0;
             if (ok) script.traders.push_back(trader);
         } else if (verb == "wear") {
-            // wear <equipment position 1 to 12> <item type>
+            // wear <equipment position 1 to 12> <item type> [<growth value> [<linked type>]]
             WornScript worn;
             ok = static_cast<bool>(words >> worn.position >> worn.type) && worn.position >= 1 && worn.position <= 12 &&
                  worn.type != 0;
+            if (ok && words >> worn.growth) words >> worn.linked;
             if (ok) script.worn.push_back(worn);
         } else if (verb == "carry") {
             // carry <item type>: an item in the hero's bag on entering

@@ -205,10 +205,12 @@ struct WareScript {
 };
 
 // An item the hero wears when it enters the world: its equipment position
-// (1 to 12) and its item type.
+// (1 to 12), its item type, and its growth value and linked type (0: none).
 struct WornScript {
     unsigned position = 0;
     unsigned type = 0;
+    unsigned growth = 0;
+    unsigned linked = 0;
 };
 
 // A monster of the demo world (id 400001 to 599999) of a monster type of the

@@ -619,7 +619,8 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             OpenBooths();
             SendFriends(conn);
             SendChatFriends(conn);
-            for (const WornScript& worn : m_script.worn) SendNewItem(conn, worn.type, worn.position);
+            for (const WornScript& worn : m_script.worn)
+                SendNewItem(conn, worn.type, worn.position, worn.growth, worn.linked);
             if (!m_script.worn.empty()) Log("game: %zu worn items sent", m_script.worn.size());
             for (unsigned type : m_script.carried) SendNewItem(conn, type, kFirstBagPosition);
             if (!m_script.carried.empty()) Log("game: %zu carried items sent", m_script.carried.size());
@@ -1205,7 +1206,8 @@ void TestServer::HandleItem(Connection& conn, const char* pPacket, int nSize) {
     Log("game: %u x %u bought for %llu stones, %u left", nAmount, idType, ullCost, Hero().stones);
 }
 
-void TestServer::SendNewItem(Connection& conn, unsigned idType, unsigned ucPosition) {
+void TestServer::SendNewItem(Connection& conn, unsigned idType, unsigned ucPosition, unsigned dwValue36,
+                             unsigned dwValue40) {
     char item[CMsgItemInfo::MSG_FIXED_SIZE + 1] = {};
     msgbuild::PutHeader(item, sizeof item, 1008);
     msgbuild::PutDword(item + 4, Hero().script.id);
@@ -1216,6 +1218,8 @@ void TestServer::SendNewItem(Connection& conn, unsigned idType, unsigned ucPosit
     msgbuild::PutWord(item + 18, 1);
     item[20] = static_cast<char>(kNewItemAction);
     item[22] = static_cast<char>(ucPosition);
+    msgbuild::PutDword(item + 36, dwValue36);
+    msgbuild::PutDword(item + 40, dwValue40);
     SendPacket(conn, std::string(item, sizeof item));
 }
 

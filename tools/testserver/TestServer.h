@@ -152,7 +152,9 @@ private:
     void HandleItem(Connection& conn, const char* pPacket, int nSize);
     // A new item of the hero's (item message 1008, action 1) at a position:
     // an equipment position, or a bag.
-    void SendNewItem(Connection& conn, unsigned idType, unsigned ucPosition);
+    // A new item of the hero; value 36 is its growth, value 40 its linked type.
+    void SendNewItem(Connection& conn, unsigned idType, unsigned ucPosition, unsigned dwValue36 = 0,
+                     unsigned dwValue40 = 0);
     // A red line of the system channel (2005) to the hero: a refusal.
     void SendSystemLine(Connection& conn, const char* pszWords);
     // The hero's purse after a change (1017).

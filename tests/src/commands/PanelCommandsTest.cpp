@@ -80,10 +80,10 @@ TEST_F(PanelCommandsTest, MonsterFacesAskForTheCountsOfTheCountersTheHeroHolds) 
     // does; the bear's leaves it again.
     CItem* pWolves = new CItem(9501, 1000100);
     pWolves->SetKindName("KillCounting");
-    pWolves->m_dwGrowth = 3005;
+    pWolves->m_dwData2 = 3005;
     CItem* pBears = new CItem(9502, 1000100);
     pBears->SetKindName("KillCounting");
-    pBears->m_dwGrowth = 3006;
+    pBears->m_dwData2 = 3006;
     ASSERT_TRUE(g_objHero.AddPackageItem(pWolves, false, false));
     ASSERT_TRUE(g_objHero.AddPackageItem(pBears, false, false));
     g_objHero.DelPackageItem(9502, true);

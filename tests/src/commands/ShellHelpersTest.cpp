@@ -255,11 +255,11 @@ TEST_F(ShellHelpersTest, MemoryStoneCases) {
     EXPECT_EQ(g_objHero.m_idMemoryStone, 5040u);
     EXPECT_EQ(Posted(226), std::vector<DWORD>{1});
 
-    pStone->m_idMemoryMap = 1002;
+    pStone->m_nData1 = 1002;
     m_dlg.UseMemoryStone(pStone);
     EXPECT_EQ(LastLine(), "other map");
 
-    pStone->m_idMemoryMap = 1001;
+    pStone->m_nData1 = 1001;
     SetHeroStatusBit(68, true);
     m_dlg.UseMemoryStone(pStone);
     EXPECT_EQ(LastLine(), "Home stone cannot be used now");

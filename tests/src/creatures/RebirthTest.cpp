@@ -254,8 +254,11 @@ TEST_F(RebirthTest, AbsorbingDeputiesPullsAttributesUpAndCapsA8) {
     pSecond->SetBstAttr(29, 100);
     pMain->SetBstAttr(28, 5000);  // A1 = 50
     pFirst->SetBstAttr(28, 5100);  // one above
-    pMain->m_dwGrowth = 990;                      // A8
-    pFirst->m_dwGrowth = 2000;
+    CCreatureRecord luck{};
+    luck.dwLuck = 990;  // A8
+    pMain->SetCreatureRecord(luck);
+    luck.dwLuck = 2000;
+    pFirst->SetCreatureRecord(luck);
     pFirst->SetBstAttr(30, 7);  // B3, the main's is 0
     pMain->GetPetInfo()->dwClearedValue[3] = 3;
     pFirst->GetPetInfo()->nGrade = 99;   // below the lowest deputy score

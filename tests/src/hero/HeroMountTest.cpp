@@ -48,7 +48,9 @@ protected:
         CItem* pItem = new CItem;
         pItem->SetID(kPetItem);
         pItem->m_usLevel = static_cast<WORD>(nLevel);
-        pItem->m_dwGrowth = dwGrowth;
+        CCreatureRecord record{};
+        record.dwGrowth = dwGrowth;
+        pItem->SetCreatureRecord(record);
         pItem->m_usPetAmount = usAmount;
         pItem->m_dwTypeFlags = 4 | 8;
         testkit::PutInPackage(pItem);
@@ -94,7 +96,7 @@ TEST_F(HeroMountTest, GrowthOfTenThousandIsTheYoungestPetThatMounts) {
     CItem* pItem = PetItem(10, 9999);
     EXPECT_FALSE(g_objHero.MountPet(kPetItem));
     EXPECT_EQ(CountChat("pet too young"), 1u);
-    pItem->m_dwGrowth = 10000;
+    pItem->GetCreatureRecord()->dwGrowth = 10000;
     Forget();
     EXPECT_TRUE(g_objHero.MountPet(kPetItem));
     EXPECT_EQ(CountChat("pet too young"), 0u);
@@ -125,7 +127,7 @@ TEST_F(HeroMountTest, StrongMapsNeedLevelThirtyFiveUnlessThePetRides) {
     g_objHero.RemovePetRole(pPet->GetRoleId());
     delete pPet;
 
-    pItem->m_dwGrowth = 35000;
+    pItem->GetCreatureRecord()->dwGrowth = 35000;
     Forget();
     EXPECT_TRUE(g_objHero.MountPet(kPetItem));
     EXPECT_TRUE(g_objHero.CanAutoMount(pItem));

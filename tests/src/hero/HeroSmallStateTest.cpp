@@ -142,9 +142,9 @@ TEST_F(HeroSmallStateTest, SecurityAdviceWeighsTheValuablesOncePerDay) {
     freshDay();
     CItem* pPet = testkit::PutInPackage(904, 1000000, 2);
     pPet->SetCreatureRecord(CCreatureRecord{});
-    pPet->m_dwGrowth = 14999;
+    pPet->GetCreatureRecord()->dwGrowth = 14999;
     EXPECT_EQ(hero.ShowSecurityAdvice(3), -1) << "level 14 is not enough";
-    pPet->m_dwGrowth = 15000;
+    pPet->GetCreatureRecord()->dwGrowth = 15000;
     hero.ShowSecurityAdvice(3);
     EXPECT_EQ(advised(0), 1u);
     hero.ClearPackages();

@@ -3,6 +3,8 @@
 // warnings, invitations, and the other places items are put.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -10,6 +12,10 @@
 #include "hero/KeyedDataMgr.h"
 #include "messages/MsgItemInfo.h"
 #include "role/Dummy.h"
+#include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
+#include "shell/ItemTip.h"
+#include "shell/MyShellDlg.h"
 #include "tests/src/messages/ItemTestKit.h"
 #include "views/ChatLinkMgr.h"
 
@@ -31,6 +37,7 @@ struct InfoFields {
     uint8_t ucLevel = 0;
     int32_t nValueWord = 0;
     uint32_t dwState = 0;
+    uint32_t dw36 = 36, dw40 = 40, dw44 = 44;
     int32_t nSecondsLeft = 0;
     uint32_t dwProgress = 0;
     uint8_t ucStatus = 0;
@@ -42,7 +49,7 @@ std::string InfoPacket(const InfoFields& f) {
     testkit::PacketWriter w(1008);
     w.U32(f.idOwner).U32(f.idItem).U32(f.idType).U16(f.usAmount).U16(f.usLimit).U8(f.ucAction).U8(f.ucProperty)
         .U8(f.ucPosition).U8(1).U8(2).U8(3).U8(4).U8(f.ucLevel).U32(static_cast<uint32_t>(f.nValueWord))
-        .U32(f.dwState).U32(36).U32(40).U32(44).U8(48).U8(49).U8(50).U8(51).U8(52).Zeros(3).U32(56)
+        .U32(f.dwState).U32(f.dw36).U32(f.dw40).U32(f.dw44).U8(48).U8(49).U8(50).U8(51).U8(52).Zeros(3).U32(56)
         .U32(static_cast<uint32_t>(f.nSecondsLeft)).U32(f.dwProgress).U32(68).U8(f.ucStatus).U8(f.ucAddMode).U8(74);
     if (!f.strings.empty()) w.Strings(f.strings);
     return w.Build();
@@ -137,6 +144,58 @@ TEST_F(MsgItemInfoTest, AHelpTipRecordOfTheTypeShowsItsTip) {
     EXPECT_EQ(hero.GetHelpTipState(), 0);
     hero.m_bHelpTipsOn = FALSE;
     hero.ResetHelpTips();
+}
+
+// The record's value word and values 36, 40 and 44 are the general values G1
+// to G4 that the item tooltip reads by the item's kind.
+TEST_F(MsgItemInfoTest, TheTooltipShowsTheGeneralValuesTheRecordBrings) {
+    constexpr DWORD kChatEffectType = 1000011;
+    m_folder.Write("data/text/general.txt",
+                   "10120\tGrowth %d\n10118\tLinked %s\n140870\tCrystal %d\n142403\tUntil %d-%d-%d\n");
+    m_folder.Write("data/clientdata/27.tsv", "Name\tType\nExpcrystal\t1090001\nChatEffect\t1000011\n");
+    platform::data::ReloadDataLibraries();
+    ItemTypeInfo record;
+    record.SetName("chat effect");
+    GetItemTypeData()->SetItemType(kChatEffectType, record);
+    const struct {
+        DWORD idType;
+        int32_t nValueWord;
+        uint32_t dw36, dw40, dw44;
+        std::string line;
+    } kCases[] = {
+        {itemkit::kSwordType, 0, 200, 0, 0, "Growth 4"},  // G2: (200 / 2) to the third root
+        {itemkit::kSwordType, 0, 0, itemkit::kPotionType, 0, "Linked type1000005"},  // G3
+        {itemkit::kCrystalType, 5000, 0, 0, 0, "Crystal 5000"},                    // G1
+        {kChatEffectType, 0, 0, 0, 20270105, "Until 2027-1-5"},                       // G4
+    };
+    DWORD idItem = 30;
+    for (const auto& c : kCases) {
+        InfoFields f = Item(++idItem);
+        f.idType = c.idType;
+        f.nValueWord = c.nValueWord;
+        f.dw36 = c.dw36;
+        f.dw40 = c.dw40;
+        f.dw44 = c.dw44;
+        Run(InfoPacket(f));
+        const CItem* pItem = g_objHero.FindItem(idItem, 1);
+        ASSERT_NE(pItem, nullptr) << c.line;
+        ItemTipLines lines;
+        BuildItemTipLines(*pItem, 0, FALSE, 0, lines);
+        std::vector<std::string> texts(lines.szLine, lines.szLine + lines.nAmount);
+        EXPECT_TRUE(std::find(texts.begin(), texts.end(), c.line) != texts.end()) << c.line;
+    }
+    // The tooltip of a sword that brings both, drawn.
+    if (const char* out = std::getenv("VARNEL_GROWTHTIP_PNG")) {
+        InfoFields f = Item(++idItem);
+        f.idType = itemkit::kSwordType;
+        f.dw36 = 200;
+        f.dw40 = itemkit::kPotionType;
+        Run(InfoPacket(f));
+        CMyShellDlg dlg;
+        dlg.ShowItemTip(g_objHero.FindItem(idItem, 1), 0, 1, 0, 300, 200);
+        CMyBitmap::Flip(nullptr, nullptr, nullptr);
+        EXPECT_TRUE(platform::gfx::SavePng(platform::gfx::ScreenImage(), out));
+    }
 }
 
 TEST_F(MsgItemInfoTest, UnknownTypeIsLogged) {

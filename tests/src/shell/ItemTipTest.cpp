@@ -202,8 +202,8 @@ TEST_F(ItemTipTest, ACountdownInItsLastMinuteBlinksWhiteAndRed) {
     CMyShellDlg dlg;
     CItem egg(1, 10800001);
     egg.SetName("Egg");
-    egg.m_objTip.dwG4 = 30;
-    egg.m_objTip.dwG4Tick = timeGetTime();
+    egg.m_dwData4 = 30;
+    egg.m_dwCountTick = timeGetTime();
     int redFrames = 0, whiteFrames = 0;
     for (int frame = 0; frame < 8; ++frame) {
         platform::gfx::ResetForTest();
@@ -332,17 +332,17 @@ TEST_F(ItemTipTest, AMemoryStoneShowsItsMapAndPlace) {
     ClearMapInfoCache();
     CItem stone(9, 110000);
     stone.SetKindName("MemoryStone");
-    stone.m_objTip.dwG1 = 1001;
-    stone.m_dwGrowth = 31;
-    stone.m_idLinkedType = 47;
+    stone.m_nData1 = 1001;
+    stone.m_dwData2 = 31;
+    stone.m_dwData3 = 47;
     DWORD color = 0;
     const ItemTipLines withMap = Build(stone);
     EXPECT_TRUE(Has(withMap, "PineVale at 31,47", &color));
     EXPECT_EQ(color, itemtip::LILAC);
     // An unknown map, or no map stored, shows no line.
-    stone.m_objTip.dwG1 = 1002;
+    stone.m_nData1 = 1002;
     EXPECT_EQ(Build(stone).nAmount, withMap.nAmount - 1);
-    stone.m_objTip.dwG1 = 0;
+    stone.m_nData1 = 0;
     EXPECT_EQ(Build(stone).nAmount, withMap.nAmount - 1);
     ClearMapInfoCache();
 }
@@ -354,9 +354,9 @@ TEST_F(ItemTipTest, AKillCounterShowsItsMonsterTheKillsSinceItsStartAndTheTarget
     platform::data::ReloadDataLibraries();
     CItem counter(11, 110000);
     counter.SetKindName("KillCounting");
-    counter.m_dwGrowth = 3005;  // G2: the monster kind
-    counter.m_objTip.dwG1 = 10;  // the count when it started
-    counter.m_objTip.dwG4 = 50;  // the target
+    counter.m_dwData2 = 3005;  // G2: the monster kind
+    counter.m_nData1 = 10;  // the count when it started
+    counter.m_dwData4 = 50;  // the target
     auto killed = [&]() {
         const ItemTipLines lines = Build(counter);
         for (int i = 0; i + 2 < lines.nAmount; ++i)
@@ -380,9 +380,9 @@ TEST_F(ItemTipTest, AKillCounterShowsItsMonsterTheKillsSinceItsStartAndTheTarget
         EXPECT_TRUE(platform::gfx::SavePng(platform::gfx::ScreenImage(), out));
     }
     // A monster without a face record, or an unknown one, shows nothing.
-    counter.m_dwGrowth = 3006;
+    counter.m_dwData2 = 3006;
     EXPECT_FALSE(Has(Build(counter), "Target 50"));
-    counter.m_dwGrowth = 3007;
+    counter.m_dwData2 = 3007;
     EXPECT_FALSE(Has(Build(counter), "Target 50"));
     GetMonsterFace()->ClearFaceValues();
 }

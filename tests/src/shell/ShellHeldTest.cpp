@@ -292,7 +292,7 @@ TEST_F(ShellHeldTest, AValuableItemOnTheSellListAsksFirst) {
         SentPackets();
         m_received.clear();
         CItem* pItem = Item(9000 + dwGrowth, 1000001);
-        pItem->m_dwGrowth = dwGrowth;
+        pItem->m_dwData2 = dwGrowth;
         g_bHoldingIcon = 1;
         m_dlg.GetHeld().dwGridCode = 21;
         m_dlg.GetHeld().dwKey = pItem->GetID();

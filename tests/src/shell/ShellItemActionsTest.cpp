@@ -355,7 +355,7 @@ TEST_F(ShellItemActionsTest, ALockedItemGetsAMessageBoxAndALinkedTypeAConfirm) {
 
     // Equipment of use class 0 with a linked type (value G3) asks first.
     CItem* pLinked = Item(6102, 190000);
-    pLinked->m_idLinkedType = 190010;
+    pLinked->m_dwData3 = 190010;
     HoldBag(pLinked, 1);
     m_dlg.UseHeldItemAt(3, 4);
     const auto confirms = TakeConfirms();

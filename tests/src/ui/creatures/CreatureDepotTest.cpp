@@ -107,8 +107,9 @@ TEST_F(CreatureDepotTest, ListingTheDepotGivesTheDaysAdviceForAGrownCreature) {
     hero.m_nAdviceRole = 2;
     kit.Shell().Folder().Write("ini/GameSetUp.ini", "[Other]\nKey=1\n");
     CItem* pPet = testkit::PutInPackage(904, 1000000, 2);
-    pPet->SetCreatureRecord(CCreatureRecord{});
-    pPet->m_dwGrowth = 15000;
+    CCreatureRecord record{};
+    record.dwGrowth = 15000;
+    pPet->SetCreatureRecord(record);
     Open(1, 10);
     EXPECT_TRUE(kit.GotCommand(1197, 143500));
     // Once a day: the next listing keeps quiet.
