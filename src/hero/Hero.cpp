@@ -34,6 +34,7 @@
 #include "platform/partners/ChaterInfoMgr.h"
 #include "platform/scene3d/Game3DEffect.h"
 #include "hero/LuckTerraMgr.h"
+#include "role/FlowerRank.h"
 #include "role/GamePlayerSet.h"
 #include "role/GameUI.h"
 #include "role/ScreenEffectManager.h"
@@ -116,6 +117,9 @@ CHero::CHero()
     m_dwKoDuration = kHeroKoDuration;
     m_bTesterMode = FALSE;
     m_dwProcessId = static_cast<DWORD>(::getpid());
+    // The hero, as every player, holds its flower ranks: the rose windows
+    // read them and the flower rank messages fill them.
+    SetFlowerRank(std::make_unique<CFlowerRank>());
     InitOwn();
 }
 

@@ -1398,16 +1398,18 @@ public:
     void SetStatusIconValueD(int nValue) { m_icon.nValueD = nValue; }
     // The hero's cultivation stage (1 to 3), 0 without one.
     int HasCultivation() const { return m_icon.nCultivation; }
-    // The hero's four rose counts.
+    // The hero's four rose counts, all red, today's red, all white and
+    // today's white: the two flower pairs (red first), each its value and
+    // its count.
     void GetRoseCounts(int& n1, int& n2, int& n3, int& n4) const {
-        n1 = m_icon.anRoseCount[0], n2 = m_icon.anRoseCount[1], n3 = m_icon.anRoseCount[2], n4 = m_icon.anRoseCount[3];
+        n1 = static_cast<int>(m_dwFlowerData[0]), n2 = static_cast<int>(m_dwFlowerCount[0]);
+        n3 = static_cast<int>(m_dwFlowerData[1]), n4 = static_cast<int>(m_dwFlowerCount[1]);
     }
     struct CIconValues {
         BYTE ucFlagA = 0, ucFlagB = 0, ucFlagC = 0;
         DWORD dwEndA = 0, dwEndB = 0, dwEventEnd = 0;
         int nAmount = 0;
         int nValueB = 0, nValueC = 0, nValueD = 0, nValueE = 0, nValueH = 0, nValueI = 0, nValueJ = 0;
-        int anRoseCount[4] = {};
         int nCultivation = 0;
     };
     CIconValues m_icon;

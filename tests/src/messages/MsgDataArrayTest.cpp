@@ -28,6 +28,7 @@
 #include "views/CorpsWarManager.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/HeroPackages.h"
+#include "ui/relations/DlgRoseRank.h"
 
 namespace {
 
@@ -500,6 +501,16 @@ TEST_F(MsgDataArrayTest, PlayersAndOrganisationsTable) {
     Run(DataValues(_DATAARRAY_FLOWER_SORT, {kDataRoleId, 1, 9, 10}));
     EXPECT_EQ(m_pRole->GetFlowerRank()->GetRankB(0), 9);
     EXPECT_EQ(m_pRole->GetFlowerRank()->GetRankA(0), 1);
+    // The hero holds its ranks from the start: the rose window reads the red
+    // and white ranks that 108 and 109 bring for the hero.
+    Run(DataValues(_DATAARRAY_FLOWER_SORT_QUERY, {worldkit::kHeroId, 57, 0, 12, 0}));
+    int nRed = 0, nWhite = 0;
+    ASSERT_TRUE(CDlgRoseRank::GetHeroRanks(nRed, nWhite));
+    EXPECT_EQ(nRed, 57);
+    EXPECT_EQ(nWhite, 12);
+    Run(DataValues(_DATAARRAY_FLOWER_SORT, {worldkit::kHeroId, 1, 30, 0}));
+    ASSERT_TRUE(CDlgRoseRank::GetHeroRanks(nRed, nWhite));
+    EXPECT_EQ(nWhite, 30);
 
     // 199 and 202 stay inert while the tutor panel and the player information are off.
     Clear();

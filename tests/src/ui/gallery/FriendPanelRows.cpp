@@ -377,6 +377,12 @@ GALLERY_ROW(CDlgRoseRank, "the rose status icon opens the red ranking on page 6,
     g_objHero.SetFlowerRank(std::move(pRank));
     const std::string strName = g_objHero.GetName();
     g_objHero.SetName("Varn");
+    // The rose counts a heroine gets on entering: all red and today's, all white and today's.
+    const DWORD dwLook = g_objHero.GetLook();
+    g_objHero.SetLook(1002);
+    kit.Receive(testkit::PacketWriter(2036).U8(106).U8(4).U16(0).U32(834).U32(12).U32(210).U32(3).Build());
+    kit.RunFrames(1);
+    g_objHero.SetLook(dwLook);
     g_nRoseRankPage = 6;
     kit.Command(551, 1000);
     std::vector<std::string> rows;
@@ -389,7 +395,8 @@ GALLERY_ROW(CDlgRoseRank, "the rose status icon opens the red ranking on page 6,
     kit.AtEnd([strName] {
         GetDlgRoseRank().ShowWindow(SW_HIDE);
         g_objHero.SetName(strName.c_str());
-        g_objHero.SetFlowerRank(nullptr);
+        g_objHero.SetFlowerInfo(0, 0, 0, 0);
+        g_objHero.SetFlowerRank(std::make_unique<CFlowerRank>());
         g_objHero.ClearRoseRecords();
         g_objHero.SetRankingList(1000, {}, 0);
         g_nRoseRankPage = 0;

@@ -523,7 +523,7 @@ TEST_F(StatusIconBarTest, RoseIconOpensTheRankingPageOfTheBetterRank) {
     }
     // Unranked with counts: the ranking is asked for at most every 5 s.
     ranking.SetRanks(0, 0, 0, 0);
-    g_objHero.m_icon.anRoseCount[0] = 3;
+    g_objHero.SetFlowerInfo(3, 0, 0, 0);
     rose.Process();
     m_main.Clear();
     rose.OnClick();
@@ -531,6 +531,7 @@ TEST_F(StatusIconBarTest, RoseIconOpensTheRankingPageOfTheBetterRank) {
     m_clock.Advance(5000);
     rose.OnClick();
     EXPECT_EQ(m_main.DataOf(251).size(), 2u);
+    g_objHero.SetFlowerInfo(0, 0, 0, 0);
     g_pRoseRanking = nullptr;
 }
 

@@ -34,7 +34,7 @@ protected:
     }
     ~RoseRankTest() override {
         Window().ShowWindow(SW_HIDE);
-        g_objHero.SetFlowerRank(nullptr);
+        g_objHero.SetFlowerRank(std::make_unique<CFlowerRank>());
         g_objHero.ClearRoseRecords();
         g_objHero.m_vecRoseCount.clear();
         g_objHero.SetRankingList(1000, {}, 0);
@@ -179,6 +179,38 @@ TEST_F(RoseRankTest, TodaysSendersPageTenAtATimeWithoutGoingRound) {
     EXPECT_EQ(std::string(Window().m_lstSender.GetText(0)).substr(0, 13), "Giver20      ");
     road.Click(Window(), CDlgRoseRank::IDC_PAGE_A);
     EXPECT_EQ(Window().m_nPage, 2);
+}
+
+// The rose counts are the hero's two flower pairs: the flower counts sent on
+// entering (data array 106, to a hero of look digit 2) and a rose received
+// since (107) show as today's and all roses of each colour.
+TEST_F(RoseRankTest, TheCountsShowTheFlowerPairsTheServerSent) {
+    const DWORD dwLook = g_objHero.GetLook();
+    g_objHero.SetLook(1002);
+    auto dataArray = [this](BYTE ucAction, std::vector<uint32_t> values) {
+        testkit::PacketWriter w(2036);
+        w.U8(ucAction).U8(static_cast<uint8_t>(values.size())).U16(0);
+        for (uint32_t v : values) w.U32(v);
+        road.Kit().Receive(w.Build());
+        road.Frames();
+    };
+    auto counts = [this] {
+        std::vector<std::string> out;
+        for (const CKvStatic& count : Window().m_staCount) out.push_back(count.GetWindowTextString());
+        return out;
+    };
+    // All red 120 with 7 today, all white 40 with 2 today.
+    dataArray(106, {120, 7, 40, 2});
+    road.Post(551, 1000);
+    ASSERT_TRUE(Window().IsWindowVisible());
+    // Today's red, all red, today's white, all white.
+    EXPECT_EQ(counts(), (std::vector<std::string>{"7", "120", "2", "40"}));
+    // A red rose for the hero from another player.
+    dataArray(107, {1000999, g_objHero.GetID(), 0, 121, 8, 0});
+    road.Post(551, 1000);
+    EXPECT_EQ(counts(), (std::vector<std::string>{"8", "121", "2", "40"}));
+    g_objHero.SetFlowerInfo(0, 0, 0, 0);
+    g_objHero.SetLook(dwLook);
 }
 
 TEST_F(RoseRankTest, AHeroWithoutAFlowerRankChangesNothing) {
