@@ -1,6 +1,5 @@
 // The hero's speech decoration: a flower reward that wraps the hero's chat
-// lines in a decoration tag. So far: whether one is active and its id, set by
-// the flower information (the flower information message fills it).
+// lines in a decoration tag. Whether one is active and its id.
 #pragma once
 
 class CSpeechDecoration {

@@ -186,6 +186,7 @@ BOOL CMyShellDlg::ClickRoleInMode(CPlayer* pRole, UINT nFlags, int, int) {
             return TRUE;
         }
         if (!hero.GetTeamMember(idRole) && IsRequestRefused(pRole, 6, 170059)) return TRUE;
+        // No message fills the known names, so in play the request goes out.
         if (hero.IsKnownName(pRole->GetName())) {
             ShowConfirmBox(1001, pRole->GetName(), static_cast<int>(idRole));
             return TRUE;

@@ -459,6 +459,8 @@ int CDlgChatBar::DecorateChatLine(const char* pszSource, char* pszDest, int nSiz
     SafeStrCopy(pszDest, nSize, pszSource);
     const int nLength = static_cast<int>(std::strlen(pszSource));
     if (nLength >= nSize || nLength + 3 > nSize) return 0;
+    // No message carries a decoration id (the flower messages bring counts
+    // and ranks only), so in play none is active.
     const CSpeechDecoration& decoration = g_objHero.m_objSpeechDecoration;
     if (decoration.IsActive()) {
         IRoleData* pData = RoleDataQuery();
