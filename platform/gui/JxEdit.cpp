@@ -329,7 +329,9 @@ void CJxEdit::ShowContent() {
         int from = std::max(line.nStart, m_nSelStart);
         int to = std::min(line.nStart + line.nLength, m_nSelEnd);
         if (focus && to > from) {
-            CMyBitmap::ShowBlock(xOf(line.nStart, from), y, xOf(line.nStart, to), y + size, 0x80000000 | m_dwCaretColor);
+            // A space a wrapped line ends in may pass the edge: the mark stops there.
+            const int right = std::min<int>(xOf(line.nStart, to), m_rcWindow.right);
+            CMyBitmap::ShowBlock(std::min<int>(xOf(line.nStart, from), right), y, right, y + size, 0x80000000 | m_dwCaretColor);
         }
         std::string shown = m_strText.substr(line.nStart, line.nLength);
         if (m_bPassword) shown.assign(shown.size(), '*');
