@@ -79,20 +79,36 @@ std::vector<CJxEdit::Line> CJxEdit::Lines() const {
     std::vector<Line> lines;
     const int size = static_cast<int>(m_strText.size());
     int start = 0;
+    // Where the line may break last: after a space, or before or after a
+    // double-byte character; the line's start when it has no such place.
+    int brk = 0;
     int i = 0;
     while (i < size) {
         if (m_bMultiLine && m_strText[i] == '\r' && i + 1 < size && m_strText[i + 1] == '\n') {
             lines.push_back(Line{start, i - start});
             i += 2;
-            start = i;
+            start = brk = i;
             continue;
         }
-        int next = NextCharEnd(m_strText, i);
+        const int next = NextCharEnd(m_strText, i);
+        const bool pair = next - i == 2;
         if (m_bMultiLine && m_nMaxLineLen > 0 && next - start > m_nMaxLineLen) {
-            lines.push_back(Line{start, i - start});
-            start = i;
+            if (m_strText[i] == ' ') {
+                // A space that does not fit ends the line; it is not carried over.
+                lines.push_back(Line{start, next - start});
+                start = brk = next;
+                i = next;
+                continue;
+            }
+            // A word moves to the next line whole when the line has an earlier
+            // place to break at; a longer word breaks between characters.
+            const int at = !pair && brk > start ? brk : i;
+            lines.push_back(Line{start, at - start});
+            start = brk = at;
         }
+        if (pair && i > start) brk = i;
         i = next;
+        if (pair || m_strText[i - 1] == ' ') brk = i;
     }
     lines.push_back(Line{start, size - start});
     return lines;
@@ -313,7 +329,9 @@ void CJxEdit::ShowContent() {
         int from = std::max(line.nStart, m_nSelStart);
         int to = std::min(line.nStart + line.nLength, m_nSelEnd);
         if (focus && to > from) {
-            CMyBitmap::ShowBlock(xOf(line.nStart, from), y, xOf(line.nStart, to), y + size, 0x80000000 | m_dwCaretColor);
+            // A space a wrapped line ends in may pass the edge: the mark stops there.
+            const int right = std::min<int>(xOf(line.nStart, to), m_rcWindow.right);
+            CMyBitmap::ShowBlock(std::min<int>(xOf(line.nStart, from), right), y, right, y + size, 0x80000000 | m_dwCaretColor);
         }
         std::string shown = m_strText.substr(line.nStart, line.nLength);
         if (m_bPassword) shown.assign(shown.size(), '*');

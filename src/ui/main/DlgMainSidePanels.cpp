@@ -148,6 +148,9 @@ void CDlgMain::OpenLinkedDepot() {
     m.m_dlgBestionMain.SetSource(0);
     m.m_dlgBestionMain.ShowWindow(SW_SHOW);
     m.m_dlgBestionMain.SelectBestion(0);
+    // The creature window is wider than the room beside the bag: the bag
+    // stays in front of it, so that its cells are not hidden.
+    m.m_dlgItemBag.BringWindowToTop();
     const DWORD dwVip = HeroVipLevel();
     if (PassesVipTest()) {
         m.m_dlgBestionDepot[0].SetMode(0);

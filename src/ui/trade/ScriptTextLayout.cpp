@@ -32,7 +32,37 @@ BOOL ReadScriptColorTag(const std::string& strContent, DWORD& dwColor) {
     return TRUE;
 }
 
-std::vector<ScriptTextSegment> LayoutScriptText(const char* pszText, int nFontSize, DWORD dwColor, int nWrapBytes) {
+namespace {
+
+// The bytes of the word that starts at pszWord: up to a space, a line feed,
+// a double-byte character (a line may break before one) or the end; colour
+// tags take no width, nor does a "<" that opens no tag.
+int WordBytes(const char* pszWord) {
+    int nBytes = 0;
+    for (const char* p = pszWord; *p && *p != ' ' && *p != '\n';) {
+        if (static_cast<unsigned char>(*p) >= 0x81 && p[1]) break;
+        if (p[0] == '<' && p[1] == '/') {
+            const char* pEnd = std::strchr(p + 2, '>');
+            DWORD dwColor = 0;
+            if (!pEnd) {
+                ++p;
+                continue;
+            }
+            if (ReadScriptColorTag(std::string(p + 2, static_cast<size_t>(pEnd - p - 2)), dwColor)) {
+                p = pEnd + 1;
+                continue;
+            }
+        }
+        ++nBytes;
+        ++p;
+    }
+    return nBytes;
+}
+
+}  // namespace
+
+std::vector<ScriptTextSegment> LayoutScriptText(const char* pszText, int nFontSize, DWORD dwColor, int nWrapBytes,
+                                                BOOL bWordWrap) {
     std::vector<ScriptTextSegment> out;
     if (!pszText) return out;
     const int nWrap = nWrapBytes > 0 ? nWrapBytes : kScriptDefaultWrap;
@@ -42,6 +72,7 @@ std::vector<ScriptTextSegment> LayoutScriptText(const char* pszText, int nFontSi
     cur.dwColor = dwColor | kScriptOpaque;
     int nLine = 0;
     int nLineBytes = 0;
+    bool bWrapped = false;  // the line began at a wrap, not at a line feed
     auto close = [&]() {
         if (!cur.strText.empty()) out.push_back(cur);
         cur.strText.clear();
@@ -77,15 +108,36 @@ std::vector<ScriptTextSegment> LayoutScriptText(const char* pszText, int nFontSi
         }
         if (ch == '\n') {
             nextLine();
+            bWrapped = false;
             ++i;
             continue;
         }
+        if (bWordWrap && ch == ' ') {
+            // A space a wrap left at the start of a line is not drawn; one
+            // before a word that would pass the width breaks the line there.
+            if (nLineBytes == 0 && bWrapped) {
+                ++i;
+                continue;
+            }
+            if (nLineBytes > 0 && nLineBytes + 1 + WordBytes(pszText + i + 1) > nWrap) {
+                nextLine();
+                bWrapped = true;
+                ++i;
+                continue;
+            }
+        }
         const bool bDouble = static_cast<unsigned char>(ch) >= 0x81 && i + 1 < nLength;
         const size_t nWidth = bDouble ? 2 : 1;
+        // A pair that would pass the width starts the next line.
+        if (bWordWrap && bDouble && nLineBytes > 0 && nLineBytes + 2 > nWrap) nextLine();
         cur.strText.append(pszText + i, nWidth);
         nLineBytes += static_cast<int>(nWidth);
         i += nWidth;
-        if (nLineBytes >= nWrap) nextLine();
+        bWrapped = false;
+        if (nLineBytes >= nWrap) {
+            nextLine();
+            bWrapped = true;
+        }
     }
     close();
     return out;

@@ -21,8 +21,11 @@ struct ScriptTextSegment {
 constexpr int kScriptLineGap = 5;
 
 // The segments of a text in font size nFontSize, starting in dwColor, wrapped
-// at nWrapBytes bytes (48 when 0 or less). Empty runs make no segment.
-std::vector<ScriptTextSegment> LayoutScriptText(const char* pszText, int nFontSize, DWORD dwColor, int nWrapBytes);
+// at nWrapBytes bytes (48 when 0 or less). Empty runs make no segment. With
+// bWordWrap a word that would pass the width moves to the next line whole
+// when a space stands before it, and that space is not drawn.
+std::vector<ScriptTextSegment> LayoutScriptText(const char* pszText, int nFontSize, DWORD dwColor, int nWrapBytes,
+                                                BOOL bWordWrap = FALSE);
 
 // The colour of a tag's content between "</" and ">" (its "#" included);
 // FALSE when the content is no colour tag.

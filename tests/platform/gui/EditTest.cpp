@@ -214,6 +214,41 @@ TEST_F(EditTest, MultiLineEditBreaksLinesWithReturn) {
     EXPECT_EQ("ab", kit.Text(dlg, 1002));
 }
 
+// The lines a multi-line edit shows for a text, each as its bytes.
+std::vector<std::string> EditLines(const CJxEdit& edit, const std::string& text) {
+    std::vector<std::string> lines;
+    for (int k = 0; k < edit.GetLineCount(); ++k)
+        lines.push_back(text.substr(static_cast<size_t>(edit.GetLineIndex(k)), static_cast<size_t>(edit.GetLineLength(k))));
+    return lines;
+}
+
+TEST_F(EditTest, MultiLineEditWrapsWordsWholeAndNeverSplitsAPair) {
+    edit->PreSetParam(TRUE, 0, 0xffffff);
+    const size_t n = static_cast<size_t>(edit->GetMaxLineLength());
+    ASSERT_GT(n, 6u);
+    const std::string a(n, 'a');
+    std::string pairs;
+    for (size_t k = 0; k < n / 2; ++k) pairs += kZhong;
+    const struct {
+        const char* name;
+        std::string text;
+        std::vector<std::string> lines;
+    } kCases[] = {
+        {"a word that would pass the edge moves whole", "aaa " + std::string(n - 3, 'b'), {"aaa ", std::string(n - 3, 'b')}},
+        {"a word longer than a line breaks inside", a + "aaaaa", {a, "aaaaa"}},
+        {"the space at the edge stays on its line", a + " b", {a + " ", "b"}},
+        {"pairs break between each other", pairs + kWen, {pairs, kWen}},
+        {"a pair that does not fit starts the next line", a.substr(1) + kWen, {a.substr(1), kWen}},
+        {"a word after a pair moves whole", kWen + std::string(n - 1, 'b'), {kWen, std::string(n - 1, 'b')}},
+        {"a return still ends a line", "ab\r\ncd", {"ab", "cd"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        edit->SetWindowTextA(c.text.c_str());
+        EXPECT_EQ(EditLines(*edit, c.text), c.lines);
+    }
+}
+
 TEST_F(EditTest, SingleLineEditIgnoresReturnAndControlCharacters) {
     kit.Type("a\t\x01");
     kit.Key(VK_RETURN);

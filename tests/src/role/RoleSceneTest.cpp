@@ -17,11 +17,9 @@ namespace {
 class RoleSceneTest : public rolekit::RoleTest {};
 
 TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
-    // The sample client's pictures and effects (its digits among them), with
-    // bubbles of this scene's own colours.
+    // The sample client's pictures and effects: its digits and its balloon.
     std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
-    m_folder.Write("ani/common.ani", "[Dialog]\nFrames=2\nFrame0=#FF3A4A78 180x64\nFrame1=#FF5A3A68 180x64\n");
     platform::data::ReloadDataLibraries();
     ASSERT_EQ(CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 0), 1);
     ASSERT_TRUE(CMyBitmap::Begin3D());
@@ -58,10 +56,15 @@ TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
     std::error_code ec;
     std::filesystem::create_directories(VARNEL_SCREENS_DIR, ec);
     ASSERT_TRUE(platform::gfx::SavePng(s, std::string(VARNEL_SCREENS_DIR) + "/role-scene.png"));
-    int nBubble = 0;
-    for (uint32_t p : s.pixels)
-        nBubble += (p & 0x00FFFFFF) == 0x3A4A78u;
-    EXPECT_GT(nBubble, 1000);  // a bubble that opens to the right
+    // Each balloon is filled with the sample's bubble colour and stands
+    // where its frame is drawn: from the role's anchor to the right.
+    for (const Spot& spot : spots) {
+        int nBubble = 0;
+        for (int y = spot.y - 200; y < spot.y - 110; ++y)
+            for (int x = spot.x; x < spot.x + 184; ++x)
+                nBubble += (s.pixels[static_cast<size_t>(y) * s.width + x] & 0x00FFFFFF) == 0x2C3858u;
+        EXPECT_GT(nBubble, 8000) << spot.pszSay;
+    }
 }
 
 }  // namespace

@@ -112,6 +112,43 @@ TEST(ScriptTextLayout, ColourTagsAndWrapsMakeSegments) {
     EXPECT_TRUE(LayoutScriptText(nullptr, s, c, 0).empty());
 }
 
+// The lines of a laid-out text, the segments of one line joined.
+std::vector<std::string> ScriptLines(const std::vector<ScriptTextSegment>& seg, int s) {
+    std::vector<std::string> lines;
+    for (const ScriptTextSegment& one : seg) {
+        const size_t nLine = static_cast<size_t>(one.nY / (s + 5));
+        if (lines.size() <= nLine) lines.resize(nLine + 1);
+        lines[nLine] += one.strText;
+    }
+    return lines;
+}
+
+TEST(ScriptTextLayout, WordWrapMovesWholeWordsAndKeepsPairsWhole) {
+    const int s = 12;
+    const std::string kPair = "\xC4\xE3";
+    const struct {
+        const char* name;
+        std::string text;
+        int nWrap;
+        std::vector<std::string> lines;
+    } kCases[] = {
+        {"a word that would pass the width moves", "closed since the storm", 12, {"closed since", "the storm"}},
+        {"tags take no width in the word", "closed </#R>since</#W> x", 8, {"closed", "since x"}},
+        {"a word longer than a line breaks inside", "ab abcdefghij", 6, {"ab", "abcdef", "ghij"}},
+        {"a space a wrap leaves at a line start goes", "abcdef ghi", 6, {"abcdef", "ghi"}},
+        {"a line feed keeps a leading space", "ab\n cd", 6, {"ab", " cd"}},
+        {"pairs break between each other", kPair + kPair + kPair + kPair, 6, {kPair + kPair + kPair, kPair}},
+        {"a space before pairs does not move them", "ab " + kPair + kPair + kPair, 6, {"ab " + kPair, kPair + kPair}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ScriptLines(LayoutScriptText(c.text.c_str(), s, 0xFFFFFF, c.nWrap, TRUE), s), c.lines);
+    }
+    SCOPED_TRACE("without word wrap a word breaks at the width");
+    EXPECT_EQ(ScriptLines(LayoutScriptText("closed since the storm", s, 0xFFFFFF, 12), s),
+              (std::vector<std::string>{"closed since", " the storm"}));
+}
+
 class NpcScriptDialogTest : public ::testing::Test {
 protected:
     void SetUp() override { GetChatMsgManager().ClearLines(1); }
