@@ -112,17 +112,41 @@ function(varnel_module target)
   endif()
 endfunction()
 
-# varnel_test_pch(<executable>): GoogleTest, GoogleMock and the standard headers,
-# precompiled once by the first test executable and reused by the others (they
-# share compile options, which a precompiled header needs).
+# The client's headers that most of its sources include, parsed once per
+# target instead of once per unity batch (about a fifth of a batch's compile).
+set(VARNEL_CLIENT_PCH_HEADERS)
+foreach(header
+    hero/Hero.h base/PostCmd.h base/GameTextFormat.h gui/KvDialog.h gui/KvButton.h gui/KvStatic.h
+    gui/KvImage.h map/GameMap.h shell/MyShellDlg.h base/BaseFunc.h chat/ChatMsgManager.h items/Item.h
+    role/GamePlayerSet.h network/NetMsg.h ui/main/DlgMain.h platform/core/Clock.h
+    platform/data/RoleData.h platform/data/GameDataSet.h platform/data/ClientData.h
+    platform/gfx/MyBitmap.h platform/ui/Messages.h)
+  if(header MATCHES "^platform/")
+    list(APPEND VARNEL_CLIENT_PCH_HEADERS "${PROJECT_SOURCE_DIR}/${header}")
+  else()
+    list(APPEND VARNEL_CLIENT_PCH_HEADERS "${PROJECT_SOURCE_DIR}/src/${header}")
+  endif()
+endforeach()
+
+# varnel_test_pch(<executable> [CLIENT]): GoogleTest, GoogleMock and the standard
+# headers (with CLIENT also the client's headers above), precompiled once by the
+# first test executable of each kind and reused by the others (they share
+# compile options, which a precompiled header needs).
 set(VARNEL_TEST_PCH_HEADERS ${VARNEL_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>)
 function(varnel_test_pch target)
-  get_property(first GLOBAL PROPERTY VARNEL_TEST_PCH_TARGET)
+  cmake_parse_arguments(ARG "CLIENT" "" "" ${ARGN})
+  set(headers ${VARNEL_TEST_PCH_HEADERS})
+  set(kind VARNEL_TEST_PCH_TARGET)
+  if(ARG_CLIENT)
+    list(APPEND headers ${VARNEL_CLIENT_PCH_HEADERS})
+    set(kind VARNEL_CLIENT_TEST_PCH_TARGET)
+  endif()
+  get_property(first GLOBAL PROPERTY ${kind})
   if(first)
     target_precompile_headers(${target} REUSE_FROM ${first})
   else()
-    set_property(GLOBAL PROPERTY VARNEL_TEST_PCH_TARGET ${target})
-    target_precompile_headers(${target} PRIVATE ${VARNEL_TEST_PCH_HEADERS})
+    set_property(GLOBAL PROPERTY ${kind} ${target})
+    target_precompile_headers(${target} PRIVATE ${headers})
   endif()
 endfunction()
 
@@ -147,7 +171,11 @@ function(varnel_test_folder dir name under_test)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${under_test} varnel_test_support varnel_test_switches GTest::gtest GTest::gmock GTest::gtest_main)
-  varnel_test_pch(${name})
+  if(under_test MATCHES "^platform_")
+    varnel_test_pch(${name})
+  else()
+    varnel_test_pch(${name} CLIENT)
+  endif()
   varnel_test_options(${name})
   varnel_unity(${name})
   if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)

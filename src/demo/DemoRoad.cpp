@@ -41,6 +41,8 @@ struct RoadState {
     std::vector<RoadStep> steps;
     size_t nStep = 0;
     int nStepFrames = 0;
+    // The step's frames that waited the whole poll for the server in vain.
+    int nStepIdlePolls = 0;
     // The key being typed: its index in the text, the frames it was held or released.
     size_t nKey = 0;
     int nKeyFrames = 0;
@@ -413,13 +415,20 @@ void BuildRoad(RoadState& road) {
     AddExitSteps(steps);
 }
 
-// Under the virtual clock frames do not wait: while a step waits for the
-// server, the frame waits (bounded) for its answer instead.
-void AwaitServer() {
+// With the virtual clock the frames run as fast as they can, while the
+// server answers in real time: a step that awaits it waits up to a poll's
+// length a frame for its bytes. A step whose frames wait in vain (the answer
+// already came, or none will) stops waiting after a few, so a step of many
+// frames does not cost a poll each.
+constexpr int kPollMs = 20;
+constexpr int kIdlePollsAStep = 25;
+
+void AwaitServer(RoadState& road) {
+    if (road.nStepIdlePolls >= kIdlePollsAStep) return;
     CGameSocket* pSocket = g_objNetwork.GetSocket();
     if (!pSocket || pSocket->GetSocket() == INVALID_SOCKET) return;
     pollfd p{static_cast<int>(pSocket->GetSocket()), POLLIN, 0};
-    ::poll(&p, 1, 20);
+    if (::poll(&p, 1, kPollMs) == 0) ++road.nStepIdlePolls;
 }
 
 void StepRoad() {
@@ -434,10 +443,11 @@ void StepRoad() {
         return;
     }
     RoadStep& step = road.steps[road.nStep];
-    if (step.bAwaitsServer && platform::clock::IsVirtual()) AwaitServer();
+    if (step.bAwaitsServer && platform::clock::IsVirtual()) AwaitServer(road);
     if (step.tick()) {
         ++road.nStep;
         road.nStepFrames = 0;
+        road.nStepIdlePolls = 0;
         return;
     }
     if (++road.nStepFrames < road.options.nStepFrames) return;
@@ -446,15 +456,20 @@ void StepRoad() {
     if (g_pShellDlg) g_pShellDlg->OnExitRequest(1);
 }
 
+// FNV-1a over the pixels, in four interleaved lanes (a pixel a step, not a
+// byte) so that hashing a frame costs far less than drawing it.
 uint64_t HashScreen() {
     const platform::gfx::Surface& screen = platform::gfx::ScreenImage();
-    uint64_t h = 1469598103934665603ull;
-    for (uint32_t px : screen.pixels) {
-        for (int i = 0; i < 4; ++i) {
-            h ^= (px >> (8 * i)) & 0xFF;
-            h *= 1099511628211ull;
-        }
-    }
+    constexpr uint64_t kPrime = 1099511628211ull;
+    uint64_t lanes[4] = {1469598103934665603ull, 1469598103934665603ull ^ 1, 1469598103934665603ull ^ 2,
+                         1469598103934665603ull ^ 3};
+    const size_t n = screen.pixels.size();
+    size_t i = 0;
+    for (; i + 4 <= n; i += 4)
+        for (int j = 0; j < 4; ++j) lanes[j] = (lanes[j] ^ screen.pixels[i + j]) * kPrime;
+    for (; i < n; ++i) lanes[0] = (lanes[0] ^ screen.pixels[i]) * kPrime;
+    uint64_t h = lanes[0];
+    for (int j = 1; j < 4; ++j) h = (h ^ lanes[j]) * kPrime;
     return h;
 }
 

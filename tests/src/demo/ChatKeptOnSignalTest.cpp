@@ -55,7 +55,7 @@ TEST_F(ChatKeptOnSignalTest, SigtermDuringPlayKeepsTheLinesSaid) {
                                       (m_root / "server.log").string(), (m_home / "server.dat").string());
     ASSERT_TRUE(server.Started());
     const fs::path out = m_root / "client.out";
-    testkit::BackgroundChild client({VARNEL_EXE, "--home", m_home.string(), "--demo", "demo", "emberwake"},
+    testkit::BackgroundChild client({VARNEL_EXE, "--home", m_home.string(), "--virtual-clock", "--demo", "demo", "emberwake"},
                                     {std::string("VARNEL_DEMO_PASSWORD=") + kSignalRunPassword}, out.string(),
                                     (m_root / "client.err").string());
     ASSERT_TRUE(client.Started());
