@@ -47,7 +47,7 @@ bool FitsHero(const platform::data::CRecommendInfo& entry) {
     if (entry.ucToggle && !g_objHero.GetToggleState()) return false;
     if (entry.ucMinVip && dwVip < entry.ucMinVip) return false;
     if (entry.ucMaxVip && dwVip > entry.ucMaxVip) return false;
-    if (entry.ucProfession && g_objHero.m_dwProfession != entry.ucProfession) return false;
+    if (entry.ucProfession && g_objHero.GetProfession() != entry.ucProfession) return false;
     return true;
 }
 

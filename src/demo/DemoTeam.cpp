@@ -1,6 +1,7 @@
 // The road's team: the main bar's team button opens the team window, its
-// team button makes a team that the walking player joins, and its leave
-// button, confirmed, leaves it again.
+// team button makes a team that the walking player joins and then opens the
+// team information window with both members, and its leave button,
+// confirmed, leaves the team again.
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "hero/Hero.h"
 #include "ui/main/DlgMain.h"
 #include "ui/relations/DlgGroup.h"
+#include "ui/relations/DlgTeamInfo.h"
 #include "ui/system/DlgConfirm.h"
 
 namespace demo {
@@ -19,6 +21,7 @@ constexpr int kBtnTeam = 1011;
 CJxBaseWindow& MainBar() { return GetDlgMain(); }
 CJxBaseWindow& TeamWindow() { return GetDlgGroup(); }
 CJxBaseWindow& ConfirmBox() { return GetDlgConfirm(); }
+CJxBaseWindow& TeamInfoWindow() { return GetDlgTeamInfo(); }
 
 }  // namespace
 
@@ -42,6 +45,14 @@ void AddTeamSteps(std::vector<RoadStep>& steps) {
                      },
                      true});
     steps.push_back({"the team seen", WaitFrames(kShowFrames), false});
+    // In a team the team button opens the team information window.
+    auto teamInfo = ClickCtrl(TeamWindow, CDlgGroup::IDC_BTN_TEAM);
+    steps.push_back({"the team information button",
+                     [teamInfo] { return g_objHero.GetTeamMemberAmount() == 0 || teamInfo(); }, false});
+    steps.push_back({"the team information window",
+                     [] { return g_objHero.GetTeamMemberAmount() == 0 || GetDlgTeamInfo().IsWindowVisible(); },
+                     false});
+    steps.push_back({"the team information seen", WaitFrames(kShowFrames), false});
     steps.push_back({"the team saved", [] {
                          std::string strMembers;
                          for (int i = 0; i < g_objHero.GetTeamMemberAmount(); ++i)
@@ -50,6 +61,12 @@ void AddTeamSteps(std::vector<RoadStep>& steps) {
                          if (!strMembers.empty()) Say("team of %s", strMembers);
                          Shoot("team.png");
                          return true;
+                     },
+                     false});
+    auto closeInfo = ClickCtrl(TeamInfoWindow, CDlgTeamInfo::IDC_CLOSE);
+    steps.push_back({"the team information closed", [closeInfo] {
+                         return !GetDlgTeamInfo().IsWindowVisible() ||
+                                (closeInfo() && !GetDlgTeamInfo().IsWindowVisible());
                      },
                      false});
     auto pbInTeam = std::make_shared<bool>(false);

@@ -1860,8 +1860,8 @@ public:
     const CTeamMemberInfo* GetTeamMemberByIndex(int nIndex) const { return m_objTeam.GetMemberByIndex(nIndex); }
     void ClearTeamMemberMark(OBJID idRole) { m_objTeam.ClearMemberMark(idRole); }
     BOOL IsTeamLocked() const { return m_objTeam.IsLocked(); }
-    // The team's creation time in server seconds (the creation notice's value).
-    DWORD GetTeamCreateTime() const { return m_objTeam.GetTeamId(); }
+    // The team's creation time in server seconds (the founding notice's value).
+    DWORD GetTeamTime() const { return m_objTeam.GetTeamTime(); }
     // Set by the login's user information while the hero may not act on others
     // (invite, spar).
     BOOL m_bAccountRestricted = FALSE;
@@ -1943,9 +1943,9 @@ public:
     // Posts 1042 with 0.
     void SetMemberFace(OBJID idRole, DWORD dwFace);
     int GetTeamOrderIndex(OBJID idRole) const { return m_objTeam.GetOrderIndex(idRole); }
-    // The team's id (a server-time request goes first) and pair (posts 1175
-    // with number x 100 + 70).
-    void SetTeamId(DWORD idTeam);
+    // The team's creation time (a server-time request goes first) and pair
+    // (posts 1175 with number x 100 + 70).
+    void SetTeamTime(DWORD dwTime);
     void SetTeamPair(DWORD idPair, int nNumber);
     // Asks where a member is (9569); the member is kept as the located one.
     BOOL QueryTeamMemberPos(OBJID idRole);
@@ -2536,7 +2536,6 @@ public:
     void SetStateCount(int nCount) { m_nStateCount = nCount; }
     int m_nStateCount = 0;
     CVipInfo m_infoVip{};
-    DWORD m_dwProfession = 0;
     // The record of a profession number (its name); null when the table has
     // none. The table is read when first needed.
     const ProfessionInfo* GetProfessionInfo(DWORD dwProfession);

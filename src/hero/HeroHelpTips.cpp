@@ -87,7 +87,7 @@ int CHero::SetHelpTip(int nKeyA, int nKeyB, int nKeyC, BOOL bForce) {
     CPlayer* pSpirit = GetHolySpirit();
     const int nLevel = GetLevel();
     const int nSpiritLevel = pSpirit ? pSpirit->GetLevel() : 0;
-    const int nProfession = static_cast<int>(m_dwProfession / 10);
+    const int nProfession = GetProfession() / 10;
     const int nBody = static_cast<int>(GetLook() % 10);
     CGameMap* pMap = GetGameMap();
     const int nMap = m_ucHelpTipMapSwitch && pMap ? static_cast<int>(pMap->GetID()) : 0;
@@ -190,7 +190,7 @@ int CHero::BuildHelpTipTexts() {
     IRoleData* pData = RoleDataQuery();
     if (!pData) return 0;
     const int nLevel = GetLevel();
-    const int nProfession = static_cast<int>(m_dwProfession / 10);
+    const int nProfession = GetProfession() / 10;
     const int nBody = static_cast<int>(GetLook() % 10);
     CGameMap* pMap = GetGameMap();
     const int nMap = pMap ? static_cast<int>(pMap->GetID()) : 0;

@@ -235,7 +235,7 @@ void CHero::AddMagic(DWORD idMagicType, DWORD dwLevel, DWORD dwExp) {
     if (r.dwKind == kKind3) m_bHasKind3Magic = TRUE;
     if (r.dwKind == kXpKind) m_bHasKind1Magic = TRUE;
     if (r.dwSort == 6 && r.dwSubSort == 153) pMagic->SetLockTime(GetToggleState() ? 30000 : 60000);
-    if (r.dwKind == kXpKind && r.dwLevel == 0 && idMagicType / 100 == m_dwProfession) PostCmd(3932, 0);
+    if (r.dwKind == kXpKind && r.dwLevel == 0 && idMagicType / 100 == static_cast<DWORD>(GetProfession())) PostCmd(3932, 0);
     PostCmd(3951, idMagicType);
     SetCoolDownTime(idMagicType, r.dwCoolDown);
     PostCmd(4031, 33);

@@ -46,7 +46,7 @@ constexpr DWORD kRidingMagicType = 236;
 // flying table; null when there is none.
 const char* RideLookEffect() {
     IClientDataMgr* pData = QueryClientDataMgr();
-    const platform::data::CFlyingInfo* pInfo = pData ? pData->GetTable07()->Find(g_objHero.m_dwProfession, 4) : nullptr;
+    const platform::data::CFlyingInfo* pInfo = pData ? pData->GetTable07()->Find(static_cast<DWORD>(g_objHero.GetProfession()), 4) : nullptr;
     return pInfo && !pInfo->strEffect.empty() ? pInfo->strEffect.c_str() : nullptr;
 }
 

@@ -502,11 +502,11 @@ void CHero::SetCellPos(int nPosX, int nPosY, BOOL bMoveFirst) {
         return CMyPos{nPosX + nSteps * _DELTA_X[k], nPosY + nSteps * _DELTA_Y[k]};
     };
     CMyPos posFollow[3] = {CMyPos{nPosX, nPosY}, CMyPos{nPosX, nPosY}, CMyPos{nPosX, nPosY}};
-    if (m_dwProfession == 10 || m_dwProfession == 30) {
+    if (GetProfession() == 10 || GetProfession() == 30) {
         posFollow[0] = cellAt(2, 4);
         posFollow[1] = cellAt(2, 3);
         posFollow[2] = cellAt(2, 5);
-    } else if (m_dwProfession == 20 || m_dwProfession == 40) {
+    } else if (GetProfession() == 20 || GetProfession() == 40) {
         posFollow[0] = cellAt(2, 1);
         posFollow[1] = cellAt(2, 7);
     }

@@ -179,9 +179,9 @@ void CHero::OnTeamDefenceShareOff() {
 
 void CHero::RemoveTeamMember(OBJID idRole) { m_objTeam.RemoveMember(idRole); }
 
-void CHero::SetTeamId(DWORD idTeam) {
+void CHero::SetTeamTime(DWORD dwTime) {
     QueryServerTime(1);
-    m_objTeam.SetTeamId(idTeam);
+    m_objTeam.SetTeamTime(dwTime);
 }
 
 void CHero::SetTeamPair(DWORD idPair, int nNumber) {

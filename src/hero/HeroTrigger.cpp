@@ -205,8 +205,8 @@ void CHero::ExecXiuzhenTrigger(CRole* pRole) {
     const int nLevel = GetXiuZhenLevel();
     AddFlag(6);
     int nSort = 0;
-    if (m_dwProfession == 10 || m_dwProfession == 20) nSort = 1;
-    else if (m_dwProfession == 30 || m_dwProfession == 40) nSort = 2;
+    if (GetProfession() == 10 || GetProfession() == 20) nSort = 1;
+    else if (GetProfession() == 30 || GetProfession() == 40) nSort = 2;
     const int nSex = m_Info.nSex;
     ExecTrigger((nLevel <= 10 ? 8000 : 9000) + (nLevel - 1) % 10 + (nSex + nSort * 10) * 10, 0, 0);
 }

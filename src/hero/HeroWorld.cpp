@@ -63,7 +63,7 @@ void CHero::EndScriptOnMapChange(int bForce, int nValue) {
 }
 
 BOOL CHero::ExecMapEntryTrigger(BOOL bSecond) {
-    const int idTrigger = kHeroMapEntryTrigger + static_cast<int>(m_dwProfession) + (bSecond == 1 ? 1 : 0);
+    const int idTrigger = kHeroMapEntryTrigger + GetProfession() + (bSecond == 1 ? 1 : 0);
     return ExecTrigger(idTrigger, 0, 0) ? TRUE : FALSE;
 }
 

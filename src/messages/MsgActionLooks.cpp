@@ -169,7 +169,7 @@ void RoleEffect(CMsgAction::Record& rec, CRole& role) {
 
 void CoolPose(CMsgAction::Record& /*rec*/, CRole& role) {
     CPlayer* p = AsPlayer(role);
-    const int nProfession = p ? (IsHero(role) ? static_cast<int>(g_objHero.m_dwProfession) : p->GetProfession()) : 0;
+    const int nProfession = p ? (IsHero(role) ? g_objHero.GetProfession() : p->GetProfession()) : 0;
     const char* pszPose = "CoolPose03";
     if (nProfession == 20 || nProfession == 40)
         pszPose = "CoolPose02";

@@ -47,7 +47,7 @@ CPlayer* FindRole(OBJID id) {
 
 int ClassValue(const CPlayer* p) {
     if (!p) return 0;
-    return p == &g_objHero ? static_cast<int>(g_objHero.m_dwProfession) : p->GetProfession();
+    return p->GetProfession();
 }
 
 bool HeroChainsCombos() {

@@ -76,7 +76,7 @@ struct Result {
 CPlayer* FindAnywhere(OBJID id) { return id != 0 ? GetGameMapManager()->FindRoleInAllMaps(id, TRUE) : nullptr; }
 
 int ClassOf(const CPlayer* p) {
-    return p == &g_objHero ? static_cast<int>(g_objHero.m_dwProfession) : p->GetProfession();
+    return p->GetProfession();
 }
 
 DWORD Colour(const CPlayer* p) { return IsHeroRole(p) ? kColourRed : kColourYellow; }
@@ -407,7 +407,7 @@ void OtherMagic(Result& r) {
     CHero& hero = g_objHero;
     if (r.bHeroCaster) {
         hero.ResetMoveState();
-        const int nBusy = 600 - static_cast<int>(hero.m_dwProfession % 10) * 100;
+        const int nBusy = 600 - (hero.GetProfession() % 10) * 100;
         hero.m_dwMagicBusyTime = static_cast<DWORD>(std::max(nBusy, 0));
         hero.StartSortTimer(r.Type(), r.Sort());
         hero.StartFlagTimer(r.Type(), r.magic.GetRecord().dwUseFlags);

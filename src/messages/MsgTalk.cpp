@@ -175,7 +175,7 @@ void TalkForcedLogout(const CMsgTalk::Record& rec) {
 void TalkTeamLine(const CMsgTalk::Record& rec) {
     CPlayer* pSender = GetPlayerSet().GetPlayerByName(rec.szSender);
     const bool bMember = pSender && g_objHero.GetTeamMember(pSender->GetID()) != nullptr;
-    if (!g_objHero.TestStatusBit(66) && g_objHero.m_dwProfession / 10 != 13 && !bMember) return;
+    if (!g_objHero.TestStatusBit(66) && g_objHero.GetProfession() / 10 != 13 && !bMember) return;
     if (!TalkPassesSettings(rec)) return;
     TalkBuildLine(rec, rec.szWords);
     if (pSender) pSender->SetSpeechText(rec.szWords, kTalkBubbleTime, 1.0f);

@@ -86,7 +86,7 @@ void MemberJoined(const CTeamMemberInfo& first) {
     CHero& hero = g_objHero;
     if (hero.GetTeamMemberAmount() == 0) {
         PostCmd(1020, 3);
-        hero.SetTeamId(first.dwTime);
+        hero.SetTeamTime(first.dwTime);
     }
     if (first.ucFlag[1] != 1) return;
     DWORD idText;
@@ -256,13 +256,13 @@ void CMsgTeamRecruit1124::Process(void*) {
         CTeamMemberInfo self{0, 0, 0};
         const CSyndicateManager* pSyn = hero.GetSynMgr();
         if (CTeam::CreateTeamMemberRecord(self, hero.GetName(), hero.GetID(), hero.GetUserAttrib(12), hero.GetMaxLife(),
-                                    hero.GetLife(), static_cast<WORD>(hero.m_dwProfession),
+                                    hero.GetLife(), static_cast<WORD>(hero.GetProfession()),
                                     static_cast<WORD>(hero.GetLevel()), pSyn ? pSyn->GetSynName() : "",
                                     static_cast<BYTE>(hero.GetUserAttrib(18)))) {
             self.dwTime = r.U32(12);
             hero.AddTeamMember(self);
         }
-        hero.SetTeamId(r.U32(12));
+        hero.SetTeamTime(r.U32(12));
         if (CMagic* pXp = hero.GetXpMagicByIndex(0))
             hero.SetTeamPair(pXp->GetType(), static_cast<BYTE>(pXp->GetLevel() + 1));
         PostCmd(1020, 1);

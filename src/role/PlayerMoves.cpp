@@ -419,7 +419,7 @@ void CPlayer::UpdateSwordTrail() {
         return;
     IClientDataMgr* pData = QueryClientDataMgr();
     CHero* pHero = this == &g_objHero ? &g_objHero : nullptr;
-    const DWORD dwProfession = pHero ? pHero->m_dwProfession : 0;
+    const DWORD dwProfession = pHero ? static_cast<DWORD>(pHero->GetProfession()) : 0;
     const platform::data::CFlyingInfo* pInfo = pData ? pData->GetTable07()->Find(dwProfession, 3) : nullptr;
     if (!pInfo || pInfo->strEffect.empty())
         return;

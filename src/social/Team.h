@@ -90,9 +90,10 @@ public:
     // The defence-share mode: 1 after team action 8, 0 after action 9.
     void SetDefenceShareMode(int nMode) { m_nDefenceShareMode = nMode; }
     int GetDefenceShareMode() const { return m_nDefenceShareMode; }
-    // The team id of the creation notice and the pair of SetTeamPair.
-    void SetTeamId(DWORD idTeam) { m_idTeam = idTeam; }
-    DWORD GetTeamId() const { return m_idTeam; }
+    // The team's creation time in server seconds (the founding notice's or
+    // the first join's time) and the pair of SetTeamPair.
+    void SetTeamTime(DWORD dwTime) { m_dwTeamTime = dwTime; }
+    DWORD GetTeamTime() const { return m_dwTeamTime; }
     void SetPair(DWORD idPair, int nNumber) {
         m_idPair = idPair;
         m_nPairNumber = nNumber;
@@ -161,7 +162,7 @@ private:
     long long m_i64Total = 0;
     CRoleNumberView m_viewTotal;
     DWORD m_idPair = 0;
-    DWORD m_idTeam = 0;
+    DWORD m_dwTeamTime = 0;
     int m_nPairNumber = 0;
     int m_nLevelNumber = 0;
     OBJID m_idRegistered = 0;

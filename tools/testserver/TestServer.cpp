@@ -1021,7 +1021,7 @@ void TestServer::HandleTalkAnswer(Connection& conn, const char* pPacket, int nSi
 }
 
 // Team requests (1023: the action at 4, the role at 8). The creation is
-// answered with the member list (1026, action 1): the hero, then the mate;
+// answered with the founding notice and the mate's join;
 // the hero's leave is answered with the same request back, and the team is gone.
 void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
     const CMsgReader reader(pPacket);
@@ -1047,30 +1047,32 @@ void TestServer::HandleTeam(Connection& conn, const char* pPacket, int nSize) {
         Log("game: team refused by %s", pMate->name.c_str());
         return;
     }
-    constexpr unsigned kRecord = 68, kMateLife = 980;
-    char buf[8 + 2 * kRecord] = {};
-    msgbuild::PutHeader(buf, sizeof buf, 1026);
-    buf[4] = 1;
-    buf[5] = 2;
+    // As a real server founds a team: the notice of the own team founded
+    // (1124, action 1, with the team's time), then the mate's join (1026,
+    // action 0, the mate's record).
     const HeroScript& hero = Hero().script;
+    char founded[28] = {};
+    msgbuild::PutHeader(founded, sizeof founded, 1124);
+    msgbuild::PutWord(founded + 4, 1);
+    msgbuild::PutDword(founded + 8, hero.id);
+    msgbuild::PutDword(founded + 12, hero.serverTime);
+    SendPacket(conn, std::string(founded, sizeof founded));
+    constexpr unsigned kRecord = 68, kMateLife = 980;
+    char buf[8 + kRecord] = {};
+    msgbuild::PutHeader(buf, sizeof buf, 1026);
+    buf[4] = 0;
+    buf[5] = 1;
     // The mate's level and profession as its friend record knows them.
     unsigned mateLevel = 1;
     for (const FriendScript& f : m_script.friends)
         if (f.id == pMate->id) mateLevel = f.level;
-    struct Member {
-        const char* pszName;
-        unsigned id, look, level, profession;
-    } members[2] = {{hero.name.c_str(), hero.id, hero.look, hero.level, hero.profession},
-                    {pMate->name.c_str(), pMate->id, pMate->look, mateLevel, 10}};
-    for (unsigned i = 0; i < 2; ++i) {
-        char* pRecord = buf + 8 + i * kRecord;
-        msgbuild::PutBounded(pRecord, 16, members[i].pszName);
-        msgbuild::PutDword(pRecord + 16, members[i].id);
-        msgbuild::PutDword(pRecord + 20, members[i].look);
-        msgbuild::PutWord(pRecord + 32, static_cast<WORD>(members[i].profession));
-        msgbuild::PutWord(pRecord + 34, static_cast<WORD>(members[i].level));
-        msgbuild::PutDword(pRecord + 56, hero.serverTime);
-    }
+    char* pRecord = buf + 8;
+    msgbuild::PutBounded(pRecord, 16, pMate->name.c_str());
+    msgbuild::PutDword(pRecord + 16, pMate->id);
+    msgbuild::PutDword(pRecord + 20, pMate->look);
+    msgbuild::PutWord(pRecord + 32, 10);
+    msgbuild::PutWord(pRecord + 34, static_cast<WORD>(mateLevel));
+    msgbuild::PutDword(pRecord + 56, hero.serverTime);
     SendPacket(conn, std::string(buf, sizeof buf));
     // The members' life follows as their attributes: the team record has none.
     SendRoleAttrib(conn, pMate->id, _USERATTRIB_MAXLIFE, kMateLife);

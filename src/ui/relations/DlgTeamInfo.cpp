@@ -242,7 +242,7 @@ void CDlgTeamInfo::ShowOwnTeam() {
         if (const DWORD dwColor = RankColor(nMinRank)) m_staHighestRank.SetFontColor(dwColor);
         ShowLeaderBlock(pLeader->szName, pLeader->usLevel, LineProfession(pLeader->usProfession), pLeader->dwPortrait,
                         pLeader->dwFace, pLeader->ucRank, pLeader->szRankName, pLeader->szSecondName);
-        m_dwCreateTime = hero.GetTeamCreateTime();
+        m_dwCreateTime = hero.GetTeamTime();
     }
     const BOOL bLeader = hero.IsTeamLeader();
     m_chkAutoInvite.EnableWindow(bLeader);

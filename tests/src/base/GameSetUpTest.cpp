@@ -153,7 +153,7 @@ protected:
         g_objHero.m_nLevel = nLevel;
         g_objHero.m_nToggleState = nToggle;
         g_objHero.m_infoVip = CVipInfo{dwVip ? 1u : 0u, dwVip};
-        g_objHero.m_dwProfession = dwProfession;
+        g_objHero.SetProfession(static_cast<int>(dwProfession));
     }
     void WriteTable(const std::string& rows) {
         folder.Write("data/clientdata/33.tsv", "MinLevel\tMaxLevel\tToggle\tMinVip\tMaxVip\tProfession\tText\n" + rows);

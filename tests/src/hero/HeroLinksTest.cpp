@@ -31,7 +31,7 @@ protected:
         }
         g_objHero.m_vecActivePet.clear();
         g_objHero.ClearLinkedRoles();
-        g_objHero.m_dwProfession = 0;
+        g_objHero.SetProfession(0);
         HeroTest::TearDown();
     }
     template <typename T>
@@ -119,7 +119,7 @@ TEST_F(HeroLinksTest, PetsFollowTheCellsOfTheHerosProfessionAndRidingCount) {
         {5, 3, {{30, 28}, {27, 27}, {33, 27}}},
     };
     for (const Case& c : cases) {
-        hero.m_dwProfession = c.dwProfession;
+        hero.SetProfession(static_cast<int>(c.dwProfession));
         SetStatusBit(87, c.nRidingPets > 0);
         for (int i = 0; i < 3; ++i) {
             if (i < c.nRidingPets)

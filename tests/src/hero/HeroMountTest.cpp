@@ -226,7 +226,7 @@ TEST_F(HeroMountTest, RideLookShowsAndTakesTheProfessionsScreenEffect) {
     m_folder.Write("data/clientdata/07.tsv", "Look\tIndex\tEffect\n10\t4\tride_glow\n10\t3\ttrail\n");
     platform::data::ReloadDataLibraries();
     CHero& hero = g_objHero;
-    hero.m_dwProfession = 10;
+    hero.SetProfession(10);
     CScreenEffectManager* pScreen = GetScreenEffectManager2();
     pScreen->Clear();
     // A pending shared action is dropped when the ride look starts.
@@ -237,10 +237,10 @@ TEST_F(HeroMountTest, RideLookShowsAndTakesTheProfessionsScreenEffect) {
     for (const CommandInfo& cmd : hero.GetCommandQueue()) EXPECT_NE(cmd.iType, 23);
     hero.RestoreLook();
     EXPECT_FALSE(pScreen->HasEffect("ride_glow"));
-    hero.m_dwProfession = 20;  // no entry: nothing is shown
+    hero.SetProfession(20);  // no entry: nothing is shown
     hero.StartRideLook();
     EXPECT_FALSE(pScreen->HasEffect("ride_glow"));
-    hero.m_dwProfession = 0;
+    hero.SetProfession(0);
 }
 
 TEST_F(HeroMountTest, RideNeedsTheRidingMagicOfTheMountedPet) {

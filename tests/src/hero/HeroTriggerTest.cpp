@@ -294,7 +294,7 @@ TEST_F(HeroTriggerTest, TheCultivationTriggerFollowsTheCultivationLevel) {
         g_objHero.m_idPendingTrigger = 0;
         g_objHero.SetXiuZhenLevel(c.nXiuZhen);
         g_objHero.SetLevel(c.nLevel);
-        g_objHero.m_dwProfession = c.dwProfession;
+        g_objHero.SetProfession(static_cast<int>(c.dwProfession));
         g_objHero.m_Info.nSex = c.nSex;
         g_objHero.ExecXiuzhenTrigger(&g_objHero);
         EXPECT_EQ(g_objHero.m_idPendingTrigger, c.idTrigger) << "cultivation level " << c.nXiuZhen;

@@ -80,7 +80,7 @@ protected:
         hero.CreateRoleView(1, 1);
         hero.CRole::SetCellPos(10, 12);
         hero.SetServerPos(10, 12, 0);
-        hero.m_dwProfession = 20;
+        hero.SetProfession(20);
         hero.SetAttackShown(FALSE);
         hero.SetComboStep(0);
         hero.SetPetTarget(0);

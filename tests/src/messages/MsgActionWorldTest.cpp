@@ -314,7 +314,7 @@ TEST_F(MsgActionWorldTest, ChangeOfMapRefusalsAndStaging) {
 
 TEST_F(MsgActionWorldTest, TheIntroductionMapWithAnAcceptedTriggerIsStaged) {
     Enter();
-    g_objHero.m_dwProfession = 10;
+    g_objHero.SetProfession(10);
     ScriptTriggerInfo info;
     info.nAmount = 1;
     info.vecScript = {"walk"};
@@ -328,7 +328,7 @@ TEST_F(MsgActionWorldTest, TheIntroductionMapWithAnAcceptedTriggerIsStaged) {
     g_objHero.ClearTrigger();
     GetScriptStreamMgr()->GetTriggerTable().Clear();
     g_objHero.SetMapChgPending(0);
-    g_objHero.m_dwProfession = 0;
+    g_objHero.SetProfession(0);
 }
 
 TEST_F(MsgActionWorldTest, MovesWithinTheMap) {

@@ -211,7 +211,7 @@ TEST_F(MsgInteractTest, TheHerosOwnAttackIsNotPlayedTwice) {
     CPlayer* pPet = AddPet();
     ASSERT_NE(pPet, nullptr);
     AddViewed(kMonsterId, 12, 12, 401);
-    hero.m_dwProfession = 10;
+    hero.SetProfession(10);
     hero.SetPetTarget(kMonsterId);
     hero.SetAttackShown(TRUE);
     hero.SetComboStep(2);
@@ -257,7 +257,7 @@ TEST_F(MsgInteractTest, ComboStepsRunForClassValuesTenAndThirty) {
     AddPet();
     AddViewed(kMonsterId, 12, 12, 401, 100000);
     for (DWORD dwClass : {10u, 30u}) {
-        hero.m_dwProfession = dwClass;
+        hero.SetProfession(static_cast<int>(dwClass));
         hero.SetComboStep(0);
         std::vector<int> steps, motions;
         for (int i = 0; i < 4; ++i) {
@@ -273,7 +273,7 @@ TEST_F(MsgInteractTest, ComboStepsRunForClassValuesTenAndThirty) {
         EXPECT_EQ(steps, (std::vector<int>{1, 2, 0, 1})) << dwClass;
     }
     // Other classes: a random attack motion, no step.
-    hero.m_dwProfession = 20;
+    hero.SetProfession(20);
     hero.SetComboStep(0);
     for (int i = 0; i < 6; ++i) {
         hero.m_Info.nAction = 100;
@@ -285,7 +285,7 @@ TEST_F(MsgInteractTest, ComboStepsRunForClassValuesTenAndThirty) {
         EXPECT_EQ(hero.GetComboStep(), 0);
     }
     // A hero already in an attack motion plays nothing and keeps its step.
-    hero.m_dwProfession = 10;
+    hero.SetProfession(10);
     hero.SetComboStep(1);
     hero.m_Info.nAction = 119;
     hero.m_Info.cmdProc = MakeCommand(_COMMAND_STAND);

@@ -194,7 +194,7 @@ TEST_F(MsgMagicEffectTest, TheHerosCastIsConfirmedAndTimed) {
     hero.SetMagic(3000, 1, 0);
     hero.SetMagic(3001, 2, 0);
     ASSERT_NE(hero.GetMagic(3000), nullptr);
-    hero.m_dwProfession = 23;
+    hero.SetProfession(23);
     m_clock.Advance(1000);
     const DWORD now = m_clock.Now();
     ClearPosted();
@@ -217,7 +217,7 @@ TEST_F(MsgMagicEffectTest, TheHerosCastIsConfirmedAndTimed) {
     expected = {{1175, 270}, {3949, 3001}, {1036, 0}};
     EXPECT_EQ(Posted(), expected);
     // A class value whose busy time would fall below 0 keeps 0.
-    hero.m_dwProfession = 29;
+    hero.SetProfession(29);
     Run(MagicResult(kHeroId, kMonsterId, 3000, 1, {{kMonsterId, 10}}));
     EXPECT_EQ(hero.m_dwMagicBusyTime, 0u);
     // A timed-state magic (sort 19) of the hero starts the state countdown;

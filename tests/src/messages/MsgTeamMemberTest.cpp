@@ -186,12 +186,15 @@ TEST_F(MsgTeamMemberTest, InvitationsAndTheBoardTexts) {
     Run(testkit::PacketWriter(1124).U16(2).U16(0).U32(kMemberMateId).Zeros(14).Bytes(std::string("note")).Build());
     EXPECT_STREQ(GetTeamRecruitManager()->GetNote(), "note");
     EXPECT_EQ(Data(1462), std::vector<DWORD>{kMemberMateId});
-    // The hero's own new team: itself as the first member.
+    // The hero's own new team: itself as the first member, with the
+    // profession its user information brought (attribute 7).
     hero.m_bTeamAutoJoin = FALSE;
+    hero.SetUserAttrib(7, 20);
     Run(testkit::PacketWriter(1124).U16(1).U16(0).U32(0).U32(4321).Zeros(14).Build());
     ASSERT_EQ(hero.GetTeamMemberAmount(), 1);
     EXPECT_EQ(hero.GetTeam().GetLeaderId(), kHeroId);
-    EXPECT_EQ(hero.GetTeam().GetTeamId(), 4321u);
+    EXPECT_EQ(hero.GetTeam().GetTeamTime(), 4321u);
+    EXPECT_EQ(hero.GetTeamMemberByIndex(0)->usProfession, 20);
 }
 
 }  // namespace

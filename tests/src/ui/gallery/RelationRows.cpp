@@ -245,7 +245,7 @@ GALLERY_ROW(CDlgTeamInfo, "the team column's first button (command 42 with 100)"
     hero.AddTeamMember(testkit::MakeTeamMember(hero.GetID(), hero.GetName(), 40, 10001));
     hero.AddTeamMember(testkit::MakeTeamMember(2000401, "Tamsin", 55, 20002));
     // The team was made an hour, two minutes and five seconds ago.
-    hero.SetTeamId(GetServerTime() - 3725);
+    hero.SetTeamTime(GetServerTime() - 3725);
     Post(kit, 42, 100);
     return &GetDlgTeamInfo();
 }

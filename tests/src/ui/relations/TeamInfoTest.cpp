@@ -165,7 +165,7 @@ TEST(TeamInfo, TheAgeReadsHoursMinutesAndSecondsUnpadded) {
     // The own team counts from its creation, a remote team from its own time.
     RelationRoad road;
     MakeInfoTeam(1);
-    g_objHero.SetTeamId(GetServerTime() - 3725);
+    g_objHero.SetTeamTime(GetServerTime() - 3725);
     road.Post(42, 100);
     CDlgTeamInfo& info = GetDlgTeamInfo();
     ASSERT_EQ(info.GetMode(), CDlgTeamInfo::MODE_OWN);
