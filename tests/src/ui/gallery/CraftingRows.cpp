@@ -206,6 +206,8 @@ GALLERY_ROW(CDlgSpecialRepair, "the smith's special repair (command 1193); a bro
     const DWORD dwMoney = g_objHero.GetMoneyAmount();
     testkit::SetHeroGold(50000);
     CItem* pItem = GiveItem(8100071, 130013, "Guard mail");
+    // A mail worth 1,400 gold: broken, its repair with the ore costs 1,400.
+    pItem->GetInfo().dwPrice = 1400;
     pItem->SetAmount(0);
     const CItem* pOre = GiveItem(8100072, 1040015, "Iron ore");
     goodskit::DropFromBag(kit, *pItem, dlg, CDlgSpecialRepair::IDC_ITEM);
