@@ -26,12 +26,8 @@ namespace {
 // A whole bag item (amount at its limit) of a type with a sample icon; the
 // type joins the table under the name when it is missing.
 CItem* GiveItem(DWORD idItem, DWORD idType, const char* pszName) {
-    CItemTypeData* pTypes = GetItemTypeData();
-    if (!pTypes->GetItemType(idType)) {
-        ItemTypeInfo info;
-        info.SetName(pszName);
-        pTypes->SetItemType(idType, info);
-    }
+    // Another row may have made the type without a name.
+    testkit::KnowItemType(idType, pszName);
     CItem* pItem = new CItem(idItem, idType);
     pItem->Create(idItem, idType);
     pItem->m_dwAmountLimit = 100;
