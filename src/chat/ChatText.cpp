@@ -153,7 +153,8 @@ CMySize SplitTextByWidth(const char* pszText, int nWidth, std::vector<std::strin
             if (bytes >= limit || buffer[i - step] == '\n') end = i;
         }
         if (end < 0) continue;
-        if (english) {
+        // A line that takes the text's last byte needs no earlier blank.
+        if (english && end < length) {
             for (int j = end - 1; j > start; --j) {
                 if (buffer[j] == ' ') {
                     end = j + 1;

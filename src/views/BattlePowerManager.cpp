@@ -363,6 +363,7 @@ void CBattlePowerManager::Reset() {
     m_nStatusPower = 0;
     m_nOtherBattleValue = 0;
     m_nOtherPower = 0;
+    m_nPlayerPower = 0;
     m_nRankBand = RANK_BAND_NONE;
 }
 

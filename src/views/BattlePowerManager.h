@@ -83,6 +83,9 @@ public:
     virtual int GetBattleValue() { return GetOtherBattleValue(); }
     virtual int GetOtherBattleValue() { return m_nOtherBattleValue; }
     virtual int GetOtherPower() { return m_nOtherPower; }
+    // The battle power of the player being reported (0: no record of it).
+    virtual int GetPlayerPower() { return m_nPlayerPower; }
+    virtual void SetPlayerPower(int nValue) { m_nPlayerPower = nValue; }
     virtual void SetOtherBattleValue(DWORD dwValue) { m_nOtherBattleValue = static_cast<int>(dwValue); }
     virtual void SetOtherPower(DWORD dwValue) { m_nOtherPower = static_cast<int>(dwValue); }
     virtual void SetStatusPowerMilli(int nValue) { m_nStatusPowerMilli = nValue; }
@@ -182,6 +185,7 @@ private:
     int m_nStatusPower = 0;
     int m_nOtherBattleValue = 0;
     int m_nOtherPower = 0;
+    int m_nPlayerPower = 0;
     int m_nStatusPowerMilli = 0;
     DWORD m_dwEventDuration = 0;
     DWORD m_dwTimerStart = 0;

@@ -73,6 +73,9 @@ bool TestServer::HandleSwing(Connection& conn, const CMsgReader& reader) {
         msgbuild::PutWord(drop + 14, static_cast<WORD>(monster.script.y));
         drop[16] = kGroundItemDrop;
         SendPacket(conn, std::string(drop, sizeof drop));
+        // The body leaves with its fall: the drop stays on its cell, and no
+        // dead monster is left under the pointer.
+        SendAction(conn, monster.script.id, actionLeaveMap, 0);
         Log("game: %s dies and drops %u at %u,%u", monster.script.name.c_str(), monster.script.drop, monster.script.x,
             monster.script.y);
         return true;
@@ -101,8 +104,6 @@ void TestServer::HandleGroundItem(Connection& conn, const char* pPacket, int nSi
         SendPacket(conn, std::string(remove, sizeof remove));
         SendNewItem(conn, monster.script.drop, kFirstBagPosition);
         monster.idDrop = 0;
-        // The body goes with its loot.
-        SendAction(conn, monster.script.id, actionLeaveMap, 0);
         Log("game: the hero picks up %u from %u,%u", monster.script.drop, x, y);
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/ui/Input.h"
 #include "role/GameUI.h"
 #include "shell/MyShellDlg.h"
+#include "views/BattlePowerManager.h"
 #include "ui/system/ConfirmRequests.h"
 
 namespace {
@@ -163,7 +164,9 @@ void CDlgChatReport::Open(int nLineCount) {
     char szNumber[16] = "";
     if (m_nLevel) std::snprintf(szNumber, sizeof szNumber, "%d", m_nLevel);
     m_staLevel.SetWindowTextA(szNumber);
-    m_staPower.SetWindowTextA("");
+    szNumber[0] = '\0';
+    if (const int nPower = GetBattlePowerManager()->GetPlayerPower()) std::snprintf(szNumber, sizeof szNumber, "%d", nPower);
+    m_staPower.SetWindowTextA(szNumber);
     m_nFirstLine = 0;
     UpdatePageButtons();
     ShowLines();

@@ -65,6 +65,24 @@ TEST_F(SplitTextTest, EnglishLinesEndAtTheirLastBlank) {
     EXPECT_EQ("again", lines[2]);
 }
 
+TEST_F(SplitTextTest, AnEnglishTextThatJustFillsItsLinesEndsWhereItEnds) {
+    UseEnglish();
+    const struct {
+        const char* pszText;
+        int nWidth;
+        std::vector<std::string> lines;
+    } kCases[] = {
+        {"use it.", 4, {"use it."}},
+        {"use it.", 3, {"use ", "it."}},
+        {"ab cd e", 2, {"ab ", "cd e"}},
+    };
+    for (const auto& c : kCases) {
+        std::vector<std::string> lines;
+        SplitTextByWidth(c.pszText, c.nWidth, lines);
+        EXPECT_EQ(c.lines, lines) << c.pszText << " in " << c.nWidth;
+    }
+}
+
 TEST_F(SplitTextTest, OnlyTheFirst255BytesAndAtMost63LinesAreSplit) {
     std::vector<std::string> lines;
     SplitTextByWidth(std::string(300, 'a').c_str(), 50, lines);

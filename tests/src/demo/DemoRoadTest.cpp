@@ -466,7 +466,7 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: 2 carried items sent")) << ServerLog();
     // The wolf: in view when the walk began, three swings of 60 against its
     // 180 life, each sent by a click on it; its drop picked up into the bag
-    // from its cell, and its body gone with it.
+    // from its cell; its body left the map when it fell.
     EXPECT_NE(std::string::npos, ServerLog().find("game: monster Wolf 400101 shown at 14,13 with 180 life"));
     EXPECT_TRUE(m_atWalk.bWolfInView);
     size_t nHits = 0;

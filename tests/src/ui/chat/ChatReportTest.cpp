@@ -10,6 +10,7 @@
 #include "role/GameUI.h"
 #include "tests/support/ChatKit.h"
 #include "ui/chat/DlgChatReport.h"
+#include "views/BattlePowerManager.h"
 
 namespace {
 
@@ -48,6 +49,24 @@ TEST(ChatReport, EightLinesMakeTwoPages) {
     EXPECT_TRUE(Report().m_staLine[1].IsWindowVisible());
     EXPECT_FALSE(Report().m_staLine[2].IsWindowVisible());
     Report().ShowWindow(SW_HIDE);
+}
+
+TEST(ChatReport, TheLevelAndBattlePowerShowOnlyWhenKnown) {
+    ChatRoad road;
+    const struct {
+        int nLevel, nPower;
+        const char *pszLevel, *pszPower;
+    } kCases[] = {{47, 3520, "47", "3520"}, {0, 0, "", ""}, {12, 0, "12", ""}};
+    for (const auto& c : kCases) {
+        Report().SetLevel(c.nLevel);
+        GetBattlePowerManager()->SetPlayerPower(c.nPower);
+        OpenReport(road, 0, 2);
+        EXPECT_EQ(Report().m_staLevel.GetWindowTextString(), c.pszLevel) << c.nLevel;
+        EXPECT_EQ(Report().m_staPower.GetWindowTextString(), c.pszPower) << c.nPower;
+        Report().ShowWindow(SW_HIDE);
+    }
+    GetBattlePowerManager()->SetPlayerPower(0);
+    Report().SetLevel(0);
 }
 
 TEST(ChatReport, TheReasonsEndAtTheFirstMissingText) {

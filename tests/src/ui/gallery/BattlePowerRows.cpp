@@ -8,6 +8,7 @@
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "role/Dummy.h"
+#include "role/GamePlayerSet.h"
 #include "views/BattlePowerManager.h"
 #include "social/SyndicateManager.h"
 #include "tests/support/GalleryKit.h"
@@ -137,7 +138,13 @@ GALLERY_ROW(CDlgViewEquip, "the hero inspects a player in the scene who wears a 
     pPlayer->SetProfession(20);
     GetBattlePowerManager()->SetOtherBattleValue(4321);
     GetBattlePowerManager()->SetOtherPower(250);
+    // A senior member of a syndicate whose name has come.
+    ::GetPlayerSet().GetSynName(800031);
+    ::GetPlayerSet().SetSynNames(800031, "Lantern Guild", "");
+    pPlayer->GetSynMgr()->SetSynId(800031);
+    pPlayer->GetSynMgr()->SetRank(200);
     kit.AtEnd([] {
+        ::GetPlayerSet().SetSynNames(800031, "", "");
         GetEquipViewDummy()->ReleaseEquipment();
         GetBattlePowerManager()->SetOtherBattleValue(0);
         GetBattlePowerManager()->SetOtherPower(0);

@@ -179,7 +179,7 @@ GALLERY_ROW(CDlgBoothAdBar, "the advertisement bar slid down over another player
 
 GALLERY_ROW(CDlgSynAnnouncement, "the castle scene's syndicate announcement") {
     CSyndicateManager& syn = *g_objHero.GetSynMgr();
-    syn.SetViewedNotice("The keep is ours. Gather at the east gate at dusk; bring torches.");
+    syn.SetViewedNotice("The keep is ours. Gather at the gate at dusk and bring your torches.");
     syn.SetViewedLeaderName("Brann");
     syn.SetViewedNoticeTime("2026-12-19 20:00");
     kit.Command(562, 1);

@@ -3,6 +3,7 @@
 #include "chat/ChatMsgManager.h"
 #include "hero/Hero.h"
 #include "tests/support/GalleryKit.h"
+#include "views/BattlePowerManager.h"
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/chat/DlgChatBar.h"
 #include "ui/chat/DlgAnnounceHistory.h"
@@ -137,9 +138,11 @@ CDlgChatReport& OpenChatReport(testkit::GalleryKit& kit) {
     report.SetMode(0);
     report.SetName("Osric");
     report.SetLevel(47);
+    GetBattlePowerManager()->SetPlayerPower(3520);
     report.SetLines({"Osric says: cheap gold, visit our site", "Osric says: you all play badly",
                      "Osric says: give me your sword", "Osric says: meet at the bridge"});
     kit.AtEnd([] {
+        GetBattlePowerManager()->SetPlayerPower(0);
         GetDlgChatReport().SetLines({});
         GetDlgChatReport().ShowWindow(SW_HIDE);
     });

@@ -26,12 +26,8 @@ namespace {
 // A whole bag item (amount at its limit) of a type with a sample icon; the
 // type joins the table under the name when it is missing.
 CItem* GiveItem(DWORD idItem, DWORD idType, const char* pszName) {
-    CItemTypeData* pTypes = GetItemTypeData();
-    if (!pTypes->GetItemType(idType)) {
-        ItemTypeInfo info;
-        info.SetName(pszName);
-        pTypes->SetItemType(idType, info);
-    }
+    // Another row may have made the type without a name.
+    testkit::KnowItemType(idType, pszName);
     CItem* pItem = new CItem(idItem, idType);
     pItem->Create(idItem, idType);
     pItem->m_dwAmountLimit = 100;
@@ -206,6 +202,8 @@ GALLERY_ROW(CDlgSpecialRepair, "the smith's special repair (command 1193); a bro
     const DWORD dwMoney = g_objHero.GetMoneyAmount();
     testkit::SetHeroGold(50000);
     CItem* pItem = GiveItem(8100071, 130013, "Guard mail");
+    // A mail worth 1,400 gold: broken, its repair with the ore costs 1,400.
+    pItem->GetInfo().dwPrice = 1400;
     pItem->SetAmount(0);
     const CItem* pOre = GiveItem(8100072, 1040015, "Iron ore");
     goodskit::DropFromBag(kit, *pItem, dlg, CDlgSpecialRepair::IDC_ITEM);

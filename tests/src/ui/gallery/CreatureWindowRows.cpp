@@ -139,10 +139,13 @@ GALLERY_ROW(CDlgBestionDiscard, "the bestion window's release of its selected be
 
 GALLERY_ROW(CDlgStarBestionDiscard, "the fusion window's star bestion confirm (command 254)") {
     GalleryBestion(961, "Ember Fox", 60, 4000, false);
-    GalleryBestion(962, "Tide Crab", 44, 12345, false);
+    GalleryBestion(962, "Tide Crab", 44, 12345, false, 10700015);
+    // The crab is of its own race.
+    testkit::KnowItemType(10700015, "Tide Crab");
     kit.AtEnd([] {
         GetDlgStarBestionDiscard(2).ShowWindow(SW_HIDE);
         ForgetBestions();
+        testkit::KnowItemType(10700015, "Ember Fox");
     });
     kit.Command(254, 2);
     kit.RunFrames(2);
@@ -279,8 +282,8 @@ GALLERY_ROW(CDlgBestionAlbum, "the album command, the butterflies chosen: page 1
 GALLERY_ROW(CDlgStoreCheckIn, "a keeper's egg store holding two eggs, one bag item dropped on it") {
     kit.AddPlayer(70001, "Keeper");
     GetDlgMain().OpenBestionFace(70001, 40);
-    for (DWORD id : {8601u, 8602u}) g_objHero.AddStoreItem(new CItem(id, 1070010), 40);
-    testkit::PutInPackage(8611, 1070010, 0);
+    for (DWORD id : {8601u, 8602u}) g_objHero.AddStoreItem(new CItem(id, 10800013), 40);
+    testkit::PutInPackage(8611, 10800013, 0);
     kit.AtEnd([] {
         GetDlgStoreCheckIn().ShowWindow(SW_HIDE);
         g_objHero.ClearStorage(-1);

@@ -172,6 +172,13 @@ GALLERY_ROW(CDlgStudentTab, "command 836 with 2") {
 GALLERY_ROW(CDlgStudentCard, "command 859 after a student row's message button") {
     testkit::ClearRelations();
     AddTutorSystem();
+    // The student's details came: a married archer, a senior member of a syndicate.
+    CRoleListInfo* pStudent = GetTutor()->GetMember(2000204);
+    SafeStrCopy(pStudent->szSecondName, sizeof pStudent->szSecondName, "Hazel");
+    pStudent->ucProfession = 20;
+    GetPlayerSet().AddSynInfo(9002, 9002, "Lanternfolk", "", _SYNSTATE_NONE);
+    pStudent->idSyn = 9002;
+    pStudent->usSynRank = 200;
     Post(kit, 859, 2000204);
     return &GetDlgStudentCard();
 }
@@ -186,6 +193,13 @@ GALLERY_ROW(CDlgGrandStudentCard, "command 863 from the student's list") {
 GALLERY_ROW(CDlgTutorCard, "command 862 from the sect tab's message-to-tutor button") {
     testkit::ClearRelations();
     AddTutorSystem();
+    // The tutor's details came: a married warrior, an elder of a syndicate.
+    CRoleListInfo* pTutor = GetTutor()->GetMember(2000201);
+    SafeStrCopy(pTutor->szSecondName, sizeof pTutor->szSecondName, "Rowan");
+    pTutor->ucProfession = 10;
+    GetPlayerSet().AddSynInfo(9003, 9003, "Oakhearts", "", _SYNSTATE_NONE);
+    pTutor->idSyn = 9003;
+    pTutor->usSynRank = 200;
     Post(kit, 862, 2000201);
     return &GetDlgTutorCard();
 }

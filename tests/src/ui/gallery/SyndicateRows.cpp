@@ -39,7 +39,7 @@ void StageSyndicate(testkit::GalleryKit& kit, int nRank) {
     syn.SetAmount(3250);
     syn.SetFund(1285000000ULL);
     syn.SetLeaderName("Alder");
-    syn.SetSynNotice("Gather at the east gate at eight tonight: the tower war begins at nine.");
+    syn.SetSynNotice("Gather at the east gate at eight tonight; the war begins at nine.");
     syn.SetSynNoticeTime("2026-12-19 21:40");
     const DWORD figures[7] = {182500, 64000, 0, 12800, 3100, 0, 940};
     for (int n = 0; n < 7; ++n) syn.m_dwKindValue[0][n + 2] = figures[n];

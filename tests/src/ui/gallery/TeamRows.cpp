@@ -34,7 +34,7 @@ GALLERY_ROW(CDlgPlayerMenu, "a right click on a team-less player's portrait whil
 
 GALLERY_ROW(CDlgTeamInvite, "a level-37 leader's invitation from the board, the team 1 h 2 min old") {
     g_objHero.SetTeamRequester(1000777, "Fenna");
-    g_objHero.SetTeamRequesterInfo(1000777, 10, 37, 3725, 0, 5, "Fenna");
+    g_objHero.SetTeamRequesterInfo(1000777, 10, 37, 3725, 1090001, 5, "Fenna");
     GetDlgTeamInvite().ShowWindow(SW_SHOW);
     GetDlgTeamInvite().BringWindowToTop();
     kit.RunFrames(2);
@@ -94,8 +94,10 @@ GALLERY_ROW(CDlgTeamInviteList, "the board's answer of twelve players looking fo
     LeadATeam(kit);
     CTeamRecruitManager* pBoard = GetTeamRecruitManager();
     pBoard->ClearApplies();
+    const char* const kSeekers[] = {"Aldric", "Brenna", "Cedric", "Delia", "Edwin", "Freya",
+                                    "Gareth", "Hilda", "Ivor", "Jessa", "Kester", "Linnet"};
     for (int i = 0; i < 12; ++i)
-        pBoard->AddApply(new CTeamApply{1004001u + static_cast<OBJID>(i), "Seeker" + std::to_string(i + 1), 20 + 2 * i,
+        pBoard->AddApply(new CTeamApply{1004001u + static_cast<OBJID>(i), kSeekers[i], 20 + 2 * i,
                                         static_cast<BYTE>(i % 4 == 0 ? 1 : 0)});
     kit.AtEnd([] { GetTeamRecruitManager()->ClearApplies(); });
     PostCmd(1457, 1);

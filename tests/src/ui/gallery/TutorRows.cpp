@@ -145,7 +145,7 @@ GALLERY_ROW(CDlgTutorBoardPublish, "the server's open request for the publish wi
     PostTutor(kit, 1105, 0);
     CDlgTutorBoardPublish& publish = GetDlgTutorBoardPublish();
     publish.m_edtTitle.SetWindowTextA("Students wanted");
-    publish.m_edtContent.SetWindowTextA("A patient tutor of level 92 takes students of any profession. Whisper Varn.");
+    publish.m_edtContent.SetWindowTextA("A patient level 92 tutor takes students of any profession. Whisper Varn.");
     kit.RunFrames(1);
     return &publish;
 }
