@@ -261,3 +261,8 @@ IGameDataSet* GameDataSetQuery() {
     static platform::data::CGameDataSet dataSet;
     return &dataSet;
 }
+
+BOOL IsGameLanguage(const char* pszLanguage) {
+    const char* pszCurrent = GameDataSetQuery()->GetLanguage();
+    return pszCurrent && pszLanguage && std::strcmp(pszCurrent, pszLanguage) == 0;
+}

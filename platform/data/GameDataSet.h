@@ -81,3 +81,5 @@ public:
 };
 
 IGameDataSet* GameDataSetQuery();
+// Whether the client data is in that language ("English", ...).
+BOOL IsGameLanguage(const char* pszLanguage);

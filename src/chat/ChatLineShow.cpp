@@ -68,12 +68,6 @@ DWORD HexText(DWORD idText) {
     return pszText ? static_cast<DWORD>(std::strtoul(pszText, nullptr, 16)) : 0;
 }
 
-bool IsEnglish() {
-    IGameDataSet* pData = GameDataSetQuery();
-    const char* pszLanguage = pData ? pData->GetLanguage() : nullptr;
-    return pszLanguage && std::strcmp(pszLanguage, "English") == 0;
-}
-
 bool IsHero(const std::string& strName) { return !strName.empty() && strName == g_objHero.GetName(); }
 
 bool IsTextOf(const std::string& str, DWORD idText) { return str == GameText(idText); }
@@ -136,7 +130,7 @@ int CChatLine::CountRows(int x, int nWidth, int nCharWidth, int nFontSize) {
 }
 
 const char* CChatLine::ChannelIconTitle() const {
-    const bool bEnglish = IsEnglish();
+    const bool bEnglish = IsGameLanguage("English");
     auto pick = [bEnglish](const char* pszLocal, const char* pszEnglish) { return bEnglish ? pszEnglish : pszLocal; };
     const bool bSystem = strSender == "SYSTEM";
     switch (dwChannel) {
@@ -223,7 +217,7 @@ int CChatLine::CutRow(const char* pszText, int nPixels) const {
     int n = MeasureFit(pszText, nPixels);
     if (n <= 0 || n >= nLength) return n;
     n = WholeCharacters(pszText, n);
-    if (IsEnglish())
+    if (IsGameLanguage("English"))
         for (int i = n - 1; i > 0; --i)
             if (pszText[i] == ' ') {
                 n = i + 1;

@@ -177,9 +177,7 @@ int CChatMsgManager::AddTalkMsg(const char* pszSender, const char* pszReceiver, 
             DeleteLine(m_dqBulletin.front());
             m_dqBulletin.pop_front();
         }
-        IGameDataSet* pSet = GameDataSetQuery();
-        const char* pszLanguage = pSet ? pSet->GetLanguage() : nullptr;
-        if (!pszLanguage || std::strcmp(pszLanguage, "English") != 0) {
+        if (!IsGameLanguage("English")) {
             const std::string strLower = LowerCase(CutText(pLine->strText.c_str(), 255));
             if (strLower.find("http") != std::string::npos || strLower.find("com") != std::string::npos ||
                 strLower.find("net") != std::string::npos)

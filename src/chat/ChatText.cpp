@@ -118,16 +118,6 @@ time_t MakeLocalTime(int nYear, int nMonth, int nDay, int nHour, int nMinute, in
     return std::mktime(&tm);
 }
 
-namespace {
-
-bool ChatTextIsEnglish() {
-    IGameDataSet* data = GameDataSetQuery();
-    const char* language = data ? data->GetLanguage() : nullptr;
-    return language && std::strcmp(language, "English") == 0;
-}
-
-}  // namespace
-
 CMySize SplitTextByWidth(const char* pszText, int nWidth, std::vector<std::string>& vecLines) {
     CMySize total{0, 0};
     if (!pszText) return total;
@@ -135,7 +125,7 @@ CMySize SplitTextByWidth(const char* pszText, int nWidth, std::vector<std::strin
     SafeStrCopy(buffer, sizeof buffer, pszText);
     const int length = static_cast<int>(std::strlen(buffer));
     const int limit = 2 * nWidth;
-    const bool english = ChatTextIsEnglish();
+    const bool english = IsGameLanguage("English");
 
     std::vector<std::string> pieces;
     int start = 0;

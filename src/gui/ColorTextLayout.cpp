@@ -8,16 +8,6 @@
 #include "platform/data/ClientData.h"
 #include "platform/data/GameDataSet.h"
 
-namespace {
-
-bool IsEnglish() {
-    IGameDataSet* data = GameDataSetQuery();
-    const char* language = data ? data->GetLanguage() : nullptr;
-    return language && std::strcmp(language, "English") == 0;
-}
-
-}  // namespace
-
 TextSettings ReadTextSettings() {
     TextSettings settings;
     IClientDataMgr* client = QueryClientDataMgr();
@@ -61,7 +51,7 @@ void CColorTextLayout::Build(const char* text, BOOL wrap, BOOL tags) {
         return;
     }
 
-    const bool english = IsEnglish();
+    const bool english = IsGameLanguage("English");
     ColorTagState defaults;
     defaults.dwColor = m_dwDefaultColor;
     defaults.nFontSize = m_nDefaultFontSize;

@@ -15,12 +15,6 @@
 
 namespace {
 
-bool RichStaticIsEnglish() {
-    IGameDataSet* data = GameDataSetQuery();
-    const char* language = data ? data->GetLanguage() : nullptr;
-    return language && std::strcmp(language, "English") == 0;
-}
-
 bool PointIn(const RECT& rc, POINT pt) {
     return pt.x >= rc.left && pt.x < rc.right && pt.y >= rc.top && pt.y < rc.bottom;
 }
@@ -68,7 +62,7 @@ void CKvRichStatic::LayoutItems() {
     RECT rc{};
     GetWindowRect(&rc);
     const int capacity = (rc.right - rc.left) / charWidth;
-    const bool english = RichStaticIsEnglish();
+    const bool english = IsGameLanguage("English");
 
     int x = 0;
     int line = 0;

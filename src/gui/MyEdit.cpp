@@ -35,12 +35,6 @@ bool MyEditIsNullName(const char* pszName) {
     return !pszName || !pszName[0] || strcasecmp(pszName, "NULL") == 0;
 }
 
-bool MyEditIsEnglish() {
-    IGameDataSet* pData = GameDataSetQuery();
-    const char* pszLanguage = pData ? pData->GetLanguage() : nullptr;
-    return pszLanguage && std::strcmp(pszLanguage, "English") == 0;
-}
-
 // Whether a byte position is the second byte of a double-byte character.
 bool MyEditIsTrail(const std::string& s, int pos) {
     int i = 0;
@@ -109,7 +103,7 @@ BOOL CMyEdit::SetSkin(int nDlgX, int nDlgY, int nMode, const char* pszBackground
     m_nFontSize = std::max(2, CMyBitmap::GetFontSize());
     m_nCharWidth = m_nFontSize / 2;
     m_nVisibleChars = m_nWidth / m_nCharWidth;
-    if (MyEditIsEnglish()) m_bInputMethod = FALSE;
+    if (IsGameLanguage("English")) m_bInputMethod = FALSE;
     m_dwSelColor = dwSelColor | 0xff000000;
     m_dwTextColor = dwTextColor | 0xff000000;
     std::memset(m_szBackground, 0, sizeof m_szBackground);

@@ -27,12 +27,6 @@ constexpr int kMaxWrappedLines = 63;
 constexpr UINT kMsgNcPaint = 0x0085;
 constexpr UINT kMsgDrawItem = 0x002B;
 
-bool RichMfcIsEnglish() {
-    IGameDataSet* data = GameDataSetQuery();
-    const char* language = data ? data->GetLanguage() : nullptr;
-    return language && std::strcmp(language, "English") == 0;
-}
-
 platform::data::IDataAni* RichMfcAni(const char* file, const char* title) {
     IGameDataSet* data = GameDataSetQuery();
     if (!data || !file || !title || !title[0]) return nullptr;
@@ -339,7 +333,7 @@ void CMyRichStatic::ShowElements(int x, int y) {
 void CMyRichStatic::ShowWrappedText(int x, int y) {
     m_vecShownLine.clear();
     const int cells = (m_nWidth / CharWidth()) & ~1;
-    const bool english = RichMfcIsEnglish();
+    const bool english = IsGameLanguage("English");
     const char* text = m_szPlain;
     const int length = static_cast<int>(std::strlen(text));
     int start = 0;

@@ -126,9 +126,7 @@ void CHero::ProcessTips() {
     const int nAmount = pData ? pData->GetTipAmount() : 0;
     if (nAmount <= 0) return;
     const char* pszTip = pData->GetTip(RandomInt(nAmount, FALSE));
-    IGameDataSet* pSet = GameDataSetQuery();
-    const char* pszLanguage = pSet ? pSet->GetLanguage() : nullptr;
-    const DWORD dwColor = pszLanguage && std::strcmp(pszLanguage, "English") == 0 ? 0xff008fff : 0xff0000ff;
+    const DWORD dwColor = IsGameLanguage("English") ? 0xff008fff : 0xff0000ff;
     g_objChatMsgManager.AddMsg(pszTip ? pszTip : "", 2000, dwColor, 16, 0, 0);
 }
 

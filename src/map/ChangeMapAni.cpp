@@ -175,9 +175,7 @@ int CChangeMapAni::Begin(BOOL bShow) {
     if (!m_bRunning) {
         m_bRunning = TRUE;
         if (m_nEnglish == -1) {
-            IGameDataSet* pDataSet = GameDataSetQuery();
-            const char* pszLanguage = pDataSet ? pDataSet->GetLanguage() : nullptr;
-            m_nEnglish = pszLanguage && std::strcmp(pszLanguage, "English") == 0 ? 1 : 0;
+            m_nEnglish = IsGameLanguage("English") ? 1 : 0;
         }
         platform::data::IDataAni* pBg = ChangeMapPicture(m_strAniTitle);
         m_nBgFrame = pBg ? RandomInt(pBg->GetFrameAmount(), TRUE) : 0;

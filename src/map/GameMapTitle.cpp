@@ -66,12 +66,6 @@ std::string TitleFlicker(const std::string& strText, DWORD dwElapsed, DWORD dwTi
     return TitleHalf(strText, false);
 }
 
-bool TitleEnglish() {
-    IGameDataSet* pDataSet = GameDataSetQuery();
-    const char* pszLanguage = pDataSet ? pDataSet->GetLanguage() : nullptr;
-    return pszLanguage && std::strcmp(pszLanguage, "English") == 0;
-}
-
 }  // namespace
 
 void CGameMap::TakeTitle(const RegionInfo& r) {
@@ -177,7 +171,7 @@ BOOL CGameMap::ShowTitleDes(DWORD dwElapsed) {
     const DWORD T = m_dwTitleTime;
     std::vector<std::string> vecLines;
     CChangeMapAni::BreakLines(m_szTitleDes, static_cast<int>(std::strlen(m_szTitleDes)), m_nDesShowPos ? 32 : 20,
-                              TitleEnglish(), vecLines);
+                              IsGameLanguage("English"), vecLines);
     BOOL bRunning = FALSE;
     for (size_t k = 0; k < vecLines.size(); ++k) {
         const int n = static_cast<int>(k);

@@ -23,12 +23,6 @@ platform::data::IDataAni* BubbleAni(int nPetStyle) {
     return pData->GetDataAni("ani/common.ani", "Dialog", 1, 30000);
 }
 
-bool IsBubbleEnglish() {
-    IGameDataSet* pData = GameDataSetQuery();
-    const char* pszLanguage = pData ? pData->GetLanguage() : nullptr;
-    return pszLanguage && std::strcmp(pszLanguage, "English") == 0;
-}
-
 }  // namespace
 
 CSpeechBubble::CSpeechBubble()
@@ -140,7 +134,7 @@ void CSpeechBubble::DrawText(int nFrameTop, int nPetStyle, platform::data::IData
                               szRun, nullptr, 0, 0, _TEXT_STYLE_NORMAL, 0xFF000000);
         nRunBytes = 0;
     };
-    LayOut(m_szText, nCells, IsBubbleEnglish(), [&](int c, const char* p, int nBytes, int nKind) {
+    LayOut(m_szText, nCells, IsGameLanguage("English"), [&](int c, const char* p, int nBytes, int nKind) {
         const bool bPlain = nCellW * 2 == CMyBitmap::GetFontSize() &&
                             (nKind == 0 ? static_cast<BYTE>(p[0]) < 0x80
                                         : nKind == 1 && ::IsDBCSLeadByte(static_cast<BYTE>(p[0])) && p[1] != 0);

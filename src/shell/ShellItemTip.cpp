@@ -34,12 +34,6 @@
 
 namespace {
 
-bool TipIsEnglish() {
-    IGameDataSet* data = GameDataSetQuery();
-    const char* language = data ? data->GetLanguage() : nullptr;
-    return language && std::strcmp(language, "English") == 0;
-}
-
 int TipQuality(DWORD idType) {
     const int q = ItemTypeQuality(idType);
     return q >= 1 && q <= 5 ? q : 0;
@@ -67,7 +61,7 @@ TipBlink& Blink() {
 std::vector<std::string> CutPieces(const std::string& text, int width, char breakChar) {
     std::vector<std::string> pieces;
     if (width <= 0) width = 1;
-    const bool english = TipIsEnglish();
+    const bool english = IsGameLanguage("English");
     size_t start = 0;
     while (start < text.size() && pieces.size() < 63) {
         size_t i = start;
@@ -549,7 +543,7 @@ void CMyShellDlg::ShowItemTip(CItem* pItem, int nPriceMode, int /*nSpare*/, int 
     const CMySize font = TipFont();
     const int fw = font.iWidth;
     const int fh = font.iHeight;
-    const int minWidth = TipIsEnglish() ? 21 : 0;
+    const int minWidth = IsGameLanguage("English") ? 21 : 0;
     const int useClass = pItem->GetUseClass();
 
     ItemTipLines lines;

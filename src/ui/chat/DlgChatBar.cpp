@@ -651,9 +651,7 @@ void CDlgChatBar::OnHelpButton() {
 }
 
 void CDlgChatBar::UpdateVipButton() {
-    IGameDataSet* pSet = GameDataSetQuery();
-    const char* pszLanguage = pSet ? pSet->GetLanguage() : nullptr;
-    const bool bHide = g_objHero.GetLevel() < 40 && pszLanguage && std::strcmp(pszLanguage, "English") == 0;
+    const bool bHide = g_objHero.GetLevel() < 40 && IsGameLanguage("English");
     m_btnVipShop.ShowWindow(bHide || m_nVipMode != 1 ? SW_HIDE : SW_SHOW);
 }
 

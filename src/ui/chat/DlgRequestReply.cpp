@@ -85,12 +85,6 @@ CPlayer* PlayerInView(OBJID id) { return id ? GetPlayerSet().GetPlayer(id, FALSE
 
 void SystemLine(const std::string& strText) { g_objChatMsgManager.AddMsg(strText.c_str(), 2005, 0xFF0000, 0, 0, 0); }
 
-bool IsEnglish() {
-    IGameDataSet* pSet = GameDataSetQuery();
-    const char* pszLanguage = pSet ? pSet->GetLanguage() : nullptr;
-    return pszLanguage && std::strcmp(pszLanguage, "English") == 0;
-}
-
 }  // namespace
 
 CDlgRequestReply::CDlgRequestReply() : CKvDialog(IDD) {}
@@ -418,7 +412,7 @@ std::vector<std::string> CDlgRequestReply::WrapLines(const char* pszText, int nL
 
 int CDlgRequestReply::DrawWrappedText(int x, int y, const char* pszText, int nLineBytes, int nFontSize,
                                       DWORD dwColour) {
-    const bool bEnglish = IsEnglish();
+    const bool bEnglish = IsGameLanguage("English");
     char szText[TEXT_BYTES] = {};
     std::snprintf(szText, sizeof szText, "%s%s", bEnglish ? "" : "  ", pszText ? pszText : "");
     const std::vector<std::string> vecLine = WrapLines(szText, nLineBytes, bEnglish);

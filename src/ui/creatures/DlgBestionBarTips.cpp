@@ -113,8 +113,7 @@ void CDlgBestionBar::ShowBestionTip() {
         const DWORD idText = g_objHero.GetPetByItemId(pItem->GetID()) ? kTextReviveOut : kTextReviveHome;
         FormatGameText(szDescribe, sizeof szDescribe, GameText(idText),
                        {static_cast<unsigned>(pItem->m_dwReviveCount), static_cast<unsigned>(pRevive->dwCost)});
-        IGameDataSet* pSet = GameDataSetQuery();
-        const BOOL bEnglish = pSet && pSet->GetLanguage() && std::strcmp(pSet->GetLanguage(), "English") == 0;
+        const BOOL bEnglish = IsGameLanguage("English");
         vecDescribe = WrapBestionTip(szDescribe, kDescribeWidth, kDescribeLines, bEnglish);
     }
 

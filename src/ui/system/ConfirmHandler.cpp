@@ -68,12 +68,6 @@ const char* ConfirmArrayText(const CMyData& tree, const char* pszKey, int nIndex
     return TextOf(FindItem(tree, pszKey, nIndex));
 }
 
-BOOL IsGameLanguage(const char* pszLanguage) {
-    IGameDataSet* pSet = GameDataSetQuery();
-    const char* pszCurrent = pSet ? pSet->GetLanguage() : nullptr;
-    return pszCurrent && pszLanguage && std::strcmp(pszCurrent, pszLanguage) == 0;
-}
-
 void PlayConfirmSound(const char* pszFile) {
     if (IRoleData* pRole = RoleDataQuery()) pRole->PlaySound(pszFile);
 }

@@ -30,8 +30,6 @@ int ConfirmArraySize(const CMyData& tree, const char* pszKey);
 int ConfirmArrayInt(const CMyData& tree, const char* pszKey, int nIndex);
 const char* ConfirmArrayText(const CMyData& tree, const char* pszKey, int nIndex);
 
-// The small services the box and its handlers share.
-BOOL IsGameLanguage(const char* pszLanguage);
 void PlayConfirmSound(const char* pszFile);
 // A refusal: the game text as a red line of the system channel.
 void AddConfirmLine(DWORD idText);

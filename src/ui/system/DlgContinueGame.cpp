@@ -28,12 +28,6 @@ constexpr DWORD kExitTitle = 130000, kExitLine = 130002, kExitLineRed = 130003, 
 constexpr DWORD kContinueTitleColour = 0xE08000, kContinueRed = 0xFF0000, kContinueYellow = 0xFFFFFF00, kContinueWhite = 0xFFFFFFFF;
 constexpr int kContinueTitleSize = 14, kContinueLineSize = 12, kContinueNoteHalfWidth = 13;
 
-bool IsEnglishContinue() {
-    IGameDataSet* pData = GameDataSetQuery();
-    const char* pszLanguage = pData ? pData->GetLanguage() : nullptr;
-    return pszLanguage && std::strcmp(pszLanguage, "English") == 0;
-}
-
 void DrawContinueText(int x, int y, DWORD dwColour, const char* pszText, const char* pszFont, int nSize) {
     CMyBitmap::ShowString(x, y, dwColour, pszText, pszFont, nSize, 0, _TEXT_STYLE_NORMAL, 0xFF000000);
 }
@@ -110,7 +104,7 @@ void CDlgContinueGame::ShowTexts(int x, int y) const {
         return;
     }
     const char* pszFont = GameText(kExitFont);
-    const bool bEnglish = IsEnglishContinue();
+    const bool bEnglish = IsGameLanguage("English");
     DrawContinueText(bEnglish ? x : x + 24, y, kContinueTitleColour, GameText(kExitTitle), pszFont, kContinueTitleSize);
     DrawContinueText(bEnglish ? x + 56 : x + 70, y, kContinueRed, szCount, pszFont, kContinueTitleSize);
     DrawContinueText(x, y + 24, kContinueYellow, GameText(kExitLine), pszFont, kContinueLineSize);

@@ -60,12 +60,6 @@ int TalkClientNumber(DWORD id, int nDefault) {
     return n != 0 ? n : nDefault;
 }
 
-bool TalkEnglish() {
-    IGameDataSet* pData = GameDataSetQuery();
-    const char* pszLanguage = pData ? pData->GetLanguage() : nullptr;
-    return pszLanguage && std::strcmp(pszLanguage, "English") == 0;
-}
-
 // A colour code at i: "</#" + code + ">", the code's colour; false when the
 // bytes there are ordinary text.
 bool ReadColourCode(const char* psz, int nLength, int i, DWORD& dwColour, int& nCodeEnd) {
@@ -157,7 +151,7 @@ void CDlgNpcTalk::LayoutColourText(const char* pszText, const TextStyle& style, 
     };
     // In an English text a word that would cross the limit starts the next
     // line instead (a word longer than a line is still cut at the limit).
-    const bool bWordWrap = TalkEnglish();
+    const bool bWordWrap = IsGameLanguage("English");
     auto wordWidth = [&](int nFrom) {
         int nWidth = 0;
         for (int k = nFrom; k < nLength && pszText[k] != ' ' && pszText[k] != '\n';) {
@@ -218,7 +212,7 @@ int CDlgNpcTalk::MeasureOptionLines(const char* pszText, int& nAddedHeight) {
     nAddedHeight = 0;
     if (!pszText) return 0;
     const int nLength = static_cast<int>(std::strlen(pszText));
-    const bool bEnglish = TalkEnglish();
+    const bool bEnglish = IsGameLanguage("English");
     int nLines = 1;
     int nStart = 0;
     while (nStart < nLength && nLines < MAX_OPTIONS) {

@@ -111,17 +111,6 @@ LRESULT CDlgNpcScriptDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lPar
 
 int CDlgNpcScriptDialog::WrapBytes() const { return TextNumber(230174); }
 
-namespace {
-
-// In English a script's words move to the next line whole.
-BOOL IsWordWrapLanguage() {
-    IGameDataSet* pSet = GameDataSetQuery();
-    const char* pszLanguage = pSet ? pSet->GetLanguage() : nullptr;
-    return pszLanguage && std::strcmp(pszLanguage, "English") == 0;
-}
-
-}  // namespace
-
 void CDlgNpcScriptDialog::Clear() {
     m_vecText.clear();
     m_strText.clear();
@@ -181,7 +170,7 @@ void CDlgNpcScriptDialog::Build() {
     GetWindowRect(&rc);
     MoveWindow(rc.left, rc.top, rc.right - rc.left, std::max(static_cast<int>(MIN_HEIGHT), m_nHeight));
     m_vecTextSegment = LayoutScriptText(m_strText.c_str(), m_style[STYLE_TEXT].nSize, m_style[STYLE_TEXT].dwColor, nWrap,
-                                        IsWordWrapLanguage());
+                                        IsGameLanguage("English"));
 }
 
 void CDlgNpcScriptDialog::AddAnswer(const TaskDialogLine& line) {
@@ -189,7 +178,7 @@ void CDlgNpcScriptDialog::AddAnswer(const TaskDialogLine& line) {
     answer.strText = line.szText;
     answer.dwIndex = line.dwIndex;
     answer.vecSegment = LayoutScriptText(line.szText, m_style[STYLE_ANSWER].nSize, m_style[STYLE_ANSWER].dwColor,
-                                         WrapBytes(), IsWordWrapLanguage());
+                                         WrapBytes(), IsGameLanguage("English"));
     const int nBytes = ByteWidth(line.szText);
     const int nLines = std::min(kAnswerMaxLines, std::max(1, (nBytes + kAnswerLineBytes - 1) / kAnswerLineBytes));
     const int nTop = m_nHeight - 10;

@@ -94,11 +94,6 @@ POINT ShopTopLeft(CJxBaseWindow& wnd) {
     return POINT{rc.left, rc.top};
 }
 
-bool ShopEnglishClient() {
-    IGameDataSet* pSet = GameDataSetQuery();
-    return pSet && pSet->GetLanguage() && std::strcmp(pSet->GetLanguage(), "English") == 0;
-}
-
 }  // namespace
 
 const CDlgVipShop::Goods CDlgVipShop::GOODS_TABLE[GOODS] = {
@@ -485,7 +480,7 @@ void CDlgVipShop::ShowTip() {
     line(szPrice, g_objHero.GetMagicStone() >= dwPrice ? kShopWhite : kShopRed);
     line(GameText(kShopTipHint), kShopYellow);
 
-    const bool bEnglish = ShopEnglishClient();
+    const bool bEnglish = IsGameLanguage("English");
     int nCells = 18;
     if (bEnglish) {
         nCells = 0;
