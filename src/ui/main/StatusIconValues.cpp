@@ -23,7 +23,6 @@ int g_nStatusIconValue262B = 0;
 int g_nStatusIconValue263A = 0;
 int g_nStatusIconValue263B = 0;
 int g_nStatusIconValue265 = 0;
-CRoseRanking* g_pRoseRanking = nullptr;
 int g_nRoseRankPage = 0;
 BOOL g_bRoseBlink = FALSE;
 

@@ -6,8 +6,6 @@
 
 #include "platform/core/Types.h"
 
-class CRoseRanking;
-
 // The toggle state's start tick and its value (100 means none to show).
 extern DWORD g_nToggleStartTick;
 extern int g_nToggleValue;
@@ -39,9 +37,7 @@ extern int g_nStatusIconValue262B;
 extern int g_nStatusIconValue263A;
 extern int g_nStatusIconValue263B;
 extern int g_nStatusIconValue265;
-// The rose ranking: its object while its window has one, the page it shows
-// and the blink of the rose icon.
-extern CRoseRanking* g_pRoseRanking;
+// The rose ranking: the page its window shows and the blink of the rose icon.
 extern int g_nRoseRankPage;
 extern BOOL g_bRoseBlink;
 

@@ -16,6 +16,7 @@
 #include "platform/data/DataAni.h"
 #include "platform/data/GameDataSet.h"
 #include "platform/data/RoleData.h"
+#include "role/FlowerRank.h"
 #include "role/GameUI.h"
 #include "role/RoleStatus.h"
 #include "shell/MyShellDlg.h"
@@ -23,7 +24,6 @@
 #include "social/GuideManager.h"
 #include "social/NobilityManager.h"
 #include "social/PlayerInfoHelper.h"
-#include "social/RoseRanking.h"
 #include "social/SyndicateManager.h"
 #include "social/Tutor.h"
 #include "ui/main/StatusIconBar.h"
@@ -205,10 +205,26 @@ void CRoseRankStatusIcon::Process() { g_objHero.GetRoseCounts(m_anCount[0], m_an
 
 void CRoseRankStatusIcon::UpdateBlink() { m_bBlink = g_bRoseBlink; }
 
+namespace {
+
+// The hero's rose ranks, as the flower rank messages left them: the red
+// rank and its kind, the white rank and its kind. False while the hero holds
+// no flower rank.
+bool HeroRoseRanks(int anRank[4]) {
+    const CFlowerRank* pRank = g_objHero.GetFlowerRank();
+    if (!pRank) return false;
+    anRank[0] = pRank->GetRankA(0);
+    anRank[1] = pRank->GetRankA(1);
+    anRank[2] = pRank->GetRankB(0);
+    anRank[3] = pRank->GetRankB(1);
+    return true;
+}
+
+}  // namespace
+
 void CRoseRankStatusIcon::BuildTip() {
-    if (!g_pRoseRanking) return;
     int anRank[4] = {};
-    g_pRoseRanking->GetRanks(anRank[0], anRank[1], anRank[2], anRank[3]);
+    if (!HeroRoseRanks(anRank)) return;
     // Lines 1 to 4 use the second, first, fourth and third rank.
     static const int kRankOfLine[4] = {1, 0, 3, 2};
     for (int i = 0; i < 4; ++i) {
@@ -234,7 +250,7 @@ void CRoseRankStatusIcon::BuildTip() {
 
 void CRoseRankStatusIcon::OnClick() {
     int anRank[4] = {};
-    if (g_pRoseRanking) g_pRoseRanking->GetRanks(anRank[0], anRank[1], anRank[2], anRank[3]);
+    HeroRoseRanks(anRank);
     const bool bRed = anRank[0] >= 1 && anRank[0] <= 100;
     const bool bWhite = anRank[2] >= 1 && anRank[2] <= 100;
     if (bRed || bWhite) {

@@ -20,7 +20,7 @@
 #include "role/RoleStatus.h"
 #include "social/DefenceShareManager.h"
 #include "social/NobilityManager.h"
-#include "social/RoseRanking.h"
+#include "role/FlowerRank.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ClientFolder.h"
 #include "tests/support/PostedCommands.h"
@@ -506,8 +506,8 @@ TEST_F(StatusIconBarTest, KnightIconSwapsPictureAndEffectOncePerRankChange) {
 }
 
 TEST_F(StatusIconBarTest, RoseIconOpensTheRankingPageOfTheBetterRank) {
-    CRoseRanking ranking;
-    g_pRoseRanking = &ranking;
+    // The ranks the flower rank messages gave the hero.
+    CFlowerRank& ranking = *g_objHero.GetFlowerRank();
     CRoseRankStatusIcon rose;
     const struct {
         int nRed, nWhite;
@@ -515,14 +515,16 @@ TEST_F(StatusIconBarTest, RoseIconOpensTheRankingPageOfTheBetterRank) {
         DWORD dwData;
     } kCases[] = {{37, 12, 2, 2000}, {12, 37, 2, 1000}, {37, 0, 4, 1000}, {0, 100, 10, 2000}, {101, 5, 1, 2000}};
     for (const auto& c : kCases) {
-        ranking.SetRanks(c.nRed, 0, c.nWhite, 0);
+        ranking.SetRankA(static_cast<BYTE>(c.nRed), 0);
+        ranking.SetRankB(static_cast<BYTE>(c.nWhite), 0);
         m_main.Clear();
         rose.OnClick();
         EXPECT_EQ(g_nRoseRankPage, c.nPage) << c.nRed << " " << c.nWhite;
         EXPECT_EQ(m_main.DataOf(551), std::vector<DWORD>{c.dwData});
     }
     // Unranked with counts: the ranking is asked for at most every 5 s.
-    ranking.SetRanks(0, 0, 0, 0);
+    ranking.SetRankA(0, 0);
+    ranking.SetRankB(0, 0);
     g_objHero.SetFlowerInfo(3, 0, 0, 0);
     rose.Process();
     m_main.Clear();
@@ -532,7 +534,6 @@ TEST_F(StatusIconBarTest, RoseIconOpensTheRankingPageOfTheBetterRank) {
     rose.OnClick();
     EXPECT_EQ(m_main.DataOf(251).size(), 2u);
     g_objHero.SetFlowerInfo(0, 0, 0, 0);
-    g_pRoseRanking = nullptr;
 }
 
 TEST_F(StatusIconBarTest, GuardIconBlinksAfterAChangeThenShowsItsDisabledPicture) {
