@@ -23,6 +23,10 @@ struct DollLook {
     float light = 1.0f;    // 0..1, multiplies the colours
 };
 
+// The doll's height in units: at the role base scale (0.75) it stands as
+// tall as the 120 pixels above the feet where the game puts a role's name.
+constexpr float kDollHeight = 160.0f;
+
 // Draws the doll with its feet at (x, y) and `scale` pixels per unit; the
 // screen box it covers goes to `box`.
 void DrawDoll(const DollLook& doll, float x, float y, float scale, RECT& box);

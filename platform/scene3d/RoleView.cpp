@@ -30,9 +30,9 @@ enum Variable { kLook = 0, kHair = 1, kGarment = 3, kRightWeapon = 5, kLeftWeapo
 // Parts of the body effects: the body view's own effects are part -1.
 constexpr int kViewEffects = -1;
 // The seat of a carried body, above the feet.
-constexpr float kSeatHeight = 30.0f;
+constexpr float kSeatHeight = 80.0f;
 // Part effects stand at the middle of the body.
-constexpr float kBodyMiddle = 27.0f;
+constexpr float kBodyMiddle = 98.0f;
 
 float Unit(float v) {
     if (!std::isfinite(v)) return 1.0f;

@@ -702,7 +702,7 @@ void CMyShellDlg::ShowItemTip(CItem* pItem, int nPriceMode, int /*nSpare*/, int 
         const platform::data::CBuildingLookInfo* pLook =
             pData && pData->GetTable21() ? pData->GetTable21()->Find(dwKey) : nullptr;
         if (pLook)
-            m_objTipRole.SetNpcLook(DSimpleRole{static_cast<int>(pLook->idLook), left + 5, top + 5, 0, 0, 100, 1.0f});
+            m_objTipRole.SetNpcLook(DSimpleRole{static_cast<int>(pLook->idLook), left + 5, top + 5, 0, 0, 0, 1.0f});
     } else {
         IRoleData* roleData = RoleDataQuery();
         platform::data::IDataAni* icon = roleData ? roleData->QueryAni68(pItem->GetTypeID(), 1) : nullptr;

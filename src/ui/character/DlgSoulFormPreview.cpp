@@ -131,7 +131,8 @@ BOOL CDlgSoulFormPreview::Show() {
     m_effects.Process();
     m_effects.Show(x, y);
     TurnFigure();
-    m_dummy.Show(x, y, 200, -35, static_cast<int>(m_fAngle), TRUE);
+    // At 110 percent the figure stands inside its frame.
+    m_dummy.Show(x, y, 110, -35, static_cast<int>(m_fAngle), TRUE);
     if (m_staFigure.m_bMouseOver) ShowNormalMsgBox(GameText(kTextFigureTip), x, rc.top, 20, static_cast<DWORD>(-1), 0);
     return bShown;
 }

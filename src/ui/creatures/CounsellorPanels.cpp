@@ -62,7 +62,7 @@ std::string OwnerText(const CCounsellorRecord& record) {
 
 void DrawHolder(const CCounsellorRecord& record, CSimpleRole& preview, int nPreviewX, int nPreviewY, int x, int y,
                 DWORD dwColour) {
-    preview.SetPetLook(DSimpleRole{static_cast<int>(record.nValue2 % 100000), nPreviewX, nPreviewY, 0, 0, 100, 1.0f});
+    preview.SetPetLook(DSimpleRole{static_cast<int>(record.nValue2 % 100000), nPreviewX, nPreviewY, 0, 0, 0, 1.0f});
     char szLine[256] = "";
     auto line = [&](DWORD idText, GameTextArg arg) {
         if (FormatGameText(szLine, sizeof szLine, GameText(idText), {arg}))

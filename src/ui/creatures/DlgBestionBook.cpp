@@ -747,10 +747,12 @@ void CDlgBestionBook::DrawEntries() {
                 e.rcExp = RECT{};
             }
             DrawBadges(static_cast<int>(i), nPillarX, w);
+            // Grows in to the look's own size (percent 0), which it keeps.
+            const int nGrowPercent = fScale >= 1.0f ? 0 : std::max(static_cast<int>(fScale * model.GetSize()), 1);
             model.SetPetLook(DSimpleRole{static_cast<int>(e.idKind % 100000),
                                          nPillarX + w - cbk::kPillarWidth + e.nOffsetX,
                                          nTop + e.nOffsetY - e.nModelHeight, e.nPlaceValue, 0,
-                                         std::max(static_cast<int>(fScale * 100), 1), 1.0f});
+                                         nGrowPercent, 1.0f});
         } else {
             e.rcExp = RECT{};
             const int nPercent = nSourceLeft > 0 ? w * 100 / cbk::kPillarWidth : 100;

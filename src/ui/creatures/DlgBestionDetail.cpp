@@ -294,7 +294,7 @@ void CDlgBestionCardBase::ShowFigure(const CItem& item) {
     m_nAngle = bestion::TurnAngle(m_nAngle, m_nRotate);
     const RECT rc = bc::Rect(m_staModel);
     m_roleModel.SetPetLook(
-        DSimpleRole{static_cast<int>(item.GetTypeID() % 100000), rc.left, rc.top, m_nAngle, 0, 100, 1.0f});
+        DSimpleRole{static_cast<int>(item.GetTypeID() % 100000), rc.left, rc.top, m_nAngle, 0, 0, 1.0f});
 }
 
 void CDlgBestionCardBase::ShowStatusIcons(const CItem& item) {

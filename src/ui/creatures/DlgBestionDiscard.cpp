@@ -117,7 +117,7 @@ BOOL CDlgBestionDiscardBase::Show() {
     RECT rc;
     m_staModel.GetWindowRect(&rc);
     m_role.SetPetLook(DSimpleRole{static_cast<int>(pItem->GetTypeID() % 100000), rc.left, rc.top,
-                                  static_cast<int>(m_fAngle), 0, 100, 1.0f});
+                                  static_cast<int>(m_fAngle), 0, 0, 1.0f});
     if (IsCursorInWindow(&m_imgIntimacy)) {
         RECT rcMood;
         m_imgIntimacy.GetWindowRect(&rcMood);

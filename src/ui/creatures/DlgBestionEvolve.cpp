@@ -214,10 +214,10 @@ BOOL CDlgBestionEvolve::Show() {
     GetWindowRect(&rc);
     if (m_idLockedType != 0)
         m_roleBestion.SetPetLook(DSimpleRole{static_cast<int>(m_idLockedType % 100000), rc.left + m_ptFrame.x,
-                                             rc.top + m_ptFrame.y, 0, 0, 100, 1.0f});
+                                             rc.top + m_ptFrame.y, 0, 0, 0, 1.0f});
     if (m_bView && m_idResultType != 0)
         m_roleResult.SetPetLook(DSimpleRole{static_cast<int>(m_idResultType % 100000), rc.left + m_ptResult.x,
-                                            rc.top + m_ptResult.y, 0, 0, 100, 1.0f});
+                                            rc.top + m_ptResult.y, 0, 0, 0, 1.0f});
     return TRUE;
 }
 

@@ -70,7 +70,7 @@ const char* ControlAni(const CJxBaseWindow& wnd) {
     return pMgr ? pMgr->GetControlAniFile() : "ani/Control.Ani";
 }
 DSimpleRole Look(const CItem& item, int x, int y) {
-    return DSimpleRole{static_cast<int>(item.GetTypeID() % 100000), x, y, 0, 0, 100, 1.0f};
+    return DSimpleRole{static_cast<int>(item.GetTypeID() % 100000), x, y, 0, 0, 0, 1.0f};
 }
 
 // The kinds in the order of the buttons (the check index).

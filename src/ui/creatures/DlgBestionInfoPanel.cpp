@@ -269,7 +269,7 @@ BOOL CDlgBestionInfoPanel::Show() {
     }
     RECT rc;
     m_staModel.GetWindowRect(&rc);
-    m_objPreview.SetPetLook(DSimpleRole{static_cast<int>(pItem->GetTypeID() % 100000), rc.left, rc.top, m_nAngle, 0, 100,
+    m_objPreview.SetPetLook(DSimpleRole{static_cast<int>(pItem->GetTypeID() % 100000), rc.left, rc.top, m_nAngle, 0, 0,
                                         1.0f});
     return TRUE;
 }

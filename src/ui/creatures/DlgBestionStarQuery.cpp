@@ -197,7 +197,7 @@ BOOL CDlgBestionStarQuery::Show() {
         RECT rc;
         GetWindowRect(&rc);
         m_role.SetPetLook(DSimpleRole{static_cast<int>(m_idType % 100000), rc.left + m_ptFigure.x, rc.top + m_ptFigure.y,
-                                      0, 0, 100, 1.0f});
+                                      0, 0, 0, 1.0f});
     }
     return TRUE;
 }

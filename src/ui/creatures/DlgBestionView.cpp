@@ -175,7 +175,7 @@ void CDlgBestionView::DrawModels() {
         if (m_nSlotType[k] == 0) continue;
         RECT rc;
         m_staLocator[k].GetWindowRect(&rc);
-        m_roleModel[k].SetPetLook(DSimpleRole{static_cast<int>(m_nSlotType[k] % 100000), rc.left, rc.top, 0, 0, 100, 1.0f});
+        m_roleModel[k].SetPetLook(DSimpleRole{static_cast<int>(m_nSlotType[k] % 100000), rc.left, rc.top, 0, 0, 0, 1.0f});
     }
 }
 

@@ -183,7 +183,7 @@ BOOL CDlgLuckComposeConfirm::Show() {
     if (pBestion) {
         const RECT rc = lc::Rect(m_staModel);
         m_rolePreview.SetPetLook(
-            DSimpleRole{static_cast<int>(pBestion->GetTypeID() % 100000), rc.left, rc.top, 0, 0, 100, 1.0f});
+            DSimpleRole{static_cast<int>(pBestion->GetTypeID() % 100000), rc.left, rc.top, 0, 0, 0, 1.0f});
     }
     return TRUE;
 }

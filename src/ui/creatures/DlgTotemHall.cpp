@@ -609,7 +609,8 @@ void CDlgTotemHall::DrawPillars() {
         }
         // The creature on top, or the type's picture over an empty pillar.
         if (pRecord && p.bRegistered) {
-            const int nScale = std::max(static_cast<int>(dFade * 100), 1);
+            // Grows in to the look's own size (percent 0), which it keeps.
+            const int nScale = dFade >= 1.0 ? 0 : std::max(static_cast<int>(dFade * effects.objModel.GetSize()), 1);
             effects.objModel.SetPetLook(DSimpleRole{static_cast<int>(p.idPillar % 100000), x + p.anLayout[3],
                                                     nTop + p.anLayout[4], p.anLayout[0], 0, nScale, 1.0f});
         } else if (pRecord) {

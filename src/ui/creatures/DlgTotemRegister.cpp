@@ -240,7 +240,7 @@ BOOL CDlgTotemRegister::Show() {
         RECT rc{};
         GetWindowRect(&rc);
         m_objPreview.SetPetLook(DSimpleRole{static_cast<int>(pItem->GetTypeID() % 100000), rc.left + m_ptPreview.x,
-                                            rc.top + m_ptPreview.y, 0, 0, 100, 1.0f});
+                                            rc.top + m_ptPreview.y, 0, 0, 0, 1.0f});
     }
     const struct {
         CJxCtrl* p;

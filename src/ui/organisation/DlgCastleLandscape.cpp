@@ -290,7 +290,7 @@ BOOL CDlgCastleLandscape::Show() {
     RECT rc;
     m_imgPreview.GetWindowRect(&rc);
     if (m_bPreviewNpc) {
-        m_objPreview.SetNpcLook(DSimpleRole{static_cast<int>(m_idPreview), rc.left, rc.top, 0, 0, 100, 1.0f});
+        m_objPreview.SetNpcLook(DSimpleRole{static_cast<int>(m_idPreview), rc.left, rc.top, 0, 0, 0, 1.0f});
     } else if (platform::data::IDataAni* pAni = GetCastleManager()->GetBuildingAni(m_idPreview)) {
         const int nFrames = pAni->GetFrameAmount();
         if (nFrames > 0)

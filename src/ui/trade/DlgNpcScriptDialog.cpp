@@ -325,7 +325,7 @@ void CDlgNpcScriptDialog::ShowFaces(const RECT& rc) {
         const DWORD idFace = static_cast<DWORD>(m_nFaceId);
         const platform::data::CNpcTypeInfo* pInfo = pRoleData->QueryInfo17(idFace);
         if (pInfo && pInfo->idLook != 0) {
-            m_objPreview.SetNpcLook(DSimpleRole{static_cast<int>(pInfo->idLook), rc.left, rc.top, 0, 0, 100, 1.0f});
+            m_objPreview.SetNpcLook(DSimpleRole{static_cast<int>(pInfo->idLook), rc.left, rc.top, 0, 0, 0, 1.0f});
         } else if (platform::data::IDataAni* pFace = pRoleData->QueryAni70(idFace, 0)) {
             pFace->Show(0, rc.left + TextNumber(230267), rc.top + TextNumber(230268), 0, 0);
         }

@@ -78,6 +78,18 @@ TEST_F(RoleViews, BodyStandsOnItsProjectedPoint) {
     EXPECT_GT(Ink(180, 240, 220, 300), 300);
 }
 
+// The game writes a role's name 120 pixels (and two font sizes) above its
+// feet at the base scale 0.75: the body reaches up to there, not half way.
+TEST_F(RoleViews, BodyAtTheBaseScaleIsAsTallAsTheNamesPlace) {
+    m_view->SetVariable(0, 2);
+    m_view->SetPos(400, 300, 0, -45, 0.75f);
+    m_view->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
+    ASSERT_TRUE(m_view->Draw(0, 0));
+    EXPECT_GT(Ink(380, 180, 420, 200), 100) << "the head stands about 120 pixels above the feet";
+    EXPECT_EQ(Ink(360, 0, 440, 175), 0) << "and not above the name";
+    EXPECT_TRUE(m_view->Slot09(400, 190, 0, 0)) << "the hit test takes the head";
+}
+
 // Booths and stalls are hit by cell: the game passes the mouse's cell and
 // the role's cell.
 TEST_F(RoleViews, BoothViewsAreHitOnTheirOwnCell) {
@@ -110,11 +122,11 @@ TEST_F(RoleViews, ColourAlphaZeroDrawsNothingAndTintsApply) {
     m_view->SetPos(400, 300, 0, 0, 1.0f);
     m_view->SetColor(0.0f, 1.0f, 1.0f, 1.0f);
     EXPECT_FALSE(m_view->Draw(0, 0));
-    EXPECT_EQ(Ink(370, 230, 430, 310), 0);
+    EXPECT_EQ(Ink(370, 130, 430, 310), 0);
     // Byte values are taken as well as factors: pure red tint.
     m_view->SetColor(255.0f, 255.0f, 0.0f, 0.0f);
     m_view->Draw(0, 0);
-    const uint32_t p = Pixel(400, 273);
+    const uint32_t p = Pixel(400, 202);
     EXPECT_NE(p, 0xff000000u);
     EXPECT_EQ(p & 0x0000ffffu, 0u) << "green and blue tinted away";
 }
@@ -127,7 +139,7 @@ TEST_F(RoleViews, StaticObjectViewsDrawNoBody) {
         pView->SetPos(400, 300, 0, 0, 1.0f);
         CMyBitmap::ClearBuffer(1, 1, 0xff000000);
         EXPECT_FALSE(pView->Draw(0, 0)) << nKind;
-        EXPECT_EQ(Ink(370, 230, 430, 310), 0) << "the map draws the object of kind " << nKind;
+        EXPECT_EQ(Ink(370, 130, 430, 310), 0) << "the map draws the object of kind " << nKind;
         pView->Release();
     }
 }
@@ -136,11 +148,11 @@ TEST_F(RoleViews, WeaponPartCanBeHidden) {
     m_view->SetPos(400, 300, 0, 0, 1.0f);
     m_view->SetVariable(5, 410001);
     m_view->Draw(0, 0);
-    const int withWeapon = Ink(405, 230, 430, 275);
+    const int withWeapon = Ink(416, 145, 436, 200);
     CMyBitmap::ClearBuffer(1, 1, 0xff000000);
     m_view->ShowPart(5, FALSE);
     m_view->Draw(0, 0);
-    EXPECT_LT(Ink(405, 230, 430, 275), withWeapon);
+    EXPECT_LT(Ink(416, 145, 436, 200), withWeapon);
 }
 
 TEST_F(RoleViews, PartEffectsAreAddedOnce) {

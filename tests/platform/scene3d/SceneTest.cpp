@@ -25,14 +25,14 @@ void DrawNamedRole(IRoleView* view, int x, int y, int look, const char* name, in
     view->SetVariable(6, look == 4 ? 900001 : 0);
     view->SetVariable(8, look);
     view->SetAction(100, 1, 0, 0, 0, 0, 0);
-    view->SetPos(x, y, 0, (-1 - look) * 45, 1.2f);
+    view->SetPos(x, y, 0, (-1 - look) * 45, 0.75f);
     view->SetLight(2, 300.0f, -300.0f, -1000.0f, 0.5f, 0, 0, 0);
     view->SetColor(1.0f, 1.0f, 1.0f, 1.0f);
     view->Draw(0, 0);
     const CMySize size = CMyBitmap::CalcuTextExtent(name, nullptr, 0, nullptr, 0);
-    CMyBitmap::ShowString(x - size.iWidth / 2, y - 92, 0xffffff00, name, nullptr, 0, 0, _TEXT_STYLE_SHADOW,
+    CMyBitmap::ShowString(x - size.iWidth / 2, y - 144, 0xffffff00, name, nullptr, 0, 0, _TEXT_STYLE_SHADOW,
                           0xff000000, CMyPos{1, 1});
-    const int left = x - 25, right = left + 50, top = y - 78;
+    const int left = x - 25, right = left + 50, top = y - 128;
     CMyBitmap::ShowBlock(left - 1, top - 1, right + 1, top + 5, 0x777f7f7f);
     CMyBitmap::ShowRect(left - 1, top - 1, right, top + 4, 0x77ff0000);
     CMyBitmap::ShowBlock(left, top, left + life * 50 / 100, top + 4, 0xffffff00);
@@ -98,7 +98,7 @@ TEST(Scene, ScreenShotOfARoleScene) {
     const platform::gfx::Surface& screen = platform::gfx::ScreenImage();
     const uint32_t glowPixel = screen.At(820, 300);
     EXPECT_GT((glowPixel >> 16) & 0xff, 0xc0u) << "the picture effect shows its orange frame";
-    EXPECT_NE(screen.At(200, 395), screen.At(10, 700)) << "a doll stands at its point";
+    EXPECT_NE(screen.At(200, 345), screen.At(10, 700)) << "a doll stands at its point";
     if (const char* out = std::getenv("VARNEL_SCENE_PNG")) {
         EXPECT_TRUE(platform::gfx::SavePng(screen, out));
     }

@@ -313,7 +313,7 @@ TEST_F(ShortRideListTest, FourLooksShowNoArrows) {
     EXPECT_EQ(dlg.GetSlotLook(3), 15u);
     for (int i = 0; i < CDlgSpiritRideLesson::SLOTS; ++i) EXPECT_TRUE(dlg.IsPreviewDrawn(i)) << i;
     kit.RunFrames(2);
-    EXPECT_EQ(dlg.GetPreview(0).GetSizePercent(), 100);
+    EXPECT_EQ(dlg.GetPreview(0).GetSizePercent(), 40) << "the sample's size of creature 10";
 }
 
 class EmptyLookListsTest : public ModelLessonsTest {
