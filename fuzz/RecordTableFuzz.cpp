@@ -1,7 +1,7 @@
 // Arbitrary bytes as a record table of the data library, loaded through a
 // layout with a column of every kind and keys of both kinds (numbers and a
-// text); every record is found again by its keys. The cell
-// helpers also see the bytes as a view that ends exactly at its length.
+// text); every record is found again by its keys. The cell helpers also see
+// the bytes as a view that ends exactly at its length.
 #include <cstdint>
 #include <cstring>
 #include <memory>
