@@ -2,7 +2,7 @@
 // per process, removed at its end. The inputs are client files held in
 // memory (platform/core/MemoryFiles.h), so an input writes and opens nothing
 // on the disk. Log lines are dropped and the daily debug log is emptied
-// whenever it passes a megabyte, so a long run neither fills the disk nor
+// once it passes a megabyte, so a long run neither fills the disk nor
 // floods the terminal, and a reader's log line costs a write, not a failed
 // open of the log.
 #pragma once
@@ -47,8 +47,11 @@ inline void MakeClientFolder(const char* name) {
 }
 
 // Today's debug log, emptied once it passes a megabyte (the log keeps its
-// file open and appends at the new end).
+// file open and appends at the new end); looked at every 256 files put, as a
+// stat of it for every input is a good part of a fast target's time.
 inline void BoundDebugLog() {
+    static unsigned s_calls = 0;
+    if (s_calls++ % 256 != 0) return;
     char name[64];
     GetDebugLogName(name, sizeof name);
     const std::string path = (HomePath() / name).string();

@@ -247,7 +247,7 @@ bool WithinSize(const char* name, long long size, long long maxSize) {
 // spelled, without asking the disk.
 std::shared_ptr<const MemoryFile> MemoryFileOf(const char* name) {
     if (!name || !HasMemoryFiles()) return nullptr;
-    return FindMemoryFile(name[0] == '/' ? std::string(name) : JoinName(CurrentHome(), name));
+    return FindMemoryFile(SpelledPath(name));
 }
 
 // Opens without waiting (a named pipe would hold an fopen for ever), then
@@ -319,6 +319,11 @@ const std::string& HomeFolder() {
 }
 
 std::string ResolvePath(const char* name) { return ResolveHostPath(name, nullptr); }
+
+std::string SpelledPath(const char* name) {
+    if (!name) return std::string();
+    return name[0] == '/' ? std::string(name) : JoinName(CurrentHome(), name);
+}
 
 FILE* OpenFile(const char* name, const char* mode, bool makeFolders) {
     return OpenRegular(name, mode, makeFolders, -1);

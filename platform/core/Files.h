@@ -16,6 +16,9 @@ const std::string& HomeFolder();
 // case-insensitively, else the caller's spelling under the deepest existing
 // folder. Absolute host paths pass through unchanged.
 std::string ResolvePath(const char* name);
+// The host path of a client file name as spelled, asking nothing of the disk
+// (absolute host paths pass through): the name memory files are held under.
+std::string SpelledPath(const char* name);
 // Largest configuration file the readers take (ini files, text tables,
 // layouts); data files have a larger limit of their own.
 constexpr long long kMaxConfigFileSize = 16LL << 20;

@@ -91,11 +91,13 @@ MemoryFileSet& TheMemoryFiles() {
 }  // namespace
 
 void PutMemoryFile(const char* name, std::string bytes) {
-    if (name) TheMemoryFiles().Put(ResolvePath(name), std::move(bytes));
+    // Held under the name as spelled, as the file layer looks it up: putting
+    // an input asks nothing of the disk.
+    if (name) TheMemoryFiles().Put(SpelledPath(name), std::move(bytes));
 }
 
 void RemoveMemoryFile(const char* name) {
-    if (name) TheMemoryFiles().Remove(ResolvePath(name));
+    if (name) TheMemoryFiles().Remove(SpelledPath(name));
 }
 
 bool HasMemoryFiles() { return !TheMemoryFiles().Empty(); }

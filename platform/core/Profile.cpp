@@ -5,6 +5,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/core/Files.h"
@@ -41,15 +42,18 @@ struct ProfileIndex {
     std::string text;
     std::vector<ProfileSection> sections;
     std::vector<ProfileEntry> entries;
+    // The first section of each name, by the name with its ASCII letters in
+    // lower case (as GbkEqualNoCase compares): a look-up costs one hash, not a
+    // pass over every section, so a file of many sections read key by key
+    // (the map relations) is not read in square time.
+    std::unordered_map<std::string, uint32_t> firstOfName;
 
     std::string_view Part(uint32_t at, uint32_t len) const { return std::string_view(text).substr(at, len); }
 
     // The first section of that name; later sections of the same name are not read.
     const ProfileSection* FindSection(std::string_view section) const {
-        for (const ProfileSection& s : sections) {
-            if (platform::GbkEqualNoCase(Part(s.name, s.nameLen), section)) return &s;
-        }
-        return nullptr;
+        auto it = firstOfName.find(platform::GbkLowerAscii(section));
+        return it == firstOfName.end() ? nullptr : &sections[it->second];
     }
 
     // The first entry `key` of the section, or null.
@@ -72,7 +76,10 @@ struct ProfileIndex {
     }
 
     size_t Bytes() const {
-        return text.capacity() + sections.capacity() * sizeof(ProfileSection) + entries.capacity() * sizeof(ProfileEntry);
+        size_t names = firstOfName.bucket_count() * sizeof(void*);
+        for (const auto& name : firstOfName) names += sizeof(name) + 2 * sizeof(void*) + name.first.capacity();
+        return text.capacity() + sections.capacity() * sizeof(ProfileSection) + entries.capacity() * sizeof(ProfileEntry) +
+               names;
     }
 };
 
@@ -98,6 +105,7 @@ std::shared_ptr<ProfileIndex> IndexProfile(std::string text) {
             section.name = offset(name);
             section.nameLen = static_cast<uint32_t>(name.size());
             section.firstEntry = static_cast<uint32_t>(index->entries.size());
+            index->firstOfName.emplace(platform::GbkLowerAscii(name), static_cast<uint32_t>(index->sections.size()));
             index->sections.push_back(section);
         } else if (!body.empty() && body.front() != ';' && !index->sections.empty()) {
             size_t equals = body.find('=');

@@ -1,5 +1,9 @@
 #include "map/2DMapPuzzleObj.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "base/Assert.h"
 #include "base/BaseFunc.h"
 #include "map/GameMap.h"
@@ -20,6 +24,17 @@ BOOL C2DMapPuzzleObj::Load(FILE* pFile) {
     return TRUE;
 }
 
+namespace {
+
+// A point worked out wide, held where it and its negation are ints: the
+// layer's move rates come from the map file and may be anything.
+int HeldPoint(double dValue) {
+    constexpr double kMax = std::numeric_limits<int>::max();
+    return static_cast<int>(std::clamp(std::trunc(dValue), -kMax, kMax));
+}
+
+}  // namespace
+
 CMyPos C2DMapPuzzleObj::GetOrigin() {
     CGameMap* pMap = GetMap();
     MapLayer* pLayer = GetLayer();
@@ -27,17 +42,19 @@ CMyPos C2DMapPuzzleObj::GetOrigin() {
         return CMyPos{0, 0};
     int w = 0, h = 0;
     pMap->GetMapSize(&w, &h);
-    const CMyPos centre{w * 32, h * 16};
+    const double cx = w * 32.0, cy = h * 16.0;
     const CMySize screen = CGameMap::GetScreenSize();
     CMyPos view{0, 0};
     pMap->GetViewPos(&view);
-    const CMyPos viewCentre{view.x + screen.iWidth / 2, view.y + screen.iHeight / 2};
-    const int px = pLayer->GetMoveRateX(), py = pLayer->GetMoveRateY();
-    const CMyPos drawn{centre.x + px * (viewCentre.x - centre.x) / 100,
-                       centre.y + py * (viewCentre.y - centre.y) / 100};
+    const double vx = static_cast<double>(view.x) + screen.iWidth / 2;
+    const double vy = static_cast<double>(view.y) + screen.iHeight / 2;
+    const double px = pLayer->GetMoveRateX(), py = pLayer->GetMoveRateY();
+    // The rate's share of the view's distance from the middle, cut toward 0 as
+    // the int division cuts it.
+    const double dx = cx + std::trunc(px * (vx - cx) / 100), dy = cy + std::trunc(py * (vy - cy) / 100);
     const CMySize picture = m_bmpPuzzle.GetSize();
-    return CMyPos{drawn.x - screen.iWidth / 2 + picture.iWidth / 2 - centre.x,
-                  drawn.y - screen.iHeight / 2 + picture.iHeight / 2 - centre.y};
+    return CMyPos{HeldPoint(dx - screen.iWidth / 2 + picture.iWidth / 2 - cx),
+                  HeldPoint(dy - screen.iHeight / 2 + picture.iHeight / 2 - cy)};
 }
 
 void C2DMapPuzzleObj::Process(BOOL* /*pbOver*/) {

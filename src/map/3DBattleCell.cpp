@@ -2,6 +2,7 @@
 #define MY_SOURCE_FILE "3DGAMEMAP\\3DBattleCell"
 #include "map/3DBattleCell.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/Assert.h"
@@ -11,6 +12,14 @@ namespace {
 
 constexpr float kBattleCellStep = 40.0f;
 constexpr int kBattleCellStepInt = 40;
+// The deepest a cell reaches: 32 slabs. A height from the file beyond it
+// (or not a number) would make a slab count or an int of no meaning.
+constexpr float kBattleCellMaxDepth = kBattleCellStep * 31;
+
+float HeldHeight(float fHeight) {
+    if (!std::isfinite(fHeight)) return 0.0f;
+    return std::clamp(fHeight, -kBattleCellMaxDepth, kBattleCellMaxDepth);
+}
 
 }  // namespace
 
@@ -41,16 +50,17 @@ void C3DBattleCell::Init(DWORD idTex, int nVertexAmount, const float* pVertex, c
     m_nWorldY = nPosY * 80;
     m_nExtra = static_cast<WORD>(nExtra);
     m_nTerrain = static_cast<WORD>(nTerrain);
-    m_fHeight = fHeight;
+    m_fHeight = HeldHeight(fHeight);
     m_nVertexAmount = nVertexAmount;
     m_idTex = idTex;
     const size_t n = static_cast<size_t>(nVertexAmount);
     m_vecVertex.assign(pVertex ? pVertex : nullptr, pVertex ? pVertex + n * 3 : nullptr);
     m_vecTexCoor.assign(pTexCoor ? pTexCoor : nullptr, pTexCoor ? pTexCoor + n * 2 : nullptr);
-    BuildLayers(fHeight);
+    BuildLayers(m_fHeight);
 }
 
 void C3DBattleCell::BuildLayers(float fHeight) {
+    fHeight = HeldHeight(fHeight);
     m_fHeight = fHeight;
     m_fCurHeight = 0.0f;
     ReleaseLayers();

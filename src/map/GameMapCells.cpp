@@ -325,18 +325,29 @@ void CGameMap::Screen2CellClamped(int nScreenX, int nScreenY, int* pCellX, int* 
     *pCellY = cy;
 }
 
+namespace {
+
+// A world point near the ints' ends (a far-off cell from a map file or a
+// server) moved by the background's origin, held to the ints' range.
+int ShiftHeld(int nValue, long long llBy) {
+    return static_cast<int>(std::clamp<long long>(nValue + llBy, std::numeric_limits<int>::min(),
+                                                  std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
 void CGameMap::World2Bg(int nX, int nY, int* pX, int* pY) {
     int ox = 0, oy = 0;
     GetBgOrigin(&ox, &oy);
-    *pX = nX - ox;
-    *pY = nY - oy;
+    *pX = ShiftHeld(nX, -static_cast<long long>(ox));
+    *pY = ShiftHeld(nY, -static_cast<long long>(oy));
 }
 
 void CGameMap::Bg2World(int nX, int nY, int* pX, int* pY) {
     int ox = 0, oy = 0;
     GetBgOrigin(&ox, &oy);
-    *pX = nX + ox;
-    *pY = nY + oy;
+    *pX = ShiftHeld(nX, ox);
+    *pY = ShiftHeld(nY, oy);
 }
 
 void CGameMap::Cell2Bg(int nCellX, int nCellY, int* pX, int* pY) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,34 @@ TEST(MemoryFiles, EachVersionHasItsOwnStampAndAWriteEndsIt) {
     EXPECT_TRUE(DeleteFileA("ini/C.ini"));
     EXPECT_FALSE(platform::FileExists("ini/c.ini"));
     EXPECT_FALSE(DeleteFileA("ini/c.ini"));
+}
+
+// A memory file is held under its name as spelled (no look-up on the disk),
+// and is still the same file for every spelling, for the listing of a host
+// folder of another case, for a write and for a removal.
+TEST(MemoryFiles, ANameHeldAsSpelledIsOneFileWithAHostFolderOfAnotherCase) {
+    testkit::ClientFolder folder;
+    folder.Write("Data/Other.txt", "disk");
+    platform::PutMemoryFile("data\\held.txt", "held");
+    for (const char* name : {"data/held.txt", "Data/held.txt", "DATA\\HELD.TXT", "./data//Held.txt"}) {
+        std::string read;
+        EXPECT_TRUE(platform::ReadWholeFile(name, read)) << name;
+        EXPECT_EQ(read, "held") << name;
+    }
+    std::vector<std::string> names;
+    platform::ListMemoryFiles(platform::ResolvePath("data"), names);
+    EXPECT_EQ(names, std::vector<std::string>{"held.txt"});
+    EXPECT_FALSE(folder.Exists("Data/held.txt"));
+
+    EXPECT_TRUE(platform::WriteWholeFile("DATA/held.txt", "written"));
+    EXPECT_EQ(folder.Read("Data/held.txt"), "written");
+    std::string read;
+    EXPECT_TRUE(platform::ReadWholeFile("data/held.txt", read));
+    EXPECT_EQ(read, "written");
+
+    platform::PutMemoryFile("data/gone.txt", "held");
+    platform::RemoveMemoryFile("DATA\\Gone.TXT");
+    EXPECT_FALSE(platform::FileExists("data/gone.txt"));
 }
 
 TEST(MemoryFiles, TheSizeLimitsHoldAsForHostFiles) {

@@ -74,6 +74,29 @@ TEST(Profile, ReadsStrings) {
     }
 }
 
+// Sections are found by name in any ASCII case, the first of a name wins,
+// and the trail byte of a GBK pair is never folded; in a file of many
+// sections each is found, the last as the first.
+TEST(Profile, SectionsAreFoundByTheirFirstNameInAnyAsciiCase) {
+    testkit::ClientFolder folder;
+    std::string text = "[Map1]\nk=1\n[MAP1]\nk=2\n[\x81\x41]\nk=3\n[ Spaced ]\nk=4\n";
+    for (int i = 0; i < 300; ++i) text += "[s" + std::to_string(i) + "]\nk=" + std::to_string(1000 + i) + "\n";
+    text += "[S5]\nk=5\n";
+    folder.Write("ini/Many.ini", text);
+    const struct {
+        const char* section;
+        int expected;
+    } cases[] = {
+        {"Map1", 1}, {"map1", 1}, {"MAP1", 1},         // the first of two of one name
+        {"\x81\x41", 3}, {"\x81\x61", -1},           // a trail byte is not a letter
+        {"spaced", 4}, {" Spaced ", -1},                // the header's name is trimmed, the asked one not
+        {"s0", 1000}, {"S299", 1299}, {"s5", 1005},     // a later [S5] is not read
+        {"s300", -1}, {"", -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(static_cast<int>(GetPrivateProfileIntA(c.section, "k", -1, "ini/Many.ini")), c.expected) << c.section;
+}
+
 TEST(Profile, MissingFileGivesTheDefault) {
     testkit::ClientFolder folder;
     char buf[16];

@@ -288,6 +288,21 @@ TEST_F(BattleMapTest, SlabsFollowTheCellHeight) {
     EXPECT_EQ(pLog->Last(105)->args[0], 1.0);
 }
 
+// Heights from the file far past any pit, or not numbers, are held: at most
+// 32 slabs (1240 units down), and a height that is no number counts as 0.
+TEST_F(BattleMapTest, HeightsPastTheDeepestPitOrNotNumbersAreHeld) {
+    WriteBattle(1, MapLine(7, 1) + "[Cell]\n-3 0 -1.9e13 0 0\n-2 0 -1240 0 0\n-1 0 1.9e13 0 0\n0 0 nan 0 0\n"
+                                      "1 0 -inf 0 0\n2 0 inf 0 0\n" + kMesh);
+    ASSERT_TRUE(Map().Create(1));
+    auto layers = [](int x) { return Map().GetBattleCell(x, 0)->GetLayerAmount(); };
+    const struct {
+        int x, layers;
+    } cases[] = {{-3, 32}, {-2, 32}, {-1, 0}, {0, 1}, {1, 1}, {2, 1}};
+    for (const auto& c : cases) EXPECT_EQ(layers(c.x), c.layers) << c.x;
+    Map().Process(0);
+    EXPECT_FLOAT_EQ(Map().GetBattleCell(-3, 0)->GetLayer(31)->fHeight, -1240.0f);
+}
+
 TEST_F(BattleMapTest, ACellWithoutTextureOrMeshHasLayersWithoutObjects) {
     WriteBattle(1, MapLine(1, 1, 0.0f, 0) + kMesh);
     ASSERT_TRUE(Map().Create(1));

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -56,6 +57,27 @@ TEST_F(GameMapTest, CellsFarOffTheMapGiveTheFarthestPoints) {
     m_map.World2Cell(kMin, kMin, &cx, &cy);
     EXPECT_LT(cx, 0);
     EXPECT_LE(cy, 1);
+}
+
+// The farthest world points (a map file's exit on a far-off cell) move to
+// the background and back held to the ints' range.
+TEST_F(GameMapTest, TheFarthestPointsMoveToTheBackgroundWithinTheIntsRange) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    int ox = 0, oy = 0;
+    m_map.World2Bg(0, 0, &ox, &oy);
+    ASSERT_TRUE(ox != 0 || oy != 0);  // the origin moves the points
+    const struct {
+        int x, y;
+    } cases[] = {{kMin, kMin}, {kMax, kMax}, {kMin, kMax}, {0, 0}};
+    for (const auto& c : cases) {
+        int bx = 0, by = 0, wx = 0, wy = 0;
+        m_map.World2Bg(c.x, c.y, &bx, &by);
+        EXPECT_EQ(bx, static_cast<int>(std::clamp<long long>(static_cast<long long>(c.x) + ox, kMin, kMax))) << c.x;
+        EXPECT_EQ(by, static_cast<int>(std::clamp<long long>(static_cast<long long>(c.y) + oy, kMin, kMax))) << c.y;
+        m_map.Bg2World(c.x, c.y, &wx, &wy);
+        EXPECT_EQ(wx, static_cast<int>(std::clamp<long long>(static_cast<long long>(c.x) - ox, kMin, kMax))) << c.x;
+        EXPECT_EQ(wy, static_cast<int>(std::clamp<long long>(static_cast<long long>(c.y) - oy, kMin, kMax))) << c.y;
+    }
 }
 
 struct DirCase {

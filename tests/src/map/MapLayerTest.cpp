@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
+#include "map/2DMapPuzzleObj.h"
 #include "map/EmptyLayer.h"
 #include "map/GameMap.h"
 #include "map/InteractiveLayer.h"
@@ -17,6 +19,43 @@ protected:
     std::string Log() { return mapkit::ReadDebugLog(m_folder); }
     testkit::ClientFolder m_folder;
 };
+
+// A puzzle picture's origin follows its layer's move rates about the
+// middle of the map; rates and views from a map file at the ints' ends give
+// an origin that stays an int, and so does its negation.
+TEST_F(MapLayerTest, APuzzlePicturesOriginFollowsTheRatesAndStaysAnInt) {
+    constexpr int kMax = std::numeric_limits<int>::max(), kMin = std::numeric_limits<int>::min();
+    CGameMap map;
+    map.ResetGrid(30, 20);
+    MapLayer layer;
+    layer.SetMap(&map);
+    C2DMapPuzzleObj obj;
+    obj.SetLayer(&layer);
+    const CMySize screen = CGameMap::GetScreenSize();
+    const CMySize picture = obj.GetPicture().GetSize();
+    const struct {
+        int rateX, rateY, viewX, viewY;
+    } cases[] = {{100, 100, 0, 0}, {50, -30, 500, -200}, {0, 7, 123, 456}};
+    for (const auto& c : cases) {
+        layer.m_nMoveRateX = c.rateX;
+        layer.m_nMoveRateY = c.rateY;
+        map.SetViewPos(c.viewX, c.viewY);
+        const int cx = 30 * 32, cy = 20 * 16;
+        const CMyPos o = obj.GetOrigin();
+        EXPECT_EQ(o.x, cx + c.rateX * (c.viewX + screen.iWidth / 2 - cx) / 100 - screen.iWidth / 2 + picture.iWidth / 2 - cx)
+            << c.rateX;
+        EXPECT_EQ(o.y, cy + c.rateY * (c.viewY + screen.iHeight / 2 - cy) / 100 - screen.iHeight / 2 + picture.iHeight / 2 - cy)
+            << c.rateY;
+    }
+    layer.m_nMoveRateX = 536871032;
+    layer.m_nMoveRateY = kMin;
+    map.SetViewPos(kMax - 1, kMax - 1);
+    const CMyPos far = obj.GetOrigin();
+    EXPECT_EQ(far.x, kMax);
+    EXPECT_EQ(far.y, -kMax);
+    obj.Process(nullptr);
+    obj.Show(0);
+}
 
 TEST_F(MapLayerTest, ANewMapHoldsTheFiveStandardLayers) {
     CGameMap map;

@@ -1,7 +1,7 @@
-// Arbitrary bytes as the data files of the data libraries: a record table
-// with a column of every kind and keys of both kinds, a numbered-text file
-// (alone and through its folder) and an ini-style data file. The cell helpers
-// also see the bytes as a view that ends exactly at its length.
+// Arbitrary bytes as a record table of the data library, loaded through a
+// layout with a column of every kind and keys of both kinds (numbers and a
+// text); every record is found again by its keys. The cell helpers also see
+// the bytes as a view that ends exactly at its length.
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -12,7 +12,6 @@
 #include "FuzzClientFolder.h"
 #include "platform/data/DataFile.h"
 #include "platform/data/RecordTable.h"
-#include "platform/data/TextTable.h"
 
 namespace {
 
@@ -34,7 +33,7 @@ const CTableSpec<FuzzRecord>& Layout() {
     static const CTableSpec<R> layout = CTableSpec<R>()
                                             .DATA_KEY(idType)
                                             .DATA_KEY(nIndex)
-                                            .DATA_COL(strName)
+                                            .DATA_KEY(strName)
                                             .DATA_COL(i64Value)
                                             .DATA_COL(ucSmall)
                                             .DATA_COL(dRate)
@@ -43,11 +42,6 @@ const CTableSpec<FuzzRecord>& Layout() {
     return layout;
 }
 
-struct NamedRecord {
-    std::string strName;
-    int nValue;
-};
-
 void LoadTables(const char* file) {
     CDataTable<FuzzRecord> table;
     table.Load(file, Layout());
@@ -55,31 +49,16 @@ void LoadTables(const char* file) {
     table.List(all);
     for (int i = 0; i < table.GetAmount() && i < 64; ++i) {
         const FuzzRecord* record = table.GetRecord(i);
-        if (!record || table.Find(record->idType, record->nIndex) == nullptr) __builtin_trap();
-        table.FindAll(all, record->idType, record->nIndex);
+        if (!record || table.Find(record->idType, record->nIndex, record->strName) == nullptr) __builtin_trap();
+        table.FindAll(all, record->idType, record->nIndex, record->strName);
         if (all.empty()) __builtin_trap();
+        // A text key given as a C string (which ends at a zero byte).
+        if (record->strName.find('\0') == std::string::npos &&
+            table.Find(record->idType, record->nIndex, record->strName.c_str()) == nullptr)
+            __builtin_trap();
     }
     (void)table.GetRecord(-1);
     (void)table.GetRecord(table.GetAmount());
-
-    using R = NamedRecord;
-    CDataTable<R> named;
-    named.Load(file, CTableSpec<R>().DATA_KEY(strName).DATA_COL(nValue));
-    for (int i = 0; i < named.GetAmount() && i < 64; ++i) {
-        if (named.Find(named.GetRecord(i)->strName) == nullptr) __builtin_trap();
-    }
-}
-
-void LoadTexts() {
-    CTextTable texts;
-    texts.LoadFile("data/text/fuzz.txt");
-    for (DWORD id : {0u, 1u, 2u, 100u, 0xFFFFFFFFu}) {
-        const char* text = texts.Find(id);
-        if (text) (void)std::strlen(text);
-    }
-    CTextTable folder;
-    folder.LoadFolder("data/text");
-    if (folder.GetAmount() != texts.GetAmount()) __builtin_trap();
 }
 
 void UseHelpers(const uint8_t* data, size_t size) {
@@ -93,8 +72,11 @@ void UseHelpers(const uint8_t* data, size_t size) {
     (void)ParseNumber(view, number);
     double real = 0;
     (void)ParseFloat(view, real);
-    for (const DataLine& line : SplitDataLines(view)) {
-        for (std::string_view cell : SplitAt(line.text, '\t')) {
+    // The table's own reading parses every cell; here the cells of the last
+    // line, the ones that end where the view ends.
+    const std::vector<DataLine> lines = SplitDataLines(view);
+    if (!lines.empty()) {
+        for (std::string_view cell : SplitAt(lines.back().text, '\t')) {
             (void)ParseNumber(Trim(cell), number);
             (void)ParseFloat(cell, real);
         }
@@ -106,19 +88,14 @@ void UseHelpers(const uint8_t* data, size_t size) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzkit::MakeClientFolder("data");
-    platform::MakeFolders("data/text");
+    fuzzkit::MakeClientFolder("records");
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1 << 16) return 0;
     UseHelpers(data, size);
-    if (!fuzzkit::PutFile("data/fuzz.txt", data, size)) return 0;
-    LoadTables("data/fuzz.txt");
-    if (!fuzzkit::PutFile("data/text/fuzz.txt", data, size)) return 0;
-    LoadTexts();
-    std::vector<IniEntry> entries;
-    ReadIniFile("data/fuzz.txt", entries);
+    fuzzkit::PutFile("data/fuzz.tsv", data, size);
+    LoadTables("data/fuzz.tsv");
     return 0;
 }

@@ -1,6 +1,6 @@
-// Arbitrary bytes as the map's binary files: a map data file, a puzzle
-// picture, a terrain puzzle and a terrain object's part file, each loaded by
-// its reader; the loaded map and backgrounds are then drawn once.
+// Arbitrary bytes as the map's picture files: a puzzle picture, a terrain
+// puzzle and a terrain object's part file, each loaded by its reader; the
+// pictures are then drawn once and the parts asked for their altitudes.
 #include <cstdint>
 
 #include "FuzzClientFolder.h"
@@ -13,7 +13,7 @@
 #include "platform/gfx/TargetBmp.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzkit::MakeClientFolder("mapfiles");
+    fuzzkit::MakeClientFolder("mappuzzles");
     platform::MakeFolders("map");
     CMyBitmap::Init3DEx(nullptr, 320, 240, 1, 0);
     return 0;
@@ -21,16 +21,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static CGameMap* s_pMap = new CGameMap;
-    fuzzkit::PutFile("map/fuzz.DMap", data, size);
     fuzzkit::PutFile("map/fuzz.pul", data, size);
     fuzzkit::PutFile("map/fuzz.ter", data, size);
     fuzzkit::PutFile("map/fuzz.part", data, size);
-
-    if (s_pMap->LoadDataMap("map/fuzz.DMap")) {
-        s_pMap->UpdateView(CMyPos{0, 0}, FALSE, TRUE);
-        s_pMap->Process(0);
-        s_pMap->Show(FALSE);
-    }
 
     CTerrainLayer* pLayer = s_pMap->GetTerrainLayer();
     CPuzzleBmp picture;
