@@ -27,14 +27,21 @@ public:
     // logged once per change. `parse` turns the bytes into a shared Parsed.
     template <class Parse>
     std::shared_ptr<const Parsed> Load(const char* fileName, Parse parse) {
-        const std::string key = Key(fileName);
         FileStamp now;
         const bool bRegular = GetFileStamp(fileName, now);
         if (bRegular) {
             std::lock_guard<std::mutex> guard(m_lock);
-            auto it = m_files.find(key);
-            if (it != m_files.end() && it->second.stamp == now) return it->second.parsed;
+            // Values are mostly asked in runs of one file: the last one found
+            // is answered without building its key.
+            if (m_bLast && m_last.stamp == now && m_lastName == fileName && m_lastHome == HomeFolder())
+                return m_last.parsed;
+            auto it = m_files.find(Key(fileName));
+            if (it != m_files.end() && it->second.stamp == now) {
+                RememberLastLocked(fileName, it->second);
+                return it->second.parsed;
+            }
         }
+        const std::string key = Key(fileName);
         const long long readStart = CoarseNowNs();
         std::string text;
         FileStamp read;
@@ -54,9 +61,11 @@ public:
         if (m_bytes + bytes > kMaxBytes) {
             m_files.clear();
             m_bytes = 0;
+            ForgetLastLocked();
         }
         m_files[key] = Entry{read, parsed};
         m_bytes += bytes;
+        RememberLastLocked(fileName, m_files[key]);
         return parsed;
     }
 
@@ -69,6 +78,7 @@ public:
         std::lock_guard<std::mutex> guard(m_lock);
         m_files.clear();
         m_bytes = 0;
+        ForgetLastLocked();
     }
 
 private:
@@ -85,7 +95,18 @@ private:
         return static_cast<long long>(ts.tv_sec) * 1000000000LL + ts.tv_nsec;
     }
 
+    void RememberLastLocked(const char* fileName, const Entry& entry) {
+        m_bLast = true;
+        m_last = entry;
+        m_lastName = fileName;
+        m_lastHome = HomeFolder();
+    }
+    void ForgetLastLocked() {
+        m_bLast = false;
+        m_last = Entry{};
+    }
     void EraseLocked(const std::string& key) {
+        ForgetLastLocked();
         auto it = m_files.find(key);
         if (it == m_files.end()) return;
         m_bytes -= it->second.parsed ? it->second.parsed->Bytes() : 0;
@@ -95,6 +116,11 @@ private:
     std::mutex m_lock;
     std::unordered_map<std::string, Entry> m_files;
     size_t m_bytes = 0;
+    // The entry found last, by its name and home folder.
+    bool m_bLast = false;
+    Entry m_last;
+    std::string m_lastName;
+    std::string m_lastHome;
 };
 
 }  // namespace platform

@@ -297,6 +297,19 @@ TEST(Profile, ChangesByOthersAreSeenByTheNextRead) {
     EXPECT_EQ(GetPrivateProfileIntA("a", "b", 0, "set.ini"), 5u);
 }
 
+TEST(Profile, TheSameNameInAnotherClientFolderIsAnotherFile) {
+    testkit::ClientFolder first;
+    first.Write("set.ini", "[a]\nb=1\n");
+    EXPECT_EQ(GetPrivateProfileIntA("a", "b", 0, "set.ini"), 1u);
+    {
+        testkit::ClientFolder second;
+        second.Write("set.ini", "[a]\nb=2\n");
+        EXPECT_EQ(GetPrivateProfileIntA("a", "b", 0, "set.ini"), 2u);
+        EXPECT_EQ(GetPrivateProfileIntA("a", "b", 0, "set.ini"), 2u);
+    }
+    EXPECT_EQ(GetPrivateProfileIntA("a", "b", 0, "set.ini"), 1u);
+}
+
 TEST(Profile, AFileOfManyBlankLinesIsReadAndWrittenWhole) {
     testkit::ClientFolder folder;
     folder.Write("big.ini", std::string(8 << 20, '\n') + "[a]\n" + std::string(4 << 20, '\n') + "b=7\n");
