@@ -1,5 +1,7 @@
 // Gallery rows of the goods windows: trade, bags, prompts, depots, shops,
 // the mall, the script dialog and the lost and detained items.
+#include <utility>
+
 #include "hero/Hero.h"
 #include "items/DetainedManager.h"
 #include "items/Item.h"
@@ -47,10 +49,27 @@ void FillBag(int nItems) {
     g_objHero.m_dwPoints = 48;
 }
 
+// The hero's bestions, listed by the creature window beside the trade with their trade marks.
+void GiveBestions(testkit::GalleryKit& kit) {
+    const std::pair<DWORD, const char*> bestions[] = {{931, "Ember Fox"}, {932, "Reed Heron"}, {933, "Stone Boar"}};
+    for (const auto& [id, name] : bestions) {
+        CItem* pItem = testkit::PutBestion(id, 10700010, name, 1);
+        pItem->SetName(name);
+        pItem->SetBstAttr(6, 700);
+        pItem->SetBstAttr(7, 1000);
+        pItem->SetBstAttr(10, 20 + id % 10 * 7);
+        pItem->m_dwTypeFlags = 1 | 4;
+    }
+    kit.AtEnd([] {
+        if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
+    });
+}
+
 // The server opens a trade with a player in view; the window shows after its delay.
 CDlgTrade& OpenTrade(testkit::GalleryKit& kit) {
     g_objHero.SetName("Varn");
     g_objHero.SetLevel(40);
+    GiveBestions(kit);
     kit.AddPlayer(kPartner, "Tamsin")->SetLevel(34);
     kit.Receive(testkit::PacketWriter(1056).U32(kPartner).U16(3).U16(0).Build());
     kit.RunFrames(25);
