@@ -6,6 +6,8 @@ namespace {
 
 constexpr DWORD kListTextColor = 0xffff00;
 constexpr DWORD kListSelectColor = 0xffff0000;
+// The owners make the window (font height + 4) a row: the rows are that far apart.
+constexpr WORD kRowGap = 4;
 
 }  // namespace
 
@@ -34,6 +36,8 @@ BOOL CDlgNameDropList::OnInitDialog() {
     AddCtrl(&m_lstName);
     m_lstName.SetFontColor(kListTextColor);
     m_lstName.SetSelectColor(kListSelectColor);
+    m_lstName.m_wLinePitch = kRowGap;
+    m_lstName.SetParameter();
     if (m_nAnchorX == 0 && m_nAnchorY == 0) {
         const POINT pos = GetPos();
         m_nAnchorX = pos.x;
@@ -57,5 +61,7 @@ BOOL CDlgNameDropList::Show() {
 
 void CDlgNameDropList::OnSize(int nWidth, int nHeight) {
     CKvDialog::OnSize(nWidth, nHeight);
-    if (m_bBuilt) m_lstName.MoveWindow(0, 0, nWidth, nHeight, TRUE);
+    // The rows keep their full height: the last one ends ROW_MARGIN above the
+    // window's bottom edge.
+    if (m_bBuilt) m_lstName.MoveWindow(ROW_MARGIN, ROW_MARGIN, nWidth - ROW_MARGIN, nHeight, TRUE);
 }

@@ -31,13 +31,16 @@ public:
     }
     CKvList& GetList() { return m_lstName; }
     BOOL Show() override;
-    // The list fills the window the owner laid out.
+    // The list fills the window the owner laid out, its rows ROW_MARGIN
+    // pixels in from the window's top and left edges, as the block lies.
     void OnSize(int nWidth, int nHeight) override;
+    enum { ROW_MARGIN = 2 };
 
     CKvList m_lstName;
 
 protected:
-    explicit CDlgNameDropList(int nTemplateId) : CKvDialog(nTemplateId) {}
+    // The list draws no box of its own: the rows sit in the window's.
+    explicit CDlgNameDropList(int nTemplateId) : CKvDialog(nTemplateId) { m_lstName.m_nBgShowMode = 6; }
     void DoDataExchange(CDataExchange* pDX) override;
     void PreSetParam() override;
     BOOL OnInitDialog() override;

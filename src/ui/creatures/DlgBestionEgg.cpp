@@ -324,6 +324,8 @@ BOOL CDlgBestionEggList::OnInitDialog() {
     AddCtrl(&m_gridEggs, 1);
     AddCtrl(&m_staTitle, 1);
     m_staTitle.SetWindowTextA("");
+    // The title area is only where the title is written: no box of its own.
+    m_staTitle.m_nBgShowMode = 6;
     GetTalentGrid().SetGridSpace(2, 2);
     return TRUE;
 }

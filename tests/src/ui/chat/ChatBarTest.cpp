@@ -13,6 +13,7 @@
 #include "role/CommandInfo.h"
 #include "tests/support/ChatKit.h"
 #include "ui/chat/DlgChatInsert.h"
+#include "ui/chat/DlgChatReport.h"
 #include "ui/chat/DlgNameDropList.h"
 #include "views/ChatLinkMgr.h"
 #include "views/DungeonInviteMgr.h"
@@ -327,6 +328,51 @@ TEST(ChatBar, RecentTargetsRingKeepsTenAndCtrlArrowsWalkIt) {
     const int nRow = list.GetList().GetCurSel();
     ASSERT_GE(nRow, 0);
     EXPECT_EQ(bar.GetTarget(), list.GetList().GetText(nRow));
+}
+
+// Both drop-downs the owners lay out at (font height + 4) a row: every row is
+// shown, and its text stands clear of the window's edges.
+TEST(ChatBar, TheDropDownsRowsStandInsideTheirWindowsWithAMargin) {
+    ChatRoad road;
+    struct Case {
+        const char* pszOwner;
+        int nNames;  // the chat bar's recent targets; 0: the chat report's reasons
+    };
+    const Case cases[] = {{"chat bar", 1}, {"chat bar", 3}, {"chat bar", 10}, {"chat report", 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pszOwner) + " " + std::to_string(c.nNames));
+        CDlgNameDropList* pList = &GetDlgChatReportList();
+        if (c.nNames > 0) {
+            road.Bar().Reset();
+            for (int i = 0; i < c.nNames; ++i) {
+                road.Bar().SetTargetText(("Name" + std::to_string(i)).c_str());
+                road.Click(road.Bar(), CDlgChatBar::IDC_ADD_TARGET);
+            }
+        } else {
+            CDlgChatReport& report = GetDlgChatReport();
+            report.ShowWindow(SW_SHOW);
+            report.Open(0);
+            road.Click(report, CDlgChatReport::IDC_REASON_BUTTON);
+            pList = &report.m_dlgReportDropList;
+        }
+        road.Frames(1);
+        ASSERT_TRUE(pList->IsWindowVisible());
+        CKvList& lst = pList->GetList();
+        ASSERT_EQ(lst.GetCount(), c.nNames > 0 ? c.nNames : 4);
+        RECT rcWindow{};
+        pList->GetWindowRect(&rcWindow);
+        const int nMargin = CDlgNameDropList::ROW_MARGIN;
+        for (int nRow = 0; nRow < lst.GetCount(); ++nRow) {
+            SCOPED_TRACE(nRow);
+            RECT rcRow{};
+            ASSERT_TRUE(lst.GetItemRect(nRow, &rcRow)) << "every row is shown";
+            EXPECT_GE(rcRow.left, rcWindow.left + nMargin);
+            EXPECT_GE(rcRow.top, rcWindow.top + nMargin) << "clear of the top edge";
+            EXPECT_LE(rcRow.top + lst.GetTextHeight(), rcWindow.bottom - nMargin) << "clear of the bottom edge";
+        }
+        pList->ShowWindow(SW_HIDE);
+        GetDlgChatReport().ShowWindow(SW_HIDE);
+    }
 }
 
 TEST(ChatBar, CtrlUpAndDownWalkTheChannelsSkippingTheInstanceChannel) {

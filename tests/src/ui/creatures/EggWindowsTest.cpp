@@ -10,6 +10,7 @@
 
 #include "hero/Hero.h"
 #include "items/Item.h"
+#include "platform/gfx/Surface.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
@@ -129,6 +130,27 @@ TEST_F(EggWindowsTest, AnEmptyBagHasOnePageAndEveryShowStartsOnTheList) {
     Bag().m_dlgRow[1].GetWindowRect(&rcRow);
     EXPECT_EQ(rcRow.left - rcBag.left, 30);
     EXPECT_EQ(rcRow.top - rcBag.top, 60 + 56);
+}
+
+TEST_F(EggWindowsTest, TheListWritesItsTitleDownTheTitleAreaWithNoBoxAroundIt) {
+    OpenBag(2);
+    kit.RunFrames(1);
+    RECT rc{};
+    ASSERT_NE(Bag().GetCtrl(CDlgBestionEggList::IDC_TITLE), nullptr);
+    Bag().GetCtrl(CDlgBestionEggList::IDC_TITLE)->GetWindowRect(&rc);
+    ASSERT_GT(rc.bottom - rc.top, 4 * 18) << "the area holds the title's four letters";
+    const platform::gfx::Surface& screen = kit.Shell().Screen();
+    // The title's white at the top of the area.
+    bool bTitle = false;
+    for (int y = rc.top; y < rc.top + 18; ++y)
+        for (int x = rc.left; x < rc.right; ++x) bTitle |= (screen.Row(y)[x] & 0xffffff) == 0xffffff;
+    EXPECT_TRUE(bTitle);
+    // Below the title the area is the window's own background, up to its edges.
+    const int y = rc.bottom - 6;
+    const uint32_t background = screen.Row(y)[rc.right + 2];
+    for (int x : {static_cast<int>(rc.left), static_cast<int>(rc.left + rc.right) / 2, static_cast<int>(rc.right - 1)})
+        EXPECT_EQ(screen.Row(y)[x], background) << x - rc.left;
+    EXPECT_EQ(screen.Row(rc.top)[rc.left + 12], screen.Row(rc.top)[rc.right + 2]) << "no top edge";
 }
 
 TEST_F(EggWindowsTest, TheDepotAlwaysHasTwoPagesAndRow3OfPage2IsIndex8) {
