@@ -15,6 +15,7 @@
 #include "items/Item.h"
 #include "items/ItemTypeData.h"
 #include "map/GameMap.h"
+#include "platform/data/DataLibraries.h"
 #include "role/GamePlayerSet.h"
 #include "role/Dummy.h"
 #include "shell/MyShellDlg.h"
@@ -151,6 +152,49 @@ TEST_F(ViewEquipTest, TheOwnerLineTakesTheServersNameAndItsColour) {
     FormatGameText(szLine, sizeof szLine, GameText(240215), {"Bellfounder"});
     EXPECT_EQ(Text(CDlgViewEquip::IDC_OWNER), szLine);
     EXPECT_EQ(Ctrl(CDlgViewEquip::IDC_NAME)->GetFontColor(), 0xFF9900u) << "text 240216 read as hexadecimal";
+}
+
+// The stage name under the insignia is the name of the first stage of the
+// viewed player's cultivation level for its profession; a player whose
+// record is missing gets an empty line, never the last player's name.
+TEST_F(ViewEquipTest, TheStageNameIsTheFirstStageOfThePlayersCultivationLevel) {
+    const std::string kTable =
+        "Profession\tLevel\tStage\tName\n20\t2\t0\tJade Core\n20\t2\t1\tJade Core\n20\t3\t1\tStar Seed\n";
+    const struct {
+        const char* pszCase;
+        int nProfession, nLevel;
+        bool bTable;  // false: the client folder has no cultivation table
+    } kMissing[] = {
+        {"a level without records", 20, 7, true},
+        {"a level whose records start past stage 0", 20, 3, true},
+        {"a profession without records", 30, 2, true},
+        {"a negative level", 20, -1, true},
+        {"no table at all", 20, 2, false},
+    };
+    for (const auto& c : kMissing) {
+        SCOPED_TRACE(c.pszCase);
+        kit.Shell().Folder().Write("data/clientdata/xiuzhen.tsv", kTable);
+        platform::data::ReloadDataLibraries();
+        Inspect(20);
+        m_pViewed->SetXiuZhenLevel(2);
+        Wears(1, 130014);
+        ASSERT_TRUE(View().IsWindowVisible());
+        EXPECT_EQ(Text(CDlgViewEquip::IDC_STAGE), "Jade Core");
+        View().ShowWindow(SW_HIDE);
+
+        if (!c.bTable) {
+            kit.Shell().Folder().Remove("data/clientdata/xiuzhen.tsv");
+            platform::data::ReloadDataLibraries();
+        }
+        Inspect(c.nProfession);
+        m_pViewed->SetXiuZhenLevel(c.nLevel);
+        Wears(1, 130014);
+        ASSERT_TRUE(View().IsWindowVisible());
+        EXPECT_EQ(Text(CDlgViewEquip::IDC_STAGE), "");
+        EXPECT_EQ(m_pViewed->GetXiuZhenName(), nullptr);
+        View().ShowWindow(SW_HIDE);
+    }
+    m_pViewed->SetXiuZhenLevel(0);
 }
 
 TEST_F(ViewEquipTest, TheCreaturesCheckAsksForTheViewedCreaturesAndApplySendsTheName) {

@@ -132,10 +132,11 @@ GALLERY_ROW(CDlgExpBallUse, "the exp ball window for the hero (window 40) with a
     return &GetDlgExpBallUse();
 }
 
-GALLERY_ROW(CDlgViewEquip, "the hero inspects a player in the scene who wears a complete set of the fourth quality") {
+GALLERY_ROW(CDlgViewEquip, "the hero inspects a small account in the scene, at the second cultivation level, who wears a complete set of the fourth quality") {
     CPlayer* pPlayer = kit.AddPlayer(1000931, "Lantern");
     pPlayer->m_Info.nRoleKind = 11;
     pPlayer->SetProfession(20);
+    pPlayer->SetXiuZhenLevel(2);
     GetBattlePowerManager()->SetOtherBattleValue(4321);
     GetBattlePowerManager()->SetOtherPower(250);
     // A senior member of a syndicate whose name has come.
@@ -145,6 +146,7 @@ GALLERY_ROW(CDlgViewEquip, "the hero inspects a player in the scene who wears a 
     pPlayer->GetSynMgr()->SetRank(200);
     kit.AtEnd([] {
         ::GetPlayerSet().SetSynNames(800031, "", "");
+        GetEquipViewDummy()->SetOwnerName("");
         GetEquipViewDummy()->ReleaseEquipment();
         GetBattlePowerManager()->SetOtherBattleValue(0);
         GetBattlePowerManager()->SetOtherPower(0);
@@ -159,6 +161,8 @@ GALLERY_ROW(CDlgViewEquip, "the hero inspects a player in the scene who wears a 
         w.U8(static_cast<uint8_t>(nPosition)).Zeros(52);
         kit.Receive(w.Build());
     }
+    // The server names the account that owns this one (string action 256).
+    kit.Receive(testkit::PacketWriter(1015).U32(1).U16(256).Strings({"Bellfounder"}).Build());
     kit.RunFrames(3);
     return &GetDlgViewEquip();
 }
