@@ -119,11 +119,21 @@ void OpenStorageView(testkit::GalleryKit& kit) {
     pDepot->SetPartner(1000888, "Alt", TRUE, FALSE);
     kit.Command(4211, 0);
     for (int i = 0; i < 5; ++i) pDepot->AddToPackageA(new CItem(7100000 + static_cast<DWORD>(i), 1050001));
+    // The alternate character's egg bag holds three eggs.
+    const char* const kEggs[] = {"Fox Egg", "Heron Egg", "Boar Egg"};
+    for (DWORD i = 0; i < 3; ++i) {
+        CItem* pEgg = testkit::MakeBestion(7200000 + i, 10700013 + 10 * i);
+        pEgg->SetName(kEggs[i]);
+        pEgg->SetBstAttr(10, 1);
+        pDepot->AddToPackageB(pEgg);
+    }
     pDepot->SetMoney(52000);
     pDepot->SetValue(610);
     kit.Command(4214);
+    kit.Command(4213);
     kit.AtEnd([] {
         GetHeroDepot()->ClearPackageA();
+        GetHeroDepot()->ClearPackageB();
         GetHeroDepot()->SetPartner(0, "", FALSE, FALSE);
     });
 }
