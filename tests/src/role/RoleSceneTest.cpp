@@ -8,6 +8,7 @@
 
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
+#include "platform/scene3d/EffectLibrary.h"
 #include "platform/scene3d/RoleView.h"
 #include "role/Player.h"
 #include "tests/src/role/RoleTestKit.h"
@@ -21,6 +22,8 @@ TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
     std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     platform::data::ReloadDataLibraries();
+    // The effects an earlier test of the process read stay loaded: the sample's are read anew.
+    platform::scene3d::ReloadEffects();
     ASSERT_EQ(CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 0), 1);
     ASSERT_TRUE(CMyBitmap::Begin3D());
     CMyBitmap::ClearBuffer(1, 1, 0xFF283848);
