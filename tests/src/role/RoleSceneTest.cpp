@@ -51,7 +51,8 @@ TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
         if (s.nDamage) {
             role.AddFloatingStr(s.nDamage, static_cast<int>(0xffff4040u), 1000, 40, 2, 0);
             m_clock.Advance(300);
-            role.m_objNumber[0].Show(s.x - 10, s.y - 150, FALSE);
+            // Above the balloon, where it does not cover the words.
+            role.m_objNumber[0].Show(s.x - 10, s.y - 250, FALSE);
         }
     }
     CMyBitmap::End3D();
