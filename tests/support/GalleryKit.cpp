@@ -131,6 +131,9 @@ void GalleryWindow::Show(bool bShow) {
 }
 
 GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<ShellKit>(setup.strTexts, false)) {
+    // Each row starts with the cursor where a fresh process has it: a row that
+    // moved it last leaves no hover tip in the next row's picture.
+    platform::ui::ResetInput();
     if (setup.prepare) {
         setup.prepare(m_kit->Folder());
         platform::data::ReloadDataLibraries();

@@ -8,6 +8,7 @@
 
 #include "platform/gfx/MyBitmap.h"
 #include "platform/gfx/Screen.h"
+#include "platform/scene3d/EffectLibrary.h"
 #include "platform/scene3d/RoleView.h"
 #include "role/Player.h"
 #include "tests/src/role/RoleTestKit.h"
@@ -21,6 +22,8 @@ TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
     std::filesystem::copy(VARNEL_SAMPLE_DIR, m_folder.Path(),
                           std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     platform::data::ReloadDataLibraries();
+    // The effects an earlier test of the process read stay loaded: the sample's are read anew.
+    platform::scene3d::ReloadEffects();
     ASSERT_EQ(CMyBitmap::Init3DEx(nullptr, 1024, 768, 1, 0), 1);
     ASSERT_TRUE(CMyBitmap::Begin3D());
     CMyBitmap::ClearBuffer(1, 1, 0xFF283848);
@@ -48,7 +51,8 @@ TEST_F(RoleSceneTest, RolesSpeakAndShowTheirNumbers) {
         if (s.nDamage) {
             role.AddFloatingStr(s.nDamage, static_cast<int>(0xffff4040u), 1000, 40, 2, 0);
             m_clock.Advance(300);
-            role.m_objNumber[0].Show(s.x - 10, s.y - 150, FALSE);
+            // Above the balloon, where it does not cover the words.
+            role.m_objNumber[0].Show(s.x - 10, s.y - 250, FALSE);
         }
     }
     CMyBitmap::End3D();

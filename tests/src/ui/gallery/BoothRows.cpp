@@ -116,6 +116,13 @@ GALLERY_ROW(CDlgShopOwnership, "the hero's own booth on a personal stall site, o
 
 GALLERY_ROW(CDlgShopPurchase, "another player's booth with a stolen item and one priced in magic stones") {
     kit.AddPlayer(720050, "Marlo");
+    // The booth stands on Marlo's stall site, number 112, as the site's record tells.
+    CStallSiteRecord& site = g_objHero.m_stallSite;
+    const CStallSiteRecord saved = site;
+    site.usSiteType = 1;
+    site.usOwnerKind = 1;
+    site.usBooth = 112;
+    std::snprintf(site.szOwnerName, sizeof site.szOwnerName, "%s", "Marlo");
     GetBoothAssets()->Open(720050);
     const DWORD kOffers[][3] = {{9501, 800, 0}, {9502, 0, 1500}, {9503, 45000, 0}};
     for (const auto& o : kOffers) {
@@ -127,9 +134,10 @@ GALLERY_ROW(CDlgShopPurchase, "another player's booth with a stolen item and one
     }
     GetDlgMain().ShowShopPanel(FALSE);
     kit.RunFrames(2);
-    kit.AtEnd([] {
+    kit.AtEnd([saved] {
         GetDlgShopPurchase().ShowWindow(SW_HIDE);
         GetBoothAssets()->Clear();
+        g_objHero.m_stallSite = saved;
     });
     return &GetDlgShopPurchase();
 }

@@ -158,6 +158,14 @@ GALLERY_ROW(CDlgSectTab, "command 836 with 3") {
 GALLERY_ROW(CDlgSectCard, "command 861 after a sect row's message button") {
     testkit::ClearRelations();
     AddTutorSystem();
+    // The fellow student's details came: a married mage, a member of a syndicate.
+    if (CRoleListInfo* pFellow = GetTutor()->GetSectMemberByIndex(0)) {
+        SafeStrCopy(pFellow->szSecondName, sizeof pFellow->szSecondName, "Linnet");
+        pFellow->ucProfession = 30;
+        GetPlayerSet().AddSynInfo(9004, 9004, "Reedwardens", "", _SYNSTATE_NONE);
+        pFellow->idSyn = 9004;
+        pFellow->usSynRank = 603;
+    }
     Post(kit, 861, 2000202);
     return &GetDlgSectCard();
 }
