@@ -127,9 +127,12 @@ GALLERY_ROW(CDlgExpCrystal, "a four-grade helm with two holes dropped into the c
 GALLERY_ROW(CDlgBestionDiscard, "the bestion window's release of its selected bestion") {
     CItem* pItem = GalleryBestion(951, "Mist Moth", 33, 0, false, 10700010);
     pItem->SetBstAttr(12, 2);
+    // A moth of its own race.
+    testkit::KnowItemType(10700010, "Mist Moth");
     kit.AtEnd([] {
         GetDlgBestionDiscard().ShowWindow(SW_HIDE);
         ForgetBestions();
+        testkit::KnowItemType(10700010, "Ember Fox");
     });
     GetDlgBestionMain().m_nSelIndex = 0;
     kit.Command(158, static_cast<DWORD>(-1));
