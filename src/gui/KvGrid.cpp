@@ -597,7 +597,13 @@ CItem* CKvGrid::FindCellItem(const CellRecord& cell) const {
         if (!pSide || cell.dwData >= pSide->size()) return nullptr;
         return (*pSide)[cell.dwData];
     }
-    case 11: return g_objHero.FindItem(cell.dwKey, 1);
+    case 11: {
+        // The brooding store's item at the cell's index; the egg grid's cells
+        // (package eggs under the same kind) by their key.
+        CItem* pItem = g_objHero.GetStore2ItemByIndex(static_cast<int>(cell.dwData));
+        if (pItem && pItem->GetID() == cell.dwKey) return pItem;
+        return g_objHero.FindItem(cell.dwKey, 1);
+    }
     default: return nullptr;
     }
 }

@@ -61,6 +61,12 @@ TEST_F(EggBroodTest, ABroodingCapacityOfFourDisablesTheLastTwoCellsAndTheGridsLi
     for (int i = 0; i < CDlgBestionBrood::CELLS; ++i) EXPECT_EQ(brood.GetGridEnable(i), i < 4 ? TRUE : FALSE) << i;
     EXPECT_EQ(brood.GetCellKey(0), 5201u);
     EXPECT_EQ(Brood().GetEggGrid().GetCellKey(0), 5101u);
+    // The cells draw their eggs: the brooding one from the own store, the
+    // package one by its key although the store holds an item at its index.
+    const CItem* pBrooding = brood.FindCellItem(brood.GetCellRecord(0));
+    const CItem* pPackaged = Brood().GetEggGrid().FindCellItem(Brood().GetEggGrid().GetCellRecord(0));
+    EXPECT_EQ(pBrooding ? pBrooding->GetID() : 0u, 5201u);
+    EXPECT_EQ(pPackaged ? pPackaged->GetID() : 0u, 5101u);
     EXPECT_EQ(Brood().m_nBroodShown, 1);
     int nRow = 0, nColumn = 0;
     Brood().FindFreeBroodCell(&nRow, &nColumn, 0);

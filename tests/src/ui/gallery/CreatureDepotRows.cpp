@@ -120,12 +120,18 @@ GALLERY_ROW(CDlgBestionView, "the hosting keeper's view: two hosted creatures, o
     }
     kit.Command(1015, 0);
     // Every show empties the slots until the store's contents arrive again.
-    kit.SetAnswerOnShow([] { GetDlgBestionView().Fill(); });
+    // The times left count down while the cursor is over the window, a frame
+    // after the filling: the player's cursor rests on the first creature's name.
+    kit.SetAnswerOnShow([&kit] {
+        GetDlgBestionView().Fill();
+        kit.RunFrames(1);
+    });
     kit.AtEnd([] {
         GetDlgBestionView().ShowWindow(SW_HIDE);
         g_objHero.ClearStorage(90);
         g_objHero.SetOpenStoreKind(0);
     });
+    kit.MoveToCtrl(view, 1389);
     kit.RunFrames(2);
     return &view;
 }

@@ -93,9 +93,13 @@ GALLERY_ROW(CDlgBestionBrood, "the bestion window's egg panel: two brooding eggs
         h.SetOwnStoreLimit(0);
     });
     GetDlgMain().OnBtnPet();
+    // The brooding eggs count down from their receipt: an hour and an hour
+    // and a minute left (an egg without a countdown has hatched, and the
+    // panel asks for the store again).
     for (DWORD i = 0; i < 2; ++i) {
         CItem* pEgg = testkit::MakeBestion(6201 + i, 10800010, "Warm Egg");
-        pEgg->SetSecondsLeft(3600 + 60 * static_cast<int>(i));
+        pEgg->m_dwData4 = 3600 + 60 * i;
+        pEgg->m_dwCountTick = timeGetTime();
         hero.AddOwnStoreItem(pEgg);
     }
     testkit::PutInPackage(testkit::MakeBestion(6301, 10700010, "Fox Egg"), 2);

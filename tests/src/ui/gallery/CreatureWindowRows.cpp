@@ -127,9 +127,12 @@ GALLERY_ROW(CDlgExpCrystal, "a four-grade helm with two holes dropped into the c
 GALLERY_ROW(CDlgBestionDiscard, "the bestion window's release of its selected bestion") {
     CItem* pItem = GalleryBestion(951, "Mist Moth", 33, 0, false, 10700010);
     pItem->SetBstAttr(12, 2);
+    // A moth of its own race.
+    testkit::KnowItemType(10700010, "Mist Moth");
     kit.AtEnd([] {
         GetDlgBestionDiscard().ShowWindow(SW_HIDE);
         ForgetBestions();
+        testkit::KnowItemType(10700010, "Ember Fox");
     });
     GetDlgBestionMain().m_nSelIndex = 0;
     kit.Command(158, static_cast<DWORD>(-1));
@@ -243,7 +246,15 @@ GALLERY_ROW(CDlgBestionConvert, "a bestion dropped on the portrait, its rows com
     CItem* pItem = GalleryBestion(983, "Ember Fox", 45, 2000, false, 10700010);
     pItem->SetBstAttr(26, 4538);
     pItem->SetBstAttr(29, 58);
+    pItem->SetBstAttr(30, 2000);
     pItem->SetBstAttr(31, 1250);
+    // Its values now follow from its initial values and growths at level 45,
+    // as the change panel beside the dialog compares them with the converted
+    // ones: life 938 of 58 + 44 x 20.00, attack 100/38 of 45/38 + 44 x 1.250/0.
+    pItem->SetBstAttr(6, 938);
+    pItem->SetBstAttr(7, 938);
+    pItem->SetBstAttr(1, 100);
+    pItem->SetBstAttr(0, 38);
     // The counterpart's ranges of life and of the first attack growth are wider.
     kit.Shell().Folder().Write("ini/BestionScoreInfo.ini",
                                "[10700010]\n" + testkit::InfoLine({{40, 60, 1}, {}, {}, {1000, 2000, 1}}, 0) +
