@@ -261,12 +261,16 @@ GALLERY_ROW(CDlgOccupyChallenge, "the occupation data for the family leader of t
     g_objHero.SetFamilyInfo(77, 100);
     g_objHero.SetFamilyBattleMap(1001);
     CHero::CFamilyTerritory territory;
+    territory.ucParam[0] = 1;      // held
     territory.ucParam[12] = 0xE9;  // map 1001
     territory.ucParam[13] = 0x03;
     territory.ucParam[24] = 12;    // days held
     g_objHero.SetFamilyTerritory(territory);
+    // The family data answer names the occupier: the hero's own family.
+    g_objHero.SetOccupierName("Ember");
     kit.Command(1617, 0);
     kit.AtEnd([] {
+        g_objHero.SetOccupierName("");
         g_objHero.SetFamilyInfo(0, 0);
         g_objHero.SetFamilyBattleMap(0);
         g_objHero.SetFamilyTerritory(CHero::CFamilyTerritory());
