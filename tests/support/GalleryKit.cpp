@@ -169,6 +169,10 @@ GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<Sh
     m_kit->Dlg().StartGame();
     // The framework dialogs' layout, read on the way through the logo screen.
     g_objGuiConfig.Reload();
+    // A control an earlier test left under the pointer no longer counts as
+    // hovered, so its tip does not show: the interface sees the pointer pass
+    // off the screen.
+    m_kit->MoveGui(-100, -100);
     m_kit->RunFrames(3);
 }
 

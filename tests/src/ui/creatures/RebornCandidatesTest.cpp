@@ -96,7 +96,7 @@ TEST_F(RebornCandidatesTest, RefusedCreaturesShowTheirReasonAndMark) {
     CRebornCard& card = Strip().Card(0);
     ASSERT_EQ(card.GetItemId(), 2101u);
     EXPECT_EQ(card.GetFlags(), static_cast<DWORD>(CRebornBestionItem::CHECK_MAIN_LEVEL));
-    EXPECT_EQ(card.Reason().GetWindowTextString(), std::string("Need Lv30"));
+    EXPECT_EQ(card.Reason().GetWindowTextString(), std::string("Lv30+"));
     EXPECT_TRUE(card.Mark().IsWindowVisible()) << "the level shortcut in main mode";
     EXPECT_STREQ(card.Mark().GetBackGroundAni(), "AttributeM_PetCrystalPic");
 
@@ -115,7 +115,7 @@ TEST_F(RebornCandidatesTest, RefusedCreaturesShowTheirReasonAndMark) {
         CRebornCard& c = Strip().Card(i);
         if (c.GetItemId() == 2103) {
             bSawYoung = true;
-            EXPECT_EQ(c.Reason().GetWindowTextString(), std::string("Need Lv20"));
+            EXPECT_EQ(c.Reason().GetWindowTextString(), std::string("Lv20+"));
             EXPECT_STREQ(c.Mark().GetBackGroundAni(), "AttributeM_PetCrystalPic") << "flag 2 in deputy mode";
         }
         if (c.GetItemId() == 2104) {

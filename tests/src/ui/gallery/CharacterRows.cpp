@@ -91,17 +91,12 @@ GALLERY_ROW(CDlgRoleEquipSpiritPage, "the role panel's spirit check: a level-3 s
 }
 
 GALLERY_ROW(CDlgRoleDetail, "the character window's attributes button: a titled level-42 hero with a PK value") {
+    GiveHeroValues(kit);
     g_objHero.SetProfession(20);
-    g_objHero.SetLevel(42);
-    g_objHero.SetMaxLife(400);
-    g_objHero.SetLife(260);
-    g_objHero.m_nOwnAttack = 180;
-    g_objHero.m_nOwnDefence = 75;
-    g_objHero.m_nDodge = 12;
     g_objHero.m_nPkValue = 12;
     g_objHero.m_strTitleText = "Wanderer";
     kit.AtEnd([] {
-        g_objHero.m_nOwnAttack = g_objHero.m_nOwnDefence = g_objHero.m_nDodge = g_objHero.m_nPkValue = 0;
+        g_objHero.m_nPkValue = 0;
         g_objHero.m_strTitleText.clear();
     });
     kit.ClickCtrl(GetDlgMain(), 1005);

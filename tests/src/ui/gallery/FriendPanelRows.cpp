@@ -282,8 +282,13 @@ GALLERY_ROW(CDlgInvite, "the ascension window's invite button (command 850), fri
     return &OpenInvite(kit);
 }
 
-GALLERY_ROW(CDlgInviteCandidateList, "the invitation window's candidate page: the ticked friends and contacts") {
-    return &OpenInvite(kit).m_dlgCandidateList;
+GALLERY_ROW(CDlgInviteCandidateList, "the invitation window's candidate page: the ticked friends and contacts, Fenn unticked as well") {
+    CDlgInvite& invite = OpenInvite(kit);
+    // Another name unticked, so that the page differs from the window's own row.
+    g_objHero.SetInviteRowChecked(3, 0);
+    invite.m_dlgCandidateList.SyncChecks();
+    kit.RunFrames(2);
+    return &invite.m_dlgCandidateList;
 }
 
 GALLERY_ROW(CDlgInviteListCustom, "the invitation window's custom button: the candidates and a name being typed") {

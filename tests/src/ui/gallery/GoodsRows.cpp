@@ -11,6 +11,7 @@
 #include "ui/main/DlgMain.h"
 #include "platform/data/DataLibraries.h"
 #include "tests/support/ShopKit.h"
+#include "tests/src/ui/trade/GoodsTestKit.h"
 #include "ui/trade/DlgDatePicker.h"
 #include "ui/trade/DlgDetainedRedeem.h"
 #include "ui/trade/DlgDepot.h"
@@ -41,6 +42,8 @@ namespace {
 
 constexpr OBJID kPartner = 1000500;
 constexpr OBJID kKeeper = 2000001;
+// The item prompt's item image and amount edit.
+constexpr int kItemAmountImage = 1609, kItemAmountEdit = 1093;
 
 void FillBag(int nItems) {
     g_objHero.SetName("Varn");
@@ -163,11 +166,16 @@ GALLERY_ROW(CDlgItemBag, "the item button of the main bar") {
     return &GetDlgItemBag();
 }
 
-GALLERY_ROW(CDlgItemAmount, "window number 21 at a keeper (command 1119)") {
+GALLERY_ROW(CDlgItemAmount, "window number 21 at a keeper (command 1119), a bag item put on it and 500 typed") {
     FillBag(4);
     g_objHero.SetInteractRoleId(kKeeper);
     kit.Command(1119);
-    return &GetDlgItemAmount();
+    kit.RunFrames(1);
+    CDlgItemAmount& prompt = GetDlgItemAmount();
+    goodskit::DropFromBag(kit, *g_objHero.FindItem(8000001, true), prompt, kItemAmountImage);
+    prompt.GetCtrl(kItemAmountEdit)->SetWindowTextA("500");
+    kit.RunFrames(2);
+    return &prompt;
 }
 
 GALLERY_ROW(CDlgItemSplit, "split a stack of the bag (command 4118)") {

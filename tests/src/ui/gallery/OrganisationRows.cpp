@@ -1,6 +1,7 @@
 // Gallery rows of the organisation windows: castles, the fame hall, the corps
 // war, map occupation, luck areas, notices and the tutorial's abort.
 #include <cstdio>
+#include <string>
 
 #include "chat/ChatFaceManager.h"
 #include "hero/Hero.h"
@@ -203,24 +204,52 @@ GALLERY_ROW(CDlgCorpsWarDonate, "a click on the damaged war object of the own si
     });
 }
 
-GALLERY_ROW(CDlgMapFamilies, "the server's territory list of the first page") {
+namespace {
+
+// The map records of the territory lists beyond the sample's own map: their
+// names, as the occupation pages read them.
+testkit::GalleryKitSetup TerritoryMaps() {
+    testkit::GalleryKitSetup setup;
+    setup.prepare = [](testkit::ClientFolder& folder) {
+        const struct {
+            DWORD idDoc;
+            const char* pszName;
+        } maps[] = {{5002, "Thornfield"}, {5003, "Ashvale"}, {5004, "Birchmoor"},
+                    {5005, "Mossfen"},    {5012, "Quarrymoor"}, {5013, "Fernhollow"}};
+        std::string ini = folder.Read("ini/GameMap.ini");
+        for (const auto& m : maps)
+            ini += "[Map" + std::to_string(m.idDoc) + "]\nFile=map/map/sample.DMap\nName=" + m.pszName + "\nSnow=0\n";
+        folder.Write("ini/GameMap.ini", ini);
+    };
+    return setup;
+}
+
+}  // namespace
+
+TEST(Gallery, CDlgMapFamilies) {
+    SCOPED_TRACE("the server's territory list of the first page");
+    testkit::GalleryKit kit(TerritoryMaps());
+    kit.DeclineStartOffer();
     testkit::PacketWriter w(2051);
     w.U16(27).U16(0).U32(1).U32(1).U32(0);
     w.Strings({"1001 1 Ember 0", "5002 1 Slate 1", "5003 2 Ash 0", "5004 2 Birch 0", "5005 3 Moss 1"});
     kit.Receive(w.Build());
     kit.RunFrames(2);
     kit.AtEnd([] { GetFamilyTerritoryManager()->Clear(); });
-    return &GetDlgMapFamilies();
+    EXPECT_TRUE(kit.Shoot("CDlgMapFamilies", &GetDlgMapFamilies(), VARNEL_SCREENS_DIR));
 }
 
-GALLERY_ROW(CDlgMapOccupy, "the server's territory list of the second page") {
+TEST(Gallery, CDlgMapOccupy) {
+    SCOPED_TRACE("the server's territory list of the second page");
+    testkit::GalleryKit kit(TerritoryMaps());
+    kit.DeclineStartOffer();
     testkit::PacketWriter w(2051);
     w.U16(27).U16(0).U32(2).U32(0).U32(0);
     w.Strings({"1001 4 Ember 0", "5012 4 Slate 1", "5013 5 Fern 0"});
     kit.Receive(w.Build());
     kit.RunFrames(2);
     kit.AtEnd([] { GetFamilyTerritoryManager()->Clear(); });
-    return &GetDlgMapOccupy();
+    EXPECT_TRUE(kit.Shoot("CDlgMapOccupy", &GetDlgMapOccupy(), VARNEL_SCREENS_DIR));
 }
 
 GALLERY_ROW(CDlgMapOccupyInfo, "the revenue tab of the occupation pages") {
@@ -232,12 +261,16 @@ GALLERY_ROW(CDlgOccupyChallenge, "the occupation data for the family leader of t
     g_objHero.SetFamilyInfo(77, 100);
     g_objHero.SetFamilyBattleMap(1001);
     CHero::CFamilyTerritory territory;
+    territory.ucParam[0] = 1;      // held
     territory.ucParam[12] = 0xE9;  // map 1001
     territory.ucParam[13] = 0x03;
     territory.ucParam[24] = 12;    // days held
     g_objHero.SetFamilyTerritory(territory);
+    // The family data answer names the occupier: the hero's own family.
+    g_objHero.SetOccupierName("Ember");
     kit.Command(1617, 0);
     kit.AtEnd([] {
+        g_objHero.SetOccupierName("");
         g_objHero.SetFamilyInfo(0, 0);
         g_objHero.SetFamilyBattleMap(0);
         g_objHero.SetFamilyTerritory(CHero::CFamilyTerritory());

@@ -26,7 +26,8 @@ namespace {
 
 // The server's rebirth request (command 1199) of a level-50 hero, a main
 // and two deputies put in.
-CDlgBestionRebornMain& OpenRebirth(testkit::GalleryKit& kit) {
+// The rebirth window with its main creature and the first nDeputies of two deputies put in.
+CDlgBestionRebornMain& OpenRebirth(testkit::GalleryKit& kit, int nDeputies = 2) {
     g_objHero.SetLevel(50);
     testkit::RebornCreature main{951};
     main.nGrade = 4500;
@@ -42,8 +43,8 @@ CDlgBestionRebornMain& OpenRebirth(testkit::GalleryKit& kit) {
     kit.Command(1199, 0);
     CDlgBestionRebornMain& main_ = GetDlgBestionRebornMain();
     main_.SelectMain(951);
-    main_.TryAddDeputy(0, 952);
-    main_.TryAddDeputy(1, 953);
+    if (nDeputies > 0) main_.TryAddDeputy(0, 952);
+    if (nDeputies > 1) main_.TryAddDeputy(1, 953);
     kit.RunFrames(2);
     return main_;
 }
@@ -54,12 +55,12 @@ GALLERY_ROW(CDlgBestionRebornMain, "the server's rebirth request, a main and two
     return &OpenRebirth(kit);
 }
 
-GALLERY_ROW(CDlgRebornMainSlot, "the rebirth window's main slot: the main creature, its stars and score") {
-    return &OpenRebirth(kit).m_dlgMainSlot;
+GALLERY_ROW(CDlgRebornMainSlot, "the rebirth window's main slot: the main creature, its stars and score, no deputy yet") {
+    return &OpenRebirth(kit, 0).m_dlgMainSlot;
 }
 
-GALLERY_ROW(CDlgRebornDeputySlot, "the rebirth window's deputy slots: two deputies put in, two places free") {
-    return &OpenRebirth(kit).m_dlgDeputySlot;
+GALLERY_ROW(CDlgRebornDeputySlot, "the rebirth window's deputy slots: one deputy put in, three places free") {
+    return &OpenRebirth(kit, 1).m_dlgDeputySlot;
 }
 
 GALLERY_ROW(CDlgRebornPay, "the rebirth window's payment panel for the main and its deputies") {

@@ -74,6 +74,13 @@ GALLERY_ROW(CDlgFriendTab, "command 836 with 1 (a relation page's friends tab)")
 GALLERY_ROW(CDlgFriendCard, "a friend row's message button, then the details answer (command 1040)") {
     testkit::ClearRelations();
     AddFourFriends(0);
+    // The details answer filled the first friend's spouse, profession, syndicate and post.
+    CFriendInfo* pInfo = g_objHero.GetFriend(kAlder.id, 0);
+    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Ysolde");
+    pInfo->profession = 30;
+    GetPlayerSet().AddSynInfo(9002, 9002, "Lantern Guild", "", _SYNSTATE_NONE);
+    pInfo->synId = 9002;
+    pInfo->synRank = 611;
     Post(kit, 836, 1);
     GetDlgFriendTab().m_rows.m_btnMessage[0].ShowWindow(SW_SHOW);
     kit.ClickCtrl(GetDlgFriendTab(), 5245);
@@ -141,7 +148,13 @@ GALLERY_ROW(CDlgEnemyTab, "command 836 with 6") {
 
 GALLERY_ROW(CDlgEnemyCard, "the enemy details answer (command 1082)") {
     testkit::ClearRelations();
-    testkit::AddEnemy(kBryony, 48);
+    // The details answer: a married archer, an elder of a syndicate.
+    CMentorInfo* pInfo = testkit::AddEnemy(kBryony, 48);
+    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Osric");
+    pInfo->profession = 20;
+    GetPlayerSet().AddSynInfo(9004, 9004, "Ashen Pact", "", _SYNSTATE_NONE);
+    pInfo->synId = 9004;
+    pInfo->synRank = 611;
     g_objHero.RequestRelationDetails(kBryony.id);
     Post(kit, 1082, 0);
     return &GetDlgEnemyCard();
@@ -193,7 +206,14 @@ GALLERY_ROW(CDlgStudentCard, "command 859 after a student row's message button")
 
 GALLERY_ROW(CDlgGrandStudentCard, "command 863 from the student's list") {
     testkit::ClearRelations();
-    testkit::AddTutorMember(RelationPerson{2000301, "Lark", TRUE, 22, 60006}, CRoleListInfo::KIND_INVITE, 400);
+    CRoleListInfo* pLark =
+        testkit::AddTutorMember(RelationPerson{2000301, "Lark", TRUE, 22, 60006}, CRoleListInfo::KIND_INVITE, 400);
+    // The grand-student's details: a married healer, a member of a syndicate.
+    SafeStrCopy(pLark->szSecondName, sizeof pLark->szSecondName, "Wren");
+    pLark->ucProfession = 40;
+    GetPlayerSet().AddSynInfo(9005, 9005, "Oakhearts", "", _SYNSTATE_NONE);
+    pLark->idSyn = 9005;
+    pLark->usSynRank = 200;
     Post(kit, 863, 2000301);
     return &GetDlgGrandStudentCard();
 }

@@ -39,7 +39,10 @@ void OpenCard(testkit::GalleryKit& kit, const char* pszName, int nCard) {
 
 void AddCardPeople() {
     g_objHero.SetName("Varn");
-    testkit::AddTutorMember(RelationPerson{2000501, "Master Ilex", TRUE, 92, 80006}, CRoleListInfo::KIND_TUTOR, 4200);
+    CRoleListInfo* pTutor =
+        testkit::AddTutorMember(RelationPerson{2000501, "Master Ilex", TRUE, 92, 80006}, CRoleListInfo::KIND_TUTOR, 4200);
+    std::snprintf(pTutor->szSecondName, sizeof pTutor->szSecondName, "%s", "Rowan");
+    pTutor->ucProfession = 30;
     CRoleListInfo* pStudent =
         testkit::AddTutorMember(RelationPerson{2000502, "Perrin", TRUE, 33, 40004}, CRoleListInfo::KIND_APPRENTICE, 900);
     pStudent->SetTriple(12, 3, 4);
@@ -47,7 +50,10 @@ void AddCardPeople() {
     // The student's spouse and profession as the relation list carries them.
     std::snprintf(pStudent->szSecondName, sizeof pStudent->szSecondName, "%s", "Wren");
     pStudent->ucProfession = 10;
-    testkit::AddTutorMember(RelationPerson{2000503, "Sorrel", TRUE, 47, 20002}, CRoleListInfo::KIND_SECT, 1500);
+    CRoleListInfo* pFellow =
+        testkit::AddTutorMember(RelationPerson{2000503, "Sorrel", TRUE, 47, 20002}, CRoleListInfo::KIND_SECT, 1500);
+    std::snprintf(pFellow->szSecondName, sizeof pFellow->szSecondName, "%s", "Hale");
+    pFellow->ucProfession = 20;
 }
 
 }  // namespace
