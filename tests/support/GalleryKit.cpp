@@ -131,8 +131,7 @@ void GalleryWindow::Show(bool bShow) {
 }
 
 GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<ShellKit>(setup.strTexts, false)) {
-    // Each row starts with the cursor where a fresh process has it: a row that
-    // moved it last leaves no hover tip in the next row's picture.
+    // Each row starts with the keys, buttons and cursor of a fresh process.
     platform::ui::ResetInput();
     if (setup.prepare) {
         setup.prepare(m_kit->Folder());
@@ -169,9 +168,10 @@ GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<Sh
     m_kit->Dlg().StartGame();
     // The framework dialogs' layout, read on the way through the logo screen.
     g_objGuiConfig.Reload();
-    // A control an earlier test left under the pointer no longer counts as
-    // hovered, so its tip does not show: the interface sees the pointer pass
-    // off the screen.
+    // The framework windows live from row to row: a control an earlier row
+    // left under the pointer no longer counts as hovered, so its tip does not
+    // show in this row's picture. The interface sees the pointer pass off the
+    // screen.
     m_kit->MoveGui(-100, -100);
     m_kit->RunFrames(3);
 }
