@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,13 @@ struct DeviceState {
     std::string dumpFolder;
     HWND window = nullptr;  // the window of Init3DEx
     FlipComposer composer = nullptr;
+    // What a window flipped of its own place (a 3D view in its frame): it stays
+    // over the game's frames, as a window's own surface does, until forgotten.
+    struct WindowPart {
+        int left = 0, top = 0;
+        Surface pixels;
+    };
+    std::map<HWND, WindowPart> parts;
 };
 
 DeviceState& State() {
@@ -121,6 +129,11 @@ void SetFlipComposer(FlipComposer composer) {
     State().composer = composer;
 }
 
+void ForgetWindowPart(HWND hWnd) {
+    DeviceLock lock(DeviceMutex());
+    State().parts.erase(hWnd);
+}
+
 void ResetForTest() {
     DeviceLock lock(DeviceMutex());
     DeviceState& s = State();
@@ -132,6 +145,7 @@ void ResetForTest() {
     s.frames = 0;
     s.dumpFolder.clear();
     s.window = nullptr;
+    s.parts.clear();
     ResetCamera();
     InstallAniPainter(true);
 }
@@ -189,6 +203,21 @@ void CMyBitmap::Flip(const RECT* pSrc, const RECT*, HWND hWnd) {
     }
     for (int y = top; y < bottom; ++y)
         std::copy(s.back.Row(y) + left, s.back.Row(y) + right, s.screen.Row(y) + left);
+    if (pSrc && hWnd) {
+        DeviceState::WindowPart& part = s.parts[hWnd];
+        part.left = left;
+        part.top = top;
+        part.pixels.Resize(right - left, bottom - top);
+        for (int y = top; y < bottom; ++y) std::copy(s.back.Row(y) + left, s.back.Row(y) + right, part.pixels.Row(y - top));
+    } else if (!hWnd) {
+        for (const auto& [hPart, part] : s.parts)
+            for (int y = 0; y < part.pixels.height; ++y) {
+                const int yScreen = part.top + y;
+                if (yScreen >= s.screen.height) break;
+                const int n = std::min(part.pixels.width, s.screen.width - part.left);
+                if (n > 0) std::copy(part.pixels.Row(y), part.pixels.Row(y) + n, s.screen.Row(yScreen) + part.left);
+            }
+    }
     if (s.composer) s.composer(hWnd ? hWnd : s.window, s.screen);
     ++s.frames;
     if (!s.dumpFolder.empty()) {

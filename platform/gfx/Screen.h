@@ -20,6 +20,10 @@ unsigned FrameCount();
 // without one the window of Init3DEx. Null removes it; ResetForTest keeps it.
 using FlipComposer = void (*)(HWND hPresent, Surface& screen);
 void SetFlipComposer(FlipComposer composer);
+// A Flip with a source rectangle and a window shows that window's own place
+// (a 3D view drawn in its frame); the game frame's later Flips keep it on top,
+// as a window's own surface, until the window forgets it here.
+void ForgetWindowPart(HWND hWnd);
 // What IfDeviceLost answers from now on (0, 1 or 2); ResetDevice makes it 0.
 void SetDeviceLost(int value);
 // With a folder, every Flip also writes "<folder>/frame-NNNNNN.png"; empty

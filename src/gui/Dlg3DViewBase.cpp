@@ -6,6 +6,7 @@
 #include "map/GameMap.h"
 #include "map/GameMapManager.h"
 #include "platform/gfx/MyBitmap.h"
+#include "platform/gfx/Screen.h"
 #include "platform/ui/WindowAttributes.h"
 #include "role/GamePlayerSet.h"
 #include "role/Player.h"
@@ -51,8 +52,12 @@ LRESULT CDlg3DViewBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         } else {
             KillTimer(VIEW_TIMER);
             GetFollowHelper()->SetMode(kFollowModeDefault);
+            // The view's last picture leaves the screen with it.
+            platform::gfx::ForgetWindowPart(GetSafeHwnd());
         }
     }
+    // A hidden or closed view leaves no picture behind either.
+    if ((message == WM_SHOWWINDOW && !wParam) || message == WM_DESTROY) platform::gfx::ForgetWindowPart(GetSafeHwnd());
     if (message == WM_COMMAND && (LOWORD(static_cast<DWORD>(wParam)) == kIdOk || LOWORD(static_cast<DWORD>(wParam)) == kIdCancel))
         return 1;
     return CDlgFollowBase::WindowProc(message, wParam, lParam);

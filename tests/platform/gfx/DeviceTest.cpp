@@ -164,6 +164,25 @@ TEST_F(Device, EveryFlipTellsItsListenerWithTheFilledScreen) {
     EXPECT_EQ(g_flipPixel, 0xff654321u);
 }
 
+// A window that flips its own place (a 3D view in its frame) stays over the
+// game's later frames, as a window's own surface would, until it forgets it.
+TEST_F(Device, AWindowsOwnFlipStaysOverLaterFramesUntilForgotten) {
+    HWND hView = reinterpret_cast<HWND>(0x1234);
+    const RECT rcView{10, 20, 30, 40};
+    CMyBitmap::ClearBuffer(FALSE, TRUE, 0xff00ff00);
+    CMyBitmap::Flip(&rcView, nullptr, hView);
+    CMyBitmap::ClearBuffer(FALSE, TRUE, 0xff0000ff);
+    CMyBitmap::Flip();
+    const platform::gfx::Surface& screen = platform::gfx::ScreenImage();
+    EXPECT_EQ(screen.At(10, 20), 0xff00ff00u);
+    EXPECT_EQ(screen.At(29, 39), 0xff00ff00u);
+    EXPECT_EQ(screen.At(30, 39), 0xff0000ffu) << "only the window's place";
+    EXPECT_EQ(screen.At(9, 20), 0xff0000ffu);
+    platform::gfx::ForgetWindowPart(hView);
+    CMyBitmap::Flip();
+    EXPECT_EQ(screen.At(10, 20), 0xff0000ffu);
+}
+
 TEST_F(Device, RenderTargetTakesTheDrawingAndShowsScaled) {
     ITargetBmp* target = TargetBmpCreate(16, 16);
     ASSERT_NE(target, nullptr);

@@ -5,6 +5,7 @@
 #include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/ItemTypeData.h"
+#include "map/GameMap.h"
 #include "map/GameMapManager.h"
 #include "items/PromptQueue.h"
 #include "login/MonitorLink.h"
@@ -285,6 +286,13 @@ GALLERY_ROW(CDlgLightDirection, "the invitation answer 137 with the event's map:
         testkit::PacketWriter w(2231);
         w.U8(137).Zeros(3).U32(1000444).U32(0).U32(0).U32(testkit::kSampleMapDoc).Strings({"Host"});
         kit.Receive(w.Build());
+        // The host is not in the event's map yet: the view looks at the map's middle.
+        CDlgLightDirection& view = GetDlgLightDirection();
+        if (CGameMap* pMap = view.GetMap()) {
+            int x = 0, y = 0;
+            pMap->Cell2World(12, 12, &x, &y);
+            view.SetViewCentrePoint(POINT{x, y});
+        }
         kit.RunFrames(3);
     };
     open();
