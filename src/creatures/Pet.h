@@ -47,8 +47,8 @@ public:
     BOOL ProcessCommand() override;                                // 45
     void SetStatus(DWORD dw0, DWORD dw1, DWORD dw2, DWORD dw3) override;  // 90
     void OnStatusChange(const CStatusSet& mask, int nChange) override;   // 99
-    // The type's attack range (players answer 1).
-    int GetAttackRange() const { return m_nAttackRange; }
+    // The type's attack range.
+    int GetAttackRange() const override { return m_nAttackRange; }
     // The role's action-step hook: the follow anchor becomes the current
     // command's target cell.
     void AnchorAtCommandCell(int nIgnored);

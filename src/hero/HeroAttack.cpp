@@ -146,7 +146,7 @@ int CHero::StartLockAttack(CPlayer* pTarget, BOOL bForce) {
     const CMyPos posHero = m_Info.posCell;
     const CMyPos posTarget = pTarget->m_Info.posCell;
     if (TestStatusBit(57)) {
-        const int nRange = m_Info.nAttackRange + (m_Info.nSize + pTarget->m_Info.nSize + 1) / 2;
+        const int nRange = GetAttackRange() + (m_Info.nSize + pTarget->m_Info.nSize + 1) / 2;
         if (std::abs(posTarget.x - posHero.x) > nRange || std::abs(posTarget.y - posHero.y) > nRange) return 1;
     }
     if (!CanAttack(pTarget, FALSE)) {

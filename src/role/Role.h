@@ -269,7 +269,6 @@ struct CRoleInfo {
     BOOL bPendingPair;
     int nPendingPair[2];
     BOOL bFadeIn;
-    int nAttackRange;
     // The timed-action block of command type 111.
     int nTimedActive;
     int nTimedStartFrame;
@@ -923,6 +922,9 @@ public:
     DWORD m_dwEffectTimeSet = 0;
     // The first value of the facility the role uses.
     int m_nFacilityValue = 0;
+    // Cells beyond the role's own and its target's bodies from which it strikes:
+    // a player strikes its neighbours; a creature takes its type's range.
+    virtual int GetAttackRange() const { return 1; }
     // A role value that callers read through the role; the hero reads it directly.
     virtual int GetRoleValue83() const { return m_nRoleValue83; }
     int m_nRoleValue83 = 0;
@@ -1039,7 +1041,9 @@ protected:
     // The common path walk of the walking handlers: TRUE once finished.
     BOOL WalkPath(int nMode);
     // Walks on along the path already found; FALSE when it is exhausted.
-    BOOL StepOnPath();
+    // One step along the path, or a run of two when the path goes on and the
+    // role may run.
+    BOOL StepOnPath(BOOL bMayRun = TRUE);
     void ClearPendingSteps() { m_Info.nPendingSteps = 0; }
     int InterpolateFrame(DWORD dwNow);
 

@@ -89,13 +89,13 @@ void CRole::FindPathFromStepEnd(CMyPos posCell) {
     FindPath(posFrom, posCell, 20, 0);
 }
 
-BOOL CRole::StepOnPath() {
+BOOL CRole::StepOnPath(BOOL bMayRun) {
     IPath* pPath = GetPath();
     if (GetPathStepsLeft() <= 0)
         return FALSE;
     const int nDir = pPath->GetStep(m_Info.nPathStep++);
     SetDir(nDir);
-    if (GetPathStepsLeft() > 0) {
+    if (bMayRun && GetPathStepsLeft() > 0) {
         const int nNext = pPath->GetStep(m_Info.nPathStep);
         if (m_Info.cmdProc.iType != 34 || m_Info.nRunCounter < 2) {
             // A run takes the further step too.
@@ -439,7 +439,7 @@ BOOL CRole::ProcessAttackApproach() {
     }
     CGamePlayerSet* pSet = GetPlayerSet();
     const CMyPos posTarget = pTarget->m_Info.posCell;
-    const int nReach = (m_Info.nSize + pTarget->m_Info.nSize + 1) / 2 + m_Info.nAttackRange;
+    const int nReach = (m_Info.nSize + pTarget->m_Info.nSize + 1) / 2 + GetAttackRange();
     bool bFree = true;
     if (IsCreature()) {
         CPlayer* pOther = pSet->GetPlayerAtCell(m_Info.posCell.x, m_Info.posCell.y, 0);
@@ -470,8 +470,12 @@ BOOL CRole::ProcessAttackApproach() {
             return FALSE;
         }
     }
-    if (FindPath(m_Info.posCell, posGoal, 20, 0) > 0 && StepOnPath())
-        return TRUE;
+    if (FindPath(m_Info.posCell, posGoal, 20, 0) > 0) {
+        // Two steps short of a target it can strike from beside, a run would
+        // stand the role on the target's own cell: it walks the one step.
+        const BOOL bMayRun = GetPathStepsLeft() != 2 || nReach < 1;
+        if (StepOnPath(bMayRun)) return TRUE;
+    }
     ProcessStand();
     cmd.iStatus = _CMDSTATUS_DONE;
     return FALSE;

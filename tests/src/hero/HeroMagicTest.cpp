@@ -507,9 +507,8 @@ TEST_F(HeroAttackTest, SpecialMapAllowsEveryTargetButOwnOnes) {
 TEST_F(HeroAttackTest, RangeUnderBit57AndTheDesignatedOpponent) {
     CHero& hero = g_objHero;
     g_nPkMode = 0;
-    hero.m_Info.nAttackRange = 2;
-    hero.m_Info.nSize = 1;
-    CPlayer* pNear = Place(500002, 13, 10);  // R = 2 + (1 + 1 + 1) / 2 = 3
+    hero.m_Info.nSize = 2;
+    CPlayer* pNear = Place(500002, 13, 10);  // R = 1 + (2 + 1 + 1) / 2 = 3
     CPlayer* pFar = Place(500003, 14, 10);
     pNear->m_Info.nSize = 1;
     pFar->m_Info.nSize = 1;

@@ -84,6 +84,33 @@ TEST_F(RoleHandlerTest, BumpWalksToADistantTargetAndMovesOntoASpecialBody) {
     set.DelPlayer(1000400, TRUE, FALSE);
 }
 
+// A player closing in to strike stops beside its target, not on its cell,
+// whether it starts an even or an odd number of cells away (a bare role ends
+// its approach after each step, so it is given again).
+TEST_F(RoleHandlerTest, TheAttackApproachStopsBesideTheTarget) {
+    CGamePlayerSet& set = *m_map.GetPlayerSet();
+    CPlayer* pTarget = new CPlayer;
+    pTarget->SetID(1000401);
+    ASSERT_TRUE(set.AddPlayer(pTarget, 0, 0));
+    // Bodies of no size: the player strikes from the next cell only.
+    m_role.m_Info.nSize = 0;
+    pTarget->m_Info.nSize = 0;
+    for (int nTargetX : {12, 13, 14}) {
+        SCOPED_TRACE(nTargetX);
+        m_role.SetCellPos(10, 10);
+        Place(*pTarget, nTargetX, 10);
+        CommandInfo cmd = MakeCommand(19);
+        cmd.idTarget = 1000401;
+        for (int nTry = 0; nTry < 4 && m_role.GetPosX() < nTargetX - 1; ++nTry) {
+            Give(cmd);
+            RunFrames(100);
+        }
+        EXPECT_EQ(m_role.GetPosX(), nTargetX - 1);
+        EXPECT_EQ(m_role.GetPosY(), 10);
+    }
+    set.DelPlayer(1000401, TRUE, FALSE);
+}
+
 TEST_F(RoleHandlerTest, StandPlaysTheFightStanceAndItsEnd) {
     m_role.m_Info.dwLastFight = 1000;
     m_role.ProcessStand();
