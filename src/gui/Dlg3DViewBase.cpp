@@ -52,12 +52,11 @@ LRESULT CDlg3DViewBase::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         } else {
             KillTimer(VIEW_TIMER);
             GetFollowHelper()->SetMode(kFollowModeDefault);
-            // The view's last picture leaves the screen with it.
-            platform::gfx::ForgetWindowPart(GetSafeHwnd());
         }
     }
-    // A hidden or closed view leaves no picture behind either.
-    if ((message == WM_SHOWWINDOW && !wParam) || message == WM_DESTROY) platform::gfx::ForgetWindowPart(GetSafeHwnd());
+    // A stopped, hidden or closed view takes its last picture off the screen.
+    if (((message == WM_ENABLE || message == WM_SHOWWINDOW) && !wParam) || message == WM_DESTROY)
+        platform::gfx::ForgetWindowPart(GetSafeHwnd());
     if (message == WM_COMMAND && (LOWORD(static_cast<DWORD>(wParam)) == kIdOk || LOWORD(static_cast<DWORD>(wParam)) == kIdCancel))
         return 1;
     return CDlgFollowBase::WindowProc(message, wParam, lParam);
