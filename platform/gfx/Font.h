@@ -1,6 +1,9 @@
-// Glyphs of the one CJK-capable font on the machine (found through
-// fontconfig, rendered with FreeType), cached by GBK code and size. Call with
-// the device lock held.
+// Glyphs of the machine's CJK font (found through fontconfig, rendered with
+// FreeType), cached by GBK code and size. Double-byte characters come from
+// the font's bitmap strikes where it has one of the size (every stroke a
+// whole pixel), else from its outlines with grey smoothing; single-byte
+// characters come from a face whose letters fill half a cell. Call with the
+// device lock held.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +13,7 @@ namespace platform::gfx {
 
 struct Glyph {
     int left = 0;     // from the pen position to the first column
-    int top = 0;      // from the baseline up to the first row
+    int top = 0;      // from the top of the cell down to the first row
     int width = 0;
     int height = 0;
     int advance = 0;  // pixels
@@ -20,8 +23,6 @@ struct Glyph {
 // `code` is a single byte below 0x81 or lead << 8 | trail. Null without a
 // font, or for a code that has no character.
 const Glyph* GlyphFor(unsigned code, int size);
-// Pixels from the top of a cell of `size` down to the baseline.
-int Baseline(int size);
 // The font's family name, or "" when none was found.
 const char* FontFamilyName();
 bool HasFont();

@@ -1,7 +1,9 @@
 // Text drawing and measuring of CMyBitmap. Measuring is a fixed-cell rule and
-// needs no font: size s (0 takes 12), a byte below 0x81 (or a lead byte with
-// nothing after it) is s/2 wide, a GBK pair s wide, a line s high. Glyphs are
-// drawn clipped to those cells, so what is drawn never leaves what is measured.
+// needs no font: size s (0 takes 12, and no text is smaller than 12, below
+// which Chinese characters lose their strokes), a byte below 0x81 (or a lead
+// byte with nothing after it) is s/2 wide, a GBK pair s wide, a line s high.
+// Glyphs are drawn clipped to those cells, so what is drawn never leaves what
+// is measured.
 #include <algorithm>
 #include <cctype>
 
@@ -16,10 +18,11 @@ namespace platform::gfx {
 namespace {
 
 constexpr int kDefaultFontSize = 12;
+constexpr int kLeastFontSize = 12;
 // Larger sizes are measured as asked but drawn no larger than this.
 constexpr int kMaxDrawnSize = 256;
 
-int EffectiveSize(int size) { return size > 0 ? size : kDefaultFontSize; }
+int EffectiveSize(int size) { return size > 0 ? std::max(size, kLeastFontSize) : kDefaultFontSize; }
 
 // Text colours without an alpha byte are opaque, as the callers' plain RGB
 // values expect.
@@ -32,7 +35,7 @@ Unit NextUnit(const unsigned char* p, int size, bool faces) { return NextTextUni
 void DrawGlyph(Surface& target, const Glyph& glyph, int cellX, int cellY, int cellW, int size, uint32_t colour) {
     const int penX = cellX + (glyph.advance > 0 && glyph.advance <= cellW ? (cellW - glyph.advance) / 2 : 0);
     const int originX = penX + glyph.left;
-    const int originY = cellY + Baseline(size) - glyph.top;
+    const int originY = cellY + glyph.top;
     const int clipLeft = std::max(cellX, 0), clipRight = std::min(cellX + cellW, target.width);
     const int clipTop = std::max(cellY, 0), clipBottom = std::min(cellY + size, target.height);
     const uint32_t alpha = Alpha(colour), rgb = colour & 0x00ffffffu;
@@ -114,7 +117,7 @@ bool GlyphSetsPixels(const Unit& unit, int size) {
     if (!glyph) return false;
     const int drawn = std::min(size, kMaxDrawnSize);
     const int penX = glyph->advance > 0 && glyph->advance <= unit.width ? (unit.width - glyph->advance) / 2 : 0;
-    const int originX = penX + glyph->left, originY = Baseline(drawn) - glyph->top;
+    const int originX = penX + glyph->left, originY = glyph->top;
     for (int gy = 0; gy < glyph->height; ++gy) {
         const int y = originY + gy;
         if (y < 0 || y >= drawn) continue;
@@ -180,7 +183,7 @@ CMySize CMyBitmap::ShowEmotionStringEx(int nX, int nY, DWORD dwColor, const char
 
 CMySize CMyBitmap::CalcuTextExtent(const char* pszText, const char*, int nFontSize, IDataIcon* pIcons,
                                    int nIconSize) {
-    const int size = nFontSize > 0 ? nFontSize : EffectiveSize(nIconSize);
+    const int size = EffectiveSize(nFontSize > 0 ? nFontSize : nIconSize);
     return Measure(pszText, size, pIcons != nullptr);
 }
 

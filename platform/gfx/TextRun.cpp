@@ -104,7 +104,7 @@ bool IsFaceCode(const unsigned char* p) {
 void PlaceGlyph(TextRun& run, const Glyph& glyph, int cellX, int cellY, int cellW, int size) {
     const int penX = cellX + (glyph.advance > 0 && glyph.advance <= cellW ? (cellW - glyph.advance) / 2 : 0);
     const int originX = penX + glyph.left;
-    const int originY = cellY + Baseline(size) - glyph.top;
+    const int originY = cellY + glyph.top;
     for (int gy = 0; gy < glyph.height; ++gy) {
         const int y = originY + gy;
         if (y < cellY || y >= cellY + size) continue;

@@ -75,6 +75,28 @@ std::vector<uint32_t> BackgroundsUnder(const GalleryText& t, const platform::gfx
 
 int Overlap(LONG a0, LONG a1, LONG b0, LONG b1) { return static_cast<int>(std::min(a1, b1) - std::max(a0, b0)); }
 
+// The smallest control box that holds the text's first glyph or its middle:
+// the box the text was written into. Null when no box holds either.
+const RECT* HomeBox(const RECT& text, const std::vector<RECT>& boxes) {
+    const POINT first{text.left + std::min<LONG>(3, (text.right - text.left) / 2), (text.top + text.bottom) / 2};
+    const POINT middle{(text.left + text.right) / 2, (text.top + text.bottom) / 2};
+    auto holds = [](const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; };
+    const RECT* home = nullptr;
+    for (const RECT& box : boxes) {
+        if (!holds(box, first) && !holds(box, middle)) continue;
+        if (!home || (box.right - box.left) * (box.bottom - box.top) < (home->right - home->left) * (home->bottom - home->top))
+            home = &box;
+    }
+    return home;
+}
+
+std::string BoxText(const RECT& r) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%d,%d-%d,%d", static_cast<int>(r.left), static_cast<int>(r.top),
+                  static_cast<int>(r.right), static_cast<int>(r.bottom));
+    return text;
+}
+
 bool IsBlank(const std::string& text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
@@ -118,7 +140,7 @@ double ContrastRatio(uint32_t argbA, uint32_t argbB) {
 
 std::vector<GalleryFinding> CheckGalleryTexts(const std::string& row, const RECT& window,
                                               const std::vector<GalleryText>& texts,
-                                              const platform::gfx::Surface& frame) {
+                                              const platform::gfx::Surface& frame, const std::vector<RECT>& boxes) {
     std::vector<GalleryFinding> findings;
     auto add = [&](const char* kind, const std::string& text, const std::string& detail) {
         findings.push_back(GalleryFinding{row, kind, text, detail});
@@ -132,12 +154,11 @@ std::vector<GalleryFinding> CheckGalleryTexts(const std::string& row, const RECT
         }
         if (t.box.left < window.left - kEdgeSlack || t.box.top < window.top - kEdgeSlack ||
             t.box.right > window.right + kEdgeSlack || t.box.bottom > window.bottom + kEdgeSlack) {
-            char detail[96];
-            std::snprintf(detail, sizeof detail, "box %d,%d-%d,%d, window %d,%d-%d,%d", static_cast<int>(t.box.left),
-                          static_cast<int>(t.box.top), static_cast<int>(t.box.right), static_cast<int>(t.box.bottom),
-                          static_cast<int>(window.left), static_cast<int>(window.top), static_cast<int>(window.right),
-                          static_cast<int>(window.bottom));
-            add("outside", t.text, detail);
+            add("outside", t.text, "box " + BoxText(t.box) + ", window " + BoxText(window));
+        } else if (const RECT* home = HomeBox(t.box, boxes);
+                   home && (t.box.left < home->left - kEdgeSlack || t.box.top < home->top - kEdgeSlack ||
+                            t.box.right > home->right + kEdgeSlack || t.box.bottom > home->bottom + kEdgeSlack)) {
+            add("past its box", t.text, "box " + BoxText(t.box) + ", control " + BoxText(*home));
         }
         if (LooksLikeDataKey(t.text)) add("raw id", t.text, "");
         // A text reads when it stands out from the ground or from what is drawn round it.

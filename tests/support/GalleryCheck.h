@@ -6,6 +6,8 @@
 //   "not GBK"       a byte sequence no GBK text has (a text cut inside a
 //                   character, or read past its end)
 //   "outside"       the text's box reaches past the window's edge
+//   "past its box"  the text's box reaches past the control it is written in
+//                   (the smallest shown control that holds its start or middle)
 //   "overlap"       two texts of the window drawn over each other
 //   "raw id"        a bare identifier of the data ("HealingTea", "Daily_pick")
 //                   where a name belongs
@@ -47,10 +49,12 @@ bool LooksLikeDataKey(const std::string& text);
 // The luminance contrast of two colours (1: the same, 21: black and white).
 double ContrastRatio(uint32_t argbA, uint32_t argbB);
 
-// The findings of one window's texts on the frame drawn with it.
+// The findings of one window's texts on the frame drawn with it; `boxes` are
+// the screen rectangles of the window's shown controls.
 std::vector<GalleryFinding> CheckGalleryTexts(const std::string& row, const RECT& window,
                                               const std::vector<GalleryText>& texts,
-                                              const platform::gfx::Surface& frame);
+                                              const platform::gfx::Surface& frame,
+                                              const std::vector<RECT>& boxes = {});
 
 // Findings of rows a check misreads, by row, kind and text: each with its reason.
 struct GalleryException {

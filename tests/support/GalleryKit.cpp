@@ -71,8 +71,8 @@ std::map<uint64_t, std::string>& ShotPictures() {
 
 std::vector<GalleryFinding> CheckWindowTexts(const char* pszClass, const RECT& rc, const std::vector<DrawnText>& without,
                                              const std::vector<DrawnText>& with, const platform::gfx::Surface& screen,
-                                             uint64_t uPictureHash) {
-    std::vector<GalleryFinding> findings = CheckGalleryTexts(pszClass, rc, WindowTexts(rc, without, with), screen);
+                                             const std::vector<RECT>& boxes, uint64_t uPictureHash) {
+    std::vector<GalleryFinding> findings = CheckGalleryTexts(pszClass, rc, WindowTexts(rc, without, with), screen, boxes);
     auto shot = ShotPictures().emplace(uPictureHash, pszClass);
     if (!shot.second && shot.first->second != pszClass)
         findings.push_back(GalleryFinding{pszClass, "same picture", "", "as " + shot.first->second});
@@ -111,6 +111,27 @@ RECT GalleryWindow::Rect() const {
     if (m_pMfc && m_pMfc->GetSafeHwnd()) m_pMfc->GetWindowRect(&rc);
     if (m_pPlain && m_pPlain->GetSafeHwnd()) m_pPlain->GetWindowRect(&rc);
     return rc;
+}
+
+namespace {
+
+void AddControlBoxes(const CJxDialog& dialog, std::vector<RECT>& boxes) {
+    for (const CJxCtrl* pCtrl : dialog.GetCtrls()) {
+        if (!pCtrl->IsWindowVisible()) continue;
+        RECT rc;
+        pCtrl->GetWindowRect(&rc);
+        if (rc.right > rc.left && rc.bottom > rc.top) boxes.push_back(rc);
+    }
+    for (const CJxDialog* pChild : dialog.GetChildDlgs())
+        if (pChild->IsWindowVisible()) AddControlBoxes(*pChild, boxes);
+}
+
+}  // namespace
+
+std::vector<RECT> GalleryWindow::ControlBoxes() const {
+    std::vector<RECT> boxes;
+    if (const CJxDialog* pDialog = dynamic_cast<const CJxDialog*>(m_pWnd)) AddControlBoxes(*pDialog, boxes);
+    return boxes;
 }
 
 bool GalleryWindow::IsShown() const {
@@ -378,7 +399,8 @@ void GalleryKit::ClearCommands() { m_kit->Dlg().received.clear(); }
     if (!m_kit->SavePng(path)) return ::testing::AssertionFailure() << "could not write " << path;
     if (nChanged < kLeastChangedPixels)
         return ::testing::AssertionFailure() << pszClass << " drew " << nChanged << " pixels of its place";
-    const std::vector<GalleryFinding> findings = CheckWindowTexts(pszClass, rc, textsWithout, textsWith, screen, hash);
+    const std::vector<GalleryFinding> findings =
+        CheckWindowTexts(pszClass, rc, textsWithout, textsWith, screen, window.ControlBoxes(), hash);
     ReportGalleryFindings(folder, findings);
     for (const GalleryFinding& f : findings)
         if (!IsExcepted(f, GalleryExceptions()))

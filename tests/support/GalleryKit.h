@@ -54,6 +54,9 @@ public:
     GalleryWindow(CWnd* pWnd, std::function<void(bool)> show) : m_pPlain(pWnd), m_show(std::move(show)) {}
     bool IsNull() const { return !m_pWnd && !m_pMfc && !m_pPlain; }
     RECT Rect() const;
+    // The screen rectangles of its shown controls, those of its shown child
+    // dialogs included (none for a framework window).
+    std::vector<RECT> ControlBoxes() const;
     bool IsShown() const;
     void Show(bool bShow);
 

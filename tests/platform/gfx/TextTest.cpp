@@ -194,7 +194,7 @@ void ReferenceText(platform::gfx::Surface& s, int x, int y, uint32_t colour, con
         for (int gy = 0; g && gy < g->height; ++gy)
             for (int gx = 0; gx < g->width; ++gx) {
                 const int pen = cx + (g->advance > 0 && g->advance <= cellW ? (cellW - g->advance) / 2 : 0);
-                const int px = pen + g->left + gx, py = cy + Baseline(size) - g->top + gy;
+                const int px = pen + g->left + gx, py = cy + g->top + gy;
                 const uint8_t c = g->coverage[static_cast<size_t>(gy) * g->width + gx];
                 if (c == 0 || px < cx || px >= cx + cellW || py < cy || py >= cy + size || !s.Contains(px, py)) continue;
                 BlendOver(s.Row(py)[px], (Mul255(Alpha(colour), c) << 24) | (colour & 0xffffffu));
