@@ -13,6 +13,9 @@
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleDetailChild.h"
 #include "ui/character/DlgRoleFrame.h"
+#include "social/InvitationList.h"
+#include "shell/MyShellDlg.h"
+#include "ui/activities/DlgAscendPrompt.h"
 #include "ui/character/DlgSkillTabs.h"
 #include "ui/character/DlgXpBar.h"
 #include "hero/Magic.h"
@@ -106,9 +109,25 @@ GALLERY_ROW(CDlgRoleDetail, "the character window's attributes button: a titled 
     return &GetDlgRoleFrame();
 }
 
-GALLERY_ROW(CDlgRoleDetailChild, "the prompt an ascension guest sees beside the details page") {
-    GetDlgRoleDetailChild().ShowWindow(SW_SHOW);
+// A guest of Orrel's ascension on the event's map: the map entry's guest
+// layout shows the prompt, whose button opens the list of who joined.
+GALLERY_ROW(CDlgRoleDetailChild, "an ascension guest on the event's map: the prompt, its button opened the joined players") {
+    CInvitationList* pList = GetInvitationList();
+    pList->Reset();
+    pList->SetHost(1000801);
+    pList->SetHostName("Orrel's ascension");
+    pList->AddGuest({"Orrel", 35, 1000801, 7});
+    pList->AddGuest({"Varn", 1, g_objHero.GetID(), 7});
+    pList->AddGuest({"Tamsin", 41, 1000802, 7});
+    kit.Shell().Dlg().ShowAscendGuest();
     kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgRoleDetailChild(), CDlgRoleDetailChild::IDC_BUTTON);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgRoleDetailChild().ShowWindow(SW_HIDE);
+        GetDlgAscendHostList().ShowWindow(SW_HIDE);
+        GetInvitationList()->Reset();
+    });
     return &GetDlgRoleDetailChild();
 }
 
