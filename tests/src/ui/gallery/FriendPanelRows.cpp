@@ -364,11 +364,10 @@ GALLERY_ROW(CDlgFriendShareRank, "the server's share values after the collect bu
     const RelationPerson kFriends[] = {{2000371, "Alder", TRUE},  {2000372, "Bryony", FALSE}, {2000373, "Corin", TRUE},
                                        {2000374, "Dara", TRUE},   {2000375, "Fenn", FALSE},   {2000376, "Ysolde", TRUE},
                                        {2000377, "Oriel", TRUE}};
-    long long llShare = 90000;
-    for (const RelationPerson& p : kFriends) {
-        if (CFriendInfo* pInfo = testkit::AddFriend(p)) pInfo->i64ShareExp = llShare;
-        llShare = llShare * 2 / 3;
-    }
+    // What each shared, as the server counts it.
+    const long long kShares[] = {74120, 51251, 36803, 24170, 15382, 8011, 3107};
+    for (size_t i = 0; i < sizeof kFriends / sizeof kFriends[0]; ++i)
+        if (CFriendInfo* pInfo = testkit::AddFriend(kFriends[i])) pInfo->i64ShareExp = kShares[i];
     PostCmd(444, 0);
     kit.RunFrames(2);
     PostCmd(1639, 0);
