@@ -255,8 +255,8 @@ GALLERY_ROW(CDlgOnlineRank, "the mentor window's ranking button (command 4304): 
 namespace {
 
 // The ascension window's invite button (command 850) with four friends and
-// two contacts, friends and contacts ticked, the first candidate unticked.
-CDlgInvite& OpenInvite(testkit::GalleryKit& kit) {
+// two contacts; the player ticks friends, and contacts too when asked.
+CDlgInvite& OpenInvite(testkit::GalleryKit& kit, bool bContacts) {
     testkit::ClearRelations();
     const RelationPerson kFriends[] = {{2000361, "Alder", TRUE}, {2000362, "Bryony", TRUE}, {2000363, "Corin", FALSE},
                                        {2000364, "Dara", TRUE}};
@@ -266,33 +266,27 @@ CDlgInvite& OpenInvite(testkit::GalleryKit& kit) {
     PostCmd(850, 1);
     kit.RunFrames(2);
     CDlgInvite& invite = GetDlgInvite();
-    invite.m_chkFriend.SetChecked(1);
-    invite.OnRelationCheck(1, 1);
-    invite.m_chkContact.SetChecked(1);
-    invite.OnRelationCheck(1, 6);
-    g_objHero.SetInviteRowChecked(1, 0);
-    invite.m_dlgCandidateList.SyncChecks();
+    kit.ClickCtrl(invite, CDlgInvite::IDC_FRIEND);
+    if (bContacts) kit.ClickCtrl(invite, CDlgInvite::IDC_CONTACT);
     kit.RunFrames(2);
     return invite;
 }
 
 }  // namespace
 
-GALLERY_ROW(CDlgInvite, "the ascension window's invite button (command 850), friends and contacts ticked") {
-    return &OpenInvite(kit);
+GALLERY_ROW(CDlgInvite, "the ascension window's invite button (command 850), the friends ticked: the online friends picked") {
+    return &OpenInvite(kit, false);
 }
 
-GALLERY_ROW(CDlgInviteCandidateList, "the invitation window's candidate page: the ticked friends and contacts, Fenn unticked as well") {
-    CDlgInvite& invite = OpenInvite(kit);
-    // Another name unticked, so that the page differs from the window's own row.
-    g_objHero.SetInviteRowChecked(3, 0);
-    invite.m_dlgCandidateList.SyncChecks();
+GALLERY_ROW(CDlgInviteCandidateList, "friends and contacts ticked, then Bryony and Fenn unticked on the candidate page") {
+    CDlgInvite& invite = OpenInvite(kit, true);
+    for (int nRow : {1, 3}) kit.ClickCtrl(invite.m_dlgCandidateList, CDlgInviteRowPage::IDC_ROW + nRow);
     kit.RunFrames(2);
     return &invite.m_dlgCandidateList;
 }
 
 GALLERY_ROW(CDlgInviteListCustom, "the invitation window's custom button: the candidates and a name being typed") {
-    CDlgInvite& invite = OpenInvite(kit);
+    CDlgInvite& invite = OpenInvite(kit, true);
     kit.ClickCtrl(invite, CDlgInvite::IDC_CUSTOM_PAGE);
     kit.RunFrames(1);
     kit.TypeInto(invite.m_dlgListCustom, CDlgInviteListCustom::IDC_EDIT, "Maren");
