@@ -117,11 +117,11 @@ GALLERY_ROW(CDlgChatContacts, "the main panel opens the chat contacts; the recen
     return &GetDlgChatContacts();
 }
 
-GALLERY_ROW(CDlgActionGrid, "the emote selector's action grid, the cursor over the third action") {
+GALLERY_ROW(CDlgActionGrid, "the chat bar's emote button, the action tab, the cursor over the grid's third action") {
     CDlgEmoteSelect& emote = GetDlgEmoteSelect();
     kit.AtEnd([] { GetDlgEmoteSelect().ShowWindow(SW_HIDE); });
-    emote.ShowWindow(SW_SHOW);
-    emote.m_dlgActionGrid.ShowWindow(SW_SHOW);
+    kit.ClickCtrl(GetDlgChatBar(), CDlgChatBar::IDC_EMOTION);
+    kit.ClickCtrl(emote, CDlgEmoteSelect::IDC_TAB_ACTIONS);
     RECT rc{0, 0, 0, 0};
     emote.m_dlgActionGrid.GetWindowRect(&rc);
     kit.Shell().MoveAsApplication(rc.left + 8 + 2 * 44 + 20, rc.top + 8 + 20);
