@@ -240,9 +240,13 @@ GALLERY_ROW(CDlgFKeyBarNormal, "the quick button of a learnt skill on the normal
     return page;
 }
 
-GALLERY_ROW(CDlgSkillTreeNormal, "the main bar's skill button: the normal tree page of a level-32 hero with five skills") {
+GALLERY_ROW(CDlgSkillTreeNormal, "the normal tree page of the skilled hero, the cursor resting on its third skill: that skill's tip") {
     OpenSkillPage(kit);
-    return &GetDlgSkillTabs().m_dlgTreeNormal;
+    CDlgSkillTreeNormal& tree = GetDlgSkillTabs().m_dlgTreeNormal;
+    // The third skill of the top row.
+    kit.MoveToCtrl(tree, CDlgSkillTreeBase::IDC_CELL_FIRST + 2);
+    kit.RunFrames(50);
+    return &tree;
 }
 
 GALLERY_ROW(CDlgFKeyBarSpirit, "the spirit tab, then the quick button of a learnt spirit skill") {
