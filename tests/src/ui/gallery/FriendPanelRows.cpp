@@ -6,6 +6,7 @@
 
 #include "base/PostCmd.h"
 #include "role/FlowerRank.h"
+#include "role/GamePlayerSet.h"
 #include "tests/support/Packet.h"
 #include "ui/main/StatusIconValues.h"
 #include "ui/relations/DlgRoseRank.h"
@@ -45,14 +46,18 @@ namespace {
 
 using testkit::RelationPerson;
 
-// A friend whose details answer came: syndicate post, spouse, family, power.
+// A friend whose details answer came: syndicate post, spouse, family, power;
+// Alder's as his friend card shows them.
 CFriendInfo* AddDetailedFriend(const RelationPerson& p) {
     CFriendInfo* pInfo = testkit::AddFriend(p);
-    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Bryony");
+    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Ysolde");
     SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, "Oakhearts");
+    GetPlayerSet().AddSynInfo(9002, 9002, "Lantern Guild", "", _SYNSTATE_NONE);
+    pInfo->synId = 9002;
+    pInfo->synRank = 611;
     pInfo->detailValue = 4120;
-    pInfo->pkValue = 3;
-    pInfo->profession = 10;
+    pInfo->pkValue = 0;
+    pInfo->profession = 30;
     pInfo->infoFlags = 1;
     return pInfo;
 }
@@ -103,7 +108,7 @@ void FillShows(testkit::GalleryKit& kit) {
 
 GALLERY_ROW(CDlgPlayerInfo, "a friend's row in the friend panel: the information window of that friend") {
     testkit::ClearRelations();
-    AddDetailedFriend(RelationPerson{2000301, "Alder", TRUE, 62, 40002});
+    AddDetailedFriend(RelationPerson{2000301, "Alder", TRUE, 62, 40002, 280});
     CDlgPlayerInfo& info = GetDlgPlayerInfo();
     info.ShowWindow(SW_SHOW);
     info.SetPlayerInfo("Alder", CDlgPlayerInfo::KIND_FRIEND);
@@ -169,7 +174,7 @@ GALLERY_ROW(CDlgReturnCountdown, "the server's stay of 120 seconds after a trip 
 
 GALLERY_ROW(CDlgPlayerInfoAmity, "a friend's row in the friend panel with friendliness: that friend's information") {
     testkit::ClearRelations();
-    AddDetailedFriend(RelationPerson{2000331, "Alder", TRUE, 62, 40002, 260});
+    AddDetailedFriend(RelationPerson{2000331, "Alder", TRUE, 62, 40002, 280});
     CDlgPlayerInfoAmity& info = GetDlgPlayerInfoAmity();
     info.ShowWindow(SW_SHOW);
     info.SetPlayerInfo("Alder", CDlgPlayerInfo::KIND_FRIEND);
@@ -180,8 +185,8 @@ GALLERY_ROW(CDlgPlayerInfoAmity, "a friend's row in the friend panel with friend
 GALLERY_ROW(CDlgFriendAmityPanel, "the friend panel with friendliness: a marked friend on top, one facing a tribulation") {
     testkit::ClearRelations();
     const RelationPerson kFriends[] = {
-        {2000341, "Alder", TRUE, 62, 40002, 320}, {2000342, "Bryony", FALSE, 45, 50003, 90},
-        {2000343, "Corin", TRUE, 38, 60004, 180}, {2000344, "Dara", FALSE, 71, 70005, 260},
+        {2000341, "Alder", TRUE, 62, 40002, 280}, {2000342, "Bryony", TRUE, 45, 50003, 160},
+        {2000343, "Corin", FALSE, 38, 60004, 90}, {2000344, "Dara", FALSE, 71, 70005, 300},
         {2000345, "Fenn", TRUE, 48, 20002, 40},   {2000346, "Ysolde", TRUE, 41, 30003, 150},
     };
     for (const RelationPerson& p : kFriends) testkit::AddFriend(p);
@@ -197,12 +202,12 @@ GALLERY_ROW(CDlgPlayerCard, "a member of the hero's syndicate chosen in an organ
     testkit::ClearRelations();
     CSyndicateManager& syn = *g_objHero.GetSynMgr();
     CSyndicateManager::QueriedMember member{};
-    member.nLevel = 64;
-    member.usRank = 680;
-    member.ucProfession = 10;
+    member.nLevel = 62;
+    member.usRank = 611;
+    member.ucProfession = 30;
     member.dwLook = 40002;
     SafeStrCopy(member.szName, sizeof member.szName, "Alder");
-    SafeStrCopy(member.szSpouse, sizeof member.szSpouse, "Bryony");
+    SafeStrCopy(member.szSpouse, sizeof member.szSpouse, "Ysolde");
     member.dwBlessing = 1;
     member.dwValue1 = 0;
     member.dwValue2 = 1250;
