@@ -33,6 +33,8 @@
 #include "ui/relations/DlgTopPositions.h"
 #include "social/NobilityManager.h"
 #include "social/Tutor.h"
+#include "social/GuideManager.h"
+#include "views/BattlePowerManager.h"
 #include "ui/relations/DlgNamePageList.h"
 #include "ui/relations/DlgOnlineRank.h"
 #include "ui/relations/DlgPlayerInfo.h"
@@ -138,25 +140,39 @@ GALLERY_ROW(CDlgFriendPanel, "command 73, then the business partners tab; one pa
 
 namespace {
 
-void AddOnlineFriends() {
+// Online friends, and a battle power whose band leaves the hero trips to
+// make: the trip window opens only then.
+void AddOnlineFriends(testkit::GalleryKit& kit) {
     testkit::ClearRelations();
     const RelationPerson kFriends[] = {
         {2000321, "Alder", TRUE}, {2000322, "Bryony", FALSE}, {2000323, "Corin", TRUE}, {2000324, "Dara", TRUE},
     };
     for (const RelationPerson& p : kFriends) testkit::AddFriend(p);
+    CBattlePowerManager* pPower = GetBattlePowerManager();
+    const CBattlePowerManager::CThreshold kThresholds[] = {{1, 1000}, {2, 500}, {3, 100}};
+    for (const auto& t : kThresholds) pPower->AddThreshold(&t);
+    pPower->SetRankInfo(600, 2);
+    pPower->UpdateRankBand();
+    GetGuideManager()->SetDigitValue(0);
+    kit.AtEnd([] {
+        CBattlePowerManager* pPower = GetBattlePowerManager();
+        pPower->ClearThresholds();
+        pPower->SetRankInfo(0, 0);
+        pPower->UpdateRankBand();
+    });
 }
 
 }  // namespace
 
 GALLERY_ROW(CDlgRelationTeleport, "the trip window asked for its first state (command 599 with 0)") {
-    AddOnlineFriends();
+    AddOnlineFriends(kit);
     PostCmd(599, 0);
     kit.RunFrames(2);
     return &GetDlgRelationTeleport();
 }
 
 GALLERY_ROW(CDlgNamePageList, "the trip window's friends box: the online friends to travel to") {
-    AddOnlineFriends();
+    AddOnlineFriends(kit);
     PostCmd(599, 0);
     kit.RunFrames(2);
     kit.ClickCtrl(GetDlgRelationTeleport(), CDlgRelationTeleport::kRelationIds[0]);
