@@ -1,6 +1,8 @@
 // Stand-ins of the web page and media controls the framework windows embed.
 // The web host keeps the address it was sent to ("about:blank", http and
-// https only), shows it on a white page and is never busy. The media host plays a media file of ours (docs/formats.md,
+// https only) and is never busy; it fetches no page, so for an address it
+// shows what a browser shows for a page it could not load: the address in
+// its address bar, and below that the page is not there and why. The media host plays a media file of ours (docs/formats.md,
 // "Media files"): it reports state 3 (playing) when given an address it can
 // play and state 1 (stopped) once the file's length has passed on the
 // process clock, or at once for an address it cannot play.
@@ -21,10 +23,12 @@ public:
     const std::string& GetLocationURL() const { return m_strUrl; }
 
 protected:
-    // The page: white, with its address on the first line.
+    // A blank page for "about:blank", else the page that could not be loaded.
     void OnPaint() override;
 
 private:
+    void PaintUnloadedPage(const RECT& rc);
+
     std::string m_strUrl;
 };
 

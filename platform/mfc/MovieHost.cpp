@@ -1,5 +1,6 @@
 #include "platform/mfc/MovieHost.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <sstream>
 
@@ -154,9 +155,9 @@ bool CMovieHost::ParseScene(const std::string& strText) {
             it.w = static_cast<int>(n[4]), it.h = static_cast<int>(n[5]);
             it.var = w[6];
             items.push_back(it);
-        } else if (k == "button" && w.size() >= 8) {
+        } else if ((k == "button" || k == "choice") && w.size() >= 8) {
             Item it;
-            it.kind = Item::BUTTON;
+            it.kind = k == "button" ? Item::BUTTON : Item::CHOICE;
             it.x = static_cast<int>(n[1]), it.y = static_cast<int>(n[2]);
             it.w = static_cast<int>(n[3]), it.h = static_cast<int>(n[4]);
             it.command = w[5];
@@ -298,7 +299,7 @@ void CMovieHost::PressAt(int x, int y) {
             continue;
         }
         if (x < it->x || y < it->y || x >= it->x + it->w || y >= it->y + it->h) continue;
-        if (it->kind == Item::BUTTON) {
+        if (it->kind == Item::BUTTON || it->kind == Item::CHOICE) {
             RaiseCommand(it->command.c_str(), it->args.c_str());
             return;
         }
@@ -319,7 +320,7 @@ BOOL CMovieHost::FindItemRect(const char* pszCommandOrVar, const char* pszArgs, 
             *pRect = EntryRect(item, nWanted - 1);
             return TRUE;
         }
-        const bool bButton = item.kind == Item::BUTTON && item.command == pszCommandOrVar &&
+        const bool bButton = (item.kind == Item::BUTTON || item.kind == Item::CHOICE) && item.command == pszCommandOrVar &&
                              (!pszArgs || item.args == pszArgs);
         const bool bField = item.kind == Item::FIELD && item.var == pszCommandOrVar;
         if (!bButton && !bField) continue;
@@ -392,9 +393,17 @@ void CMovieHost::DrawScene(int dx, int dy, const RECT& rcClip) {
             break;
         }
         case Item::BUTTON:
-            platform::gui::DrawFramedBlock(RECT{dx + it.x, dy + it.y, dx + it.x + it.w, dy + it.y + it.h}, 0xff30506a, 0xffa8c0d8);
-            platform::gui::DrawTextLine(dx + it.x + 6, dy + it.y + (it.h - 12) / 2, it.text, 0xffffff, 0);
+        case Item::CHOICE: {
+            // A choice stands out while its command was last raised with its argument.
+            const auto last = m_mapLastArgs.find(it.command);
+            const bool bChosen = it.kind == Item::CHOICE && last != m_mapLastArgs.end() && last->second == it.args;
+            platform::gui::DrawFramedBlock(RECT{dx + it.x, dy + it.y, dx + it.x + it.w, dy + it.y + it.h},
+                                           bChosen ? 0xff3c6a8c : 0xff30506a, bChosen ? 0xffffd040 : 0xffa8c0d8);
+            const int nText = platform::gui::TextWidth(it.text, 0);
+            platform::gui::DrawTextLine(dx + it.x + std::max(6, (it.w - nText) / 2), dy + it.y + (it.h - 12) / 2, it.text,
+                                        0xffffff, 0);
             break;
+        }
         case Item::LIST: {
             // The entry last chosen through the list's command stands out.
             const auto chosen = m_mapLastArgs.find(it.command);

@@ -73,14 +73,14 @@ protected:
 
 private:
     struct Item {
-        enum Kind { BOX, LABEL, TEXT, FIELD, BUTTON, LIST } kind = LABEL;
+        enum Kind { BOX, LABEL, TEXT, FIELD, BUTTON, CHOICE, LIST } kind = LABEL;
         int x = 0, y = 0, w = 0, h = 0;
         int dx = 0, dy = 0;   // LIST: from one entry to the next
         DWORD color = 0xffffff;
         std::string var;      // TEXT, FIELD, LIST: the variable shown
-        std::string text;     // LABEL, BUTTON: the caption
-        std::string command;  // BUTTON, LIST: raised on a press
-        std::string args;     // BUTTON
+        std::string text;     // LABEL, BUTTON, CHOICE: the caption
+        std::string command;  // BUTTON, CHOICE, LIST: raised on a press
+        std::string args;     // BUTTON, CHOICE
         std::string group;    // LIST: the command whose last argument picks the group shown
         int field = 0;        // FIELD: its number, written to the focus variable
     };

@@ -89,6 +89,7 @@ const std::vector<GalleryException>& GalleryExceptions() {
         {"CDlgTeamTroop", "outside", "", "the hovered call's tip reaches past the window; a call is cut to the window's width"},
         {"CDlgMiniMap", "overlap", "", "the hovered zoom button's tip lies over the button beside it"},
         {"CDlgCommandMenu", "outside", "", "a hovered entry's tip is drawn beside the menu"},
+        {"CDlgSkillTreeNormal", "outside", "", "the hovered skill's tip is drawn at the skill and reaches past the tree page"},
         {"CDlgCelebChallenge", "outside", "", "the hovered creature's tip stands at the button's centre and reaches past the window"},
         {"CDlgInstanceIcon", "outside", "", "the mission goals are drawn beside the 32-pixel icon they belong to"},
         {"CDlgConfirm_100063", "outside", "", "this kind's picture and text start at their own offsets, past the box's edge"},

@@ -29,7 +29,8 @@ inline void ClearRelations() {
     hero.ClearRelationRecords();
     hero.ClearContacts();
     hero.ClearMentorRelations();
-    hero.ClearTeam();
+    // Emptying a team shows the team column: only when there is one.
+    if (hero.GetTeamMemberAmount() > 0) hero.ClearTeam();
     GetTutor()->Reset();
     GetTutor()->ClearMembers();
     GetTutor()->ClearSect();

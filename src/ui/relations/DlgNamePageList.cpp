@@ -112,8 +112,9 @@ void CDlgNamePageList::Refresh() {
         if (const char* pszName = ListedName(i)) m_staName[nShown++].SetWindowTextA(pszName);
     m_bFullPage = nShown == NAMES;
     for (int k = nShown; k < NAMES; ++k) m_staName[k].SetWindowTextA(nullptr);
+    // Pages counted from 1, as the other pagers show them: a single page reads 1/1.
     char szPage[64];
-    FormatGameText(szPage, sizeof szPage, "%d/%d", {m_nPage, m_nLastPage});
+    FormatGameText(szPage, sizeof szPage, "%d/%d", {m_nPage + 1, m_nLastPage + 1});
     m_staPage.SetWindowTextA(szPage);
 }
 

@@ -35,8 +35,15 @@ LRESULT CDlgMapDocInfo::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (wParam) {
             m_nMode = MODE_SCENE;
             if (CGameMap* pMap = GetMap()) {
+                // A view on the map's corner would show little of the map.
+                POINT ptCell = m_ptCell;
+                if (!m_bCellSet) {
+                    int nWidth = 0, nHeight = 0;
+                    pMap->GetMapSize(&nWidth, &nHeight);
+                    ptCell = POINT{nWidth / 2, nHeight / 2};
+                }
                 int x = 0, y = 0;
-                pMap->Cell2World(m_ptCell.x, m_ptCell.y, &x, &y);
+                pMap->Cell2World(ptCell.x, ptCell.y, &x, &y);
                 m_ptViewCentre = POINT{x, y};
             }
             UpdateCamera();

@@ -14,7 +14,8 @@ public:
 
     // Loads the document's map; its load opens the window (command 864).
     void Open(OBJID idDoc);
-    void SetCellPos(int nCellX, int nCellY) { m_ptCell = POINT{nCellX, nCellY}; }
+    // The cell the view opens on; without one, the middle of the map.
+    void SetCellPos(int nCellX, int nCellY) { m_ptCell = POINT{nCellX, nCellY}, m_bCellSet = TRUE; }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR nIDEvent) override;
@@ -26,6 +27,7 @@ private:
     void ApplyZoom();
 
     POINT m_ptCell{0, 0};
+    BOOL m_bCellSet = FALSE;
 };
 
 CDlgMapDocInfo& GetDlgMapDocInfo();

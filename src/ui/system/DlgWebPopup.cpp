@@ -3,6 +3,7 @@
 #include "base/DebugLog.h"
 #include "shell/MyShellDlg.h"
 #include "platform/data/GameDataSet.h"
+#include "platform/gfx/Picture.h"
 #include "platform/gfx/PictureFile.h"
 #include "platform/gui/DiZarMgr.h"
 
@@ -68,6 +69,12 @@ void CDlgWebPopup::ShowDialog() {
     if (platform::data::IDataAni* pBand = pData ? pData->GetDataAni(g_szControlAni, "DialogNorMsg", 1, 30000) : nullptr)
         pBand->ShowEx(0, rc.left, rc.top, nullptr, rc.right - rc.left, m_nBandHeight, 0, 0);
     m_btnClose.Show(rc.left, rc.top);
+    // The close picture is the button's image, over its skin.
+    const std::shared_ptr<const platform::gfx::Surface> pixels = platform::mfc::ObjectPixels(m_hClosePicture);
+    if (!pixels) return;
+    const POINT pt = m_btnClose.GetPosition();
+    platform::gfx::ShowPixels(pixels->View(), RECT{0, 0, pixels->width, pixels->height}, rc.left + pt.x, rc.top + pt.y, 0,
+                              0, 0, 0xffffffff, platform::gfx::kBlendNormal);
 }
 
 BOOL CDlgWebPopup::OnCommand(WPARAM wParam, LPARAM lParam) {

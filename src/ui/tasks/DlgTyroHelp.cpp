@@ -12,7 +12,7 @@
 namespace {
 
 constexpr const char* kGuideNoteText = "新手帮助怪物向导——说明";
-constexpr DWORD kTextHelp = 161850, kTextNoShow = 161851, kTextOk = 161852;
+constexpr DWORD kTextHelp = 161850, kTextNoShow = 161851, kTextOk = 161852, kTextClose = 161854;
 constexpr DWORD kLabelColour = 0xFFFFFFFF;
 
 }  // namespace
@@ -85,7 +85,7 @@ BOOL CDlgMonsterGuide::OnInitDialog() {
     RECT rc{0, 0, 0, 0};
     GetWindowRect(&rc);
     m_btnClose.SetSkin(rc.left, rc.top, "Public_CancelBtn", "NULL", 0);
-    m_btnClose.SetCaption("C", kLabelColour);
+    m_btnClose.SetCaption(GameText(kTextClose), kLabelColour);
     m_staText.SetSkin(rc.left, rc.top, 2, "", "NULL", 0);
     m_staText.SetWindowText(kGuideNoteText, 0, 0);
     return TRUE;

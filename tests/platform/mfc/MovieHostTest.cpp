@@ -2,6 +2,7 @@
 // the timeline and bad scene files.
 #include <gtest/gtest.h>
 
+#include "platform/gfx/Device.h"
 #include "platform/mfc/MovieHost.h"
 #include "tests/support/ClientFolder.h"
 
@@ -71,6 +72,41 @@ TEST(MovieHostTest, ListsShowTheEntriesOfTheChosenGroup) {
     host.SetVariable("VAR_REGION", "2#One%$Two");
     EXPECT_TRUE(host.FindItemRect("CMD_GROUP", "2", &r));
     EXPECT_FALSE(host.FindItemRect("CMD_GROUP", "0", &r));
+}
+
+// A choice stands out while its command was last raised with its argument,
+// by a press or by anything else that raised it; a plain button never does.
+TEST(MovieHostTest, TheChoiceLastRaisedStandsOut) {
+    testkit::ClientFolder folder;
+    folder.Write("c.dat",
+                 "scene 200 60\n"
+                 "choice 10 10 40 20 CMD_SEX \"1\" \"M\"\n"
+                 "choice 60 10 40 20 CMD_SEX \"2\" \"F\"\n"
+                 "button 110 10 40 20 CMD_SEX \"2\" \"B\"\n");
+    CMovieHost host;
+    Raised raised;
+    raised.Attach(host);
+    ASSERT_TRUE(host.SetMovie("c.dat"));
+    // The colour of an item's top-left corner, its frame, as the scene draws it.
+    const auto frameAt = [&host](int x) {
+        platform::gfx::DeviceLock lock(platform::gfx::DeviceMutex());
+        platform::gfx::Surface pixels(200, 60, 0);
+        platform::gfx::PushTarget(&pixels);
+        host.ShowAt(0, 0);
+        platform::gfx::PopTarget(&pixels);
+        return pixels.At(x, 10);
+    };
+    const uint32_t plain = frameAt(10);
+    EXPECT_EQ(plain, frameAt(60));
+    host.PressAt(65, 15);
+    EXPECT_EQ((std::pair<std::string, std::string>{"CMD_SEX", "2"}), raised.commands.back());
+    const uint32_t chosen = frameAt(60);
+    EXPECT_NE(plain, chosen);
+    EXPECT_EQ(plain, frameAt(10));
+    EXPECT_EQ(plain, frameAt(110));
+    host.RaiseCommand("CMD_SEX", "1");
+    EXPECT_EQ(chosen, frameAt(10));
+    EXPECT_EQ(plain, frameAt(60));
 }
 
 TEST(MovieHostTest, TimelineCuesStopAndResume) {

@@ -43,6 +43,8 @@
 #include "login/DlgLogin.h"
 #include "shell/ClientState.h"
 #include "tests/support/HeroPackages.h"
+#include "tests/support/ScrambledData.h"
+#include "base/ScrambledFile.h"
 
 namespace {
 
@@ -103,6 +105,12 @@ TEST_F(ShellExitTest, ALostConnectionIsToldOnTheLoginScreen) {
         {"a packet of size 0", [](testkit::LoopbackPeer& peer) { peer.Send(std::string(8, '\0')); }},
     };
     testkit::ShellKit kit;
+    // The server list the client logged in with: the login screen shows it again.
+    kit.Folder().Write("server.dat", testkit::Scramble("[Header]\nGroupAmount=1\nGroup1=Northreach\n"
+                                                       "[Group1]\nServerAmount=1\nServer1=north-1\n"
+                                                       "ServerName1=Ashford\nIp1=127.0.0.1:5816\n",
+                                                       GetScrambleSeed()));
+    GetDlgLogin().LoadNormalServerList();
     for (const auto& way : kWays) {
         SCOPED_TRACE(way.pszWay);
         Connect();
@@ -138,6 +146,7 @@ TEST_F(ShellExitTest, ALostConnectionIsToldOnTheLoginScreen) {
         EXPECT_TRUE(GetDlgLogin().IsWindowVisible());
         g_objNetwork.Destroy();
     }
+    GetDlgLogin().ClearServerList();
 }
 
 TEST_F(ShellExitTest, TheGameSideStepsRunOnlyOnceTheGameInterfaceWasBuilt) {

@@ -57,7 +57,8 @@ GALLERY_ROW(CDlgTyroHelp, "a new character's first stay: the beginner help with 
     return OpenedWindow(kit, GetDlgTyroHelp());
 }
 
-GALLERY_ROW(CDlgMonsterGuide, "the beginner lessons' monster guide note") {
+// No road of the game opens the note: it is opened as its framework dialog.
+GALLERY_ROW(CDlgMonsterGuide, "the monster guide note opened: its title line and its close button") {
     return OpenedWindow(kit, GetDlgMonsterGuide());
 }
 

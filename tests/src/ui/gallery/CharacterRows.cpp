@@ -13,6 +13,9 @@
 #include "ui/character/DlgIntroMoviePrompt.h"
 #include "ui/character/DlgRoleDetailChild.h"
 #include "ui/character/DlgRoleFrame.h"
+#include "social/InvitationList.h"
+#include "shell/MyShellDlg.h"
+#include "ui/activities/DlgAscendPrompt.h"
 #include "ui/character/DlgSkillTabs.h"
 #include "ui/character/DlgXpBar.h"
 #include "hero/Magic.h"
@@ -106,9 +109,25 @@ GALLERY_ROW(CDlgRoleDetail, "the character window's attributes button: a titled 
     return &GetDlgRoleFrame();
 }
 
-GALLERY_ROW(CDlgRoleDetailChild, "the prompt an ascension guest sees beside the details page") {
-    GetDlgRoleDetailChild().ShowWindow(SW_SHOW);
+// A guest of Orrel's ascension on the event's map: the map entry's guest
+// layout shows the prompt, whose button opens the list of who joined.
+GALLERY_ROW(CDlgRoleDetailChild, "an ascension guest on the event's map: the prompt, its button opened the joined players") {
+    CInvitationList* pList = GetInvitationList();
+    pList->Reset();
+    pList->SetHost(1000801);
+    pList->SetHostName("Orrel's ascension");
+    pList->AddGuest({"Orrel", 35, 1000801, 7});
+    pList->AddGuest({"Varn", 1, g_objHero.GetID(), 7});
+    pList->AddGuest({"Tamsin", 41, 1000802, 7});
+    kit.Shell().Dlg().ShowAscendGuest();
     kit.RunFrames(1);
+    kit.ClickCtrl(GetDlgRoleDetailChild(), CDlgRoleDetailChild::IDC_BUTTON);
+    kit.RunFrames(1);
+    kit.AtEnd([] {
+        GetDlgRoleDetailChild().ShowWindow(SW_HIDE);
+        GetDlgAscendHostList().ShowWindow(SW_HIDE);
+        GetInvitationList()->Reset();
+    });
     return &GetDlgRoleDetailChild();
 }
 
@@ -221,9 +240,13 @@ GALLERY_ROW(CDlgFKeyBarNormal, "the quick button of a learnt skill on the normal
     return page;
 }
 
-GALLERY_ROW(CDlgSkillTreeNormal, "the main bar's skill button: the normal tree page of a level-32 hero with five skills") {
+GALLERY_ROW(CDlgSkillTreeNormal, "the normal tree page of the skilled hero, the cursor resting on its third skill: that skill's tip") {
     OpenSkillPage(kit);
-    return &GetDlgSkillTabs().m_dlgTreeNormal;
+    CDlgSkillTreeNormal& tree = GetDlgSkillTabs().m_dlgTreeNormal;
+    // The third skill of the top row.
+    kit.MoveToCtrl(tree, CDlgSkillTreeBase::IDC_CELL_FIRST + 2);
+    kit.RunFrames(50);
+    return &tree;
 }
 
 GALLERY_ROW(CDlgFKeyBarSpirit, "the spirit tab, then the quick button of a learnt spirit skill") {

@@ -117,11 +117,11 @@ GALLERY_ROW(CDlgChatContacts, "the main panel opens the chat contacts; the recen
     return &GetDlgChatContacts();
 }
 
-GALLERY_ROW(CDlgActionGrid, "the emote selector's action grid, the cursor over the third action") {
+GALLERY_ROW(CDlgActionGrid, "the chat bar's emote button, the action tab, the cursor over the grid's third action") {
     CDlgEmoteSelect& emote = GetDlgEmoteSelect();
     kit.AtEnd([] { GetDlgEmoteSelect().ShowWindow(SW_HIDE); });
-    emote.ShowWindow(SW_SHOW);
-    emote.m_dlgActionGrid.ShowWindow(SW_SHOW);
+    kit.ClickCtrl(GetDlgChatBar(), CDlgChatBar::IDC_EMOTION);
+    kit.ClickCtrl(emote, CDlgEmoteSelect::IDC_TAB_ACTIONS);
     RECT rc{0, 0, 0, 0};
     emote.m_dlgActionGrid.GetWindowRect(&rc);
     kit.Shell().MoveAsApplication(rc.left + 8 + 2 * 44 + 20, rc.top + 8 + 20);
@@ -319,8 +319,7 @@ GALLERY_ROW(CDlgTeamTroop, "command 3607; the cursor rests on the third call, wh
 
 namespace {
 
-// Twelve recommendations; the chat face item's click (915), the cursor on the
-// third name, which shows that player's card.
+// Twelve recommendations; the chat face item's click (915).
 CDlgChatPartnerRecommend& OpenPartnerRecommend(testkit::GalleryKit& kit) {
     const char* const kNames[] = {"Tamsin", "Osric", "Bryony", "Corwin", "Elspeth", "Fenwick",
                                   "Gwendolyn", "Hollis", "Isolde", "Jory", "Kestrel", "Linnet"};
@@ -336,19 +335,24 @@ CDlgChatPartnerRecommend& OpenPartnerRecommend(testkit::GalleryKit& kit) {
     }
     kit.AtEnd([] { GetDlgChatPartnerRecommend().OnClose(); });
     kit.Command(915, 0);
-    kit.MoveToCtrl(GetDlgChatPartnerRecommend(), 1478);
-    kit.RunFrames(3);
+    kit.RunFrames(1);
     return GetDlgChatPartnerRecommend();
 }
 
 }  // namespace
 
-GALLERY_ROW(CDlgChatPartnerRecommend, "twelve recommendations; the chat face item's click (915), the cursor on the third name") {
-    return &OpenPartnerRecommend(kit);
+GALLERY_ROW(CDlgChatPartnerRecommend, "twelve recommendations (915), the next page: the last two, no name under the cursor") {
+    CDlgChatPartnerRecommend& page = OpenPartnerRecommend(kit);
+    kit.ClickCtrl(page, 1115);
+    kit.RunFrames(2);
+    return &page;
 }
 
-GALLERY_ROW(CDlgChatPartnerCard, "the cursor on the third recommended name: that player's card beside it") {
-    return &OpenPartnerRecommend(kit).m_card;
+GALLERY_ROW(CDlgChatPartnerCard, "twelve recommendations (915), the cursor on the third name: that player's card beside it") {
+    CDlgChatPartnerRecommend& page = OpenPartnerRecommend(kit);
+    kit.MoveToCtrl(page, 1478);
+    kit.RunFrames(3);
+    return &page.m_card;
 }
 
 GALLERY_ROW(CDlgCommandMenu, "the main window's button 2400; the cursor on Greetings, then on the sub-menu's second row") {

@@ -6,6 +6,7 @@
 
 #include "base/PostCmd.h"
 #include "role/FlowerRank.h"
+#include "role/GamePlayerSet.h"
 #include "tests/support/Packet.h"
 #include "ui/main/StatusIconValues.h"
 #include "ui/relations/DlgRoseRank.h"
@@ -32,6 +33,8 @@
 #include "ui/relations/DlgTopPositions.h"
 #include "social/NobilityManager.h"
 #include "social/Tutor.h"
+#include "social/GuideManager.h"
+#include "views/BattlePowerManager.h"
 #include "ui/relations/DlgNamePageList.h"
 #include "ui/relations/DlgOnlineRank.h"
 #include "ui/relations/DlgPlayerInfo.h"
@@ -45,14 +48,18 @@ namespace {
 
 using testkit::RelationPerson;
 
-// A friend whose details answer came: syndicate post, spouse, family, power.
+// A friend whose details answer came: syndicate post, spouse, family, power;
+// Alder's as his friend card shows them.
 CFriendInfo* AddDetailedFriend(const RelationPerson& p) {
     CFriendInfo* pInfo = testkit::AddFriend(p);
-    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Bryony");
+    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Ysolde");
     SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, "Oakhearts");
+    GetPlayerSet().AddSynInfo(9002, 9002, "Lantern Guild", "", _SYNSTATE_NONE);
+    pInfo->synId = 9002;
+    pInfo->synRank = 611;
     pInfo->detailValue = 4120;
-    pInfo->pkValue = 3;
-    pInfo->profession = 10;
+    pInfo->pkValue = 0;
+    pInfo->profession = 30;
     pInfo->infoFlags = 1;
     return pInfo;
 }
@@ -103,7 +110,7 @@ void FillShows(testkit::GalleryKit& kit) {
 
 GALLERY_ROW(CDlgPlayerInfo, "a friend's row in the friend panel: the information window of that friend") {
     testkit::ClearRelations();
-    AddDetailedFriend(RelationPerson{2000301, "Alder", TRUE, 62, 40002});
+    AddDetailedFriend(RelationPerson{2000301, "Alder", TRUE, 62, 40002, 280});
     CDlgPlayerInfo& info = GetDlgPlayerInfo();
     info.ShowWindow(SW_SHOW);
     info.SetPlayerInfo("Alder", CDlgPlayerInfo::KIND_FRIEND);
@@ -133,25 +140,39 @@ GALLERY_ROW(CDlgFriendPanel, "command 73, then the business partners tab; one pa
 
 namespace {
 
-void AddOnlineFriends() {
+// Online friends, and a battle power whose band leaves the hero trips to
+// make: the trip window opens only then.
+void AddOnlineFriends(testkit::GalleryKit& kit) {
     testkit::ClearRelations();
     const RelationPerson kFriends[] = {
         {2000321, "Alder", TRUE}, {2000322, "Bryony", FALSE}, {2000323, "Corin", TRUE}, {2000324, "Dara", TRUE},
     };
     for (const RelationPerson& p : kFriends) testkit::AddFriend(p);
+    CBattlePowerManager* pPower = GetBattlePowerManager();
+    const CBattlePowerManager::CThreshold kThresholds[] = {{1, 1000}, {2, 500}, {3, 100}};
+    for (const auto& t : kThresholds) pPower->AddThreshold(&t);
+    pPower->SetRankInfo(600, 2);
+    pPower->UpdateRankBand();
+    GetGuideManager()->SetDigitValue(0);
+    kit.AtEnd([] {
+        CBattlePowerManager* pPower = GetBattlePowerManager();
+        pPower->ClearThresholds();
+        pPower->SetRankInfo(0, 0);
+        pPower->UpdateRankBand();
+    });
 }
 
 }  // namespace
 
 GALLERY_ROW(CDlgRelationTeleport, "the trip window asked for its first state (command 599 with 0)") {
-    AddOnlineFriends();
+    AddOnlineFriends(kit);
     PostCmd(599, 0);
     kit.RunFrames(2);
     return &GetDlgRelationTeleport();
 }
 
 GALLERY_ROW(CDlgNamePageList, "the trip window's friends box: the online friends to travel to") {
-    AddOnlineFriends();
+    AddOnlineFriends(kit);
     PostCmd(599, 0);
     kit.RunFrames(2);
     kit.ClickCtrl(GetDlgRelationTeleport(), CDlgRelationTeleport::kRelationIds[0]);
@@ -169,7 +190,7 @@ GALLERY_ROW(CDlgReturnCountdown, "the server's stay of 120 seconds after a trip 
 
 GALLERY_ROW(CDlgPlayerInfoAmity, "a friend's row in the friend panel with friendliness: that friend's information") {
     testkit::ClearRelations();
-    AddDetailedFriend(RelationPerson{2000331, "Alder", TRUE, 62, 40002, 260});
+    AddDetailedFriend(RelationPerson{2000331, "Alder", TRUE, 62, 40002, 280});
     CDlgPlayerInfoAmity& info = GetDlgPlayerInfoAmity();
     info.ShowWindow(SW_SHOW);
     info.SetPlayerInfo("Alder", CDlgPlayerInfo::KIND_FRIEND);
@@ -180,8 +201,8 @@ GALLERY_ROW(CDlgPlayerInfoAmity, "a friend's row in the friend panel with friend
 GALLERY_ROW(CDlgFriendAmityPanel, "the friend panel with friendliness: a marked friend on top, one facing a tribulation") {
     testkit::ClearRelations();
     const RelationPerson kFriends[] = {
-        {2000341, "Alder", TRUE, 62, 40002, 320}, {2000342, "Bryony", FALSE, 45, 50003, 90},
-        {2000343, "Corin", TRUE, 38, 60004, 180}, {2000344, "Dara", FALSE, 71, 70005, 260},
+        {2000341, "Alder", TRUE, 62, 40002, 280}, {2000342, "Bryony", TRUE, 45, 50003, 160},
+        {2000343, "Corin", FALSE, 38, 60004, 90}, {2000344, "Dara", FALSE, 71, 70005, 300},
         {2000345, "Fenn", TRUE, 48, 20002, 40},   {2000346, "Ysolde", TRUE, 41, 30003, 150},
     };
     for (const RelationPerson& p : kFriends) testkit::AddFriend(p);
@@ -197,12 +218,12 @@ GALLERY_ROW(CDlgPlayerCard, "a member of the hero's syndicate chosen in an organ
     testkit::ClearRelations();
     CSyndicateManager& syn = *g_objHero.GetSynMgr();
     CSyndicateManager::QueriedMember member{};
-    member.nLevel = 64;
-    member.usRank = 680;
-    member.ucProfession = 10;
+    member.nLevel = 62;
+    member.usRank = 611;
+    member.ucProfession = 30;
     member.dwLook = 40002;
     SafeStrCopy(member.szName, sizeof member.szName, "Alder");
-    SafeStrCopy(member.szSpouse, sizeof member.szSpouse, "Bryony");
+    SafeStrCopy(member.szSpouse, sizeof member.szSpouse, "Ysolde");
     member.dwBlessing = 1;
     member.dwValue1 = 0;
     member.dwValue2 = 1250;
@@ -255,8 +276,8 @@ GALLERY_ROW(CDlgOnlineRank, "the mentor window's ranking button (command 4304): 
 namespace {
 
 // The ascension window's invite button (command 850) with four friends and
-// two contacts, friends and contacts ticked, the first candidate unticked.
-CDlgInvite& OpenInvite(testkit::GalleryKit& kit) {
+// two contacts; the player ticks friends, and contacts too when asked.
+CDlgInvite& OpenInvite(testkit::GalleryKit& kit, bool bContacts) {
     testkit::ClearRelations();
     const RelationPerson kFriends[] = {{2000361, "Alder", TRUE}, {2000362, "Bryony", TRUE}, {2000363, "Corin", FALSE},
                                        {2000364, "Dara", TRUE}};
@@ -266,33 +287,27 @@ CDlgInvite& OpenInvite(testkit::GalleryKit& kit) {
     PostCmd(850, 1);
     kit.RunFrames(2);
     CDlgInvite& invite = GetDlgInvite();
-    invite.m_chkFriend.SetChecked(1);
-    invite.OnRelationCheck(1, 1);
-    invite.m_chkContact.SetChecked(1);
-    invite.OnRelationCheck(1, 6);
-    g_objHero.SetInviteRowChecked(1, 0);
-    invite.m_dlgCandidateList.SyncChecks();
+    kit.ClickCtrl(invite, CDlgInvite::IDC_FRIEND);
+    if (bContacts) kit.ClickCtrl(invite, CDlgInvite::IDC_CONTACT);
     kit.RunFrames(2);
     return invite;
 }
 
 }  // namespace
 
-GALLERY_ROW(CDlgInvite, "the ascension window's invite button (command 850), friends and contacts ticked") {
-    return &OpenInvite(kit);
+GALLERY_ROW(CDlgInvite, "the ascension window's invite button (command 850), the friends ticked: the online friends picked") {
+    return &OpenInvite(kit, false);
 }
 
-GALLERY_ROW(CDlgInviteCandidateList, "the invitation window's candidate page: the ticked friends and contacts, Fenn unticked as well") {
-    CDlgInvite& invite = OpenInvite(kit);
-    // Another name unticked, so that the page differs from the window's own row.
-    g_objHero.SetInviteRowChecked(3, 0);
-    invite.m_dlgCandidateList.SyncChecks();
+GALLERY_ROW(CDlgInviteCandidateList, "friends and contacts ticked, then Bryony and Fenn unticked on the candidate page") {
+    CDlgInvite& invite = OpenInvite(kit, true);
+    for (int nRow : {1, 3}) kit.ClickCtrl(invite.m_dlgCandidateList, CDlgInviteRowPage::IDC_ROW + nRow);
     kit.RunFrames(2);
     return &invite.m_dlgCandidateList;
 }
 
 GALLERY_ROW(CDlgInviteListCustom, "the invitation window's custom button: the candidates and a name being typed") {
-    CDlgInvite& invite = OpenInvite(kit);
+    CDlgInvite& invite = OpenInvite(kit, true);
     kit.ClickCtrl(invite, CDlgInvite::IDC_CUSTOM_PAGE);
     kit.RunFrames(1);
     kit.TypeInto(invite.m_dlgListCustom, CDlgInviteListCustom::IDC_EDIT, "Maren");
@@ -364,11 +379,10 @@ GALLERY_ROW(CDlgFriendShareRank, "the server's share values after the collect bu
     const RelationPerson kFriends[] = {{2000371, "Alder", TRUE},  {2000372, "Bryony", FALSE}, {2000373, "Corin", TRUE},
                                        {2000374, "Dara", TRUE},   {2000375, "Fenn", FALSE},   {2000376, "Ysolde", TRUE},
                                        {2000377, "Oriel", TRUE}};
-    long long llShare = 90000;
-    for (const RelationPerson& p : kFriends) {
-        if (CFriendInfo* pInfo = testkit::AddFriend(p)) pInfo->i64ShareExp = llShare;
-        llShare = llShare * 2 / 3;
-    }
+    // What each shared, as the server counts it.
+    const long long kShares[] = {74120, 51251, 36803, 24170, 15382, 8011, 3107};
+    for (size_t i = 0; i < sizeof kFriends / sizeof kFriends[0]; ++i)
+        if (CFriendInfo* pInfo = testkit::AddFriend(kFriends[i])) pInfo->i64ShareExp = kShares[i];
     PostCmd(444, 0);
     kit.RunFrames(2);
     PostCmd(1639, 0);

@@ -286,8 +286,10 @@ GALLERY_ROW(CDlgTeamInfo, "the team column's first button (command 42 with 100)"
     CHero& hero = g_objHero;
     hero.AddTeamMember(testkit::MakeTeamMember(hero.GetID(), hero.GetName(), 40, 10001));
     hero.AddTeamMember(testkit::MakeTeamMember(2000401, "Tamsin", 55, 20002));
-    // The team was made an hour, two minutes and five seconds ago.
+    // The team was made an hour, two minutes and five seconds ago; the
+    // team's news shows the team column.
     hero.SetTeamTime(GetServerTime() - 3725);
+    Post(kit, 1020, 2);
     Post(kit, 42, 100);
     return &GetDlgTeamInfo();
 }

@@ -174,11 +174,12 @@ GALLERY_ROW(CDlgProbationPartnerList, "the binding reminder opens the lists with
     return &GetDlgProbationPartnerList();
 }
 
-GALLERY_ROW(CDlgActionPanel, "the chat bar's emote button, the action tab, the cursor on the third action") {
+GALLERY_ROW(CDlgActionPanel, "the chat bar's emote button, the action tab, the panel's next page, the cursor on its second action") {
     CDlgEmoteSelect& picker = GetDlgEmoteSelect();
     kit.ClickCtrl(GetDlgChatBar(), CDlgChatBar::IDC_EMOTION);
     kit.ClickCtrl(picker, CDlgEmoteSelect::IDC_TAB_ACTIONS);
-    kit.MoveToCtrl(picker.m_dlgActionPanel, CDlgActionPanel::IDC_FIRST_ACTION + 2);
+    kit.ClickCtrl(picker.m_dlgActionPanel, CDlgActionPanel::IDC_NEXT);
+    kit.MoveToCtrl(picker.m_dlgActionPanel, CDlgActionPanel::IDC_FIRST_ACTION + 1);
     kit.RunFrames(2);
     return &picker;
 }

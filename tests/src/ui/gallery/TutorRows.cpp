@@ -82,13 +82,6 @@ GALLERY_ROW(CDlgPlayerInfo746, "the main bar's tutor portrait") {
     return &card;
 }
 
-GALLERY_ROW(CDlgPlayerInfo748, "registered only; shown by its template id") {
-    testkit::ClearRelations();
-    GetDlgPlayerInfo748().ShowWindow(SW_SHOW);
-    kit.RunFrames(2);
-    return &GetDlgPlayerInfo748();
-}
-
 GALLERY_ROW(CDlgRelationListChild, "a student's list button (command 860), then the server's answer") {
     testkit::ClearRelations();
     AddCardPeople();

@@ -49,7 +49,7 @@ TEST(RelationTravel, TheNameListScansForFiveOnlineNamesAndPagesOnlyFromAFullPage
     EXPECT_EQ(list.m_staName[1].GetWindowTextString(), "Friend7");
     EXPECT_EQ(list.m_staName[2].GetWindowTextString(), "Friend11");
     EXPECT_EQ(list.m_staName[3].GetWindowTextString(), "");
-    EXPECT_EQ(list.m_staPage.GetWindowTextString(), "0/2");
+    EXPECT_EQ(list.m_staPage.GetWindowTextString(), "1/3");
     road.Click(list, CDlgNamePageList::IDC_NEXT);
     EXPECT_EQ(list.GetPage(), 0);
 

@@ -63,6 +63,12 @@ TEST_F(MapViewsTest, TheDocumentsMapZoomsInFromFarAwayAndTheWindowClosesItself) 
     EXPECT_NE(doc.GetMap(), GetGameMap()) << "a map of its own";
     EXPECT_EQ(doc.GetMode(), CDlgModelViewBase::MODE_SCENE);
     EXPECT_EQ(doc.GetZoom(), 32);
+    // Centred on the middle of the map, not on its corner cell.
+    int nWidth = 0, nHeight = 0, x = 0, y = 0;
+    doc.GetMap()->GetMapSize(&nWidth, &nHeight);
+    doc.GetMap()->Cell2World(nWidth / 2, nHeight / 2, &x, &y);
+    EXPECT_EQ(doc.GetViewCentre().x, x);
+    EXPECT_EQ(doc.GetViewCentre().y, y);
     for (int i = 1; i <= 12; ++i) Tick();
     EXPECT_EQ(doc.GetZoom(), 128) << "after 12 ticks";
     Tick();

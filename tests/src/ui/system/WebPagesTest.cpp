@@ -13,6 +13,7 @@
 #include "role/GameUI.h"
 #include "shell/ClientState.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/TextTrace.h"
 #include "ui/main/DlgMiniMap.h"
 #include "ui/system/DlgEmoneyCardWeb.h"
 #include "ui/system/DlgOpenLinkPrompt.h"
@@ -141,6 +142,37 @@ TEST_F(WebPagesTest, DataCommand4119OpensItsAddressOnlyWhenItIsAWebAddress) {
         EXPECT_EQ(c.bOpens, GetDlgWebPopup().IsWindowVisible() != FALSE);
         EXPECT_EQ(c.bOpens ? c.pszAddress : "about:blank", GetDlgWebPopup().GetPage());
     }
+}
+
+// The page view fetches nothing: like a browser that could not load a page
+// it shows the address in its bar, says that the page is missing and why; a
+// long address is cut to the bar, and the empty page shows no text.
+TEST_F(WebPagesTest, APageThatCannotBeHadShowsItsAddressAndWhy) {
+    const std::string strLong = "https://guide.example.com/" + std::string(120, 'a');
+    for (const std::string& strAddress : {std::string("https://guide.example.com/events"), strLong}) {
+        SCOPED_TRACE(strAddress.substr(0, 40));
+        testkit::TextTrace trace;
+        PostAddress(strAddress);
+        ASSERT_TRUE(GetDlgWebPopup().IsWindowVisible());
+        EXPECT_TRUE(trace.Has("This page could not be loaded."));
+        bool bWhy = false;
+        for (const testkit::DrawnText& t : trace.Texts()) bWhy |= t.text.find("does not fetch pages") != std::string::npos;
+        EXPECT_TRUE(bWhy);
+        RECT rcPage{};
+        GetDlgWebPopup().GetBrowser().GetWindowRect(&rcPage);
+        bool bAddress = false;
+        for (const testkit::DrawnText& t : trace.Texts()) {
+            if (t.text.compare(0, 20, strAddress, 0, 20) != 0) continue;
+            bAddress = true;
+            EXPECT_LE(t.x + static_cast<int>(t.text.size()) * 6, rcPage.right - rcPage.left);
+            EXPECT_EQ(strAddress.size() > 50, t.text.size() >= 3 && t.text.compare(t.text.size() - 3, 3, "...") == 0);
+        }
+        EXPECT_TRUE(bAddress);
+    }
+    testkit::TextTrace trace;
+    GetDlgWebPopup().GetBrowser().Navigate("about:blank");
+    kit.RunFrames(2);
+    EXPECT_FALSE(trace.Has("This page could not be loaded."));
 }
 
 TEST_F(WebPagesTest, TheLinkPromptAfterAFailedRestoreReturnsToTheLoginOrTheExit) {
