@@ -237,8 +237,7 @@ public:
     // Dead, or busy with an action of its own: it casts nothing.
     BOOL m_bDead = FALSE;
     BOOL m_bBusy = FALSE;
-    // The creature record's power value, ranking place and two special bytes.
-    int m_nPowerValue = 0;
+    // The creature record's ranking place and two special bytes.
     WORD m_usRankPlace = 0;
     BYTE m_ucSpecial[2] = {};
     // Hands the creature an action record (given as its command).

@@ -221,10 +221,11 @@ int CBattlePowerManager::GetPetItemPower() {
     const int nItems = g_objHero.GetPackageAmount(1);
     for (int i = 0; i < nItems; ++i) {
         const CItem* pItem = g_objHero.GetPackageItem(i, 1);
-        if (!pItem) continue;
-        const CPet* pPet = g_objHero.GetPetByItemId(pItem->GetID());
-        if (!pPet) continue;
-        if (pPet->m_nPowerValue >= 1000) nPower += pPet->m_nPowerValue / 1000;
+        if (!pItem || (!g_objHero.GetPetByItemId(pItem->GetID()) && !g_objHero.FindPetId(pItem->GetID()))) continue;
+        // The creature record's power value, in thousandths: the star value
+        // that the breakdown lists as the creature's bonus.
+        const ItemPetInfo* pInfo = pItem->GetPetInfo();
+        if (pInfo && pInfo->nGrade >= 1000) nPower += pInfo->nGrade / 1000;
     }
     return nPower;
 }

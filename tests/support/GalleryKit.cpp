@@ -91,6 +91,9 @@ const std::vector<GalleryException>& GalleryExceptions() {
         {"CDlgCommandMenu", "outside", "", "a hovered entry's tip is drawn beside the menu"},
         {"CDlgSkillTreeNormal", "outside", "", "the hovered skill's tip is drawn at the skill and reaches past the tree page"},
         {"CDlgCelebChallenge", "outside", "", "the hovered creature's tip stands at the button's centre and reaches past the window"},
+        {"CDlgCelebChallenge", "past its box", "", "the hovered creature's tip lies over the controls below the creature buttons"},
+        {"CDlgVipShop", "past its box", "", "the hovered ware's tip is drawn right of its icon, over the wares beside it"},
+        {"CDlgEquipSmelt", "past its box", "", "the soul mode's hints start 4 pixels left of the empty equipment slot, where the window writes them"},
         {"CDlgInstanceIcon", "outside", "", "the mission goals are drawn beside the 32-pixel icon they belong to"},
         {"CDlgConfirm_100063", "outside", "", "this kind's picture and text start at their own offsets, past the box's edge"},
     };

@@ -11,9 +11,7 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "platform/data/ClientDataRecords.h"
-#include "platform/core/Shell.h"
 #include "role/GameUI.h"
-#include "shell/MyShellApp.h"
 #include "ui/activities/ActivityDialogs.h"
 
 namespace recommend {
@@ -22,7 +20,7 @@ constexpr DWORD kFlagHighlight = 0x02, kFlagSecond = 0x04, kFlagThird = 0x08;
 constexpr DWORD kFlagColours = kFlagSecond | kFlagThird;
 constexpr DWORD kFlagNameChoice = 0x10, kFlagFirstName = 0x20 | 0x40;
 constexpr BYTE kClickLink = 1, kClickPlace = 2;
-constexpr DWORD kCmdShown = 633, kCmdMore = 595, kCmdPlaceItems = 692, kCmdPlacePage = 635;
+constexpr DWORD kCmdShown = 633, kCmdMore = 595, kCmdPlaceItems = 692, kCmdPlacePage = 635, kCmdTextLink = 634;
 constexpr const char* kSkinPlain = "To_but_gx1";
 constexpr const char* kSkinHighlight = "To_but_gx2";
 constexpr const char* kIconStyle = "To_but_djjygdjl";
@@ -193,6 +191,7 @@ const int CDlgRecommendPage::s_aHelpIds[HELP_LINES] = {3038, 2236, 3051, 3052, 3
 const int CDlgRecommendPage::s_aFeaturedButtonIds[FEATURED] = {2489, 2490};
 const int CDlgRecommendPage::s_aFeaturedTextIds[FEATURED] = {1479, 1481};
 const int CDlgRecommendPage::s_aLinkIds[LINKS] = {1193, 1194, 1195, 1196};
+const DWORD CDlgRecommendPage::s_aLinkTexts[1 + LINKS] = {161454, 161455, 161456, 161457, 161458};
 
 void CDlgRecommendPage::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
@@ -234,9 +233,9 @@ void CDlgRecommendPage::MessageMap() {
         PushMsgMap(WM_COMMAND, static_cast<UINT>(s_aFeaturedButtonIds[i]), [this, i] { OnFeaturedPressed(i); });
         PushMsgMap(WM_LBUTTONDOWN, static_cast<UINT>(s_aFeaturedTextIds[i]), [this, i] { OnFeaturedPressed(i); });
     }
-    PushMsgMap(WM_COMMAND, IDC_WEB, [this] { OnWebPressed(0); });
+    PushMsgMap(WM_COMMAND, IDC_WEB, [this] { OnLinkPressed(0); });
     for (int i = 0; i < LINKS; ++i)
-        PushMsgMap(WM_COMMAND, static_cast<UINT>(s_aLinkIds[i]), [this, i] { OnWebPressed(i + 1); });
+        PushMsgMap(WM_COMMAND, static_cast<UINT>(s_aLinkIds[i]), [this, i] { OnLinkPressed(i + 1); });
 }
 
 BOOL CDlgRecommendPage::OnInitDialog() {
@@ -290,12 +289,13 @@ void CDlgRecommendPage::ShowEntries() {
                                           : nullptr;
         m_vecShown.push_back(pItem);
         recommend::ClearText(m_staText[i]);
-        m_chkIcon[i].SetBackGroundAni("");
-        m_chkIcon[i].ShowWindow(pItem ? SW_SHOW : SW_HIDE);
+        // A "null" icon leaves the icon's place empty.
+        const bool bIcon = pItem && recommend::IsPresent(pItem->strIcon);
+        m_chkIcon[i].SetBackGroundAni(bIcon ? pItem->strIcon.c_str() : "");
+        m_chkIcon[i].ShowWindow(bIcon ? SW_SHOW : SW_HIDE);
         recommend::SetButtonSkin(m_btnEntry[i], pItem);
         if (!pItem) continue;
         recommend::ShowText(*pItem, m_staText[i], m_dwColour);
-        if (recommend::IsPresent(pItem->strIcon)) m_chkIcon[i].SetBackGroundAni(pItem->strIcon.c_str());
     }
     const int nPages = std::max(1, (nCount + ENTRIES - 1) / ENTRIES);
     char szPage[32];
@@ -305,7 +305,6 @@ void CDlgRecommendPage::ShowEntries() {
 
 void CDlgRecommendPage::ShowColumn() {
     m_vecFeatured.clear();
-    m_vecWeb.clear();
     CGuideManager* pGuide = GetGuideManager();
     const int nCount = pGuide ? pGuide->GetCombinedAmount() : 0;
     for (int i = 0; i < nCount; ++i) {
@@ -313,8 +312,6 @@ void CDlgRecommendPage::ShowColumn() {
         if (!pItem) continue;
         if ((pItem->dwFlags & recommend::kFlagHighlight) && static_cast<int>(m_vecFeatured.size()) < FEATURED)
             m_vecFeatured.push_back(pItem);
-        if (platform::IsWebAddress(pItem->strUrl.c_str()) && static_cast<int>(m_vecWeb.size()) < 1 + LINKS)
-            m_vecWeb.push_back(pItem);
     }
     // The advertisement: the first featured entry's picture.
     const CGuideItemInfo* pAdvert = m_vecFeatured.empty() ? nullptr : m_vecFeatured.front();
@@ -331,18 +328,6 @@ void CDlgRecommendPage::ShowColumn() {
         else
             m_staFeatured[i].ShowWindow(SW_HIDE);
     }
-    // A web entry's caption is its name, or its address when it has none.
-    const auto caption = [](const CGuideItemInfo& item) {
-        const std::string strName = recommend::ChosenName(item);
-        return strName.empty() ? item.strUrl : strName;
-    };
-    for (int i = 0; i <= LINKS; ++i) {
-        CKvButton& button = i == 0 ? m_btnWeb : m_btnLink[i - 1];
-        const CGuideItemInfo* pItem = i < static_cast<int>(m_vecWeb.size()) ? m_vecWeb[static_cast<size_t>(i)] : nullptr;
-        button.SetWindowTextA(pItem ? caption(*pItem).c_str() : "");
-        button.SetTipShow(pItem ? pItem->strUrl.c_str() : nullptr);
-        button.ShowWindow(pItem ? SW_SHOW : SW_HIDE);
-    }
 }
 
 void CDlgRecommendPage::OnFeaturedPressed(int n) {
@@ -350,10 +335,11 @@ void CDlgRecommendPage::OnFeaturedPressed(int n) {
     recommend::Activate(m_vecFeatured[static_cast<size_t>(n)], recommend::kCmdPlacePage);
 }
 
-// Outside pages open only through the one opener (http and https).
-void CDlgRecommendPage::OnWebPressed(int n) {
-    if (n < 0 || n >= static_cast<int>(m_vecWeb.size())) return;
-    OpenWebPage(m_vecWeb[static_cast<size_t>(n)]->strUrl.c_str());
+// The web button and the links keep their own captions; each opens the
+// address of its game text.
+void CDlgRecommendPage::OnLinkPressed(int n) {
+    if (n < 0 || n > LINKS) return;
+    PostCmd(recommend::kCmdTextLink, s_aLinkTexts[n]);
 }
 
 void CDlgRecommendPage::ShowHelp() {

@@ -93,6 +93,9 @@ public:
     static const int s_aFeaturedButtonIds[FEATURED];
     static const int s_aFeaturedTextIds[FEATURED];
     static const int s_aLinkIds[LINKS];
+    // The game texts holding the addresses of the web button and the four
+    // links, which open them through command 634.
+    static const DWORD s_aLinkTexts[1 + LINKS];
 
     CDlgRecommendPage() : CKvDialog(IDD) {}
     // Shows the current entry page of the combined list and the help page.
@@ -110,10 +113,8 @@ public:
     CKvStatic& GetPageText() { return m_staPage; }
     CKvStatic& GetHelpPageText() { return m_staHelpPage; }
     // The right column: the highlighted entries the advertisement and the
-    // two featured buttons show, and the entries whose address is a web page
-    // (the web button opens the first, the links the next four).
+    // two featured buttons show.
     const std::vector<const CGuideItemInfo*>& GetFeatured() const { return m_vecFeatured; }
-    const std::vector<const CGuideItemInfo*>& GetWebEntries() const { return m_vecWeb; }
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
@@ -126,7 +127,7 @@ private:
     void ShowEntries();
     void ShowColumn();
     void OnFeaturedPressed(int n);
-    void OnWebPressed(int n);
+    void OnLinkPressed(int n);
     void ShowHelp();
     void TurnPage(int nStep);
     void TurnHelpPage(int nStep);
@@ -142,7 +143,6 @@ private:
     CKvStatic m_staFeatured[FEATURED];
     std::vector<const CGuideItemInfo*> m_vecShown;
     std::vector<const CGuideItemInfo*> m_vecFeatured;
-    std::vector<const CGuideItemInfo*> m_vecWeb;
     std::vector<std::string> m_vecHelp;
     std::string m_strTargetName;
     DWORD m_dwColour[3] = {};

@@ -448,6 +448,9 @@ void CDlgStarProgressReward::PlayTakePet() {
 }
 
 BOOL CDlgStarProgressReward::Show() {
+    // Each bar fills as far as the percentage written over it.
+    m_prgBar21.m_nValue = m_nShown21;
+    m_prgBar20.m_nValue = m_nShown20;
     CJxDialog::Show();
     if (!IsWindowVisible()) return TRUE;
     m_nAverage = (m_nShown21 + m_nShown20) / 2;

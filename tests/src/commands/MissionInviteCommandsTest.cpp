@@ -120,7 +120,7 @@ TEST_F(MissionInviteCommandsTest, DiceCommandsReachOnlyAShownTable) {
         EXPECT_EQ(bet.GetPhase(), bShown ? 1 : 0) << "a round starts on a shown table only";
         Send(4004);
         const std::string strLabel = chips.GetCtrl(3235)->GetWindowTextString();
-        EXPECT_EQ(strLabel == "Chips: 3", bShown) << "the summary refreshes while shown";
+        EXPECT_EQ(strLabel == "× 3", bShown) << "the summary refreshes while shown";
         casino.AddStake(1, -3);
     }
     bet.ShowWindow(SW_HIDE);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/GameTextFormat.h"
 #include "platform/data/ClientDataRecords.h"
 #include "platform/core/Shell.h"
 #include "social/GuideManager.h"
@@ -249,9 +250,9 @@ TEST_F(RecommendPagesTest, TheLargePageTurnsTenEntriesAndFiveHelpLinesAPage) {
 }
 
 // The right column: the highlighted entry as the advertisement and the first
-// featured button, the entries with a web address behind the web button and
-// the links; those open through the one opener and nothing else does.
-TEST_F(RecommendPagesTest, TheRightColumnFeaturesHighlightedEntriesAndOpensWebAddresses) {
+// featured button; the web button and the four links, under their own
+// captions, open the addresses of their game texts (command 634).
+TEST_F(RecommendPagesTest, TheRightColumnFeaturesHighlightedEntriesAndItsLinksOpenTheirTexts) {
     std::vector<std::string> vecOpened;
     platform::SetShellHandler([&vecOpened](HWND, const char*, const char* pszFile, const char*, const char*, int) {
         vecOpened.push_back(pszFile ? pszFile : "");
@@ -260,23 +261,24 @@ TEST_F(RecommendPagesTest, TheRightColumnFeaturesHighlightedEntriesAndOpensWebAd
     SetDone({});
     OpenPage();
     EXPECT_EQ(Ids(Page().GetFeatured()), (std::set<DWORD>{10000}));
-    ASSERT_EQ(Page().GetWebEntries().size(), 2u);
     const auto Ctrl = [](int nId) { return Page().GetCtrl(nId); };
     EXPECT_TRUE(Ctrl(CDlgRecommendPage::IDC_ADVERT)->IsWindowVisible());
     EXPECT_TRUE(Ctrl(2489)->IsWindowVisible());
     EXPECT_EQ(Ctrl(1479)->GetWindowTextString(), "Arena duels");
     EXPECT_FALSE(Ctrl(2490)->IsWindowVisible()) << "one highlighted entry";
+    // No entry's name is written on them.
+    const std::string strWeb = Ctrl(CDlgRecommendPage::IDC_WEB)->GetWindowTextString();
     EXPECT_TRUE(Ctrl(CDlgRecommendPage::IDC_WEB)->IsWindowVisible());
-    EXPECT_TRUE(Ctrl(1193)->IsWindowVisible());
-    for (int nId : {1194, 1195, 1196}) EXPECT_FALSE(Ctrl(nId)->IsWindowVisible()) << nId;
+    for (int nId : {1193, 1194, 1195, 1196}) {
+        EXPECT_TRUE(Ctrl(nId)->IsWindowVisible()) << nId;
+        EXPECT_NE(Ctrl(nId)->GetWindowTextString(), strWeb) << nId;
+    }
 
     kit.ClickCtrl(Page(), CDlgRecommendPage::IDC_WEB);
     kit.ClickCtrl(Page(), 1193);
-    kit.ClickCtrl(Page(), 1195);  // hidden: nothing
     kit.RunFrames(1);
-    const std::set<std::string> opened(vecOpened.begin(), vecOpened.end());
-    EXPECT_EQ(opened, (std::set<std::string>{"https://lore.example.org/creatures", "https://library.example.org/"}));
-    EXPECT_EQ(vecOpened.size(), 2u);
+    EXPECT_EQ(vecOpened, (std::vector<std::string>{GameText(161454), GameText(161455)}));
+    EXPECT_EQ(std::string(GameText(161454)).rfind("https://", 0), 0u);
 
     // The featured button acts as its entry: window 1 through the game UI.
     vecOpened.clear();

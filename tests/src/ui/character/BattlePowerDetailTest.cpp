@@ -161,6 +161,8 @@ TEST_F(BattlePowerDetailTest, OnlyThreeCreaturesGetLinesButEveryOneCountsTheDead
         EXPECT_EQ(Text(CDlgBattlePowerDetail::s_aCreatureValue[l.nLine]), l.pszValue);
     }
     EXPECT_EQ(Text(CDlgBattlePowerDetail::IDC_CREATURE_TOTAL), "+9") << "the fourth counts without a line";
+    // The final power holds the bonuses listed above it: level 1 and the creatures' 9.
+    EXPECT_EQ(Detail().GetPower(), 1 + 9);
 }
 
 TEST_F(BattlePowerDetailTest, TheServersDetailOpensTheViewedModeAndANegativePowerDrawsItsDigitsOnly) {

@@ -402,7 +402,7 @@ TEST(ChatBar, FacesAndOneLinkALine) {
     ChatRoad road;
     CDlgChatBar& bar = road.Bar();
     bar.InsertFace(1);
-    bar.InsertFace(2);  // the sample has two faces
+    bar.InsertFace(18);  // the sample has eighteen faces, 0 to 17
     bar.InsertFace(-1);
     EXPECT_EQ(bar.GetInputText(), "#01");
 

@@ -14,6 +14,7 @@
 #include "items/Item.h"
 #include "items/ItemBestionAttr.h"
 #include "items/SacrificeRequester.h"
+#include "platform/gui/JxProgress.h"
 #include "shell/MyShellDlg.h"
 #include "tests/support/ChatLines.h"
 #include "tests/support/ConfirmBox.h"
@@ -294,12 +295,17 @@ TEST_F(SacrificeProgressTest, AGainFillsItsBarAPercentEveryFiftyMillisecondsUpTo
     EXPECT_TRUE(W().IsAnimating());
     EXPECT_EQ(W().GetProgress20(TRUE), 100);
     const int nStart = W().GetShown20();
+    // Each bar fills as far as its shown percentage.
+    const auto Filled = [](int nBar) { return dynamic_cast<CJxProgress&>(*W().GetCtrl(nBar)).m_nValue; };
     kit.RunFrames(10);  // 200 ms
     EXPECT_GT(W().GetShown20(), nStart);
     EXPECT_LT(W().GetShown20(), 100);
+    EXPECT_NEAR(Filled(Dlg::IDC_BAR20), W().GetShown20(), 1) << "the frame drawn last";
+    EXPECT_EQ(Filled(Dlg::IDC_BAR21), 40);
     kit.RunFrames(30);
     EXPECT_FALSE(W().IsAnimating());
     EXPECT_EQ(W().GetShown20(), 100);
+    EXPECT_EQ(Filled(Dlg::IDC_BAR20), 100);
     EXPECT_EQ(W().GetProgress20(FALSE), 100);
     EXPECT_TRUE(W().GetCtrl(Dlg::IDC_GAIN)->IsWindowVisible());
     EXPECT_EQ(W().GetCtrl(Dlg::IDC_GAIN)->GetWindowTextString(), "+10");

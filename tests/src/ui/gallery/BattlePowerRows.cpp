@@ -232,12 +232,18 @@ GALLERY_ROW(CDlgSkillBar, "the server starts the hero's practice of Cleave (stri
     });
 }
 
-GALLERY_ROW(CDlgKillStatistics, "the character window's statistics page button, answered with the hero's first page of kills") {
+GALLERY_ROW(CDlgKillStatistics, "a level-35 hero's statistics page button, answered with the first page of kills: four kinds, their total") {
+    const int nLevel = g_objHero.GetLevel();
+    g_objHero.SetLevel(35);
     kit.ClickCtrl(GetDlgMain(), 1005);
     kit.ClickCtrl(GetDlgRoleFrame(), CDlgRoleFrame::IDC_STATISTICS);
-    kit.AtEnd([] { GetMonsterFace()->Reset(); });
+    kit.AtEnd([nLevel] {
+        GetMonsterFace()->Reset();
+        g_objHero.SetLevel(nLevel);
+    });
+    // The total first: the kinds listed are all the hero has fought.
     static const std::pair<uint32_t, int> kCounts[] = {
-        {1000000000u, 1234567}, {1000000101u, 15230}, {1000000102u, 874}, {1000000103u, 96}, {1000000104u, 3}};
+        {1000000000u, 1523 + 874 + 96 + 3}, {1000000101u, 1523}, {1000000102u, 874}, {1000000103u, 96}, {1000000104u, 3}};
     testkit::PacketWriter w(1028);
     w.U32(testkit::GalleryKit::HERO_ID).U8(1).U8(5).U16(1);
     for (const auto& c : kCounts) w.U32(c.first).U32(static_cast<uint32_t>(c.second));

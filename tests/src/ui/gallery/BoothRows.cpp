@@ -37,14 +37,18 @@ GALLERY_ROW(CDlgBoothPrice, "an item of the bag priced in magic stones for the h
     return &GetDlgBoothPrice();
 }
 
-GALLERY_ROW(CDlgGoToAreaConfirm, "the deity selection screen asks before it takes the hero to the chosen area") {
-    // The screen shows once its intro is over.
-    GetDlgNumenSelect().Open();
-    for (int i = 0; i < 200 && !GetDlgNumenSelect().IsWindowVisible(); ++i) kit.RunFrames(1);
-    GetDlgNumenSelect().m_dlgGoToAreaConfirm.Open("Starfall Ridge");
+GALLERY_ROW(CDlgGoToAreaConfirm, "the deity selection screen asks before it takes the hero to the chosen deity's area, once zoomed to it") {
+    // The screen shows once its intro is over; the third region button is
+    // pressed and the screen zooms to that deity, then asks.
+    CDlgNumenSelect& screen = GetDlgNumenSelect();
+    screen.Open();
+    for (int i = 0; i < 200 && !screen.IsWindowVisible(); ++i) kit.RunFrames(1);
+    kit.ClickCtrl(screen, CDlgNumenSelect::IDC_REGION_FIRST + 2);
+    CDlgGoToAreaConfirm& confirm = screen.m_dlgGoToAreaConfirm;
+    for (int i = 0; i < 400 && !confirm.IsWindowVisible(); ++i) kit.RunFrames(1);
     kit.RunFrames(1);
     kit.AtEnd([] { GetDlgNumenSelect().Close(); });
-    return &GetDlgNumenSelect().m_dlgGoToAreaConfirm;
+    return &confirm;
 }
 
 GALLERY_ROW(CDlgLuckAreaNotice, "the luck-area message ends the hero's hold on the area") {

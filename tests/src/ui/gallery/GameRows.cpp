@@ -96,6 +96,7 @@ void PlayDiceRound(testkit::GalleryKit& kit, const char* pszWinnings = nullptr) 
     kit.Receive(CasinoMsg(4, 0, 0, 9));
     kit.RunFrames(2);
     kit.ClickCtrl(GetDlgDiceBet(), CDlgDiceBet::ChipButtonId(2));
+    kit.Shell().MoveAsApplication(980, 460);
     const int bets[][2] = {{0, 1}, {0, 2}, {1, 3}, {5, 4}, {5, 5}, {37, 6}, {20, 2}, {20, 1}, {49, 3}};
     for (const auto& bet : bets) {
         kit.Receive(CasinoMsg(1, bet[0], bet[1]));
@@ -127,9 +128,11 @@ GALLERY_ROW(CDlgDiceChips, "the chips summary beside the table after three bets"
     kit.Receive(game_rows::CasinoMsg(4, 0, 0, 15));
     for (const auto& bet : {std::make_pair(0, 1), std::make_pair(3, 2), std::make_pair(9, 6)}) {
         kit.Receive(game_rows::CasinoMsg(1, bet.first, bet.second));
-        kit.RunFrames(2);
+        kit.RunFrames(30);
     }
     kit.ClickCtrl(GetDlgDiceBet(), CDlgDiceBet::IDC_HIDE);
+    // The player's hand leaves the table for the summary.
+    kit.Shell().MoveAsApplication(980, 460);
     kit.RunFrames(2);
     return &GetDlgDiceChips();
 }

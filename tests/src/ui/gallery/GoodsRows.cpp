@@ -275,6 +275,9 @@ GALLERY_ROW(CDlgShopGuide, "a crafting window shows the guide with its page of p
     CDlgShopGuide& guide = GetDlgShopGuide();
     guide.ShowWindow(SW_SHOW);
     guide.SendMessageA(CDlgShopGuide::MSG_PAGE, 0, 0);
+    // Past the crafting window's blinking tip: the colour it keeps.
+    kit.Shell().Clock().Advance(3100);
+    kit.RunFrames(2);
     kit.AtEnd([] { platform::data::ReloadClientData(); });
     return &guide;
 }

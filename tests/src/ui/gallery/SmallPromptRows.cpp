@@ -47,12 +47,13 @@ GALLERY_ROW(CDlgNextDayReward, "the notice on the eve of the fourteenth day of h
     return &notice;
 }
 
-GALLERY_ROW(CDlgPageBar, "the chat insert window's emote button (command 665) at a place, the cursor on an emote") {
+GALLERY_ROW(CDlgPageBar, "the chat insert window's emote button (command 665) at a place, the cursor on an emote of the second row") {
     kit.Command(665, (300u << 16) | 200u);
     CDlgPageBar& bar = GetDlgPageBar();
     RECT rc{};
     bar.GetWindowRect(&rc);
-    kit.Shell().MoveGui(rc.left + 10, rc.top + 10);
+    // The cell of the twelfth emote: its tip stands above it, inside the bar.
+    kit.Shell().MoveAsApplication(rc.left + 2 * 32 + 12, rc.top + 32 + 12);
     kit.RunFrames(2);
     return &bar;
 }

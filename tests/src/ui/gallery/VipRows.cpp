@@ -1,8 +1,11 @@
 // Gallery rows of the VIP windows.
+#include "creatures/RebornBestionItem.h"
+#include "creatures/RebornRecord.h"
 #include "hero/Hero.h"
 #include "hero/KeyedDataMgr.h"
 #include "role/GameUI.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HeroPackages.h"
 #include "tests/support/VipKit.h"
 #include "tests/support/Packet.h"
 #include "ui/trade/DlgBuyUpgradeOffer.h"
@@ -101,13 +104,25 @@ GALLERY_ROW(CDlgVipShop, "a VIP-2 hero of level 120 opens the VIP shop with two 
     return &shop;
 }
 
-GALLERY_ROW(CDlgEcoTimeBuy, "a level-50 hero back from 75 minutes of offline training with a blessing, 90 minutes offered") {
+GALLERY_ROW(CDlgEcoTimeBuy, "a level-50 hero and two creatures back from 75 minutes of offline training with a blessing, 90 minutes offered") {
     const int nLevel = g_objHero.GetLevel();
     const long long i64Exp = g_objHero.GetExp();
     g_objHero.SetLevel(50);
     g_objHero.SetExp(g_objHero.CheckLevelData(0, 50) / 2);
     g_objHero.m_server.nOfflineY = 12;
     g_objHero.AddOfflineTraining(90, 51250, 0, 999, 0);
+    // The creatures train along; the server's settlement names their levels too.
+    static const struct {
+        DWORD id;
+        const char* pszName;
+        int nLevel;
+        DWORD dwAfter;
+    } kCreatures[] = {{861201, "Dune Hare", 38, 39400}, {861202, "Moss Tortoise", 24, 25800}};
+    for (const auto& c : kCreatures) {
+        testkit::PutBestion(c.id, 10700001, "Fox", 1)->SetPetName(c.pszName);
+        if (CRebornRecord* pRecord = GetRebornBestionItem()->GetRecord(c.id)) pRecord->SetAmount(c.nLevel);
+        g_objHero.AddOfflineTraining(90, c.dwAfter, 0, c.id, 1);
+    }
     GetDlgEcoTimeBuy().Open(75, 90);
     kit.Command(1214, 1);
     kit.RunFrames(1);
@@ -117,6 +132,7 @@ GALLERY_ROW(CDlgEcoTimeBuy, "a level-50 hero back from 75 minutes of offline tra
         g_objHero.SetExp(i64Exp);
         g_objHero.ClearOfflineTraining();
         g_objHero.m_server.nOfflineY = 0;
+        for (const auto& c : kCreatures) g_objHero.GetPackage(1)->DelItem(c.id, TRUE);
     });
     return &GetDlgEcoTimeBuy();
 }
