@@ -290,14 +290,18 @@ GALLERY_ROW(CDlgBestionAlbum, "the album command, the butterflies chosen: page 1
     return &album;
 }
 
-GALLERY_ROW(CDlgStoreCheckIn, "a keeper's egg store holding two eggs, one bag item dropped on it") {
+GALLERY_ROW(CDlgStoreCheckIn, "a keeper's egg store holding two eggs, one bag item dropped on it; the hero's two creatures beside") {
+    GalleryBestion(8621, "Ember Fox", 57, 12345, false);
+    GalleryBestion(8622, "Reed Heron", 34, 4000, false, 10700010);
     kit.AddPlayer(70001, "Keeper");
     GetDlgMain().OpenBestionFace(70001, 40);
     for (DWORD id : {8601u, 8602u}) g_objHero.AddStoreItem(new CItem(id, 10800013), 40);
     testkit::PutInPackage(8611, 10800013, 0);
     kit.AtEnd([] {
         GetDlgStoreCheckIn().ShowWindow(SW_HIDE);
+        GetDlgBestionMain().ShowWindow(SW_HIDE);
         g_objHero.ClearStorage(-1);
+        ForgetBestions();
         if (CItemPackage* pPackage = g_objHero.GetPackage(0)) pPackage->Clear(TRUE);
     });
     kit.Command(1015);

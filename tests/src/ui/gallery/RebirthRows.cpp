@@ -279,11 +279,11 @@ GALLERY_ROW(CDlgBestionRebuild, "the keeper's rebuild: a creature carried onto t
     return &rebuild;
 }
 
-GALLERY_ROW(CDlgBestionCalcine, "the keeper's calcine: a creature carried onto the portrait, a talent and a skill marked") {
+GALLERY_ROW(CDlgBestionCalcine, "the keeper's calcine: a creature carried onto the portrait, a talent and its open skill cell marked") {
     CDlgBestionCalcine& calcine = GetDlgBestionCalcine();
     CarryToService(kit, 1169, calcine, CDlgBestionCalcine::IDC_PORTRAIT);
     kit.ClickCtrlCell(calcine, CDlgBestionCalcine::IDC_TALENTS, 0);
-    kit.ClickCtrlCell(calcine, CDlgBestionCalcine::IDC_SKILLS, 1);
+    kit.ClickCtrlCell(calcine, CDlgBestionCalcine::IDC_SKILLS, 0);
     kit.RunFrames(2);
     return &calcine;
 }
