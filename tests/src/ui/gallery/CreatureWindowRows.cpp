@@ -206,15 +206,16 @@ Card& ShowCard(testkit::GalleryKit& kit, Card& card) {
 
 GALLERY_ROW(CDlgBestionDetail, "the detail card of a locked, ranked star bestion reborn once") {
     CItem* pItem = GalleryBestion(981, "Ember Fox", 57, 12345, false, 10700015);
-    for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 240 + 30 * nAttr);
-    pItem->SetBstAttr(2, 180);
-    pItem->SetBstAttr(3, 210);
+    // Attack 240 to 270, magic attack 180 to 210: the first number is the low one.
+    for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 270 - 30 * nAttr);
+    pItem->SetBstAttr(2, 210);
+    pItem->SetBstAttr(3, 180);
     pItem->SetBstAttr(4, 160);
     pItem->SetBstAttr(5, 150);
     pItem->SetBstAttr(12, 1);
     pItem->SetBstAttr(20, 1);
     pItem->SetBstAttr(23, 3306);
-    pItem->SetBstAttr(26, 4538);
+    pItem->SetBstAttr(26, 3845);
     pItem->SetBstAttr(27, 3941);
     pItem->SetBstAttr(28, 3634);
     pItem->SetBstAttr(29, 58);
@@ -225,14 +226,14 @@ GALLERY_ROW(CDlgBestionDetail, "the detail card of a locked, ranked star bestion
 
 GALLERY_ROW(CDlgBestionBrief, "the brief card of a common bestion with no identity card") {
     CItem* pItem = GalleryBestion(982, "Reed Heron", 23, 400, false, 10700010);
-    for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 90 + 12 * nAttr);
-    pItem->SetBstAttr(2, 64);
-    pItem->SetBstAttr(3, 77);
+    for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 102 - 12 * nAttr);
+    pItem->SetBstAttr(2, 77);
+    pItem->SetBstAttr(3, 64);
     pItem->SetBstAttr(4, 58);
     pItem->SetBstAttr(5, 51);
     pItem->SetBstAttr(8, 60);
     pItem->SetBstAttr(12, 3);
-    pItem->SetBstAttr(26, 2218);
+    pItem->SetBstAttr(26, 1822);
     pItem->SetBstAttr(27, 1520);
     pItem->SetBstAttr(28, 1916);
     pItem->SetBstAttr(29, 31);
