@@ -34,14 +34,15 @@ enum Attr {
     ATTR_UNTRADABLE = 37,
     ATTR_41 = 41,
     ATTR_EXP_HIGH = 42,
-    // The fighting values, the magic crystals, the wild byte and the
-    // growth rates (thousandths) and transform points of the extension.
-    ATTR_MAGIC_DEFENCE = 0,
+    // The fighting values (the first number of attack and magic attack is
+    // the low one), the magic crystals, the wild byte and the growth rates
+    // (thousandths) and transform points of the extension.
+    ATTR_ATTACK_2 = 0,
     ATTR_ATTACK_1 = 1,
-    ATTR_ATTACK_2 = 2,
+    ATTR_MAGIC_ATTACK_2 = 2,
     ATTR_MAGIC_ATTACK = 3,
-    ATTR_MAGIC_ATTACK_2 = 4,
-    ATTR_DEFENCE = 5,
+    ATTR_DEFENCE = 4,
+    ATTR_MAGIC_DEFENCE = 5,
     ATTR_CRYSTALS = 19,
     ATTR_GROW_ATTACK_MIN = 30,
     ATTR_GROW_ATTACK_MAX = 31,
@@ -73,6 +74,13 @@ inline int Luck(const CItem& item) { return Value(item, ATTR_LUCK); }
 inline int Intimacy(const CItem& item) { return Value(item, ATTR_INTIMACY) & 0xFFFF; }
 inline int Life(const CItem& item) { return Value(item, ATTR_LIFE); }
 inline int Affinity(const CItem& item) { return Value(item, ATTR_AFFINITY) & 0xFF; }
+// The fighting values at the widths the attribute message gives them.
+inline int AttackFirst(const CItem& item) { return Value(item, ATTR_ATTACK_1) & 0xFFFF; }
+inline int AttackSecond(const CItem& item) { return Value(item, ATTR_ATTACK_2) & 0xFFFF; }
+inline int Defence(const CItem& item) { return static_cast<short>(Value(item, ATTR_DEFENCE) & 0xFFFF); }
+inline int MagicFirst(const CItem& item) { return Value(item, ATTR_MAGIC_ATTACK); }
+inline int MagicSecond(const CItem& item) { return Value(item, ATTR_MAGIC_ATTACK_2) & 0xFFFF; }
+inline int MagicDefence(const CItem& item) { return Value(item, ATTR_MAGIC_DEFENCE) & 0xFFFF; }
 inline int StarScore(const CItem& item) { return ExtValue(item, ATTR_STAR); }
 inline int Rebirths(const CItem& item) { return ExtValue(item, ATTR_REBIRTH); }
 inline int Identity(const CItem& item) { return ExtValue(item, ATTR_IDENTITY); }

@@ -33,7 +33,6 @@ constexpr DWORD kTaskTypeHint = 12;
 constexpr int kAgilityFirst = 13;  // the agility statics are the last two of the table
 
 int U16(const CItem& item, int nAttr) { return static_cast<int>(item.GetBstAttr(nAttr) & 0xFFFF); }
-int S16(const CItem& item, int nAttr) { return static_cast<short>(item.GetBstAttr(nAttr) & 0xFFFF); }
 int I32(const CItem& item, int nAttr) { return static_cast<int>(item.GetBstAttr(nAttr)); }
 int Ext(const CItem& item, int nAttr) { return item.GetPetInfo() ? I32(item, nAttr) : 0; }
 int Agility(const CItem& item) {
@@ -182,14 +181,14 @@ void CDlgBestionAttrib::Refresh() {
     FormatGameText(aszValue[1], 256, GameText(140047), {bv::Rebirths(item) > 0 ? bv::Rebirths(item) : 0});
     std::snprintf(aszValue[2], 256, "%d/%d", bv::Life(item), bat::I32(item, 7));
     std::snprintf(aszValue[3], 256, "%d", bat::Ext(item, 29));
-    std::snprintf(aszValue[4], 256, "%d/%d", bat::U16(item, 1), bat::U16(item, 0));
+    std::snprintf(aszValue[4], 256, "%d/%d", bv::AttackFirst(item), bv::AttackSecond(item));
     const unsigned uAttack = bv::Packed(item, 26), uMagic = bv::Packed(item, 27), uDefence = bv::Packed(item, 28);
     std::snprintf(aszValue[5], 256, "%d/%d", bv::PackedHigh(uAttack), bv::PackedLow(uAttack));
-    std::snprintf(aszValue[6], 256, "%d", bat::S16(item, 4));
+    std::snprintf(aszValue[6], 256, "%d", bv::Defence(item));
     std::snprintf(aszValue[7], 256, "%d", bv::PackedHigh(uDefence));
-    std::snprintf(aszValue[8], 256, "%d/%d", bat::I32(item, 3), bat::U16(item, 2));
+    std::snprintf(aszValue[8], 256, "%d/%d", bv::MagicFirst(item), bv::MagicSecond(item));
     std::snprintf(aszValue[9], 256, "%d/%d", bv::PackedHigh(uMagic), bv::PackedLow(uMagic));
-    std::snprintf(aszValue[10], 256, "%d", bat::U16(item, 5));
+    std::snprintf(aszValue[10], 256, "%d", bv::MagicDefence(item));
     std::snprintf(aszValue[11], 256, "%d", bv::PackedLow(uDefence));
     std::snprintf(aszValue[12], 256, "%d", bv::Luck(item));
     std::snprintf(aszValue[bat::kAgilityFirst], 256, "%d", bat::Agility(item));

@@ -44,14 +44,6 @@ void SetText(CJxCtrl& ctrl, const char* pszFormat, int a, int b) {
     ctrl.SetWindowTextA(szText);
 }
 
-// The numbers of the creature attribute message the cards show.
-int AttackFirst(const CItem& item) { return static_cast<int>(item.GetBstAttr(1) & 0xFFFF); }
-int AttackSecond(const CItem& item) { return static_cast<int>(item.GetBstAttr(0) & 0xFFFF); }
-int Defence(const CItem& item) { return static_cast<short>(item.GetBstAttr(4) & 0xFFFF); }
-int MagicFirst(const CItem& item) { return static_cast<int>(item.GetBstAttr(3)); }
-int MagicSecond(const CItem& item) { return static_cast<int>(item.GetBstAttr(2) & 0xFFFF); }
-int MagicDefence(const CItem& item) { return static_cast<int>(item.GetBstAttr(5) & 0xFFFF); }
-
 RECT Rect(const CJxBaseWindow& wnd) {
     RECT rc{0, 0, 0, 0};
     wnd.GetWindowRect(&rc);
@@ -280,10 +272,10 @@ void CDlgBestionCardBase::FillShared(const CItem& item) {
     m_barExp.ResetValue(0, 100);
     m_barExp.m_nValue = ExperiencePercent(item);
     bc::SetText(m_staLife, "%d/%d", bestion::Life(item), bestion::Value(item, bestion::ATTR_MAX_LIFE));
-    bc::SetText(m_staAttack, "%d/%d", bc::AttackFirst(item), bc::AttackSecond(item));
-    bc::SetText(m_staDefence, "%d", bc::Defence(item));
-    bc::SetText(m_staMagicAttack, "%d/%d", bc::MagicFirst(item), bc::MagicSecond(item));
-    bc::SetText(m_staMagicDefence, "%d", bc::MagicDefence(item));
+    bc::SetText(m_staAttack, "%d/%d", bestion::AttackFirst(item), bestion::AttackSecond(item));
+    bc::SetText(m_staDefence, "%d", bestion::Defence(item));
+    bc::SetText(m_staMagicAttack, "%d/%d", bestion::MagicFirst(item), bestion::MagicSecond(item));
+    bc::SetText(m_staMagicDefence, "%d", bestion::MagicDefence(item));
     char szDescribe[bc::kDescribeSize] = "";
     item.GetPetDescribe(m_nDescribeKind, szDescribe);
     szDescribe[bc::kDescribeSize - 1] = '\0';

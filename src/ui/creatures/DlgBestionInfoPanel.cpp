@@ -376,16 +376,15 @@ void CDlgBestionAttribCard::FillAttributes() {
     FormatGameText(aszValue[1], sizeof aszValue[1], GameText(140047), {Rebirths(item)});
     std::snprintf(aszValue[2], sizeof aszValue[2], "%d/%d", Life(item), Value(item, ATTR_MAX_LIFE));
     std::snprintf(aszValue[3], sizeof aszValue[3], "%d", ExtValue(item, ATTR_INIT_LIFE));
-    std::snprintf(aszValue[4], sizeof aszValue[4], "%d/%d", Value(item, ATTR_ATTACK_2), Value(item, ATTR_ATTACK_1));
+    std::snprintf(aszValue[4], sizeof aszValue[4], "%d/%d", AttackFirst(item), AttackSecond(item));
     const unsigned nAttack = Packed(item, ATTR_INIT_ATTACK), nMagic = Packed(item, ATTR_INIT_MAGIC);
     const unsigned nDefence = Packed(item, ATTR_INIT_DEFENCE);
     std::snprintf(aszValue[5], sizeof aszValue[5], "%d/%d", PackedHigh(nAttack), PackedLow(nAttack));
-    std::snprintf(aszValue[6], sizeof aszValue[6], "%d", static_cast<short>(Value(item, ATTR_DEFENCE)));
+    std::snprintf(aszValue[6], sizeof aszValue[6], "%d", Defence(item));
     std::snprintf(aszValue[7], sizeof aszValue[7], "%d", PackedHigh(nDefence));
-    std::snprintf(aszValue[8], sizeof aszValue[8], "%d/%d", Value(item, ATTR_MAGIC_ATTACK),
-                  Value(item, ATTR_MAGIC_ATTACK_2));
+    std::snprintf(aszValue[8], sizeof aszValue[8], "%d/%d", MagicFirst(item), MagicSecond(item));
     std::snprintf(aszValue[9], sizeof aszValue[9], "%d/%d", PackedHigh(nMagic), PackedLow(nMagic));
-    std::snprintf(aszValue[10], sizeof aszValue[10], "%d", Value(item, ATTR_MAGIC_DEFENCE));
+    std::snprintf(aszValue[10], sizeof aszValue[10], "%d", MagicDefence(item));
     std::snprintf(aszValue[11], sizeof aszValue[11], "%d", PackedLow(nDefence));
     std::snprintf(aszValue[12], sizeof aszValue[12], "%d", Luck(item));
     for (int i = 0; i < VALUES; ++i) {

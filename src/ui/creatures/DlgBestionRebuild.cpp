@@ -234,10 +234,10 @@ BOOL CDlgBestionRebuild::Show() {
         const int anValue[VALUES] = {bestion::Level(*pItem),
                                      0,
                                      bestion::Life(*pItem),
-                                     static_cast<int>(static_cast<WORD>(bestion::Value(*pItem, bestion::ATTR_ATTACK_1))),
-                                     static_cast<short>(bestion::Value(*pItem, bestion::ATTR_DEFENCE)),
-                                     static_cast<int>(static_cast<WORD>(bestion::Value(*pItem, bestion::ATTR_MAGIC_ATTACK))),
-                                     static_cast<int>(static_cast<WORD>(bestion::Value(*pItem, bestion::ATTR_MAGIC_DEFENCE)))};
+                                     bestion::AttackFirst(*pItem),
+                                     bestion::Defence(*pItem),
+                                     bestion::MagicFirst(*pItem) & 0xFFFF,
+                                     bestion::MagicDefence(*pItem)};
         for (int v = 0; v < VALUES; ++v) {
             if (v == 1)
                 SafeStrCopy(szText, sizeof szText, GameText(50200 + pItem->m_ucGrade));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/data/DataAni.h"
@@ -12,6 +13,7 @@
 #include "tests/src/ui/creatures/BestionMainFixture.h"
 #include "tests/support/AniPainterRecorder.h"
 #include "tests/support/TextTrace.h"
+#include "ui/creatures/DlgTotemRegister.h"
 
 namespace bestion_main_test {
 
@@ -51,6 +53,100 @@ TEST_F(BestionMainShow, TheThirdPageHasABackgroundOfItsOwn) {
         const bool bThird = nPage == 2;
         EXPECT_EQ(recorder.DrawsOf(Picture("PetMainBG3")).size(), bThird ? 1u : 0u);
         EXPECT_EQ(recorder.DrawsOf(Picture("PetMainBG1")).size(), bThird ? 0u : 1u);
+    }
+}
+
+// The pictures drawn at a control's place, as rectangles on the screen (a
+// draw without a size has the size of its source).
+std::vector<RECT> DrawnAt(const testkit::AniPainterRecorder& recorder, const RECT& rcCtrl) {
+    std::vector<RECT> out;
+    for (const platform::data::CFrameDraw& d : recorder.Draws()) {
+        if (d.x != rcCtrl.left || d.y != rcCtrl.top) continue;
+        const int w = d.width > 0 ? d.width : d.source.right - d.source.left;
+        const int h = d.height > 0 ? d.height : d.source.bottom - d.source.top;
+        out.push_back(RECT{d.x, d.y, d.x + w, d.y + h});
+    }
+    return out;
+}
+
+bool Overlap(const RECT& a, const RECT& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+// In the sample client the view tabs and page buttons draw inside their own
+// places: none covers its neighbour or the page text; the detail panel's
+// turn buttons keep off the model frame.
+TEST_F(BestionMainShow, TabsPageButtonsAndTurnButtonsDrawInsideTheirPlaces) {
+    GiveMany(5);
+    Open();
+    const int kRow[] = {CDlgBestionMain::IDC_DETAIL, CDlgBestionMain::IDC_SKILL,  CDlgBestionMain::IDC_ALBUM,
+                        CDlgBestionMain::IDC_COUNSELLOR, CDlgBestionMain::IDC_DISCARD, CDlgBestionMain::IDC_PAGE_PREV,
+                        CDlgBestionMain::IDC_PAGE_NEXT};
+    testkit::AniPainterRecorder recorder;
+    kit.RunFrames(1);
+    std::vector<RECT> vecPlaces;
+    for (int nId : kRow) {
+        ASSERT_TRUE(Shown(nId)) << nId;
+        RECT rc;
+        Ctrl(nId).GetWindowRect(&rc);
+        vecPlaces.push_back(rc);
+    }
+    RECT rcText;
+    Ctrl(CDlgBestionMain::IDC_PAGE_TEXT).GetWindowRect(&rcText);
+    vecPlaces.push_back(rcText);
+    for (size_t i = 0; i + 1 < vecPlaces.size(); ++i) {
+        const std::vector<RECT> drawn = DrawnAt(recorder, vecPlaces[i]);
+        ASSERT_FALSE(drawn.empty()) << kRow[i];
+        for (const RECT& d : drawn) {
+            for (size_t k = 0; k < vecPlaces.size(); ++k) {
+                if (k == i) continue;
+                EXPECT_FALSE(Overlap(d, vecPlaces[k])) << kRow[i] << " over " << (k < 7 ? kRow[k] : 2332);
+            }
+        }
+    }
+
+    kit.ClickCtrl(Main(), CDlgBestionMain::IDC_DETAIL);
+    recorder.Clear();
+    kit.RunFrames(1);
+    CDlgBestionMenu& menu = Main().m_dlgMenu;
+    RECT rcModel;
+    menu.GetCtrl(CDlgBestionMenu::IDC_MODEL)->GetWindowRect(&rcModel);
+    for (int nId : {CDlgBestionMenu::IDC_TURN_LEFT, CDlgBestionMenu::IDC_TURN_RIGHT}) {
+        RECT rc;
+        menu.GetCtrl(nId)->GetWindowRect(&rc);
+        const std::vector<RECT> drawn = DrawnAt(recorder, rc);
+        ASSERT_FALSE(drawn.empty()) << nId;
+        for (const RECT& d : drawn) EXPECT_FALSE(Overlap(d, rcModel)) << nId;
+    }
+}
+
+// The keepers' panels and the hatching window that open with the window stand
+// in its right half: clear of its rows, its egg panel and the mini-map's
+// corner, and inside the window's own width.
+TEST_F(BestionMainShow, TheKeepersPanelsStandClearOfTheRowsAndTheEggPanel) {
+    GiveMany(4);
+    Open();
+    RECT rcMain, rcBrood;
+    Main().GetWindowRect(&rcMain);
+    Main().m_dlgBrood.GetWindowRect(&rcBrood);
+    std::vector<RECT> vecKept{rcBrood};
+    for (int nRow = 0; nRow < CDlgBestionMain::ROWS; ++nRow) {
+        RECT rc;
+        Ctrl(CDlgBestionMain::s_idRowBg[nRow]).GetWindowRect(&rc);
+        vecKept.push_back(rc);
+    }
+    const std::pair<const char*, CJxDialog*> kPanels[] = {
+        {"rebuild", &GetDlgBestionRebuild()},     {"calcine", &GetDlgBestionCalcine()},
+        {"star query", &GetDlgBestionStarQuery()}, {"purchase platform", &GetDlgBestionBuyPlatform()},
+        {"totem registration", &GetDlgTotemRegister()}, {"keeper's store", &GetDlgStoreCheckIn()},
+        {"batch hatching", &GetDlgBatchHatch()}};
+    for (const auto& [pszName, pPanel] : kPanels) {
+        RECT rc;
+        pPanel->GetWindowRect(&rc);
+        for (const RECT& rcKept : vecKept) EXPECT_FALSE(Overlap(rc, rcKept)) << pszName;
+        EXPECT_GE(rc.left, rcMain.left) << pszName;
+        EXPECT_LE(rc.right, rcMain.right) << pszName;
+        EXPECT_LE(rc.bottom, rcMain.bottom) << pszName;
     }
 }
 

@@ -286,6 +286,24 @@ TEST_F(InfoPanelTest, StarsLevelIntimacyCrystalsAndTalents) {
     EXPECT_FALSE(grid.IsGridUsed(4));
 }
 
+// The card reads each fighting value from its own attribute number, as the
+// bestion window's attribute page does: attack and magic attack low first.
+TEST_F(InfoPanelTest, TheCardShowsEachFightingValueFromItsOwnAttribute) {
+    kit.Command(875, 1);
+    g_objHero.SetOpenStoreKind(kStoreKind);
+    CItem* pItem = StoreCreature(724, 10700013);
+    for (const auto& [nAttr, nValue] : std::vector<std::pair<int, unsigned>>{
+             {0, 180}, {1, 140}, {2, 150}, {3, 120}, {4, 95}, {5, 88}, {26, 1523}, {27, 1218}, {28, 812}})
+        pItem->SetBstAttr(nAttr, nValue);
+    g_objHero.GetItemValues().dwStoreValue = 10;
+    ShowDetails(pItem);
+    ASSERT_TRUE(Card().IsWindowVisible());
+    const std::pair<int, const char*> kShown[] = {{1546, "140/180"}, {1547, "15/23"}, {1548, "95"}, {1549, "8"},
+                                                  {1550, "120/150"}, {1551, "12/18"}, {1552, "88"}, {1553, "12"}};
+    for (const auto& [nCtrl, pszText] : kShown)
+        EXPECT_EQ(Card().GetCtrl(nCtrl)->GetWindowTextString(), pszText) << nCtrl;
+}
+
 TEST_F(InfoPanelTest, TurningLeftRunsDownToMinus357AndBackToZero) {
     kit.Command(875, 1);
     g_objHero.SetOpenStoreKind(kStoreKind);

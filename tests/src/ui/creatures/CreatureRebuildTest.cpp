@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "chat/ChatMsgManager.h"
@@ -41,7 +42,10 @@ protected:
         m_pItem->SetName("Ember Fox");
         m_pItem->SetBstAttr(bestion::ATTR_LEVEL, 80);
         m_pItem->SetBstAttr(bestion::ATTR_LIFE, 900);
-        m_pItem->SetBstAttr(bestion::ATTR_ATTACK_1, 120);
+        // The attribute message's numbers: 1 and 0 attack, 4 defence, 3 and 2
+        // magic attack, 5 magic defence.
+        for (const auto& [nAttr, nValue] : {std::pair<int, unsigned>{1, 120}, {0, 150}, {4, 64}, {3, 88}, {2, 110}, {5, 40}})
+            m_pItem->SetBstAttr(nAttr, nValue);
         m_pItem->m_ucGrade = 2;
         m_pPet = roles.CallOut(kRole, kCreature);
         g_objHero.SetInteractRoleId(kKeeper, 0);
@@ -115,7 +119,10 @@ TEST_F(CreatureRebuildTest, TheKeepersRequestOpensItWithTheCreaturePanelAndTheCa
     EXPECT_EQ(Text(Dlg::kValueId[0]), "80");
     EXPECT_EQ(Text(Dlg::kValueId[1]), "Fine");
     EXPECT_EQ(Text(Dlg::kValueId[2]), "900");
-    EXPECT_EQ(Text(Dlg::kValueId[3]), "120");
+    EXPECT_EQ(Text(Dlg::kValueId[3]), "120") << "attack, first number";
+    EXPECT_EQ(Text(Dlg::kValueId[4]), "64") << "defence";
+    EXPECT_EQ(Text(Dlg::kValueId[5]), "88") << "magic attack, first number";
+    EXPECT_EQ(Text(Dlg::kValueId[6]), "40") << "magic defence";
     // A second creature carried now is not taken.
     Window().SetItem(kCreature + 1);
     EXPECT_EQ(Window().GetItemId(), kCreature);

@@ -1,5 +1,6 @@
 // Gallery rows of the creature depot, egg, hosting, score and talent windows.
 #include <cstring>
+#include <utility>
 
 #include "base/PostCmd.h"
 #include "creatures/Pet.h"
@@ -29,10 +30,16 @@ CItem* Stored(DWORD idItem, DWORD idType, const char* pszName, int nLevel, int n
     pItem->SetBstAttr(23, idItem * 7 % 100000);
     pItem->SetBstAttr(25, static_cast<unsigned>(nScore));
     pItem->SetBstAttr(26, 1234);
-    pItem->SetBstAttr(27, 2211);
+    pItem->SetBstAttr(27, 1122);
     pItem->SetBstAttr(28, 1510);
     pItem->SetBstAttr(29, 320);
-    for (int a : {1, 2, 3, 4, 5, 0}) pItem->SetBstAttr(a, static_cast<unsigned>(40 + a * 7));
+    // The fighting values grow with the level: at 57 attack 120 to 150,
+    // defence 75, magic attack 60 to 80, magic defence 40.
+    const unsigned uLevel = static_cast<unsigned>(nLevel);
+    for (const auto& [nAttr, uValue] :
+         {std::pair<int, unsigned>{1, 2 * uLevel + 6}, {0, 2 * uLevel + 36}, {4, uLevel + 18}, {3, uLevel + 3},
+          {2, uLevel + 23}, {5, 2 * uLevel / 3 + 2}})
+        pItem->SetBstAttr(nAttr, uValue);
     pItem->m_ucTalent[0] = 3;
     pItem->m_ucTalent[1] = 7;
     g_objHero.AddStoreItem(pItem, 50);
@@ -71,11 +78,19 @@ GALLERY_ROW(CDlgBestionData, "the first depot tab of the creature windows: five 
     return &depot;
 }
 
-GALLERY_ROW(CDlgBestionInfoPanel, "the depot's details tab for its first creature: the card and the attributes beside it") {
+GALLERY_ROW(CDlgBestionInfoPanel, "the depot's details tab stepped on to its third creature: a wild one, locked and a totem") {
     CDlgBestionData& depot = cdr::OpenDepot(kit);
+    CItem* pBoar = g_objHero.GetStorageItem(503, 50);
+    pBoar->SetBstAttr(45, 10);
+    pBoar->GetPetInfo()->dwTotem = 1;
+    pBoar->GetPetInfo()->usBits = 2;
     kit.ClickCtrl(depot, CDlgBestionData::IDC_TAB_DETAIL);
+    for (int n = 0; n < 2; ++n) {
+        kit.RunFrames(1);
+        kit.ClickCtrl(depot, CDlgBestionData::IDC_NEXT);
+    }
     kit.RunFrames(2);
-    return &depot;
+    return &depot.m_dlgAttrib;
 }
 
 GALLERY_ROW(CDlgBestionAttribCard, "the depot's details tab: the first creature's attribute card") {

@@ -1,5 +1,7 @@
 // Gallery rows of the batch hatching window, its number pad and the guide
 // effect tip.
+#include <tuple>
+
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "shell/MProcessManager.h"
@@ -16,6 +18,11 @@ namespace creature_egg_rows {
 // eggs compared: two better, one worse, one counting down, one offered.
 CDlgBatchHatch& OpenHatch(testkit::GalleryKit& kit) {
     CHero& hero = g_objHero;
+    // The main creature is in the bag before the keeper opens the store, so the
+    // creature window that opens with it lists it.
+    CItem* pMain = testkit::PutBestion(6100, 10700013, "Ember Fox", 1);
+    pMain->SetBstAttr(10, 57);
+    pMain->SetBstAttr(29, 20);
     hero.m_nStoreLimitValue = 3;
     kit.Command(1416, 45);
     const struct {
@@ -34,8 +41,6 @@ CDlgBatchHatch& OpenHatch(testkit::GalleryKit& kit) {
         if (e.nSeconds) pEgg->SetSecondsLeft(e.nSeconds);
         hero.AddStoreItem(pEgg, CDlgBatchHatch::STORE_KIND);
     }
-    CItem* pMain = testkit::PutBestion(6100, 10700013, "Ember Fox", 1);
-    pMain->SetBstAttr(29, 20);
     kit.Command(351, 6100);
     kit.Command(1015, 0);
     CDlgBatchHatch& hatch = GetDlgBatchHatch();
@@ -61,12 +66,12 @@ GALLERY_ROW(CDlgBatchHatch, "an egg keeper's store of 45 places: the main creatu
     return &hatch;
 }
 
-GALLERY_ROW(CDlgHatchNumPad, "the hatching window's number pad opened over the grid, the card number half typed") {
+GALLERY_ROW(CDlgHatchNumPad, "the hatching window's number pad opened in its corner, the card number half typed") {
     CDlgBatchHatch& hatch = cer::OpenHatch(kit);
     kit.ClickCtrl(hatch, CDlgBatchHatch::IDC_NUM_PAD);
     for (int d : {4, 0, 7}) kit.ClickCtrl(hatch.m_dlgNumPad, CDlgHatchNumPad::IDC_DIGIT0 + d);
     kit.RunFrames(2);
-    return &hatch;
+    return &hatch.m_dlgNumPad;
 }
 
 GALLERY_ROW(CDlgGuideEffectTip, "the guide tip of a level 40 hero with guide points in stock, its effect on the guide button") {
@@ -92,6 +97,15 @@ GALLERY_ROW(CDlgBestionBrood, "the bestion window's egg panel: two brooding eggs
         h.ClearPackages();
         h.SetOwnStoreLimit(0);
     });
+    // The hero's two creatures are listed beside the egg panel.
+    for (const auto& [idItem, pszName, uLevel] :
+         {std::tuple<DWORD, const char*, unsigned>{6211, "Ember Fox", 57}, {6212, "Reed Heron", 34}}) {
+        CItem* pItem = testkit::PutBestion(idItem, 10700010, pszName, 1);
+        pItem->SetName(pszName);
+        pItem->SetBstAttr(6, 700);
+        pItem->SetBstAttr(7, 1000);
+        pItem->SetBstAttr(10, uLevel);
+    }
     GetDlgMain().OnBtnPet();
     // The brooding eggs count down from their receipt: an hour and an hour
     // and a minute left (an egg without a countdown has hatched, and the

@@ -66,7 +66,9 @@ GALLERY_ROW(CDlgBestionSellConfirm, "another player's offer of 1,234,567 for a c
 
 GALLERY_ROW(CDlgBestionBuyPlatform, "the purchase-request platform's publishing page with a called-out creature dropped on it") {
     CHero& hero = g_objHero;
-    testkit::PutBestion(6403, 10700013, "Fox", 1)->SetPetName("Ember Fox");
+    CItem* pFox = testkit::PutBestion(6403, 10700013, "Fox", 1);
+    pFox->SetPetName("Ember Fox");
+    pFox->SetBstAttr(10, 57);
     CPet* pPet = new CPet;
     pPet->SetID(2000006403u);
     pPet->SetItemId(6403);

@@ -206,15 +206,16 @@ Card& ShowCard(testkit::GalleryKit& kit, Card& card) {
 
 GALLERY_ROW(CDlgBestionDetail, "the detail card of a locked, ranked star bestion reborn once") {
     CItem* pItem = GalleryBestion(981, "Ember Fox", 57, 12345, false, 10700015);
-    for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 240 + 30 * nAttr);
-    pItem->SetBstAttr(2, 180);
-    pItem->SetBstAttr(3, 210);
+    // Attack 240 to 270, magic attack 180 to 210: the first number is the low one.
+    for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 270 - 30 * nAttr);
+    pItem->SetBstAttr(2, 210);
+    pItem->SetBstAttr(3, 180);
     pItem->SetBstAttr(4, 160);
     pItem->SetBstAttr(5, 150);
     pItem->SetBstAttr(12, 1);
     pItem->SetBstAttr(20, 1);
     pItem->SetBstAttr(23, 3306);
-    pItem->SetBstAttr(26, 4538);
+    pItem->SetBstAttr(26, 3845);
     pItem->SetBstAttr(27, 3941);
     pItem->SetBstAttr(28, 3634);
     pItem->SetBstAttr(29, 58);
@@ -225,14 +226,14 @@ GALLERY_ROW(CDlgBestionDetail, "the detail card of a locked, ranked star bestion
 
 GALLERY_ROW(CDlgBestionBrief, "the brief card of a common bestion with no identity card") {
     CItem* pItem = GalleryBestion(982, "Reed Heron", 23, 400, false, 10700010);
-    for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 90 + 12 * nAttr);
-    pItem->SetBstAttr(2, 64);
-    pItem->SetBstAttr(3, 77);
+    for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 102 - 12 * nAttr);
+    pItem->SetBstAttr(2, 77);
+    pItem->SetBstAttr(3, 64);
     pItem->SetBstAttr(4, 58);
     pItem->SetBstAttr(5, 51);
     pItem->SetBstAttr(8, 60);
     pItem->SetBstAttr(12, 3);
-    pItem->SetBstAttr(26, 2218);
+    pItem->SetBstAttr(26, 1822);
     pItem->SetBstAttr(27, 1520);
     pItem->SetBstAttr(28, 1916);
     pItem->SetBstAttr(29, 31);
@@ -290,14 +291,18 @@ GALLERY_ROW(CDlgBestionAlbum, "the album command, the butterflies chosen: page 1
     return &album;
 }
 
-GALLERY_ROW(CDlgStoreCheckIn, "a keeper's egg store holding two eggs, one bag item dropped on it") {
+GALLERY_ROW(CDlgStoreCheckIn, "a keeper's egg store holding two eggs, one bag item dropped on it; the hero's two creatures beside") {
+    GalleryBestion(8621, "Ember Fox", 57, 12345, false);
+    GalleryBestion(8622, "Reed Heron", 34, 4000, false, 10700010);
     kit.AddPlayer(70001, "Keeper");
     GetDlgMain().OpenBestionFace(70001, 40);
     for (DWORD id : {8601u, 8602u}) g_objHero.AddStoreItem(new CItem(id, 10800013), 40);
     testkit::PutInPackage(8611, 10800013, 0);
     kit.AtEnd([] {
         GetDlgStoreCheckIn().ShowWindow(SW_HIDE);
+        GetDlgBestionMain().ShowWindow(SW_HIDE);
         g_objHero.ClearStorage(-1);
+        ForgetBestions();
         if (CItemPackage* pPackage = g_objHero.GetPackage(0)) pPackage->Clear(TRUE);
     });
     kit.Command(1015);

@@ -1,4 +1,6 @@
 // Gallery rows of the rebirth windows and of the keepers' creature services.
+#include <utility>
+
 #include "creatures/RebornBestionItem.h"
 #include "hero/BestionRebornSelect.h"
 #include "hero/Hero.h"
@@ -235,10 +237,9 @@ void CarryToService(testkit::GalleryKit& kit, DWORD dwOpen, CJxDialog& dlg, int 
     pItem->SetName("Ember Fox");
     pItem->SetBstAttr(10, 80);
     pItem->SetBstAttr(6, 900);
-    pItem->SetBstAttr(1, 120);
-    pItem->SetBstAttr(5, 64);
-    pItem->SetBstAttr(3, 88);
-    pItem->SetBstAttr(0, 40);
+    // Attack 120 to 150, defence 64, magic attack 88 to 110, magic defence 40.
+    for (const auto& [nAttr, nValue] : {std::pair<int, unsigned>{1, 120}, {0, 150}, {4, 64}, {3, 88}, {2, 110}, {5, 40}})
+        pItem->SetBstAttr(nAttr, nValue);
     pItem->m_ucGrade = 2;
     pItem->m_ucTalent[0] = 5;
     pItem->m_ucTalent[1] = 9;
@@ -278,11 +279,11 @@ GALLERY_ROW(CDlgBestionRebuild, "the keeper's rebuild: a creature carried onto t
     return &rebuild;
 }
 
-GALLERY_ROW(CDlgBestionCalcine, "the keeper's calcine: a creature carried onto the portrait, a talent and a skill marked") {
+GALLERY_ROW(CDlgBestionCalcine, "the keeper's calcine: a creature carried onto the portrait, a talent and its open skill cell marked") {
     CDlgBestionCalcine& calcine = GetDlgBestionCalcine();
     CarryToService(kit, 1169, calcine, CDlgBestionCalcine::IDC_PORTRAIT);
     kit.ClickCtrlCell(calcine, CDlgBestionCalcine::IDC_TALENTS, 0);
-    kit.ClickCtrlCell(calcine, CDlgBestionCalcine::IDC_SKILLS, 1);
+    kit.ClickCtrlCell(calcine, CDlgBestionCalcine::IDC_SKILLS, 0);
     kit.RunFrames(2);
     return &calcine;
 }

@@ -19,7 +19,13 @@ constexpr DWORD kItem = 6301;
 
 CItem* FiveStarCreature(testkit::GalleryKit& kit) {
     CItem* pItem = testkit::PutBestion(kItem, 10700013, "Ember Fox");
+    pItem->SetName("Ember Fox");
     pItem->SetGrade(6200);
+    // The creature's own values agree with its grade: level 57, six stars.
+    pItem->SetBstAttr(6, 800);
+    pItem->SetBstAttr(7, 1000);
+    pItem->SetBstAttr(10, 57);
+    pItem->SetBstAttr(25, 6200);
     kit.AtEnd([] {
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     });
