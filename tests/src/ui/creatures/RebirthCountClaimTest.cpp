@@ -215,8 +215,8 @@ TEST_F(RebirthCountClaimTest, RefusedClaimsSayWhyAndSendNothing) {
         DWORD dwState;
         const char* pszLine;
     } kCases[] = {
-        {0, 10, 500, 7, "This bestion cannot take rebirth counts now."},
-        {30, 10, 500, 0, "This bestion has taken all its counts for today."},
+        {0, 10, 500, 7, "This creature cannot take rebirth counts now."},
+        {30, 10, 500, 0, "This creature has taken all its counts for today."},
         {0, 0, 500, 0, "Fox50 has reached its rebirth cap."},
         {0, 10, 99, 0, "You have no rebirth counts to hand out."},
     };
