@@ -291,8 +291,8 @@ GALLERY_ROW(CDlgBestionCalcine, "the keeper's calcine: a creature carried onto t
 GALLERY_ROW(CDlgBestionFusionSuccess, "a fusion's report with details: the bonus line, three gains, the verdict") {
     g_objHero.SetLevel(50);
     testkit::RebornCreature c{991};
-    c.nGrade = 4500;
-    c.pszName = "Ember Fox";
+    c.nGrade = 42000;
+    c.pszName = "Dusk Fox";
     CItem* pItem = testkit::PutRebornCreature(c);
     CCreatureRecord record{};
     record.dwKey1 = 42000;
