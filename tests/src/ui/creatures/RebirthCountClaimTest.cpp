@@ -262,4 +262,21 @@ TEST_F(RebirthCountClaimTest, TheServersAnswerRefreshesAndMarksTheClaimedRow) {
     EXPECT_EQ(Window().GetHoverItemId(), 766u);
 }
 
+TEST_F(RebirthCountClaimTest, AHeadShowsItsCreatureAndTellsTheMainWindowWhenThePointerIsOnIt) {
+    Creature(770);
+    Creature(771, 0, 10, 1);  // blocked: its icon is not lit
+    Open();
+    for (int r : {0, 1}) {
+        const CKvImage* pHead = dynamic_cast<const CKvImage*>(Window().GetCtrl(Dlg::kHeadId[r]));
+        ASSERT_NE(pHead, nullptr);
+        EXPECT_EQ(pHead->GetIconKind(), 9) << "the creature icon of row " << r;
+        EXPECT_EQ(pHead->GetIconData2(), kType);
+        EXPECT_EQ(pHead->GetKindValue(), Dlg::KIND_VALUE);
+    }
+    testkit::NewCommands commands(kit);
+    commands();
+    kit.MoveToCtrl(Window(), Dlg::kHeadId[0]);
+    EXPECT_EQ(commands.DataOf(11), (std::vector<DWORD>{static_cast<DWORD>(Dlg::KIND_VALUE)}));
+}
+
 }  // namespace rebirth_claim_test
