@@ -408,10 +408,8 @@ void CDlgBestionRebornMain::DrawTransformTip() {
         m_objTip.AddSection(CMyPos{0, 0}, rm::kTipBack, rc.right - rc.left, 0, 1);
         m_objTip.AddRichText(GameText(170143), rm::kWhite, 0, rm::kTipSize);
         m_objTip.AddRichText(GameText(170144), rm::kWhite, 0, rm::kTipSize);
-        int nWidth = 0, nHeight = 0;
-        m_objTip.GetSectionSize(0, nWidth, nHeight);
         m_objTip.m_nPosX = rc.left;
-        m_objTip.m_nPosY = rc.bottom - nHeight;
+        m_objTip.m_nPosY = rc.top;
         m_objTip.Layout(FALSE);
         m_bTipShown = TRUE;
         return;
@@ -442,12 +440,10 @@ void CDlgBestionRebornMain::DrawTransformTip() {
         m_objTip.GetSectionSize(i, w, h);
         nTotal += w;
     }
-    int nFooterWidth = 0, nFooterHeight = 0;
-    m_objTip.GetSectionSize(m_objTip.GetSectionAmount() - 1, nFooterWidth, nFooterHeight);
-    // Centred on the label and rising from its bottom edge, over the
-    // panel's empty texts rather than its buttons.
+    // From the label's top edge, centred on it: the label is the preview
+    // area of the payment panel.
     m_objTip.m_nPosX = rc.left + ((rc.right - rc.left) - nTotal) / 2;
-    m_objTip.m_nPosY = rc.bottom - nColumns - nFooterHeight;
+    m_objTip.m_nPosY = rc.top;
     m_objTip.Layout(FALSE);
     m_bTipShown = TRUE;
 }

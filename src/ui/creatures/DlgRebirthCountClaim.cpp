@@ -20,6 +20,7 @@ constexpr DWORD kCaptionColour = 0xA5AAAD, kValueColour = 0xFF9600;
 constexpr DWORD kGoldCaptionColour = 0x000000, kGoldValueColour = 0xFFFFFF;
 constexpr DWORD kHeadColour = 0xC69608;
 constexpr const char* kPlainBack = "newptmb";
+constexpr int kCreatureIcon = 9;
 constexpr const char* kGoldBack = "xjbianban";
 constexpr const char* const kClaimEffect[CDlgRebirthCountClaim::ROWS] = {"petadd021", "petadd022", "petadd023",
                                                                           "petadd024", "petadd025"};
@@ -108,6 +109,8 @@ BOOL CDlgRebirthCountClaim::OnInitDialog() {
         m_staQualityCap[r].SetWindowTextA(GameText(140722));
         m_staRebirthCap[r].SetWindowTextA(GameText(161184));
         m_staTodayCap[r].SetWindowTextA(GameText(161185));
+        // The creature icon of the row's item, reporting the window's kind value.
+        m_imgHead[r].SetIconStyle(nullptr, rcc::kCreatureIcon, -1, nullptr);
         m_imgHead[r].SetKindValue(KIND_VALUE);
     }
     for (CJxCtrl* p : std::initializer_list<CJxCtrl*>{&m_staTitle, &m_staCount, &m_staPage, &m_btnPrev, &m_btnNext,

@@ -261,7 +261,8 @@ BOOL CDlgRebornSettle::Show() {
     DrawCompare();
     RECT rc{};
     m_imgHead.GetWindowRect(&rc);
-    m_objBubble.Show(rc.left, rc.top, 2, 1);
+    // The bubble opens to the head's left, clear of the picture.
+    m_objBubble.Show(rc.left, rc.top, 0, 1);
     DrawSkillTip();
     return TRUE;
 }

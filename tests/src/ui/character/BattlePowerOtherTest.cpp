@@ -202,7 +202,7 @@ TEST_F(BattlePowerOtherTest, TheViewedSourcesShowTheirSignsSharesAndCounsellorsW
     EXPECT_EQ(Text(Other::IDC_COUNSELLOR_TOTAL), "+2");
     EXPECT_EQ(Text(Other::s_aCounsellorName[0]), "Not appointed");
     EXPECT_EQ(Text(Other::s_aCounsellorValue[0]), "+0");
-    EXPECT_EQ(Text(Other::s_aCounsellorName[1]), "3 Stars");
+    EXPECT_EQ(Text(Other::s_aCounsellorName[1]), "3★");
     EXPECT_EQ(Text(Other::s_aCounsellorValue[1]), "+2");
     for (int nId : {2383, 2385, 2380, 2413, 5242, 2366, 2411}) {
         SCOPED_TRACE(nId);

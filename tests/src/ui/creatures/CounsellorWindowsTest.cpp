@@ -175,7 +175,7 @@ TEST_F(CounsellorTest, AHolderShowsItsStarTextByValueTypeAndGrade) {
         std::string strStar;
         bool bMark;
     } kCases[] = {
-        {10700013, 1, 2500, "2 Stars", true},
+        {10700013, 1, 2500, "2★", true},
         {10700013, 1, 35, pszStar35 ? pszStar35 : "", false},
         {10700010, 0, 2500, GameText(140001), false},
     };

@@ -53,7 +53,7 @@ TEST_F(RankQueryTest, EachRowShowsItsPlaceAndOnlyRankedRowsOfferTheirList) {
     ASSERT_TRUE(Query().IsWindowVisible());
     EXPECT_EQ(Text(CDlgBestionRankQuery::IDC_NAME), "Ember Fox");
     // The kind's name heads the window and each row is labelled by its attribute.
-    EXPECT_EQ(Text(CDlgBestionRankQuery::IDC_TITLE), "Rankings of the Ember fox");
+    EXPECT_EQ(Text(CDlgBestionRankQuery::IDC_TITLE), "Rankings of the Ember Fox");
     EXPECT_EQ(Text(CDlgBestionRankQuery::kLabelId[0]), "Star score");
     EXPECT_EQ(Text(CDlgBestionRankQuery::kLabelId[2]), "Initial life");
     EXPECT_EQ(Text(CDlgBestionRankQuery::kLabelId[18]), "Agility growth");

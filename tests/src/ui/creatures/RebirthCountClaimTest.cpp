@@ -215,8 +215,8 @@ TEST_F(RebirthCountClaimTest, RefusedClaimsSayWhyAndSendNothing) {
         DWORD dwState;
         const char* pszLine;
     } kCases[] = {
-        {0, 10, 500, 7, "This bestion cannot take rebirth counts now."},
-        {30, 10, 500, 0, "This bestion has taken all its counts for today."},
+        {0, 10, 500, 7, "This creature cannot take rebirth counts now."},
+        {30, 10, 500, 0, "This creature has taken all its counts for today."},
         {0, 0, 500, 0, "Fox50 has reached its rebirth cap."},
         {0, 10, 99, 0, "You have no rebirth counts to hand out."},
     };
@@ -260,6 +260,23 @@ TEST_F(RebirthCountClaimTest, TheServersAnswerRefreshesAndMarksTheClaimedRow) {
     // The hover tip of a head picture names its creature.
     kit.MoveToCtrl(Window(), Dlg::kHeadId[1]);
     EXPECT_EQ(Window().GetHoverItemId(), 766u);
+}
+
+TEST_F(RebirthCountClaimTest, AHeadShowsItsCreatureAndTellsTheMainWindowWhenThePointerIsOnIt) {
+    Creature(770);
+    Creature(771, 0, 10, 1);  // blocked: its icon is not lit
+    Open();
+    for (int r : {0, 1}) {
+        const CKvImage* pHead = dynamic_cast<const CKvImage*>(Window().GetCtrl(Dlg::kHeadId[r]));
+        ASSERT_NE(pHead, nullptr);
+        EXPECT_EQ(pHead->GetIconKind(), 9) << "the creature icon of row " << r;
+        EXPECT_EQ(pHead->GetIconData2(), kType);
+        EXPECT_EQ(pHead->GetKindValue(), Dlg::KIND_VALUE);
+    }
+    testkit::NewCommands commands(kit);
+    commands();
+    kit.MoveToCtrl(Window(), Dlg::kHeadId[0]);
+    EXPECT_EQ(commands.DataOf(11), (std::vector<DWORD>{static_cast<DWORD>(Dlg::KIND_VALUE)}));
 }
 
 }  // namespace rebirth_claim_test

@@ -99,12 +99,34 @@ TEST_F(RebornMainTest, TheServersRequestOpensItOnItsSlotsWithTheFirstStepsTip) {
         if (bTenStars) continue;
         CTipBox& tip = Main().TransformTip();
         ASSERT_EQ(tip.GetSectionAmount(), 1);
+        RECT rc{};
+        Main().m_dlgPay.TipLabel().GetWindowRect(&rc);
+        EXPECT_EQ(tip.m_nPosX, rc.left);
+        EXPECT_EQ(tip.m_nPosY, rc.top);
         const auto& lines = tip.GetSection(0).vecText;
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].strText, GameText(170143));
         EXPECT_EQ(lines[1].strText, GameText(170144));
     }
     g_objHero.DelFlag(26);
+}
+
+TEST_F(RebornMainTest, TheTransformTipStandsFromThePaymentLabelsTopCentredOnIt) {
+    OpenWithMainAndDeputy(831, 832);
+    kit.RunFrames(1);
+    ASSERT_TRUE(Main().IsTransformTipShown());
+    RECT rc{};
+    Main().m_dlgPay.TipLabel().GetWindowRect(&rc);
+    CTipBox& tip = Main().TransformTip();
+    ASSERT_GE(tip.GetSectionAmount(), 2);
+    int nColumns = 0;
+    for (int i = 0; i + 1 < tip.GetSectionAmount(); ++i) {
+        int w = 0, h = 0;
+        tip.GetSectionSize(i, w, h);
+        nColumns += w;
+    }
+    EXPECT_EQ(tip.m_nPosY, rc.top);
+    EXPECT_EQ(tip.m_nPosX, rc.left + (rc.right - rc.left - nColumns) / 2);
 }
 
 TEST_F(RebornMainTest, MainCandidatesSortByScoreThenTypeThenLevelAndKeepRefusedOnes) {

@@ -105,7 +105,8 @@ GALLERY_ROW(CDlgBestionSkillBook, "the Scholar's book button of the counsellor w
 GALLERY_ROW(CDlgBestionRankQuery, "the server's ranking answer for the creature window's creature: its places, ranked rows with their buttons") {
     CItem* pItem = testkit::PutBestion(6201, 10700013, "Ember Fox");
     pItem->SetName("Cinder");
-    const int kRanks[19] = {0, 12, 101, 5, 0, 44, 0, 3, 0, 77, 0, 0, 9, 0, 150, 0, 21, 0, 60};
+    // The first two rows are the star score's, both at place 12.
+    const int kRanks[19] = {12, 12, 101, 5, 0, 44, 0, 3, 0, 77, 0, 0, 9, 0, 150, 0, 21, 0, 60};
     for (int r = 0; r < 19; ++r) pItem->SetPetAttr(r, static_cast<WORD>(kRanks[r]));
     kit.AtEnd([] {
         GetDlgBestionRankQuery().ShowWindow(SW_HIDE);

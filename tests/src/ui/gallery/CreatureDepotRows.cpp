@@ -108,18 +108,16 @@ GALLERY_ROW(CDlgBestionSkill, "the depot's skills tab for a stored creature: thr
     return &depot;
 }
 
-GALLERY_ROW(CDlgBestionDepot, "the creature windows' depot tabs of a VIP 4 hero: the bag and five depots") {
+GALLERY_ROW(CDlgBestionDepot, "a VIP 4 hero's storage view (command 4211 with 0): the creature depot tabs beside the creature window") {
     g_objHero.SetVipLevel(4);
+    GetHeroDepot()->SetPartner(1000888, "Alt", TRUE, FALSE);
     kit.AtEnd([] {
         g_objHero.SetVipLevel(0);
-        GetDlgBestionDepot(1).ShowWindow(SW_HIDE);
+        GetHeroDepot()->SetPartner(0, "", FALSE, FALSE);
     });
-    CDlgBestionDepot& tabs = GetDlgBestionDepot(1);
-    tabs.SetMode(0);
-    tabs.ShowWindow(SW_SHOW);
-    tabs.MoveWindow(40, 120, 96, 300);  // where the creature windows put it (text 300046)
+    kit.Command(4211, 0);
     kit.RunFrames(2);
-    return &tabs;
+    return &GetDlgBestionDepot(1);
 }
 
 GALLERY_ROW(CDlgBestionView, "the hosting keeper's view: two hosted creatures, one an hour and two minutes from home") {

@@ -52,7 +52,7 @@ GALLERY_ROW(CDlgBestionSale, "a called-out creature dropped on the sale window a
 
 GALLERY_ROW(CDlgBestionSellConfirm, "another player's offer of 1,234,567 for a creature of the hero") {
     CItem* pItem = testkit::PutBestion(6402, 10700013, "Fox", 1, {{10, 36}, {25, 4200}});  // level 36, score 4200
-    pItem->SetPetName("Ember Fox");
+    pItem->SetPetName("Sable");
     kit.AtEnd([] {
         GetDlgBestionSellConfirm().ShowWindow(SW_HIDE);
         g_objHero.ClearPackages();

@@ -56,8 +56,8 @@ void PickUpBestion(testkit::GalleryKit& kit, int nIndex) {
 GALLERY_ROW(CDlgBestionFusion, "secondary attribute growth with both bestions dropped on the heads") {
     g_objHero.SetLevel(80);
     g_objHero.SetUserAttrib(39, 3);
-    GalleryBestion(911, "Ember Fox", 75, 3000, true);
-    GalleryBestion(912, "Reed Heron", 62, 50, true);
+    GalleryBestion(911, "Frost Fox", 75, 3000, true);
+    GalleryBestion(912, "Marsh Heron", 62, 0, true);
     kit.AtEnd([] {
         GetDlgBestionFusion().ShowWindow(SW_HIDE);
         ForgetBestions();

@@ -22,29 +22,42 @@ void ForgetRebornCreatures() {
     if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
 }
 
-}  // namespace
+// The hero's foxes, the same in every rebirth row: the main, Rust Fox, and
+// five of its kind; Young Fox is old enough to be a deputy, not a main.
+struct GalleryFox {
+    DWORD idItem;
+    const char* pszName;
+    int nGrade;   // stored score: thousandths of a star
+    DWORD dwLife; // first attribute
+    DWORD dwLevel;
+};
+constexpr GalleryFox kFoxes[] = {
+    {951, "Rust Fox", 4500, 10, 40}, {952, "Reed Fox", 3600, 30, 40}, {953, "Dune Fox", 3300, 35, 40},
+    {954, "Sand Fox", 3000, 45, 40}, {955, "Moss Fox", 2700, 40, 40}, {956, "Young Fox", 2400, 28, 25},
+};
+constexpr DWORD kMainFox = 951;
 
-namespace {
-
-// The server's rebirth request (command 1199) of a level-50 hero, a main
-// and two deputies put in.
-// The rebirth window with its main creature and the first nDeputies of two deputies put in.
-CDlgBestionRebornMain& OpenRebirth(testkit::GalleryKit& kit, int nDeputies = 2) {
+// The foxes into the creature bag, for a level-50 hero.
+void PutGalleryFoxes() {
     g_objHero.SetLevel(50);
-    testkit::RebornCreature main{951};
-    main.nGrade = 4500;
-    main.pszName = "Ember Fox";
-    testkit::PutRebornCreature(main);
-    for (DWORD id : {952u, 953u}) {
-        testkit::RebornCreature deputy{id};
-        deputy.dwA0 = 20 + id % 10 * 5;
-        deputy.pszName = "Reed Fox";
-        testkit::PutRebornCreature(deputy);
+    for (const GalleryFox& fox : kFoxes) {
+        testkit::RebornCreature c{fox.idItem};
+        c.nGrade = fox.nGrade;
+        c.dwA0 = fox.dwLife;
+        c.dwRebirth = fox.dwLevel;
+        c.pszName = fox.pszName;
+        testkit::PutRebornCreature(c);
     }
+}
+
+// The server's rebirth request (command 1199) with Rust Fox as the main and
+// the first nDeputies of Reed Fox and Dune Fox put in.
+CDlgBestionRebornMain& OpenRebirth(testkit::GalleryKit& kit, int nDeputies = 2) {
+    PutGalleryFoxes();
     kit.AtEnd(ForgetRebornCreatures);
     kit.Command(1199, 0);
     CDlgBestionRebornMain& main_ = GetDlgBestionRebornMain();
-    main_.SelectMain(951);
+    main_.SelectMain(kMainFox);
     if (nDeputies > 0) main_.TryAddDeputy(0, 952);
     if (nDeputies > 1) main_.TryAddDeputy(1, 953);
     kit.RunFrames(2);
@@ -69,36 +82,18 @@ GALLERY_ROW(CDlgRebornPay, "the rebirth window's payment panel for the main and 
     return &OpenRebirth(kit).m_dlgPay;
 }
 
-namespace {
-
-// Six creatures of the bag: two pages of cards, one of them refused.
-void PutGalleryCandidates() {
-    g_objHero.SetLevel(50);
-    const char* const kNames[] = {"Ember Fox", "Reed Fox", "Ash Fox", "Dune Fox", "Mist Fox", "Young Fox"};
-    for (int i = 0; i < 6; ++i) {
-        testkit::RebornCreature c{961 + static_cast<DWORD>(i)};
-        c.nGrade = 4000 - i * 300;
-        c.dwA0 = 10 + static_cast<DWORD>(i) * 5;
-        c.pszName = kNames[i];
-        if (i == 5) c.dwRebirth = 12;
-        testkit::PutRebornCreature(c);
-    }
-}
-
-}  // namespace
-
 GALLERY_ROW(CDlgRebornEchelon, "the server's rebirth request, a main chosen: the deputy cards") {
-    PutGalleryCandidates();
+    PutGalleryFoxes();
     kit.AtEnd(ForgetRebornCreatures);
     kit.Command(1199, 0);
     CDlgBestionRebornMain& main = GetDlgBestionRebornMain();
-    main.SelectMain(961);
+    main.SelectMain(kMainFox);
     kit.RunFrames(2);
     return &main.m_dlgEchelon;
 }
 
 GALLERY_ROW(CDlgRebornList, "the server's rebirth request, the cards' \"all\" button before a main is chosen") {
-    PutGalleryCandidates();
+    PutGalleryFoxes();
     kit.AtEnd(ForgetRebornCreatures);
     kit.Command(1199, 0);
     CDlgBestionRebornMain& main = GetDlgBestionRebornMain();
@@ -108,38 +103,44 @@ GALLERY_ROW(CDlgRebornList, "the server's rebirth request, the cards' \"all\" bu
 }
 
 GALLERY_ROW(CDlgRebornSettle, "the settlement the rebirth window shows once the transform's answer came") {
-    g_objHero.SetLevel(50);
-    testkit::RebornCreature c{971};
-    c.nGrade = 4500;
-    CItem* pItem = testkit::PutRebornCreature(c);
+    // Rust Fox took Reed Fox and Dune Fox: the answer raised its level and
+    // stored the transform's score.
+    PutGalleryFoxes();
     kit.AtEnd(ForgetRebornCreatures);
     kit.Command(1199, 0);
     CDlgBestionRebornMain& main = GetDlgBestionRebornMain();
+    CRebornBestionItem& table = *GetRebornBestionItem();
     CRebornRecord before, after;
-    before.CopyFrom(*GetRebornBestionItem()->GetRecord(971));
+    before.CopyFrom(*table.GetRecord(kMainFox));
+    const DWORD ids[5] = {kMainFox, 952, 953, 0, 0};
+    CRebornRecord preview;
+    table.ComputeResult(ids, &preview);
+    CItem* pItem = g_objHero.FindItem(kMainFox, 1);
     pItem->m_dwAmountLimit = 41;
-    after.CopyFrom(*GetRebornBestionItem()->GetRecord(971));
-    after.SetA(0, 33);
+    pItem->GetPetInfo()->nGrade = preview.GetScore(FALSE);
+    after.CopyFrom(*table.GetRecord(kMainFox));
+    after.SetA(0, preview.GetA(0));
+    after.SetSecondLevel(preview.GetSecondLevel());
+    after.SetTalentValue(preview.GetTalentValue());
     main.SetMode(CDlgBestionRebornMain::MODE_SETTLE);
     main.m_dlgSettle.SetRecords(&before, &after);
-    main.m_dlgSettle.SetScores(4500, 5200);
+    main.m_dlgSettle.SetScores(static_cast<DWORD>(kFoxes[0].nGrade), static_cast<DWORD>(preview.GetScore(FALSE)));
     kit.RunFrames(2);
     return &main.m_dlgSettle;
 }
 
 GALLERY_ROW(CDlgRebirthCountClaim, "the tutor window's claim button: seven bestions, page 1 of 2, one gold, one blocked") {
-    const char* const kNames[] = {"Ember Fox", "Reed Fox", "Ash Fox", "Dune Fox", "Mist Fox", "Young Fox", "Old Fox"};
+    // The rebirth rows' foxes and one more; Rust Fox's rebirth value is gold.
+    const char* const kNames[] = {"Rust Fox", "Reed Fox", "Dune Fox", "Sand Fox", "Moss Fox", "Young Fox", "Fern Fox"};
+    const int kGrades[] = {4500, 3600, 3300, 3000, 2700, 2400, 1500};
     for (int i = 0; i < 7; ++i) {
         CItem* pItem = testkit::PutBestion(981 + static_cast<DWORD>(i), testkit::kRebornFourType, kNames[i]);
         pItem->SetName(kNames[i]);
         pItem->SetBstAttr(20, static_cast<unsigned>(2 + i));
         pItem->SetBstAttr(41, 12);
-        pItem->GetPetInfo()->nGrade = 1000 + 500 * i;
+        pItem->GetPetInfo()->nGrade = kGrades[i];
         pItem->GetPetInfo()->nRebornToday = 5 * i;
-        if (i == 0) {
-            pItem->SetBstAttr(25, 3000);
-            pItem->GetPetInfo()->nGrade = 3000;
-        }
+        if (i == 0) pItem->SetBstAttr(25, 4500);
         if (i == 2) pItem->GetPetInfo()->dwDead = 1;
     }
     GetTutor()->SetTutorExpInfo(0, 0, 1250);
@@ -291,8 +292,8 @@ GALLERY_ROW(CDlgBestionCalcine, "the keeper's calcine: a creature carried onto t
 GALLERY_ROW(CDlgBestionFusionSuccess, "a fusion's report with details: the bonus line, three gains, the verdict") {
     g_objHero.SetLevel(50);
     testkit::RebornCreature c{991};
-    c.nGrade = 4500;
-    c.pszName = "Ember Fox";
+    c.nGrade = 42000;
+    c.pszName = "Dusk Fox";
     CItem* pItem = testkit::PutRebornCreature(c);
     CCreatureRecord record{};
     record.dwKey1 = 42000;
