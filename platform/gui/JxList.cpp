@@ -268,14 +268,16 @@ void CJxList::ShowChar() {
             platform::gui::DrawFramedBlock(rect, platform::gui::kSelectionFill, platform::gui::kSelectionFill);
             color = m_dwSelectColor;
         }
+        // The rows' texts start a little in from the list's left edge.
+        const int left = rect.left + platform::gui::kTextInsetX;
         const std::string& text = m_vecRow[row].strText;
         if (m_nListLine <= 1) {
-            platform::gui::DrawTextLine(rect.left, rect.top, TrimString(text, trim), color, size);
+            platform::gui::DrawTextLine(left, rect.top, TrimString(text, trim - platform::gui::kTextInsetX), color, size);
             continue;
         }
         std::vector<std::string> fields = SplitFields(text, std::min(m_nListLine, 4));
         for (size_t k = 0; k < fields.size(); ++k) {
-            platform::gui::DrawTextLine(rect.left + m_anInterval[k], rect.top, fields[k], color, size);
+            platform::gui::DrawTextLine(left + m_anInterval[k], rect.top, fields[k], color, size);
         }
     }
 }
