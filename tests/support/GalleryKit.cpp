@@ -181,6 +181,8 @@ GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<Sh
     // row ran before (the character window's rows show the same values).
     g_objHero.SetName("Varn");
     g_objHero.SetLevel(1);
+    g_objHero.SetExp(0);
+    g_objHero.SetShownExp(0);
     g_objHero.SetMaxLife(400);
     g_objHero.SetLife(260);
     g_objHero.SetMaxMana(180);
