@@ -92,6 +92,7 @@ const std::vector<GalleryException>& GalleryExceptions() {
         {"CDlgCelebChallenge", "outside", "", "the hovered creature's tip stands at the button's centre and reaches past the window"},
         {"CDlgInstanceIcon", "outside", "", "the mission goals are drawn beside the 32-pixel icon they belong to"},
         {"CDlgConfirm_100063", "outside", "", "this kind's picture and text start at their own offsets, past the box's edge"},
+        {"CDlgDropDownList", "past its box", "", "the list drops over the form's fields, whose boxes are smaller than its own"},
     };
     return exceptions;
 }
