@@ -20,6 +20,7 @@
 #include "tests/support/AniPainterRecorder.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/TextTrace.h"
+#include "ui/chat/DlgChatBar.h"
 #include "views/CorpsWarManager.h"
 #include "views/MonsterFace.h"
 
@@ -61,10 +62,11 @@ protected:
     // A press of the button, as the button reports it to the main window.
     void ClickButton(int nId) { dlg.SendMessage(WM_COMMAND, static_cast<WPARAM>(nId), 0); }
     // The counters drawn (their "n/N" texts), left to right.
+    // The texts with a slash, the chat bar's experience progress left out.
     std::vector<testkit::DrawnText> Counters(const testkit::TextTrace& trace) {
         std::vector<testkit::DrawnText> out;
         for (const testkit::DrawnText& t : trace.Texts())
-            if (t.text.find('/') != std::string::npos) out.push_back(t);
+            if (t.text.find('/') != std::string::npos && t.text != GetDlgChatBar().GetExperienceText()) out.push_back(t);
         return out;
     }
 
