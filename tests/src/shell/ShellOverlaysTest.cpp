@@ -37,8 +37,12 @@ testkit::GalleryKitSetup OverlaySetup() {
     setup.strTexts = "143311\t30\n142551\tKill %s\n161033\t1000\n161034\t1000\n";
     setup.prepare = [](testkit::ClientFolder& folder) {
         folder.Write("data/roledataex/25.tsv",
-                     "Look\tPicture\tName\n101\tPublicSash32\tField Rat\n102\tPublicSash32\tForest Wolf\n"
-                     "150\tPublicSash32\tStone Guardian\n");
+                     "Look\tPicture\tName\n101\tCounterRat\tField Rat\n102\tCounterWolf\tForest Wolf\n"
+                     "150\tCounterGuard\tStone Guardian\n");
+        // Each counter's monster picture, as wide as the gap before its count.
+        folder.Write("ani/common.ani", folder.Read("ani/common.ani") +
+                                           "\n[CounterRat]\nFrame0=#FF8A5A3A 28x28\n[CounterWolf]\nFrame0=#FF7A7A82 28x28\n"
+                                           "[CounterGuard]\nFrame0=#FF9A9A8A 28x28\n");
     };
     return setup;
 }
