@@ -25,6 +25,12 @@ constexpr DWORD kDisabledFill = 0x80383838;
 constexpr DWORD kSelectionFill = 0xa02060c0;
 constexpr DWORD kTipFill = 0xe0101018;
 
+// Room a text keeps from the edges of its box where the box has it to spare:
+// a left- or right-aligned line starts this far in, and wrapped lines start
+// this far down, so the text does not touch the frame drawn round the box.
+constexpr int kTextInsetX = 3;
+constexpr int kTextInsetY = 2;
+
 // The animation of a title in a file; null when either is missing or empty.
 platform::data::IDataAni* FindAni(const char* file, const char* title);
 // Draws a frame of a title at its natural size; false when there is no such picture.

@@ -179,31 +179,59 @@ void CJxCtrl::ShowPlainBlock() {
     platform::gui::DrawFramedBlock(m_rcWindow, fill);
 }
 
+namespace {
+
+using platform::gui::kTextInsetX;
+using platform::gui::kTextInsetY;
+
+// The inset of a line with `room` pixels to spare across its box: at most
+// half the room, so a line that nearly fills the box stays inside it.
+int LineInset(int room) { return std::clamp(room / 2, 0, kTextInsetX); }
+
+int AlignedX(const RECT& rect, int lineWidth, int format) {
+    const int width = rect.right - rect.left;
+    if (format == JX_FORMAT_CENTER) return rect.left + (width - lineWidth) / 2;
+    if (format == JX_FORMAT_RIGHT) return rect.right - lineWidth - LineInset(width - lineWidth);
+    return rect.left + LineInset(width - lineWidth);
+}
+
+}  // namespace
+
 void CJxCtrl::DrawText(const RECT& rect, const std::string& text, DWORD color) const {
     const int size = GetTextHeight();
     const int width = rect.right - rect.left;
+    const int height = rect.bottom - rect.top;
     if (!m_bMultiLine && text.find('\n') == std::string::npos) {
         // One line, centred in the height: drawn as it stands.
-        const int y = rect.top + std::max(0, (rect.bottom - rect.top - size) / 2);
-        const int lineWidth = platform::gui::TextWidth(text, size);
-        int x = rect.left;
-        if (m_nFontFormat == JX_FORMAT_CENTER) x = rect.left + (width - lineWidth) / 2;
-        if (m_nFontFormat == JX_FORMAT_RIGHT) x = rect.right - lineWidth;
-        platform::gui::DrawTextLine(x, y, text, color, size);
+        const int y = rect.top + std::max(0, (height - size) / 2);
+        platform::gui::DrawTextLine(AlignedX(rect, platform::gui::TextWidth(text, size), m_nFontFormat), y, text,
+                                    color, size);
         return;
     }
-    std::vector<std::string> lines =
-        m_bMultiLine ? platform::gui::WrapLines(text, width, size) : platform::gui::SplitLines(text);
     const int lineHeight = size + m_wLinePitch;
-    int y = rect.top;
-    if (lines.size() == 1) y = rect.top + std::max(0, (rect.bottom - rect.top - size) / 2);
-    for (const std::string& line : lines) {
-        if (y + size > rect.bottom && y != rect.top) break;
-        int lineWidth = platform::gui::TextWidth(line, size);
-        int x = rect.left;
-        if (m_nFontFormat == JX_FORMAT_CENTER) x = rect.left + (width - lineWidth) / 2;
-        if (m_nFontFormat == JX_FORMAT_RIGHT) x = rect.right - lineWidth;
-        platform::gui::DrawTextLine(x, y, line, color, size);
+    auto fits = [&](const std::vector<std::string>& lines, int top) {
+        return static_cast<int>(lines.size()) * lineHeight - static_cast<int>(m_wLinePitch) <= height - top;
+    };
+    // Wrapped text keeps its insets when its lines still fit the box with them.
+    std::vector<std::string> lines;
+    int top = 0;
+    if (m_bMultiLine) {
+        lines = platform::gui::WrapLines(text, width - 2 * kTextInsetX, size);
+        top = kTextInsetY;
+        if (width <= 2 * kTextInsetX || !fits(lines, top)) {
+            lines = platform::gui::WrapLines(text, width, size);
+            top = 0;
+        }
+    } else {
+        lines = platform::gui::SplitLines(text);
+        top = fits(lines, kTextInsetY) ? kTextInsetY : 0;
+    }
+    int y = rect.top + top;
+    if (lines.size() == 1) y = rect.top + std::max(0, (height - size) / 2);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (y + size > rect.bottom && i > 0) break;
+        platform::gui::DrawTextLine(AlignedX(rect, platform::gui::TextWidth(lines[i], size), m_nFontFormat), y,
+                                    lines[i], color, size);
         y += lineHeight;
     }
 }

@@ -319,8 +319,10 @@ void CJxEdit::ShowContent() {
                platform::gui::CellWidth(m_strText.substr(lineStart, std::max(0, pos - lineStart)), size);
     };
     std::vector<Line> lines = m_bMultiLine ? Lines() : std::vector<Line>{Line{m_nScroll, static_cast<int>(m_strText.size()) - m_nScroll}};
-    const int top = m_bMultiLine ? m_rcWindow.top + m_ptOffset.y
-                                 : m_rcWindow.top + m_ptOffset.y + std::max(0, (m_rcWindow.bottom - m_rcWindow.top - size) / 2);
+    // A single line is centred in the height unless the offset places it.
+    const int top = m_bMultiLine || m_ptOffset.y != 0
+                        ? m_rcWindow.top + m_ptOffset.y
+                        : m_rcWindow.top + std::max(0, (m_rcWindow.bottom - m_rcWindow.top - size) / 2);
     const int maxWidth = m_rcWindow.right - m_rcWindow.left - m_ptOffset.x;
     for (size_t k = 0; k < lines.size(); ++k) {
         const int y = top + static_cast<int>(k) * lineHeight;

@@ -268,14 +268,18 @@ void CJxList::ShowChar() {
             platform::gui::DrawFramedBlock(rect, platform::gui::kSelectionFill, platform::gui::kSelectionFill);
             color = m_dwSelectColor;
         }
+        // The rows' texts start a little in from the list's left edge, centred
+        // in the row's height.
+        const int left = rect.left + platform::gui::kTextInsetX;
+        const int top = rect.top + std::max(0, static_cast<int>(rect.bottom - rect.top) - size) / 2;
         const std::string& text = m_vecRow[row].strText;
         if (m_nListLine <= 1) {
-            platform::gui::DrawTextLine(rect.left, rect.top, TrimString(text, trim), color, size);
+            platform::gui::DrawTextLine(left, top, TrimString(text, trim - platform::gui::kTextInsetX), color, size);
             continue;
         }
         std::vector<std::string> fields = SplitFields(text, std::min(m_nListLine, 4));
         for (size_t k = 0; k < fields.size(); ++k) {
-            platform::gui::DrawTextLine(rect.left + m_anInterval[k], rect.top, fields[k], color, size);
+            platform::gui::DrawTextLine(left + m_anInterval[k], top, fields[k], color, size);
         }
     }
 }

@@ -96,6 +96,7 @@ const std::vector<GalleryException>& GalleryExceptions() {
         {"CDlgEquipSmelt", "past its box", "", "the soul mode's hints start 4 pixels left of the empty equipment slot, where the window writes them"},
         {"CDlgInstanceIcon", "outside", "", "the mission goals are drawn beside the 32-pixel icon they belong to"},
         {"CDlgConfirm_100063", "outside", "", "this kind's picture and text start at their own offsets, past the box's edge"},
+        {"CDlgDropDownList", "past its box", "", "the list drops over the form's fields, whose boxes are smaller than its own"},
     };
     return exceptions;
 }
@@ -181,9 +182,16 @@ GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<Sh
     g_objHero.SetStatus(0, 0, 0, 0);
     for (int nFlag = 1; nFlag <= _MAX_ROLE_FLAG; ++nFlag) g_objHero.DelFlag(nFlag);
     g_objHero.SetID(HERO_ID);
-    // The hero a player logs in with: a name and a level, whatever row ran before.
+    // The hero a player logs in with: a name, a level, life and mana, whatever
+    // row ran before (the character window's rows show the same values).
     g_objHero.SetName("Varn");
     g_objHero.SetLevel(1);
+    g_objHero.SetExp(0);
+    g_objHero.SetShownExp(0);
+    g_objHero.SetMaxLife(400);
+    g_objHero.SetLife(260);
+    g_objHero.SetMaxMana(180);
+    g_objHero.SetMana(120);
     g_objHero.CreateRoleView(1, 1);
     g_objHero.SetLayer(GetGameMap()->GetInteractiveLayer());
     // In the map's interactive layer the hero takes its commands and walks.
@@ -191,6 +199,9 @@ GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<Sh
     g_objHero.CRole::SetCellPos(setup.nHeroX, setup.nHeroY);
     g_nStatus = _STATUS_NORMAL;
     m_kit->Dlg().StartGame();
+    // The hero's data reached the client before the game started: the panels
+    // take its values (the experience on the chat bar among them).
+    PostCmd(1026, 0);
     // The framework dialogs' layout, read on the way through the logo screen.
     g_objGuiConfig.Reload();
     // The framework windows live from row to row: a control an earlier row

@@ -104,6 +104,8 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             HeroScript& h = script.hero;
             ok = static_cast<bool>(words >> h.life >> h.maxLife >> h.mana >> h.maxMana) && h.life <= h.maxLife &&
                  h.mana <= h.maxMana && h.mana <= 0xFFFF;
+        } else if (verb == "experience") {
+            ok = static_cast<bool>(words >> script.hero.experience);
         } else if (verb == "profession") {
             ok = static_cast<bool>(words >> script.hero.profession) && script.hero.profession <= 255;
         } else if (verb == "skillpoints") {

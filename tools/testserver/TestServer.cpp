@@ -527,6 +527,8 @@ void TestServer::SendHeroData(Connection& conn) {
     msgbuild::PutDword(buf + 16, hero.money);
     msgbuild::PutDword(buf + 20, hero.stones);
     msgbuild::PutDword(buf + 160, hero.tokens);
+    msgbuild::PutDword(buf + 24, static_cast<unsigned>(hero.experience & 0xFFFFFFFFu));
+    msgbuild::PutDword(buf + 28, static_cast<unsigned>(hero.experience >> 32));
     msgbuild::PutDword(buf + 60, hero.life);
     msgbuild::PutDword(buf + 64, hero.maxLife);
     msgbuild::PutWord(buf + 68, static_cast<WORD>(hero.mana));

@@ -80,6 +80,62 @@ TEST_F(AllKinds, ButtonCaptionsHideTheirPrefixMark) {
     EXPECT_TRUE(trace.Has("Tea & cake"));
 }
 
+// A text keeps a few pixels from the side it is aligned to, and wrapped lines
+// from the top, where its box has the room; a text that fills its box starts
+// at its edge.
+TEST_F(AllKinds, TextsKeepRoomFromTheirBoxsEdgesWhereTheyHaveIt) {
+    CJxStatic* sta = Ctrl<CJxStatic>(6003);
+    RECT rc{};
+    sta->GetWindowRect(&rc);
+    const struct {
+        int nFormat;
+        std::string strText;
+        int nX;  // from the box's left
+    } cases[] = {
+        {JX_FORMAT_LEFT, "abcd", 3},
+        {JX_FORMAT_RIGHT, "abcd", 240 - 24 - 3},
+        {JX_FORMAT_CENTER, "abcd", (240 - 24) / 2},
+        {JX_FORMAT_LEFT, std::string(39, 'x'), 3},    // 6 pixels to spare
+        {JX_FORMAT_LEFT, std::string(40, 'x'), 0},    // the box's width
+        {JX_FORMAT_LEFT, std::string(41, 'x'), 0},    // past it
+        {JX_FORMAT_RIGHT, std::string(40, 'x'), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.strText + " format " + std::to_string(c.nFormat));
+        sta->SetFontFormat(c.nFormat);
+        sta->SetWindowTextA(c.strText.c_str());
+        testkit::TextTrace trace;
+        kit.Draw();
+        const std::vector<testkit::DrawnText> drawn = trace.Find(c.strText);
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].x, rc.left + c.nX);
+        EXPECT_EQ(drawn[0].y, rc.top + (22 - 12) / 2) << "one line stands in the middle of the height";
+    }
+    // Wrapped lines start in from the left and below the top; in a box they
+    // would not fit with that room, they start at its corner.
+    sta->SetFontFormat(JX_FORMAT_LEFT);
+    sta->SetMutiLine(TRUE);
+    sta->SetWindowTextA((std::string(30, 'a') + " " + std::string(30, 'b')).c_str());
+    auto linesIn = [&](int nHeight) {
+        sta->MoveWindow(rc.left - 40, rc.top - 40, 240, nHeight, FALSE);
+        testkit::TextTrace trace;
+        kit.Draw();
+        std::vector<testkit::DrawnText> out;
+        for (const testkit::DrawnText& t : trace.Texts())
+            if (t.x >= rc.left && t.x < rc.left + 240 && t.y >= rc.top && t.y < rc.top + nHeight) out.push_back(t);
+        return out;
+    };
+    const std::vector<testkit::DrawnText> roomy = linesIn(60);
+    ASSERT_EQ(roomy.size(), 2u);
+    EXPECT_EQ(roomy[0].x, rc.left + 3);
+    EXPECT_EQ(roomy[0].y, rc.top + 2);
+    EXPECT_EQ(roomy[1].y, rc.top + 2 + 12);
+    const std::vector<testkit::DrawnText> tight = linesIn(24);
+    ASSERT_EQ(tight.size(), 2u);
+    EXPECT_EQ(tight[0].y, rc.top) << "two lines fill the height";
+    EXPECT_EQ(tight[1].y, rc.top + 12);
+}
+
 TEST_F(AllKinds, ADisabledButtonIsNotClicked) {
     Ctrl<CJxButton>(6001)->EnableWindow(FALSE);
     kit.ClickCtrl(dlg, 6001);

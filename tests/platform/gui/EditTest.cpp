@@ -9,6 +9,7 @@
 #include "platform/gui/JxEdit.h"
 #include "tests/support/DialogKit.h"
 #include "tests/support/Gbk.h"
+#include "tests/support/TextTrace.h"
 
 namespace {
 
@@ -292,6 +293,29 @@ std::vector<uint32_t> EditPixels(DialogKit& kit, CJxEdit& edit) {
     for (int y = rc.top; y < rc.bottom; ++y)
         for (int x = rc.left; x < rc.right; ++x) out.push_back(screen.Row(y)[x]);
     return out;
+}
+
+// A single line is centred in the edit's height, unless the text offset
+// places it: then it stands that far below the top.
+TEST_F(EditTest, TheTextOffsetPlacesASingleLineFromTheTop) {
+    kit.ClickCtrl(dlg, 1001);
+    edit->SetWindowTextA("Tamsin");
+    RECT rc{};
+    edit->GetWindowRect(&rc);
+    const struct {
+        int nX, nY;
+        int nTop;  // of the drawn line, from the edit's top
+    } cases[] = {{2, 0, (20 - edit->GetTextHeight()) / 2}, {5, 6, 6}, {4, 3, 3}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nX << "," << c.nY);
+        edit->SetOffset(c.nX, c.nY);
+        testkit::TextTrace trace;
+        kit.Draw();
+        const std::vector<testkit::DrawnText> drawn = trace.Find("Tamsin");
+        ASSERT_EQ(drawn.size(), 1u);
+        EXPECT_EQ(drawn[0].x, rc.left + c.nX);
+        EXPECT_EQ(drawn[0].y, rc.top + c.nTop);
+    }
 }
 
 TEST_F(EditTest, APasswordIsDrawnAsStarsAndReadAsTyped) {

@@ -6,6 +6,7 @@
 #include "platform/gui/JxScrollButton.h"
 #include "platform/gui/JxSlider.h"
 #include "tests/support/DialogKit.h"
+#include "tests/support/TextTrace.h"
 
 namespace {
 
@@ -116,6 +117,21 @@ TEST_F(ListTest, DeletingAndResettingKeepTheSelectionSound) {
     EXPECT_EQ(0, list->GetCount());
     EXPECT_EQ(0, list->GetTopIndex());
     EXPECT_EQ(-1, list->SetCurSel(0));
+}
+
+// Row texts start a little in from the list's left edge, in the middle of
+// the row's height.
+TEST_F(ListTest, RowTextsStandInFromTheEdgeAndInTheMiddleOfTheirRow) {
+    list->m_wLinePitch = 4;  // rows 16 high
+    RECT rcRow{};
+    ASSERT_TRUE(list->GetItemRect(1, &rcRow));
+    EXPECT_EQ(rcRow.bottom - rcRow.top, 16);
+    testkit::TextTrace trace;
+    kit.Draw();
+    const std::vector<testkit::DrawnText> drawn = trace.Find("row 1");
+    ASSERT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(drawn[0].x, rcRow.left + 3);
+    EXPECT_EQ(drawn[0].y, rcRow.top + 2);
 }
 
 TEST_F(ListTest, TrimmingNeverSplitsACharacter) {

@@ -20,6 +20,7 @@
 #include "tests/support/AniPainterRecorder.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/TextTrace.h"
+#include "ui/chat/DlgChatBar.h"
 #include "views/CorpsWarManager.h"
 #include "views/MonsterFace.h"
 
@@ -36,8 +37,12 @@ testkit::GalleryKitSetup OverlaySetup() {
     setup.strTexts = "143311\t30\n142551\tKill %s\n161033\t1000\n161034\t1000\n";
     setup.prepare = [](testkit::ClientFolder& folder) {
         folder.Write("data/roledataex/25.tsv",
-                     "Look\tPicture\tName\n101\tPublicSash32\tField Rat\n102\tPublicSash32\tForest Wolf\n"
-                     "150\tPublicSash32\tStone Guardian\n");
+                     "Look\tPicture\tName\n101\tCounterRat\tField Rat\n102\tCounterWolf\tForest Wolf\n"
+                     "150\tCounterGuard\tStone Guardian\n");
+        // Each counter's monster picture, as wide as the gap before its count.
+        folder.Write("ani/common.ani", folder.Read("ani/common.ani") +
+                                           "\n[CounterRat]\nFrame0=#FF8A5A3A 28x28\n[CounterWolf]\nFrame0=#FF7A7A82 28x28\n"
+                                           "[CounterGuard]\nFrame0=#FF9A9A8A 28x28\n");
     };
     return setup;
 }
@@ -61,10 +66,11 @@ protected:
     // A press of the button, as the button reports it to the main window.
     void ClickButton(int nId) { dlg.SendMessage(WM_COMMAND, static_cast<WPARAM>(nId), 0); }
     // The counters drawn (their "n/N" texts), left to right.
+    // The texts with a slash, the chat bar's experience progress left out.
     std::vector<testkit::DrawnText> Counters(const testkit::TextTrace& trace) {
         std::vector<testkit::DrawnText> out;
         for (const testkit::DrawnText& t : trace.Texts())
-            if (t.text.find('/') != std::string::npos) out.push_back(t);
+            if (t.text.find('/') != std::string::npos && t.text != GetDlgChatBar().GetExperienceText()) out.push_back(t);
         return out;
     }
 

@@ -223,13 +223,14 @@ TEST_F(RoleHeadTest, TheExpBallFillsFromTheBottomAndAValueOutOfRangeDrawsEmpty) 
     g_objHero.SetEquipment(12, pBall);
     RECT rcBox;
     Head().m_staExpBall.GetWindowRect(&rcBox);
-    // The ball's pixels near its top and its bottom, as drawn with a fill.
+    // The ball's pixels near its top and its bottom on its middle column, as
+    // drawn with a fill.
     auto pixels = [&](int nFill) {
         pBall->m_nStoredExp = nFill;
         kit.RunFrames(1);
         const platform::gfx::Surface& screen = kit.Shell().Screen();
         const int x = rcBox.left + 16;
-        return std::make_pair(screen.Row(rcBox.top + 2)[x], screen.Row(rcBox.top + 30)[x]);
+        return std::make_pair(screen.Row(rcBox.top + 5)[x], screen.Row(rcBox.top + 27)[x]);
     };
     const auto empty = pixels(0);
     const auto full = pixels(100000);

@@ -266,7 +266,7 @@ GALLERY_ROW(CDlgTutorBlessing, "the tutor panel's blessing button (command 229 w
     return &GetDlgTutorBlessing();
 }
 
-GALLERY_ROW(CDlgGroup, "the team column with four members") {
+GALLERY_ROW(CDlgGroup, "the team column with four members, the pointer on the leader's head") {
     testkit::ClearRelations();
     NameTheHero();
     CHero& hero = g_objHero;
@@ -276,6 +276,8 @@ GALLERY_ROW(CDlgGroup, "the team column with four members") {
     hero.AddTeamMember(testkit::MakeTeamMember(2000403, "Maud", 39, 40004));
     GetDlgGroup().SetGroupContain();
     GetDlgGroup().ShowWindow(SW_SHOW);
+    // A member's name shows while the pointer rests on the member's head.
+    kit.MoveToCtrl(GetDlgGroup(), 1086);
     kit.RunFrames(2);
     return &GetDlgGroup();
 }

@@ -75,11 +75,7 @@ GALLERY_ROW(CDlgSetupSound, "the system menu's music and sound tab: music switch
     return &menu;
 }
 
-GALLERY_ROW(CDlgSetupHotkey, "the system menu's hot-key tab with seven bindings, the second row selected") {
-    kit.Shell().Folder().Write("ini/GameSetUp.ini",
-                               "[HotKey]\nhotKeyAmount=7\nHotKeyVersion=1\nHotKey0=310222+0+67+2\n"
-                               "HotKey1=10742+0+66+3\nHotKey2=10745+0+75+7\nHotKey3=10741+2+192+1\n"
-                               "HotKey4=10740+0+77+5\nHotKey5=10748+0+255+6\nHotKey6=10750+0+32+9\n");
+GALLERY_ROW(CDlgSetupHotkey, "the system menu's hot-key tab with the sample's seven bindings, the second row selected") {
     GetGameUtilitySet()->GetHotKeyTable().LoadDefault();
     kit.AtEnd([] { GetGameUtilitySet()->GetHotKeyTable().Clear(); });
     CDlgSystemMenu& menu = OpenMenu(kit);
