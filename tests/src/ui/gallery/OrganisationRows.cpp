@@ -27,6 +27,7 @@
 #include "views/CorpsWarManager.h"
 #include "views/HallOfFame.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HollowOak.h"
 #include "ui/organisation/DlgContinueAbortConfirm.h"
 #include "ui/organisation/DlgCorpsWarDonate.h"
 #include "ui/organisation/DlgCorpsWarStatus.h"
@@ -257,29 +258,19 @@ GALLERY_ROW(CDlgMapOccupyInfo, "the revenue tab of the occupation pages") {
     return &GetDlgMapOccupyInfo();
 }
 
-GALLERY_ROW(CDlgOccupyChallenge, "the occupation data for the family leader of the occupier") {
-    g_objHero.SetFamilyInfo(77, 100);
-    g_objHero.SetFamilyBattleMap(1001);
-    CHero::CFamilyTerritory territory;
-    territory.ucParam[0] = 1;      // held
-    territory.ucParam[12] = 0xE9;  // map 1001
-    territory.ucParam[13] = 0x03;
-    territory.ucParam[24] = 12;    // days held
-    g_objHero.SetFamilyTerritory(territory);
-    // The family data answer names the occupier: the hero's own family.
-    g_objHero.SetOccupierName("Ember");
+GALLERY_ROW(CDlgOccupyChallenge, "the occupation data for the leader of the occupying family") {
+    testkit::LeadHollowOak();
+    kit.AtEnd([] { testkit::LeaveHollowOak(); });
     kit.Command(1617, 0);
-    kit.AtEnd([] {
-        g_objHero.SetOccupierName("");
-        g_objHero.SetFamilyInfo(0, 0);
-        g_objHero.SetFamilyBattleMap(0);
-        g_objHero.SetFamilyTerritory(CHero::CFamilyTerritory());
-    });
     return &GetDlgOccupyChallenge();
 }
 
 GALLERY_ROW(CDlgOccupyGiftNotice, "the details button of the occupation challenge") {
-    kit.Command(3602);
+    testkit::LeadHollowOak();
+    kit.AtEnd([] { testkit::LeaveHollowOak(); });
+    kit.Command(1617, 0);
+    kit.ClickCtrl(GetDlgOccupyChallenge(), CDlgOccupyChallenge::IDC_DETAILS);
+    kit.RunFrames(1);
     return &GetDlgOccupyGiftNotice();
 }
 
