@@ -105,24 +105,31 @@ void StageCorpsWar(testkit::GalleryKit& kit) {
     war.AddRank("870 Birch Maelis 0");
     war.SetTower1Name("Ember");
     war.SetTower1Funds(150000000);
+    war.SetTower2Name("Ember");
     war.SetTower2Funds(100000000);
+    war.SetTower2Hp(40000);
     war.SetTower3Name("Slate");
     war.SetTower3Funds(60000000);
     war.SetTower3Hp(25000);
-    const char* const apszKiller[] = {"Aldric", "Brenna", "", "Delia", "Edmund"};
-    for (int i = 0; i < 5; ++i) war.SetTopEntry(i, 40 - i * 6, apszKiller[i]);
+    // The five best killers; the hero's 17 kills fall short of them.
+    const char* const apszKiller[] = {"Aldric", "Brenna", "Corwin", "Delia", "Edmund"};
+    const int anKills[] = {40, 34, 28, 22, 19};
+    for (int i = 0; i < 5; ++i) war.SetTopEntry(i, anKills[i], apszKiller[i]);
     const char* const apszCorps[] = {"Ember", "Slate", "Ash"};
     for (int i = 0; i < 3; ++i) {
         war.SetTower1Entry(i, 900 - i * 120, apszCorps[i]);
         war.SetTower2Entry(i, 700 - i * 90, apszCorps[(i + 1) % 3]);
         war.SetTower3Entry(i, 500 - i * 60, apszCorps[(i + 2) % 3]);
     }
+    // The hero leads Ember, which holds the war map and two of the towers.
     GetPlayerSet().AddSynInfo(900001, 0, "Ember", "", 0);
     g_objHero.GetSynMgr()->SetSynId(900001);
+    g_objHero.GetSynMgr()->SetRank(1000);
     g_objHero.SetName("Varn");
     kit.AtEnd([] {
         GetCorpsWarManager()->Reset();
         g_objHero.GetSynMgr()->SetSynId(0);
+        g_objHero.GetSynMgr()->SetRank(0);
     });
 }
 
@@ -158,7 +165,6 @@ GALLERY_ROW(CDlgCorpsWarRankList, "the record ranking button of the corps war st
 GALLERY_ROW(CDlgTowerFund, "the fund button of the corps page during a war") {
     StageCorpsWar(kit);
     g_objHero.GetSynMgr()->SetFund(8400000);
-    g_objHero.GetSynMgr()->SetRank(1000);
     kit.AtEnd([] { g_objHero.GetSynMgr()->SetFund(0); });
     kit.Command(881);
     GetDlgTowerFund().GetShare(0).SetSliderValue(40, FALSE);
@@ -168,10 +174,6 @@ GALLERY_ROW(CDlgTowerFund, "the fund button of the corps page during a war") {
 
 GALLERY_ROW(CDlgCorpsWarTowerBar, "the corps war starting, with the leader of a corps holding a damaged tower") {
     StageCorpsWar(kit);
-    g_objHero.GetSynMgr()->SetRank(1000);
-    // A new holder empties the tower's records: the first is given again.
-    GetCorpsWarManager()->SetTower2Name("Ember");
-    GetCorpsWarManager()->SetTower2Entry(0, 700, "Slate");
     kit.Command(4202, 1);
     kit.RunFrames(3);
     kit.AtEnd([] { GetDlgCorpsWarTowerBar().EnableWindow(FALSE); });
