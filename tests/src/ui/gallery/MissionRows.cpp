@@ -392,7 +392,7 @@ GALLERY_ROW(CDlgInstanceIcon, "the condition lines of a running instance, the cu
 GALLERY_ROW(CDlgInstanceRecord, "the hero's instance records, page 1 of 2 from the server (2220 action 105)") {
     testkit::PacketWriter w(2220);
     w.U8(105).Zeros(3).U32(0).U32(0).U32(0).U32(0).U32(2);
-    kit.Receive(w.Strings({"3 5 9 1 2", "5 12 14 3 11", "3 1 1 0 0"}).Build());
+    kit.Receive(w.Strings({"3 5 9 1 2", "5 12 14 3 11", "7 1 1 0 0"}).Build());
     kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgInstanceRecord().ShowWindow(SW_HIDE);
