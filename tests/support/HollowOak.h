@@ -1,4 +1,4 @@
-// The gallery's family: the hero leads "Hollow Oak" (seventeen members, the
+// The gallery's family: the hero leads "Hollowoak" (seventeen members, the
 // hero among them), which has held the sample's map for nine days; today's
 // revenue is claimed and both occupation gifts wait for it. The family
 // windows, the occupation challenge and its gift notice read it alike.
@@ -24,7 +24,7 @@ inline void LeadHollowOak() {
     const long long i64Fund = 2750000;
     const int nContribution = 1280;
     std::memcpy(data, &idFamily, 4);
-    std::strncpy(reinterpret_cast<char*>(data + 4), "Hollow Oak", 16);
+    std::strncpy(reinterpret_cast<char*>(data + 4), "Hollowoak", 16);
     std::strncpy(reinterpret_cast<char*>(data + 20), g_objHero.GetName(), 16);
     std::memcpy(data + 36, &usFame, 2);
     std::memcpy(data + 40, &i64Fund, 8);
@@ -46,7 +46,7 @@ inline void LeadHollowOak() {
     g_objHero.MakeFamilyItem(1, kHollowOakWeeklyGift);
     // The family data answer of the map names the occupier: the family itself.
     g_objHero.SetFamilyBattleMap(kHollowOakMap);
-    g_objHero.SetOccupierName("Hollow Oak");
+    g_objHero.SetOccupierName("Hollowoak");
 }
 
 // Forgets the family, its occupation and its members.

@@ -217,8 +217,8 @@ testkit::GalleryKitSetup TerritoryMaps() {
         const struct {
             DWORD idDoc;
             const char* pszName;
-        } maps[] = {{5002, "Thornfield"}, {5003, "Ashvale"}, {5004, "Birchmoor"},
-                    {5005, "Mossfen"},    {5012, "Quarrymoor"}, {5013, "Fernhollow"}};
+        } maps[] = {{5002, "Thornfield"}, {5003, "Ashvale"},    {5004, "Birchmoor"}, {5005, "Mossfen"},
+                    {5012, "Quarrymoor"}, {5013, "Fernhollow"}, {5014, "Stonemere"}};
         std::string ini = folder.Read("ini/GameMap.ini");
         for (const auto& m : maps)
             ini += "[Map" + std::to_string(m.idDoc) + "]\nFile=map/map/sample.DMap\nName=" + m.pszName + "\nSnow=0\n";
@@ -235,7 +235,8 @@ TEST(Gallery, CDlgMapFamilies) {
     kit.DeclineStartOffer();
     testkit::PacketWriter w(2051);
     w.U16(27).U16(0).U32(1).U32(1).U32(0);
-    w.Strings({"1001 1 Ember 0", "5002 1 Slate 1", "5003 2 Ash 0", "5004 2 Birch 0", "5005 3 Moss 1"});
+    // The hero's family holds the sample's own map, a level 1 map.
+    w.Strings({"1001 1 Hollowoak 0", "5002 1 Slate 1", "5003 2 Ash 0", "5004 2 Birch 0", "5005 3 Moss 1"});
     kit.Receive(w.Build());
     kit.RunFrames(2);
     kit.AtEnd([] { GetFamilyTerritoryManager()->Clear(); });
@@ -248,7 +249,7 @@ TEST(Gallery, CDlgMapOccupy) {
     kit.DeclineStartOffer();
     testkit::PacketWriter w(2051);
     w.U16(27).U16(0).U32(2).U32(0).U32(0);
-    w.Strings({"1001 4 Ember 0", "5012 4 Slate 1", "5013 5 Fern 0"});
+    w.Strings({"5014 4 Cinder 0", "5012 4 Slate 1", "5013 5 Fern 0"});
     kit.Receive(w.Build());
     kit.RunFrames(2);
     kit.AtEnd([] { GetFamilyTerritoryManager()->Clear(); });

@@ -88,7 +88,7 @@ GALLERY_ROW(CDlgSynInfo, "the leader of a corps holding two sword towers opens t
 
 namespace {
 
-// The hero leads the family "Hollow Oak" (tests/support/HollowOak.h).
+// The hero leads the family "Hollowoak" (tests/support/HollowOak.h).
 void StageFamily(testkit::GalleryKit& kit) {
     testkit::LeadHollowOak();
     kit.AtEnd([] {

@@ -80,7 +80,7 @@ GALLERY_ROW(CDlgTaskBoard, "command 827 opens the family task board on the other
     kit.Command(827);
     kit.ClickCtrl(GetDlgTaskBoard(), CDlgTaskBoard::IDC_TAB_OTHERS);
     kit.Receive(taskkit::BoardPage(2, 3, 0,
-                                   // Tasks of the Hollow Oak family; only the taken one has progress.
+                                   // Tasks of the Hollowoak family; only the taken one has progress.
                                    {{71, 10, 20, "Bryony", "", 0, 300},
                                     {72, 5, 9, "Corin", "Dara", 875, 40},
                                     {73, 30, 40, "Fenn", "", 0, 1200}}));
