@@ -312,8 +312,10 @@ void CJxEdit::ShowContent() {
     const int size = GetTextHeight();
     const int cw = GetTextCharWidth();
     const int lineHeight = size + m_wLinePitch;
-    const DWORD color = m_bEnabled ? m_dwFontColor : 0x808080;
-    const bool focus = IsFocus();
+    // A disabled edit is read-only: its text keeps its colour, without the
+    // caret or the selection.
+    const DWORD color = m_dwFontColor;
+    const bool focus = m_bEnabled && IsFocus();
     auto xOf = [&](int lineStart, int pos) {
         return m_rcWindow.left + m_ptOffset.x +
                platform::gui::CellWidth(m_strText.substr(lineStart, std::max(0, pos - lineStart)), size);

@@ -117,7 +117,7 @@ std::string JoinWordsForColumns(const char* pszText) {
             out += p[0];
             out += *++p;
         } else if (c == ' ') {
-            out += "\xA1\xA1";
+            out += '-';
         } else {
             out += *p;
         }

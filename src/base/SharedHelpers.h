@@ -33,8 +33,9 @@ I64 MulDiv64(I64 x, I64 y, int d);
 // vecOut; only the first 1,024 characters are looked at.
 void SplitByLineMark(const std::string& strText, std::vector<std::string>& vecOut);
 
-// The text with each blank made an ideographic space: a list that splits its
-// rows into columns at blanks keeps a title of several words in one column.
+// The text with each blank made a hyphen: a list that splits its rows into
+// columns at blanks keeps a title of several words in one column, as narrow
+// as it is written.
 std::string JoinWordsForColumns(const char* pszText);
 
 // The last mouse position and whether it came with a button press.

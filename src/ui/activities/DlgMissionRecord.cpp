@@ -138,8 +138,10 @@ void CDlgMissionRecord::Refresh() {
         FormatGameText(szScore, sizeof szScore, "%d", {pLine->nExtra});
         m_staScore[nSlot].SetWindowTextA(szScore);
     }
-    m_nLastPage = nMatching / LINES;
-    mission_record::SetNumberPair(m_staPage, m_nPage, m_nLastPage);
+    // Pages are counted from 1 on the pager, and only pages with lines count:
+    // one to six lines are page 1 of 1.
+    m_nLastPage = nMatching > 0 ? (nMatching - 1) / LINES : 0;
+    mission_record::SetNumberPair(m_staPage, m_nPage + 1, m_nLastPage + 1);
 
     // Without a score block the bars keep what they showed last.
     if (const int* pBlock = pMgr->GetInfoBlock()) {

@@ -247,6 +247,8 @@ BOOL CDlgMissionSignUp::OnInitDialog() {
     for (CKvCheck& tab : m_chkTab) {
         AddCtrl(&tab, 1);
         tab.SetCheck(0);
+        // The checked tab keeps its pressed picture: it marks the page shown.
+        tab.SetAdjustStatus(TRUE);
     }
     m_btnSignUp.SetTipShow(GameText(280022));
     m_btnPaid.SetTipShow(GameText(280023));

@@ -367,7 +367,7 @@ void CDlgCorpsMemberInfo::FillRanking() {
         char szTitle[32];
         SafeStrCopy(szTitle, sizeof szTitle, InfoRankTitle(pEntry->usRank, nType));
         // The list splits a row into its columns at blanks: a title of several
-        // words keeps them together with ideographic spaces.
+        // words keeps them together with hyphens.
         const std::string strTitle = JoinWordsForColumns(szTitle);
         char szLine[256] = "";
         FormatGameText(szLine, sizeof szLine, GameText(kInfoTextRow),

@@ -36,6 +36,17 @@ std::string Place(int nIndex) {
 // "%u" of a value with thousands separators.
 std::string Unsigned(unsigned uValue) { return corpswar::Thousands(static_cast<long long>(uValue)); }
 
+// The edit breaks its lines at CR LF: a line text's own breaks become such.
+std::string EditLineEnds(const std::string& strText) {
+    std::string out;
+    out.reserve(strText.size() + 8);
+    for (size_t i = 0; i < strText.size(); ++i) {
+        if (strText[i] == '\n' && (i == 0 || strText[i - 1] != '\r')) out += '\r';
+        out += strText[i];
+    }
+    return out;
+}
+
 // A place of a record table; an entry without a name is no entry.
 const CCorpsWarManager::CEntry* TableEntry(int nTable, int nPlace) {
     CCorpsWarManager* pWar = GetCorpsWarManager();
@@ -75,6 +86,8 @@ BOOL CDlgCorpsWarPersonalRank::OnInitDialog() {
     m_staHeading.SetWindowTextA(GameText(kTextKillsHeading));
     m_edtLines.SetFontColor(0xFFFFFF);
     m_edtLines.SetMutiLine(TRUE);
+    // The lines keep clear of the edit's border.
+    m_edtLines.SetOffset(4, 4);
     m_edtLines.EnableWindow(FALSE);
     // The five lines fit: the scroll buttons and the slider stay hidden.
     m_btnUp.ShowWindow(SW_HIDE);
@@ -102,7 +115,7 @@ void CDlgCorpsWarPersonalRank::Fill() {
         if (!pEntry || pEntry->strName.empty()) continue;
         strLines += RankText(kTextKillLine, {Place(i).c_str(), pEntry->strName.c_str(), KillCount(pEntry->nValue).c_str()});
     }
-    m_edtLines.SetWindowTextA(strLines.c_str());
+    m_edtLines.SetWindowTextA(EditLineEnds(strLines).c_str());
 }
 
 LRESULT CDlgCorpsWarPersonalRank::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -1,6 +1,5 @@
 #include "ui/organisation/DlgFamilyInfo.h"
 
-#include <cstdio>
 #include <ctime>
 #include <string>
 
@@ -29,8 +28,8 @@ constexpr DWORD kFamCmdDonateFamily = 285, kFamCmdJoinFamily = 279, kFamCmdRecru
 constexpr DWORD kFamCmdShowPrompt = 1086, kFamCmdCancelChallenge = 375, kFamCmdGuideBook = 653, kGuideBookPage = 0x50001;
 constexpr DWORD kFamTextFirstLabel = 129050, kFamTextNone = 129046, kFamTextRecruitFull = 129208;
 constexpr DWORD kFamTextOccupied = 143233, kFamTextChallenged = 143235, kFamTextAttacked = 143234, kFamTextHeld = 143221;
-constexpr DWORD kFamTextRewardHeading = 129355, kFamTextRewardLabel = 127216, kFamTextRewardReady = 129354;
-constexpr DWORD kFamTextRewardNotReady = 129353, kFamTextWeeklyToday = 127233, kFamTextDaysToWeekly = 127234;
+constexpr DWORD kFamTextRewardHeading = 129355, kFamTextRewardLabel = 127216, kFamTextRevenueClaimed = 129354;
+constexpr DWORD kFamTextRevenueUnclaimed = 129353, kFamTextWeeklyToday = 127233, kFamTextDaysToWeekly = 127234;
 constexpr DWORD kFamTextDaysHeld = 127235, kFamTextFame = 129380, kFamTextRank = 129390, kFamTextFameTip = 129358;
 constexpr DWORD kFamTextRankTip = 129370, kFamTextNoCancelNow = 143239;
 constexpr int kReward1Kind = 175, kReward2Kind = 159;
@@ -48,13 +47,6 @@ std::string MapName(OBJID idMap) {
     CGameMap* pMap = GetGameMap();
     const MapInfo* pInfo = pMap ? pMap->GetMapInfo(idMap) : nullptr;
     return pInfo ? pInfo->strName : std::string("unknow");
-}
-
-void ShowRewardIcon(CKvImage& img, const CItem* pItem) {
-    if (!pItem) return;
-    char szTitle[32];
-    std::snprintf(szTitle, sizeof szTitle, "Item%u", static_cast<unsigned>(pItem->GetTypeID()));
-    img.SetIcon(szTitle, pItem->GetID(), pItem->GetTypeID(), 0, 0);
 }
 
 }  // namespace
@@ -189,9 +181,9 @@ void CDlgFamilyInfo::ShowOccupation() {
     for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{&m_imgReward2, &m_staDaysHeld, &m_staDaysToWeekly,
                                                                   &m_imgReward1})
         p->ShowWindow(SW_SHOW);
-    const bool bReady = record.ucState == 1;
-    m_staRewardState.SetWindowTextA(GameText(bReady ? kFamTextRewardReady : kFamTextRewardNotReady));
-    m_staRewardState.SetFontColor(bReady ? 0xFFFFFF : 0xFF0000);
+    const bool bClaimed = record.ucState == 1;
+    m_staRewardState.SetWindowTextA(GameText(bClaimed ? kFamTextRevenueClaimed : kFamTextRevenueUnclaimed));
+    m_staRewardState.SetFontColor(bClaimed ? 0xFFFFFF : 0xFF0000);
     const int nDays = record.nDaysHeld;
     // A negative count never gives more than a week to wait.
     const int nRest = nDays > 0 ? nDays % kWeek : 0;
@@ -200,8 +192,8 @@ void CDlgFamilyInfo::ShowOccupation() {
     else
         m_staDaysToWeekly.SetWindowTextA(FamilyText(kFamTextDaysToWeekly, {kWeek - nRest}).c_str());
     m_staDaysHeld.SetWindowTextA(FamilyText(kFamTextDaysHeld, {nDays}).c_str());
-    if (record.dwContinuousGift) ShowRewardIcon(m_imgReward1, g_objHero.GetContinuousGiftItem());
-    if (record.dwOccupationGift) ShowRewardIcon(m_imgReward2, g_objHero.GetOccupationGiftItem());
+    if (record.dwContinuousGift) occupation::ShowGiftIcon(m_imgReward1, g_objHero.GetContinuousGiftItem());
+    if (record.dwOccupationGift) occupation::ShowGiftIcon(m_imgReward2, g_objHero.GetOccupationGiftItem());
 }
 
 void CDlgFamilyInfo::ShowFlyTip() {

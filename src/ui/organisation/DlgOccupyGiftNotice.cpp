@@ -14,25 +14,27 @@ namespace {
 constexpr int kItemIconKind = 8;
 constexpr DWORD kTextGiftTitle = 260024, kTextGiftNotice1 = 260025, kTextGiftNotice2 = 260026;
 
-void ShowItemIcon(CKvImage& img, const CItem* pItem) {
-    char szTitle[32];
-    std::snprintf(szTitle, sizeof szTitle, "Item%u", pItem->GetTypeID());
-    img.SetIcon(szTitle, pItem->GetID(), pItem->GetTypeID(), 0, 0);
-}
-
 }  // namespace
 
 namespace occupation {
 
 void SetUpGiftIcon(CKvImage& img) { img.SetIconStyle(nullptr, kItemIconKind, -1, "PublicSash32"); }
 
+void ShowGiftIcon(CKvImage& img, const CItem* pItem) {
+    if (!pItem) return;
+    char szTitle[32];
+    std::snprintf(szTitle, sizeof szTitle, "Item%u", static_cast<unsigned>(pItem->GetTypeID()));
+    // Drawn to the slot's size: the small icons are larger than the sash.
+    img.SetIcon(szTitle, pItem->GetID(), pItem->GetTypeID(), 1, 0);
+}
+
 BOOL ShowGifts(CKvImage& imgGift, CKvImage& imgContinuousGift) {
     const CHero::OccupationRecord record = g_objHero.GetOccupationRecord();
     if (record.idMap != g_objHero.GetFamilyBattleMap()) return FALSE;
     if (const CItem* pGift = g_objHero.GetOccupationGiftItem(); pGift && record.dwOccupationGift)
-        ShowItemIcon(imgGift, pGift);
+        ShowGiftIcon(imgGift, pGift);
     if (const CItem* pGift = g_objHero.GetContinuousGiftItem(); pGift && record.dwContinuousGift)
-        ShowItemIcon(imgContinuousGift, pGift);
+        ShowGiftIcon(imgContinuousGift, pGift);
     return TRUE;
 }
 

@@ -8,10 +8,14 @@
 #include "gui/KvImage.h"
 #include "gui/KvStatic.h"
 
+class CItem;
+
 namespace occupation {
 
 // An item icon on the small sash.
 void SetUpGiftIcon(CKvImage& img);
+// The item's icon "Item<type>" in such a slot (nothing for a null item).
+void ShowGiftIcon(CKvImage& img, const CItem* pItem);
 // The icons of the gifts that the hero's occupation record holds, for the
 // record of the battle map only; FALSE when the record is another map's.
 BOOL ShowGifts(CKvImage& imgGift, CKvImage& imgContinuousGift);

@@ -29,7 +29,9 @@ constexpr unsigned long long kRecruitForbiddenFlag = 0x80;
 
 constexpr DWORD kInfoCmdRecruit = 882, kInfoCmdDonate = 391, kInfoCmdDissolve = 883, kInfoCmdLeave = 59, kInfoCmdRepairFund = 881;
 constexpr DWORD kInfoTextLevel = 10829, kInfoTextEmblem = 160609, kInfoTextMembers = 300142;
-constexpr DWORD kInfoTextTotemLabel = 160665, kInfoTextGuideLabel = 160434, kInfoTextGuide = 160435, kInfoTextFundLabel = 160627;
+constexpr DWORD kInfoTextTotemLabel = 160665, kInfoTextGuideLabel = 160434, kInfoTextFundLabel = 160627;
+// The instructions the syndicate gives today, a count in the corps hall's words.
+constexpr DWORD kInfoTextGuide = 160947;
 constexpr DWORD kInfoTextCrystalLabel = 300143, kInfoTextNoticeTitle = 160638, kInfoTextIdentityLabel = 160628;
 constexpr DWORD kInfoTextAuthor = 160639, kInfoTextTreatmentLabel = 160629, kInfoTextTreatment = 300159, kInfoTextHint = 300076;
 constexpr DWORD kInfoTextPublisher = 340025, kInfoTextRepairLabel = 340024;

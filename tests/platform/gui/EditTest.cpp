@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 #include <vector>
@@ -329,6 +330,29 @@ TEST_F(EditTest, APasswordIsDrawnAsStarsAndReadAsTyped) {
     EXPECT_EQ(masked, EditPixels(kit, *edit)) << "one star a byte, in the same cells";
     edit->SetWindowTextA(("a" + kZhong).c_str());
     EXPECT_NE(masked, EditPixels(kit, *edit));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EditTest, ADisabledEditIsReadOnlyAndKeepsItsTextsColour) {
+    edit->SetFontColor(0xFFFFFF);
+    edit->SetWindowTextA("Gather at eight");
+    kit.ClickCtrl(dlg, 1001);  // no caret in the picture
+    // The text's own pixels: those of its colour.
+    auto textPixels = [this] {
+        std::vector<bool> out;
+        for (uint32_t px : EditPixels(kit, *edit)) out.push_back((px & 0xFFFFFF) == 0xFFFFFF);
+        return out;
+    };
+    const std::vector<bool> enabled = textPixels();
+    ASSERT_NE(std::count(enabled.begin(), enabled.end(), true), 0);
+    edit->EnableWindow(FALSE);
+    EXPECT_EQ(enabled, textPixels()) << "the same text in the same colour";
+    kit.ClickCtrl(dlg, 1002);
+    kit.Type("x");
+    EXPECT_EQ("Gather at eight", kit.Text(dlg, 1002)) << "typing changes nothing";
 }
 
 }  // namespace

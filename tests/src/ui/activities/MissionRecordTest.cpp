@@ -114,7 +114,7 @@ TEST_F(MissionRecordTest, TaskLinesPageSixAtATimeAndOnlyTheirKindsShow) {
     for (int i = 1; i < 5; ++i) AddLine(1, 1, 400000 + 10 * i, 8, i, 100 + i);
     AddLine(2, 5, 7, 3, 0, 9);
     ShowRecord();
-    EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_PAGE), "0/0");
+    EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_PAGE), "1/1") << "five lines are page 1 of 1";
     EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_DESC0), "Reach the mark");
     EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_VALUE0), "4/14") << "kind 5: a of the target";
     EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_SCORE0), "104");
@@ -126,11 +126,17 @@ TEST_F(MissionRecordTest, TaskLinesPageSixAtATimeAndOnlyTheirKindsShow) {
 
     AddLine(1, 3, 99, 1, 0, 50);  // counted, never shown
     kit.RunFrames(1);
-    EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_PAGE), "0/1");
+    EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_PAGE), "1/1") << "six lines fill one page";
     EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_DESC0 + 5), "");
     Click(Record(), CDlgMissionRecord::IDC_NEXT);
-    EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_PAGE), "1/1") << "six lines reach an empty page 1";
-    for (int i = 0; i < CDlgMissionRecord::LINES; ++i) EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_DESC0 + i), "");
+    EXPECT_EQ(Record().GetPage(), 0) << "no empty page follows";
+
+    AddLine(1, 4, 801001, 1, 0, 7);  // a seventh line opens page 2
+    kit.RunFrames(1);
+    EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_PAGE), "1/2");
+    Click(Record(), CDlgMissionRecord::IDC_NEXT);
+    EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_PAGE), "2/2");
+    EXPECT_EQ(Text(Record(), CDlgMissionRecord::IDC_DESC0), "Protect Stone Guardian");
     Click(Record(), CDlgMissionRecord::IDC_NEXT);
     EXPECT_EQ(Record().GetPage(), 1);
 

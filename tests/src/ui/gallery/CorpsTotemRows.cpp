@@ -52,7 +52,7 @@ void ReceiveStrings(testkit::GalleryKit& kit, uint32_t dwData, uint16_t usAction
 }  // namespace corps_totem_rows
 
 GALLERY_ROW(CDlgCorpsTotemPost, "command 1828 in a level-6 corps with eleven posts, the first page") {
-    corps_totem_rows::JoinCorps(kit, 200);
+    corps_totem_rows::JoinCorps(kit, 1000);
     kit.Shell().Folder().Write("data/roledataex/14.tsv",
                                "Key\tValue\n890\t300\n850\t250\n690\t120\n680\t120\n650\t80\n592\t70\n591\t65\n"
                                "590\t60\n493\t50\n491\t45\n490\t40\n");
@@ -83,7 +83,7 @@ GALLERY_ROW(CDlgCorpsTotemPost, "command 1828 in a level-6 corps with eleven pos
 }
 
 GALLERY_ROW(CDlgCorpsTotemRank, "command 544, then the server's first page of 14 registered creatures") {
-    corps_totem_rows::JoinCorps(kit, 890);
+    corps_totem_rows::JoinCorps(kit, 1000);
     kit.Command(544);
     kit.RunFrames(1);
     const char* const kNames[] = {"焰狐", "苇鹭", "灰狼", "苔蟾", "灰枭", "烬犬", "棘背", "暮翼", "髓猫", "石颚"};

@@ -64,12 +64,14 @@ CFriendInfo* AddDetailedFriend(const RelationPerson& p) {
     return pInfo;
 }
 
-// The nobility manager as the server left it: a marquis's record, the places'
-// values and a ranking page of six donors.
+// The nobility manager as the server left it: the hero's record (a duke,
+// fifth of the donors), the places' values (the lowest totals of the three
+// kings, twelve dukes and 35 marquises, then the thresholds of earl, viscount
+// and lord) and the first of two ranking pages.
 void FillNobility() {
     CNobilityManager& mgr = *GetNobilityManager();
-    mgr.SetNobilityInfo(CNobilityManager::CNobilityInfo{4500000, 14, 4});
-    const DWORD kValues[] = {21000000, 9000000, 5200000, 3000000, 2000000, 1000000};
+    mgr.SetNobilityInfo(CNobilityManager::CNobilityInfo{7250000, 5, 3});
+    const DWORD kValues[] = {12000000, 3900000, 3300000, 3000000, 2000000, 1000000};
     for (int i = 0; i < CNobilityManager::DONATION_ENTRIES; ++i) mgr.SetDonationValue(i, kValues[i], 0);
     mgr.ClearRankList();
     mgr.SetRankTotal(2);
@@ -77,14 +79,16 @@ void FillNobility() {
         const char* pszName;
         DWORD dwTotal;
         WORD usRank;
-    } kDonors[] = {{"Alder", 21000000, 1}, {"Bryony", 17500000, 1}, {"Corin", 9000000, 3},
-                   {"Dara", 7250000, 3},   {"Varn", 4500000, 4},    {"Fenn", 3100000, 6}};
-    for (int i = 0; i < 6; ++i) {
+    } kDonors[] = {{"Alder", 21000000, 1}, {"Bryony", 17500000, 1}, {"Corin", 12000000, 1}, {"Dara", 9000000, 3},
+                   {"Varn", 7250000, 3},   {"Fenn", 6100000, 3},    {"Ysolde", 5400000, 3}, {"Oriel", 4800000, 3},
+                   {"Tamsin", 4650000, 3}, {"Marlo", 4200000, 3}};
+    int nPlace = 0;
+    for (const auto& donor : kDonors) {
         CNobilityManager::CRankRecord record;
-        SafeStrCopy(record.szName, sizeof record.szName, kDonors[i].pszName);
-        record.dwValue[0] = kDonors[i].dwTotal;
-        record.usValue = kDonors[i].usRank;
-        record.nPosition = i + 1;
+        SafeStrCopy(record.szName, sizeof record.szName, donor.pszName);
+        record.dwValue[0] = donor.dwTotal;
+        record.usValue = donor.usRank;
+        record.nPosition = ++nPlace;
         mgr.AddRankRecord(&record);
     }
 }
@@ -328,7 +332,7 @@ GALLERY_ROW(CDlgNobleDonate, "command 500 at level 80: the donation window of a 
     return &dlg;
 }
 
-GALLERY_ROW(CDlgNobleDonateList, "the donation window's ranking button (command 501), a marquis at level 80") {
+GALLERY_ROW(CDlgNobleDonateList, "the donation window's ranking button (command 501), a duke at level 80") {
     FillNobility();
     g_objHero.SetLevel(80);
     PostCmd(501, 0);
@@ -406,9 +410,13 @@ GALLERY_ROW(CDlgRoseRank, "the rose status icon opens the red ranking on page 6,
     kit.Command(551, 1000);
     std::vector<std::string> rows;
     static const char* const kNames[] = {"Bryony", "Tamsin", "Ferrin", "Odo", "Mirel", "Cade", "Varn", "Liss", "Pell", "Wren"};
-    for (int i = 0; i < 10; ++i)
-        rows.push_back(std::to_string(51 + i) + " " + (i == 6 ? std::string(g_objHero.GetName()) : kNames[i]) + " " + std::to_string(60 + i % 7) + " " +
-                       std::to_string(900 - 11 * i));
+    // Place, name, level and roses; the hero's row has the hero's own level.
+    for (int i = 0; i < 10; ++i) {
+        const bool bHero = i == 6;
+        const int nLevel = bHero ? g_objHero.GetLevel() : 60 + i % 7;
+        rows.push_back(std::to_string(51 + i) + " " + (bHero ? std::string(g_objHero.GetName()) : kNames[i]) + " " +
+                       std::to_string(nLevel) + " " + std::to_string(900 - 11 * i));
+    }
     kit.Receive(testkit::PacketWriter(1015).U32(6).U16(130).Strings(rows).Build());
     kit.RunFrames(2);
     kit.AtEnd([strName] {

@@ -27,7 +27,7 @@ namespace {
 void AddOpenMissions() {
     CMissionManager* pMgr = GetMissionManager();
     pMgr->AddListEntry({21, 3, 1767295800u, 1, 1, 0, 754321}, false);
-    pMgr->AddListEntry({22, 5, 1767229200u, 6, 1, 0, 0}, false);
+    pMgr->AddListEntry({22, 5, 1767297600u, 6, 1, 0, 1384210}, false);
 }
 
 void AddTaskLine(int nTab, int nKind, int nTarget, int nA, int nB, int nScore) {
@@ -49,8 +49,9 @@ std::string Records(int nKind, int nCount, const char* pszLeader) {
 GALLERY_ROW(CDlgMissionRecord, "the record of the running mission, over the instance status panel's bar") {
     CMissionManager* pMgr = GetMissionManager();
     pMgr->SetMissionType(3);
-    pMgr->SetStartTime(1767225600);
-    pMgr->SetInfo(340, 500, 45, 120);
+    // The run that set off at 19:30, its scores so far.
+    pMgr->SetStartTime(1767295800);
+    pMgr->SetInfo(230, 400, 28, 80);
     AddTaskLine(1, 1, 400002, 12, 7, 60);
     AddTaskLine(1, 4, 801001, 1, 1, 100);
     AddTaskLine(1, 5, 30, 18, 0, 40);
@@ -68,16 +69,16 @@ GALLERY_ROW(CDlgMissionRecord, "the record of the running mission, over the inst
 namespace {
 
 // A row of the open mission list clicked (command 3821 with its key) by a
-// level-15 hero with five stones; then, when given, a tab of the window.
-CDlgMissionSignUp& OpenSignUp(testkit::GalleryKit& kit, int nTab = 0) {
+// hero of the level given, halfway through it, with five stones; then, when
+// given, a tab of the window.
+CDlgMissionSignUp& OpenSignUp(testkit::GalleryKit& kit, int nTab = 0, DWORD dwKey = 21, int nHeroLevel = 15) {
     AddOpenMissions();
     testkit::SetHeroStones(5);
     const int nLevel = g_objHero.GetLevel();
     const long long i64Exp = g_objHero.GetExp();
-    g_objHero.SetLevel(15);
-    // A level-15 hero halfway through the level.
-    g_objHero.SetExp(g_objHero.CheckLevelData(0, 15) / 2);
-    kit.Command(3821, 21);
+    g_objHero.SetLevel(nHeroLevel);
+    g_objHero.SetExp(g_objHero.CheckLevelData(0, nHeroLevel) / 2);
+    kit.Command(3821, dwKey);
     if (nTab) {
         kit.RunFrames(1);
         kit.ClickCtrl(GetDlgMissionSignUp(), nTab);
@@ -95,8 +96,8 @@ CDlgMissionSignUp& OpenSignUp(testkit::GalleryKit& kit, int nTab = 0) {
 
 }  // namespace
 
-GALLERY_ROW(CDlgMissionSignUp, "a row of the open mission list clicked (command 3821 with its key)") {
-    return &OpenSignUp(kit);
+GALLERY_ROW(CDlgMissionSignUp, "the full mission's row of the open list clicked (command 3821): the paid sign-up") {
+    return &OpenSignUp(kit, 0, 22, 25);
 }
 
 GALLERY_ROW(CDlgMissionBrief, "the sign-up window's first page: the brief of the clicked mission") {
@@ -391,7 +392,7 @@ GALLERY_ROW(CDlgInstanceIcon, "the condition lines of a running instance, the cu
 GALLERY_ROW(CDlgInstanceRecord, "the hero's instance records, page 1 of 2 from the server (2220 action 105)") {
     testkit::PacketWriter w(2220);
     w.U8(105).Zeros(3).U32(0).U32(0).U32(0).U32(0).U32(2);
-    kit.Receive(w.Strings({"3 5 9 1 2", "5 12 14 3 11", "3 1 1 0 0"}).Build());
+    kit.Receive(w.Strings({"3 5 9 1 2", "5 12 14 3 11", "7 1 1 0 0"}).Build());
     kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgInstanceRecord().ShowWindow(SW_HIDE);

@@ -27,6 +27,7 @@
 #include "views/CorpsWarManager.h"
 #include "views/HallOfFame.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/HollowOak.h"
 #include "ui/organisation/DlgContinueAbortConfirm.h"
 #include "ui/organisation/DlgCorpsWarDonate.h"
 #include "ui/organisation/DlgCorpsWarStatus.h"
@@ -104,24 +105,31 @@ void StageCorpsWar(testkit::GalleryKit& kit) {
     war.AddRank("870 Birch Maelis 0");
     war.SetTower1Name("Ember");
     war.SetTower1Funds(150000000);
+    war.SetTower2Name("Ember");
     war.SetTower2Funds(100000000);
+    war.SetTower2Hp(40000);
     war.SetTower3Name("Slate");
     war.SetTower3Funds(60000000);
     war.SetTower3Hp(25000);
-    const char* const apszKiller[] = {"Aldric", "Brenna", "", "Delia", "Edmund"};
-    for (int i = 0; i < 5; ++i) war.SetTopEntry(i, 40 - i * 6, apszKiller[i]);
+    // The five best killers; the hero's 17 kills fall short of them.
+    const char* const apszKiller[] = {"Aldric", "Brenna", "Corwin", "Delia", "Edmund"};
+    const int anKills[] = {40, 34, 28, 22, 19};
+    for (int i = 0; i < 5; ++i) war.SetTopEntry(i, anKills[i], apszKiller[i]);
     const char* const apszCorps[] = {"Ember", "Slate", "Ash"};
     for (int i = 0; i < 3; ++i) {
         war.SetTower1Entry(i, 900 - i * 120, apszCorps[i]);
         war.SetTower2Entry(i, 700 - i * 90, apszCorps[(i + 1) % 3]);
         war.SetTower3Entry(i, 500 - i * 60, apszCorps[(i + 2) % 3]);
     }
+    // The hero leads Ember, which holds the war map and two of the towers.
     GetPlayerSet().AddSynInfo(900001, 0, "Ember", "", 0);
     g_objHero.GetSynMgr()->SetSynId(900001);
+    g_objHero.GetSynMgr()->SetRank(1000);
     g_objHero.SetName("Varn");
     kit.AtEnd([] {
         GetCorpsWarManager()->Reset();
         g_objHero.GetSynMgr()->SetSynId(0);
+        g_objHero.GetSynMgr()->SetRank(0);
     });
 }
 
@@ -157,7 +165,6 @@ GALLERY_ROW(CDlgCorpsWarRankList, "the record ranking button of the corps war st
 GALLERY_ROW(CDlgTowerFund, "the fund button of the corps page during a war") {
     StageCorpsWar(kit);
     g_objHero.GetSynMgr()->SetFund(8400000);
-    g_objHero.GetSynMgr()->SetRank(1000);
     kit.AtEnd([] { g_objHero.GetSynMgr()->SetFund(0); });
     kit.Command(881);
     GetDlgTowerFund().GetShare(0).SetSliderValue(40, FALSE);
@@ -167,10 +174,6 @@ GALLERY_ROW(CDlgTowerFund, "the fund button of the corps page during a war") {
 
 GALLERY_ROW(CDlgCorpsWarTowerBar, "the corps war starting, with the leader of a corps holding a damaged tower") {
     StageCorpsWar(kit);
-    g_objHero.GetSynMgr()->SetRank(1000);
-    // A new holder empties the tower's records: the first is given again.
-    GetCorpsWarManager()->SetTower2Name("Ember");
-    GetCorpsWarManager()->SetTower2Entry(0, 700, "Slate");
     kit.Command(4202, 1);
     kit.RunFrames(3);
     kit.AtEnd([] { GetDlgCorpsWarTowerBar().EnableWindow(FALSE); });
@@ -214,8 +217,8 @@ testkit::GalleryKitSetup TerritoryMaps() {
         const struct {
             DWORD idDoc;
             const char* pszName;
-        } maps[] = {{5002, "Thornfield"}, {5003, "Ashvale"}, {5004, "Birchmoor"},
-                    {5005, "Mossfen"},    {5012, "Quarrymoor"}, {5013, "Fernhollow"}};
+        } maps[] = {{5002, "Thornfield"}, {5003, "Ashvale"},    {5004, "Birchmoor"}, {5005, "Mossfen"},
+                    {5012, "Quarrymoor"}, {5013, "Fernhollow"}, {5014, "Stonemere"}};
         std::string ini = folder.Read("ini/GameMap.ini");
         for (const auto& m : maps)
             ini += "[Map" + std::to_string(m.idDoc) + "]\nFile=map/map/sample.DMap\nName=" + m.pszName + "\nSnow=0\n";
@@ -232,7 +235,8 @@ TEST(Gallery, CDlgMapFamilies) {
     kit.DeclineStartOffer();
     testkit::PacketWriter w(2051);
     w.U16(27).U16(0).U32(1).U32(1).U32(0);
-    w.Strings({"1001 1 Ember 0", "5002 1 Slate 1", "5003 2 Ash 0", "5004 2 Birch 0", "5005 3 Moss 1"});
+    // The hero's family holds the sample's own map, a level 1 map.
+    w.Strings({"1001 1 Hollowoak 0", "5002 1 Slate 1", "5003 2 Ash 0", "5004 2 Birch 0", "5005 3 Moss 1"});
     kit.Receive(w.Build());
     kit.RunFrames(2);
     kit.AtEnd([] { GetFamilyTerritoryManager()->Clear(); });
@@ -245,7 +249,7 @@ TEST(Gallery, CDlgMapOccupy) {
     kit.DeclineStartOffer();
     testkit::PacketWriter w(2051);
     w.U16(27).U16(0).U32(2).U32(0).U32(0);
-    w.Strings({"1001 4 Ember 0", "5012 4 Slate 1", "5013 5 Fern 0"});
+    w.Strings({"5014 4 Cinder 0", "5012 4 Slate 1", "5013 5 Fern 0"});
     kit.Receive(w.Build());
     kit.RunFrames(2);
     kit.AtEnd([] { GetFamilyTerritoryManager()->Clear(); });
@@ -257,29 +261,19 @@ GALLERY_ROW(CDlgMapOccupyInfo, "the revenue tab of the occupation pages") {
     return &GetDlgMapOccupyInfo();
 }
 
-GALLERY_ROW(CDlgOccupyChallenge, "the occupation data for the family leader of the occupier") {
-    g_objHero.SetFamilyInfo(77, 100);
-    g_objHero.SetFamilyBattleMap(1001);
-    CHero::CFamilyTerritory territory;
-    territory.ucParam[0] = 1;      // held
-    territory.ucParam[12] = 0xE9;  // map 1001
-    territory.ucParam[13] = 0x03;
-    territory.ucParam[24] = 12;    // days held
-    g_objHero.SetFamilyTerritory(territory);
-    // The family data answer names the occupier: the hero's own family.
-    g_objHero.SetOccupierName("Ember");
+GALLERY_ROW(CDlgOccupyChallenge, "the occupation data for the leader of the occupying family") {
+    testkit::LeadHollowOak();
+    kit.AtEnd([] { testkit::LeaveHollowOak(); });
     kit.Command(1617, 0);
-    kit.AtEnd([] {
-        g_objHero.SetOccupierName("");
-        g_objHero.SetFamilyInfo(0, 0);
-        g_objHero.SetFamilyBattleMap(0);
-        g_objHero.SetFamilyTerritory(CHero::CFamilyTerritory());
-    });
     return &GetDlgOccupyChallenge();
 }
 
 GALLERY_ROW(CDlgOccupyGiftNotice, "the details button of the occupation challenge") {
-    kit.Command(3602);
+    testkit::LeadHollowOak();
+    kit.AtEnd([] { testkit::LeaveHollowOak(); });
+    kit.Command(1617, 0);
+    kit.ClickCtrl(GetDlgOccupyChallenge(), CDlgOccupyChallenge::IDC_DETAILS);
+    kit.RunFrames(1);
     return &GetDlgOccupyGiftNotice();
 }
 

@@ -24,26 +24,32 @@
 #include "ui/organisation/OrganisationDialogs.h"
 #include "views/CorpsWarManager.h"
 #include "tests/support/HeroPurse.h"
+#include "tests/support/HollowOak.h"
 
 namespace {
 
-// The hero in the level-6 syndicate "Ember" with a notice and figures.
-void StageSyndicate(testkit::GalleryKit& kit, int nRank) {
+constexpr int kLeaderLevel = 72;
+
+// The hero leads the level-6 syndicate "Ember", with a notice and figures.
+void StageSyndicate(testkit::GalleryKit& kit) {
     GetPlayerSet().AddSynInfo(900001, 0, "Ember", "", 0);
     CSyndicateManager& syn = *g_objHero.GetSynMgr();
     syn.SetSynId(900001);
-    syn.SetRank(nRank);
+    syn.SetRank(1000);
+    const int nLevel = g_objHero.GetLevel();
+    g_objHero.SetLevel(kLeaderLevel);
     syn.SetSynType(0, FALSE);
     syn.SetSynLevel(6);
     syn.SetMemberAmount(148);
     syn.SetAmount(3250);
     syn.SetFund(1285000000ULL);
-    syn.SetLeaderName("Alder");
+    syn.SetLeaderName(g_objHero.GetName());
     syn.SetSynNotice("Gather at the east gate at eight tonight; the war begins at nine.");
     syn.SetSynNoticeTime("2026-12-19 21:40");
     const DWORD figures[7] = {182500, 64000, 0, 12800, 3100, 0, 940};
     for (int n = 0; n < 7; ++n) syn.m_dwKindValue[0][n + 2] = figures[n];
-    kit.AtEnd([] {
+    kit.AtEnd([nLevel] {
+        g_objHero.SetLevel(nLevel);
         CSyndicateManager& s = *g_objHero.GetSynMgr();
         s.SetSynId(0);
         s.SetRank(0);
@@ -57,16 +63,20 @@ void StageSyndicate(testkit::GalleryKit& kit, int nRank) {
 
 }  // namespace
 
-GALLERY_ROW(CDlgSyndicate, "the main bar's syndicate button (command 4205) for a senior member") {
-    StageSyndicate(kit, 200);
+GALLERY_ROW(CDlgSyndicate, "the main bar's syndicate button (command 4205) for the leader, outside a war") {
+    StageSyndicate(kit);
     kit.Command(4205);
     kit.RunFrames(2);
     return &GetDlgSyndicate();
 }
 
-GALLERY_ROW(CDlgSynInfo, "the leader of a corps holding a sword tower opens the syndicate window and edits the notice") {
-    StageSyndicate(kit, 1000);
-    GetCorpsWarManager()->SetTower2Name("Ember");
+GALLERY_ROW(CDlgSynInfo, "the leader of a corps holding two sword towers opens the syndicate window and edits the notice") {
+    StageSyndicate(kit);
+    CCorpsWarManager& war = *GetCorpsWarManager();
+    // The towers of the war: the second has a repair fund.
+    war.SetTower1Name("Ember");
+    war.SetTower2Name("Ember");
+    war.SetTower2Hp(40000);
     kit.AtEnd([] { GetCorpsWarManager()->Reset(); });
     kit.Command(4205);
     kit.RunFrames(1);
@@ -78,37 +88,11 @@ GALLERY_ROW(CDlgSynInfo, "the leader of a corps holding a sword tower opens the 
 
 namespace {
 
-// The hero leads the family "Hollow Oak", which holds the sample map for nine days.
+// The hero leads the family "Hollowoak" (tests/support/HollowOak.h).
 void StageFamily(testkit::GalleryKit& kit) {
-    g_objHero.GetSynInfo().idSyn = 7001;
-    g_objHero.GetSynInfo().nRank = 100;
-    BYTE data[80] = {};
-    const DWORD idFamily = 7001, dwSize = 14, idOccupied = 1001, dwRank = 2;
-    const WORD usFame = 3;
-    const long long i64Fund = 2750000;
-    const int nContribution = 1280;
-    std::memcpy(data, &idFamily, 4);
-    std::strncpy(reinterpret_cast<char*>(data + 4), "Hollow Oak", 16);
-    std::strncpy(reinterpret_cast<char*>(data + 20), "Alder", 16);
-    std::memcpy(data + 36, &usFame, 2);
-    std::memcpy(data + 40, &i64Fund, 8);
-    std::memcpy(data + 48, &dwSize, 4);
-    std::memcpy(data + 56, &idOccupied, 4);
-    std::memcpy(data + 64, &dwRank, 4);
-    std::memcpy(data + 68, &nContribution, 4);
-    g_objHero.SetFamilyData(data);
-    CHero::CFamilyTerritory territory;
-    territory.ucParam[0] = 1;
-    std::memcpy(territory.ucParam + 12, &idOccupied, 4);
-    const int nDays = 9;
-    std::memcpy(territory.ucParam + 24, &nDays, 4);
-    g_objHero.SetFamilyTerritory(territory);
+    testkit::LeadHollowOak();
     kit.AtEnd([] {
-        g_objHero.GetSynInfo().idSyn = 0;
-        g_objHero.GetSynInfo().nRank = 0;
-        g_objHero.GetFamily() = CHero::CFamilyRecord{};
-        g_objHero.SetFamilyTerritory(CHero::CFamilyTerritory());
-        g_objHero.ClearFamilyMembers();
+        testkit::LeaveHollowOak();
         GetDlgCorpsFamily().ShowWindow(SW_HIDE);
     });
 }
@@ -119,7 +103,7 @@ void AddFamilyMembers() {
     const WORD kRanks[] = {50, 10, 10, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
     CFamilyMemberInfo hero{};
     hero.idRole = g_objHero.GetID();
-    std::snprintf(hero.szName, sizeof hero.szName, "%s", "Alder");
+    std::snprintf(hero.szName, sizeof hero.szName, "%s", g_objHero.GetName());
     hero.usRank = 100;
     hero.nState = 1;
     g_objHero.AddFamilyMember(&hero);
@@ -135,8 +119,8 @@ void AddFamilyMembers() {
 
 }  // namespace
 
-GALLERY_ROW(CDlgCorpsFamily, "the main bar's syndicate button for a corps elder who leads a family") {
-    StageSyndicate(kit, 890);
+GALLERY_ROW(CDlgCorpsFamily, "the main bar's syndicate button for the corps leader, who leads a family too") {
+    StageSyndicate(kit);
     StageFamily(kit);
     kit.ClickCtrl(GetDlgMain(), 1024);
     kit.RunFrames(2);
@@ -170,7 +154,7 @@ GALLERY_ROW(CDlgFamilyMemberList, "the family view's member tab with seventeen m
 }
 
 GALLERY_ROW(CDlgCorpsRankList, "the corps hall's rank button (command 548) for a corps with elders and guards") {
-    StageSyndicate(kit, 1000);
+    StageSyndicate(kit);
     CCorpsManager* pCorps = GetCorpsManager();
     pCorps->ClearOwnRanks();
     pCorps->AddOwnRank(CCorpsManager::CRankRecord{890, 2, 4});
@@ -196,15 +180,15 @@ GALLERY_ROW(CDlgFamilyNotice, "the family view's notice tab for the family leade
 }
 
 GALLERY_ROW(CDlgSynJobInfo, "the corps manager's queue posts a hall notice (message 1125, kind 0) to the leader") {
-    StageSyndicate(kit, 1000);
+    StageSyndicate(kit);
     kit.AtEnd([] { GetDlgSynJobInfo().ShowWindow(SW_HIDE); });
     kit.Shell().Dlg().PostMessage(WM_MY_SYNJOB, 0, 0);
     kit.RunFrames(2);
     return &GetDlgSynJobInfo();
 }
 
-GALLERY_ROW(CDlgCorpsPost, "the leader's member tab: the first page of 148 members from the server, an envoy chosen") {
-    StageSyndicate(kit, 1000);
+GALLERY_ROW(CDlgCorpsPost, "the leader's member tab: the first page of 148 members from the server, a special elder chosen") {
+    StageSyndicate(kit);
     kit.AtEnd([] { g_objHero.GetSynMgr()->ResetMemberTables(); });
     kit.Command(4205);
     kit.RunFrames(1);
@@ -213,9 +197,10 @@ GALLERY_ROW(CDlgCorpsPost, "the leader's member tab: the first page of 148 membe
     const struct {
         const char* pszName;
         int nRank, nOnline, nLevel;
-    } members[] = {{"Alder", 1000, 1, 98}, {"Brand", 680, 1, 91}, {"Cole", 890, 0, 86}, {"Dara", 850, 1, 80},
-                   {"Elin", 100, 1, 74}, {"Fenn", 100, 0, 70}, {"Gale", 100, 1, 66}, {"Hale", 100, 0, 61},
-                   {"Isla", 100, 1, 55}, {"Joss", 100, 0, 48}};
+    } members[] = {{g_objHero.GetName(), 1000, 1, kLeaderLevel},
+                   {"Brand", 880, 1, 63}, {"Cole", 880, 0, 55}, {"Dara", 850, 1, 80},
+                   {"Elin", 690, 1, 74}, {"Fenn", 200, 0, 70}, {"Gale", 200, 1, 66}, {"Hale", 100, 0, 61},
+                   {"Isla", 100, 1, 48}, {"Joss", 100, 0, 45}};
     std::vector<std::string> records;
     DWORD idMember = 8001;
     for (const auto& m : members) {
@@ -234,7 +219,7 @@ GALLERY_ROW(CDlgCorpsPost, "the leader's member tab: the first page of 148 membe
 }
 
 GALLERY_ROW(CDlgCorpsAlliance, "the leader's diplomacy tab: three allies and two enemies, the first ally chosen") {
-    StageSyndicate(kit, 1000);
+    StageSyndicate(kit);
     CSyndicateManager& syn = *g_objHero.GetSynMgr();
     auto entry = [](DWORD idSyn, const char* pszName, DWORD dwMembers) {
         CSyndicateManager::SynRelationInfo e{};
@@ -264,7 +249,7 @@ GALLERY_ROW(CDlgCorpsAlliance, "the leader's diplomacy tab: three allies and two
 }
 
 GALLERY_ROW(CDlgCorpsMoneyInput, "the corps screen's donate button (command 391, 0): 12,500 gold and 300 emoney typed") {
-    StageSyndicate(kit, 200);
+    StageSyndicate(kit);
     testkit::SetHeroStones(5000);
     testkit::SetHeroGold(250000);
     kit.AtEnd([] {
@@ -284,7 +269,7 @@ GALLERY_ROW(CDlgCorpsMoneyInput, "the corps screen's donate button (command 391,
 }
 
 GALLERY_ROW(CDlgCorpsPayChoice, "the totem's bless answer (command 431) for a registered bear: three blessings priced") {
-    StageSyndicate(kit, 1000);
+    StageSyndicate(kit);
     CTotemPetInfo bear;
     bear.idType = 7101;
     bear.dwValue[0] = 3;
@@ -305,8 +290,8 @@ GALLERY_ROW(CDlgCorpsPayChoice, "the totem's bless answer (command 431) for a re
     return &GetDlgCorpsPayChoice();
 }
 
-GALLERY_ROW(CDlgCorpsMemberInfo, "a guardian's total standing: posts, thresholds and the first page of a 23-member ranking") {
-    StageSyndicate(kit, 200);
+GALLERY_ROW(CDlgCorpsMemberInfo, "the leader's total standing: posts, thresholds and the first page of a 23-member ranking") {
+    StageSyndicate(kit);
     CSyndicateManager& syn = *g_objHero.GetSynMgr();
     syn.AddRankPost(0, 890, 250000);
     syn.AddRankPost(0, 690, 120000);
@@ -320,12 +305,17 @@ GALLERY_ROW(CDlgCorpsMemberInfo, "a guardian's total standing: posts, thresholds
     });
     kit.Command(461, 1);
     kit.RunFrames(1);
-    const char* names[] = {"Alder", "Brand", "Cole", "Dara", "Elin", "Fenn", "Gale", "Hale", "Isla", "Joss"};
-    const int ranks[] = {1000, 890, 890, 850, 690, 200, 200, 100, 100, 100};
+    // The members by total contribution; the hero's 262,400 is the sum of his figures.
+    const struct {
+        const char* pszName;
+        int nRank, nTotal;
+    } ranking[] = {{"Brand", 880, 412000}, {"Cole", 880, 374500}, {"Dara", 850, 337000},
+                   {"Elin", 690, 299500},  {g_objHero.GetName(), 1000, 262400}, {"Fenn", 200, 224500},
+                   {"Gale", 200, 187000},  {"Hale", 100, 149500}, {"Isla", 100, 112000}, {"Joss", 100, 74500}};
     std::vector<std::string> records;
-    for (int i = 0; i < 10; ++i) {
+    for (const auto& r : ranking) {
         char sz[96];
-        std::snprintf(sz, sizeof sz, "%s %d %d %d", names[i], ranks[i], 412000 - i * 37500, i == 2 ? 1 : 0);
+        std::snprintf(sz, sizeof sz, "%s %d %d 0", r.pszName, r.nRank, r.nTotal);
         records.emplace_back(sz);
     }
     kit.Receive(testkit::PacketWriter(1015).U32(3u << 24).U16(106).Strings(records).Build());
@@ -334,7 +324,7 @@ GALLERY_ROW(CDlgCorpsMemberInfo, "a guardian's total standing: posts, thresholds
 }
 
 GALLERY_ROW(CDlgCastleScene, "the leader before the corps hall of a level 6 corps of 148 members, its notice of five lines") {
-    StageSyndicate(kit, 1000);
+    StageSyndicate(kit);
     g_objHero.GetSynMgr()->SetSynNotice(
         "Gather at the east gate at eight.\r\nBring potions and arrows.\r\nThe tower war begins at nine.\r\nGuards "
         "hold the bridge.\r\nEveryone else follows the banner.");
@@ -347,8 +337,7 @@ GALLERY_ROW(CDlgCastleScene, "the leader before the corps hall of a level 6 corp
 // The leader's appointment road: members, the posts' places and two holders
 // of the special elder post.
 static void StageAppointments(testkit::GalleryKit& kit) {
-    StageSyndicate(kit, 1000);
-    g_objHero.SetLevel(72);
+    StageSyndicate(kit);
     CSyndicateManager& syn = *g_objHero.GetSynMgr();
     syn.AddMember("900001 Isla 100 1 1000901 48");
     syn.AddMember("900001 Brand 880 1 1000902 63");

@@ -80,9 +80,10 @@ GALLERY_ROW(CDlgTaskBoard, "command 827 opens the family task board on the other
     kit.Command(827);
     kit.ClickCtrl(GetDlgTaskBoard(), CDlgTaskBoard::IDC_TAB_OTHERS);
     kit.Receive(taskkit::BoardPage(2, 3, 0,
-                                   {{71, 10, 20, "Ada", "", 875, 300},
-                                    {72, 5, 9, "Bo", "Cy", 870, 40},
-                                    {73, 30, 40, "Elder Mor", "", 0, 1200}}));
+                                   // Tasks of the Hollowoak family; only the taken one has progress.
+                                   {{71, 10, 20, "Bryony", "", 0, 300},
+                                    {72, 5, 9, "Corin", "Dara", 875, 40},
+                                    {73, 30, 40, "Fenn", "", 0, 1200}}));
     GetTaskBoardManager()->SetValueA(250);
     kit.RunFrames(2);
     return &GetDlgTaskBoard();

@@ -136,7 +136,7 @@ TEST_F(CorpsMemberInfoTest, RankingPagesFillTenRowsColouredAndThePageButtonsFoll
     ReceiveRanking(entries, 2);
     const std::vector<std::string> rows = Rows();
     ASSERT_EQ(10u, rows.size());
-    EXPECT_EQ(Format(230035, {1, "Member00", "New\xA1\xA1member", "1,000"}), rows[0]);
+    EXPECT_EQ(Format(230035, {1, "Member00", "New-member", "1,000"}), rows[0]);
     EXPECT_EQ(0xFFD040u, List()->GetItemColor(1) & 0xFFFFFF);  // the hero
     EXPECT_EQ(0xFFFFFFu, List()->GetItemColor(2) & 0xFFFFFF);  // a marked entry
     EXPECT_EQ(0xB0B0B0u, List()->GetItemColor(3) & 0xFFFFFF);
@@ -151,7 +151,7 @@ TEST_F(CorpsMemberInfoTest, RankingPagesFillTenRowsColouredAndThePageButtonsFoll
     EXPECT_TRUE(RankingRequests().empty());
     EXPECT_EQ(1, Info().GetPage());
     EXPECT_EQ(2u, Rows().size());
-    EXPECT_EQ(Format(230035, {11, "Member10", "New\xA1\xA1member", "990"}), Rows()[0]);
+    EXPECT_EQ(Format(230035, {11, "Member10", "New-member", "990"}), Rows()[0]);
     EXPECT_TRUE(Shown(CDlgCorpsMemberInfo::IDC_PAGE_UP));
     EXPECT_FALSE(Shown(CDlgCorpsMemberInfo::IDC_PAGE_DOWN));
     kit.ClickCtrl(Info(), CDlgCorpsMemberInfo::IDC_PAGE_UP);
@@ -259,9 +259,11 @@ TEST_F(CorpsMemberInfoTest, PostRowsStopAtNineteenAndGuardRowsNeedLevelFour) {
     Syn().SetSynLevel(4);
     kit.Command(461, 2);
     kit.RunFrames(1);
-    // Two posts and the first 17 fixed ranks: the last fixed rank (497) finds no row.
+    // Two posts and the 17 fixed ranks fill the 19 rows: the last is rank 497
+    // with the sample's requirement.
     EXPECT_EQ(std::string(QueryRankName(690, 0)), Text(CDlgCorpsMemberInfo::s_aPostRow[1][0]));
-    EXPECT_EQ(std::string("0"), Text(CDlgCorpsMemberInfo::s_aPostRow[18][1]));
+    EXPECT_EQ(std::string(QueryRankName(497, 0)), Text(CDlgCorpsMemberInfo::s_aPostRow[18][0]));
+    EXPECT_EQ(std::string("5,000"), Text(CDlgCorpsMemberInfo::s_aPostRow[18][1]));
     EXPECT_TRUE(Shown(CDlgCorpsMemberInfo::IDC_GUARD_HEADING));
     EXPECT_EQ(Format(160452, {QueryRankName(850, 0)}), Text(CDlgCorpsMemberInfo::IDC_GUARD_HEADING));
     EXPECT_EQ(std::string(GameText(160465)), Text(CDlgCorpsMemberInfo::s_aGuardRow[0][0]));

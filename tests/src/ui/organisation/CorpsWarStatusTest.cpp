@@ -189,8 +189,13 @@ TEST_F(CorpsWarStatusTest, TheKillRankingSkipsANamelessEntryAndKeepsThePlaces) {
     kit.ClickCtrl(Status(), CDlgCorpsWarStatus::IDC_KILLS);
     ASSERT_TRUE(Status().m_dlgPersonalRank.IsWindowVisible());
     const std::string strLines = Text(Status().m_dlgPersonalRank, CDlgCorpsWarPersonalRank::IDC_LINES);
-    EXPECT_EQ(strLines, Formatted(300165, {"\xA1\xA4" "1", "Aldric", Formatted(160998, {"30"}).c_str()}) +
-                            Formatted(300165, {"\xA1\xA4" "3", "Brenna", Formatted(160998, {"12"}).c_str()}));
+    // Each line ends where its text ends it, with the edit's own line break.
+    auto line = [](const char* pszPlace, const char* pszName, const char* pszKills) {
+        std::string s = Formatted(300165, {pszPlace, pszName, Formatted(160998, {pszKills}).c_str()});
+        if (!s.empty() && s.back() == '\n') s.insert(s.size() - 1, "\r");
+        return s;
+    };
+    EXPECT_EQ(strLines, line("\xA1\xA4" "1", "Aldric", "30") + line("\xA1\xA4" "3", "Brenna", "12"));
     // The hero is not ranked: the unranked line with the hero's own kills.
     EXPECT_EQ(Text(Status().m_dlgPersonalRank, CDlgCorpsWarPersonalRank::IDC_OWN),
               Formatted(300164, {GameText(161065), g_objHero.GetName(), Formatted(160998, {"0"}).c_str()}));

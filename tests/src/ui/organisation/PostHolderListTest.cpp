@@ -102,7 +102,7 @@ TEST_F(PostHolderListTest, TheServersHoldersFillRowsThatKeepTheirHolderWithIcons
     EXPECT_FALSE(List().IsConfidantMode());
     EXPECT_EQ(Format(161385, {"Special elder"}), Text(CDlgPostHolderList::IDC_TITLE));
     // The title keeps its words in one column.
-    const std::string strTitle = "Special\xA1\xA1" "elder";
+    const std::string strTitle = "Special-elder";
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{Format(300140, {strTitle.c_str(), "Ann", 45}),
                                                     Format(300140, {strTitle.c_str(), "Brand", 61}),
                                                     Format(300140, {strTitle.c_str(), "Cole", 38})}));

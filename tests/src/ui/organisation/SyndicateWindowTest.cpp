@@ -209,6 +209,17 @@ TEST_F(SyndicateWindowTest, TheTotalIsCappedAndRowsWithoutAFigureDisappear) {
     }
 }
 
+TEST_F(SyndicateWindowTest, TheGuideValueCountsTheInstructionsOfTheSyndicatesLevel) {
+    JoinCorps(200);
+    for (const auto& c : {std::pair<int, int>{1, 0}, {6, 5}, {10, 9}}) {
+        SCOPED_TRACE(c.first);
+        Syn().SetSynLevel(static_cast<BYTE>(c.first));
+        Open();
+        EXPECT_EQ(corpskit::FormatText(160947, {c.second}), Text(3493));
+        Dlg().ShowWindow(SW_HIDE);
+    }
+}
+
 TEST_F(SyndicateWindowTest, ARowButtonAsksForItsRankingKind) {
     JoinCorps(200);
     SetFigures({1, 2, 3, 4, 5, 6, 7});
