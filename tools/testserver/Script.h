@@ -50,6 +50,8 @@ struct HeroScript {
     unsigned life = 100, maxLife = 100, mana = 50, maxMana = 0;
     unsigned profession = 0;
     unsigned skillPoints = 0;
+    // The hero's battle value (0: none sent).
+    unsigned battleValue = 0;
     // The hero's skills: magic type, level and experience.
     struct Skill {
         unsigned type = 0, level = 0, exp = 0;
