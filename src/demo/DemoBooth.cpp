@@ -81,7 +81,7 @@ void AddBoothSteps(std::vector<RoadStep>& steps) {
                          pVisit->dwPrice = pFirst ? pFirst->GetBoothPrice() : 0;
                          pVisit->dwMoneyBefore = g_objHero.GetMoneyAmount();
                          pVisit->nInBagBefore = ItemsInBag(pVisit->idWareType);
-                         pVisit->lineBefore = NewestSystemLine();
+                         pVisit->lineBefore = NewestRefusal();
                          Say("%s", std::string(GetBoothAssets()->GetTitle()) + " shows " +
                                        std::to_string(GetBoothAssets()->GetItemAmount()) + " wares");
                          Shoot("booth.png");
@@ -91,8 +91,8 @@ void AddBoothSteps(std::vector<RoadStep>& steps) {
     steps.push_back({"the first ware's buy button", ClickCtrl(PurchasePanel, kFirstBuyButton), false});
     // Bought, or refused with the server's line: the road goes on either way.
     steps.push_back({"the ware bought", [pVisit] {
-                         const ChatMark line = NewestSystemLine();
-                         if (line != pVisit->lineBefore) {
+                         const ChatMark line = NewestRefusal();
+                         if (line.IsAfter(pVisit->lineBefore)) {
                              Say("refused: %s", line.strText);
                              return true;
                          }

@@ -29,15 +29,15 @@ void AddCreatureSteps(std::vector<RoadStep>& steps) {
     auto callOut = ClickCtrl(CreatureWindow, CDlgBestionMain::s_idCallOut[0]);
     steps.push_back({"the call-out button", [pidItem, pLineBefore, callOut] {
                          *pidItem = GetDlgBestionMain().Head(0).GetIconData();  // the row's creature item
-                         *pLineBefore = NewestSystemLine();
+                         *pLineBefore = NewestRefusal();
                          return callOut();
                      },
                      false});
     // Out, or refused with a line: then nothing came out.
     steps.push_back({"the creature out", [pidItem, pLineBefore] {
                          if (*pidItem != 0 && g_objHero.GetPetByItemId(*pidItem)) return true;
-                         const ChatMark line = NewestSystemLine();
-                         if (!(line != *pLineBefore)) return false;
+                         const ChatMark line = NewestRefusal();
+                         if (!line.IsAfter(*pLineBefore)) return false;
                          Say("refused: %s", line.strText);
                          return true;
                      },

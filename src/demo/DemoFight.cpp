@@ -1,5 +1,6 @@
 // The road's fight: the monster by the hero clicked as a player attacks it,
-// the hero's swings until it dies, then the item it left clicked and picked up.
+// the hero's swings until it dies, then the item it left clicked, named
+// under the pointer while the hero goes for it, and picked up.
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,16 @@
 
 namespace demo {
 namespace {
+
+// Frames from the first blow to its picture: a number rises over the
+// monster's name and its battle level line in about 0.8 s.
+constexpr int kBlowRiseFrames = 40;
+// An item dropped on the ground shows after half a second; the pointer
+// names it from the next frame on.
+constexpr int kDropShownFrames = 35;
+constexpr int kDropNamedFrames = 2;
+// A press within 32 pixels of an item's cell point picks it.
+constexpr int kDropClickOffset = 14;
 
 struct Fight {
     OBJID idMonster = 0;
@@ -73,7 +84,8 @@ void AddFightSteps(std::vector<RoadStep>& steps) {
                          return true;
                      },
                      true});
-    steps.push_back({"the blow seen", WaitFrames(kShowFrames), false});
+    // The blow's number pops up on the monster and rises over its name.
+    steps.push_back({"the blow seen", WaitFrames(kBlowRiseFrames), false});
     steps.push_back({"the fight saved", [pFight] {
                          Say("the hero fights %s", pFight->strName);
                          Shoot("fight.png");
@@ -94,15 +106,14 @@ void AddFightSteps(std::vector<RoadStep>& steps) {
                          return false;
                      },
                      true});
-    steps.push_back({"the drop seen", WaitFrames(kShowFrames), false});
-    steps.push_back({"the loot saved", [pFight] {
+    steps.push_back({"the drop seen", WaitFrames(kDropShownFrames), false});
+    steps.push_back({"the drop noted", [pFight] {
                          CGameMap* pMap = GetGameMap();
                          const MapItemInfo* pDrop = pMap->GetMapItemManager().Find(DropOnTheGround(*pFight));
                          pFight->idDropType = pDrop ? pDrop->idType : 0;
                          pFight->nDropsInBag = ItemsInBag(pFight->idDropType);
                          Say("%s", pFight->strName + " is dead and left an item of type " +
                                        std::to_string(pFight->idDropType));
-                         Shoot("loot.png");
                          return true;
                      },
                      false});
@@ -111,9 +122,18 @@ void AddFightSteps(std::vector<RoadStep>& steps) {
                          if (!pMap || DropOnTheGround(*pFight) == 0) return false;
                          int nX = 0, nY = 0;
                          pMap->Cell2Screen(pFight->cell.x, pFight->cell.y, &nX, &nY);
-                         *pPoint = DemoScreenPoint(nX, nY);
+                         // Below and right of the icon, within its reach, so
+                         // that the pointer leaves its name in view.
+                         *pPoint = DemoScreenPoint(nX + kDropClickOffset, nY + kDropClickOffset);
                          return true;
                      }),
+                     false});
+    // The pointer by the item names it while the hero goes to pick it up.
+    steps.push_back({"the drop named", WaitFrames(kDropNamedFrames), false});
+    steps.push_back({"the loot saved", [] {
+                         Shoot("loot.png");
+                         return true;
+                     },
                      false});
     steps.push_back({"the drop picked up", [pFight] {
                          if (DropOnTheGround(*pFight) != 0 ||

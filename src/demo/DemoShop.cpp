@@ -23,7 +23,7 @@ namespace {
 constexpr OBJID kMerchant = 2000003;
 // The shop's goods grid; the goods the road buys and the item it sells.
 constexpr int kShopGrid = 1125;
-constexpr DWORD kBoughtType = 1060011;
+constexpr DWORD kBoughtType = 1060013;
 constexpr DWORD kSoldType = 1060012;
 
 struct ShopVisit {
@@ -100,7 +100,7 @@ void AddShopSteps(std::vector<RoadStep>& steps) {
                          pVisit->dwMoneyBefore = g_objHero.GetMoneyAmount();
                          pVisit->nBoughtBefore = ItemsInBag(kBoughtType);
                          pVisit->nSoldBefore = ItemsInBag(kSoldType);
-                         pVisit->lineBefore = NewestSystemLine();
+                         pVisit->lineBefore = NewestRefusal();
                          Say("the shop of Hesk shows %s goods", std::to_string(g_objShopList.GetAmount()));
                          Shoot("shop.png");
                          return true;
@@ -111,8 +111,8 @@ void AddShopSteps(std::vector<RoadStep>& steps) {
             [](POINT* pPoint) { return GridCellPoint(GetDlgItemBag(), BagGrid(), FreeGridCell(BagGrid()), pPoint); });
     // Bought, or refused with the server's line: the road goes on either way.
     steps.push_back({"the goods bought", [pVisit] {
-                         const ChatMark line = NewestSystemLine();
-                         if (line != pVisit->lineBefore) {
+                         const ChatMark line = NewestRefusal();
+                         if (line.IsAfter(pVisit->lineBefore)) {
                              Say("refused: %s", line.strText);
                              return true;
                          }

@@ -42,14 +42,20 @@ std::function<bool()> ClickCtrl(WindowOf dialog, int nCtrlId);
 std::function<bool()> PressEsc();
 // A role of the player set in view; null when it is not there.
 CPlayer* RoleInView(OBJID idRole);
-// The newest line of the system channel (the server's refusals) as its tick
-// and text; empty text without one.
+// The newest red line of the system channel (a refusal, the server's or the
+// client's) as its tick and text; empty text without one.
 struct ChatMark {
     DWORD dwTick = 0;
     std::string strText;
-    bool operator!=(const ChatMark& other) const { return dwTick != other.dwTick || strText != other.strText; }
+    // A line said after the earlier mark (a repeat renews its tick); a
+    // line that expired since is none.
+    bool IsAfter(const ChatMark& earlier) const {
+        if (strText.empty()) return false;
+        if (earlier.strText.empty()) return true;
+        return static_cast<int>(dwTick - earlier.dwTick) > 0 || (dwTick == earlier.dwTick && strText != earlier.strText);
+    }
 };
-ChatMark NewestSystemLine();
+ChatMark NewestRefusal();
 // The first answer of the shown talk dialog, on the screen; false without one.
 bool FirstAnswerPoint(POINT* pPoint);
 // The hero's items of the type in its first bag.

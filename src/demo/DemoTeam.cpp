@@ -31,15 +31,15 @@ void AddTeamSteps(std::vector<RoadStep>& steps) {
     auto pLineBefore = std::make_shared<ChatMark>();
     auto makeTeam = ClickCtrl(TeamWindow, CDlgGroup::IDC_BTN_TEAM);
     steps.push_back({"the make-team button", [pLineBefore, makeTeam] {
-                         *pLineBefore = NewestSystemLine();
+                         *pLineBefore = NewestRefusal();
                          return makeTeam();
                      },
                      false});
     // Made, or declined with the server's line: then there is nothing to leave.
     steps.push_back({"the team made", [pLineBefore] {
                          if (GetDlgGroup().GetRowMemberId(1) != 0) return true;
-                         const ChatMark line = NewestSystemLine();
-                         if (!(line != *pLineBefore)) return false;
+                         const ChatMark line = NewestRefusal();
+                         if (!line.IsAfter(*pLineBefore)) return false;
                          Say("refused: %s", line.strText);
                          return true;
                      },

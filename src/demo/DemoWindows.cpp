@@ -39,6 +39,8 @@ constexpr int kBtnFriend = 1026;
 constexpr int kBtnSkill = 1022;
 constexpr int kBtnSystem = 1008;
 constexpr DWORD kSystemChannel = 2005;
+// Refusals are red; the server's notices of what was done are not.
+constexpr DWORD kRefusalColor = 0xFF0000;
 
 // The windows are looked up when the step runs: the main panel the road
 // clicks is the one of the game's main window, made after the road was laid.
@@ -128,12 +130,12 @@ std::function<bool()> PressEsc() {
     };
 }
 
-ChatMark NewestSystemLine() {
+ChatMark NewestRefusal() {
     ChatMark mark;
     bool bFound = false;
     for (int i = 0; i < CChatMsgManager::LIST_AMOUNT; ++i)
         for (const CChatLine* pLine : g_objChatMsgManager.GetLineList(i)) {
-            if (pLine->dwChannel != kSystemChannel) continue;
+            if (pLine->dwChannel != kSystemChannel || (pLine->dwColor & 0xFFFFFF) != kRefusalColor) continue;
             if (bFound && static_cast<int>(pLine->dwCreateTick - mark.dwTick) < 0) continue;
             mark = ChatMark{pLine->dwCreateTick, pLine->strText};
             bFound = true;
@@ -203,14 +205,14 @@ void AddWindowSteps(std::vector<RoadStep>& steps) {
                      false});
     auto pLineBefore = std::make_shared<ChatMark>();
     steps.push_back({"the first answer", [pLineBefore, answer = ClickAt(FirstAnswerPoint)] {
-                         *pLineBefore = NewestSystemLine();
+                         *pLineBefore = NewestRefusal();
                          return answer();
                      },
                      false});
     // Given, or refused with the server's line: the road goes on either way.
     steps.push_back({"the task given", [pLineBefore] {
-                         const ChatMark line = NewestSystemLine();
-                         if (line != *pLineBefore) {
+                         const ChatMark line = NewestRefusal();
+                         if (line.IsAfter(*pLineBefore)) {
                              Say("refused: %s", line.strText);
                              return true;
                          }

@@ -84,7 +84,10 @@ void C2DMapItem::Show(int /*nParam*/) {
     if (m_pEffect) m_pEffect->Process();
     int sx = 0, sy = 0;
     pMap->Cell2Screen(m_nPosX, m_nPosY, &sx, &sy);
-    IMyBitmap* pFrame = pAni->GetFrame(m_nFrame++);
+    // The icon's frames loop: the animation answers no frame past its last.
+    const int nFrames = pAni->GetFrameAmount();
+    IMyBitmap* pFrame = nFrames > 0 ? pAni->GetFrame(m_nFrame % nFrames) : nullptr;
+    m_nFrame = nFrames > 0 ? (m_nFrame + 1) % nFrames : 0;
     if (pFrame && !m_bDisappear) {
         int w = 0, h = 0;
         pFrame->GetSize(w, h);

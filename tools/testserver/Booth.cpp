@@ -94,6 +94,9 @@ void TestServer::HandleBoothBuy(Connection& conn, unsigned idWare, unsigned idBo
         SendPacket(conn, std::string(gone, sizeof gone));
         SendNewItem(conn, ware.script.type, kFirstBagPosition);
         SendHeroMoney(conn);
+        const std::string line =
+            TradeLine("bought", ware.script.type, "at", NpcName(idBooth) + "'s booth", ware.script.price);
+        SendSystemLine(conn, line.c_str(), kNoticeColor);
         Log("game: ware %u (type %u) bought from booth %u for %u gold, %u left", idWare, ware.script.type, idBooth,
             ware.script.price, Hero().money);
         return;

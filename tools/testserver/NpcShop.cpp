@@ -59,6 +59,7 @@ void TestServer::HandleShopBuy(Connection& conn, unsigned idNpc, unsigned idType
     Hero().money -= pStock->price;
     SendNewItem(conn, idType, kFirstBagPosition);
     SendHeroMoney(conn);
+    SendSystemLine(conn, TradeLine("bought", idType, "from", NpcName(idNpc), pStock->price).c_str(), kNoticeColor);
     Log("game: %u bought from shop %u for %u gold, %u left", idType, idNpc, pStock->price, Hero().money);
 }
 
@@ -78,6 +79,7 @@ void TestServer::HandleShopSell(Connection& conn, unsigned idNpc, unsigned idIte
     CMsgItem gone;
     if (gone.Create(idItem, 0, ITEMACT_DROP)) SendPacket(conn, std::string(gone.GetBuf(), gone.GetSize()));
     SendHeroMoney(conn);
+    SendSystemLine(conn, TradeLine("sold", idType, "to", NpcName(idNpc), nGain).c_str(), kNoticeColor);
     Log("game: item %u (type %u) sold to shop %u for %u gold, %u now", idItem, idType, idNpc, nGain, Hero().money);
 }
 

@@ -15,22 +15,12 @@
 namespace testserver {
 namespace {
 
-constexpr unsigned short kDataArray = 2036, kBestionValues = 2037;
+constexpr unsigned short kBestionValues = 2037;
 constexpr unsigned char kTransform = 242;
 constexpr unsigned kValuesAt = 8;
 constexpr unsigned kMaxDeputies = 4;
 constexpr unsigned kOwnBestion = 1, kStoredScore = 25;
 constexpr unsigned kScorePerDeputy = 500;
-
-std::string DataArray(unsigned char ucAction, const std::vector<unsigned>& values) {
-    const unsigned nSize = 12 + 4 * static_cast<unsigned>(values.size());
-    std::string packet(nSize, '\0');
-    msgbuild::PutHeader(packet.data(), nSize, kDataArray);
-    packet[4] = static_cast<char>(ucAction);
-    packet[5] = static_cast<char>(values.size());
-    for (size_t i = 0; i < values.size(); ++i) msgbuild::PutDword(packet.data() + kValuesAt + 4 * i, values[i]);
-    return packet;
-}
 
 }  // namespace
 
@@ -61,7 +51,7 @@ void TestServer::HandleDataArray(Connection& conn, const char* pPacket, int nSiz
     std::sort(sorted.begin(), sorted.end());
     const bool bTwice = std::adjacent_find(sorted.begin(), sorted.end()) != sorted.end();
     if (ids.size() < 2 || ids.size() > 1 + kMaxDeputies || bTwice || !std::all_of(ids.begin(), ids.end(), own)) {
-        SendPacket(conn, DataArray(kTransform, {0}));
+        SendPacket(conn, DataArrayPacket(kTransform, {0}));
         Log("game: rebirth refused");
         return;
     }
@@ -77,7 +67,7 @@ void TestServer::HandleDataArray(Connection& conn, const char* pPacket, int nSiz
     msgbuild::PutDword(values + 16, kStoredScore);
     msgbuild::PutDword(values + 20, nScore);
     SendPacket(conn, std::string(values, sizeof values));
-    SendPacket(conn, DataArray(kTransform, {1}));
+    SendPacket(conn, DataArrayPacket(kTransform, {1}));
     Log("game: rebirth of %u with %u deputies, score %u", idMain, nDeputies, nScore);
 }
 

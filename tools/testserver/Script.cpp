@@ -108,6 +108,8 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> script.hero.experience);
         } else if (verb == "profession") {
             ok = static_cast<bool>(words >> script.hero.profession) && script.hero.profession <= 255;
+        } else if (verb == "battle") {
+            ok = static_cast<bool>(words >> script.hero.battleValue);
         } else if (verb == "skillpoints") {
             ok = static_cast<bool>(words >> script.hero.skillPoints);
         } else if (verb == "skill") {

@@ -52,6 +52,8 @@ struct HeroScript {
     unsigned skillPoints = 0;
     // The hero's experience towards its next level.
     unsigned long long experience = 0;
+    // The hero's battle value (0: none sent).
+    unsigned battleValue = 0;
     // The hero's skills: magic type, level and experience.
     struct Skill {
         unsigned type = 0, level = 0, exp = 0;

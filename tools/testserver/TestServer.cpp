@@ -28,6 +28,7 @@
 #include "messages/MsgTeam.h"
 #include "messages/MsgUserAttrib.h"
 #include "messages/MsgWalkEx.h"
+#include "items/ItemTypeData.h"
 #include "messages/MsgQuiz.h"
 #include "ui/activities/QuizRecord.h"
 #include "network/MsgScramble.h"
@@ -62,6 +63,11 @@ constexpr unsigned short kFriendDetailsAction = 9560;
 constexpr unsigned short kStallSiteQuery = 9707;
 constexpr unsigned short kViewEquipQuery = 9576, kLookQueryAction = 16, kRecruitListAction = 203;
 constexpr unsigned short kSystemChannel = 2005;
+// The data-array message: its values from offset 8; action 71 the battle
+// value and looks of a player the client looks at.
+constexpr unsigned short kDataArrayType = 2036;
+constexpr unsigned kDataArrayValuesAt = 8;
+constexpr unsigned char kDataArrayOtherBattle = 71;
 
 int OpenListener(int* pPort, bool bListen) {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -628,6 +634,7 @@ bool TestServer::HandleWorld(Connection& conn, const char* pPacket, int nSize) {
             if (!m_script.carried.empty()) Log("game: %zu carried items sent", m_script.carried.size());
             SendHeroBestions(conn);
             SendHeroSkills(conn);
+            SendHeroBattleValue(conn);
             SendHeroSyndicate(conn);
             HeroEnters(conn);
         } else {
@@ -1227,10 +1234,38 @@ void TestServer::SendNewItem(Connection& conn, unsigned idType, unsigned ucPosit
     SendPacket(conn, std::string(item, sizeof item));
 }
 
-void TestServer::SendSystemLine(Connection& conn, const char* pszWords) {
+void TestServer::SendSystemLine(Connection& conn, const char* pszWords, unsigned dwColor) {
     CMsgTalk talk;
-    if (talk.Create("SYSTEM", Hero().script.name.c_str(), pszWords, "", 0xff0000, 0, kSystemChannel, 0))
+    if (talk.Create("SYSTEM", Hero().script.name.c_str(), pszWords, "", dwColor, 0, kSystemChannel, 0))
         SendPacket(conn, Packet(talk.GetBuf()));
+}
+
+std::string TestServer::ItemName(unsigned idType) {
+    const ItemTypeInfo* pType = GetItemTypeData()->GetItemType(idType);
+    return pType && pType->szName[0] ? pType->szName : "item " + std::to_string(idType);
+}
+
+std::string TestServer::NpcName(unsigned idNpc) const {
+    for (const RoleScript& role : m_script.roles)
+        if (role.npc && role.id == idNpc) return role.name;
+    return "";
+}
+
+std::string TestServer::TradeLine(const char* pszVerb, unsigned idType, const char* pszPreposition,
+                                  const std::string& whom, unsigned nGold) {
+    return std::string("You ") + pszVerb + " " + ItemName(idType) + " " + pszPreposition + " " + whom + " for " +
+           std::to_string(nGold) + " gold.";
+}
+
+std::string TestServer::DataArrayPacket(unsigned char ucAction, const std::vector<unsigned>& values) {
+    const unsigned nSize = kDataArrayValuesAt + 4 + 4 * static_cast<unsigned>(values.size());
+    std::string packet(nSize, '\0');
+    msgbuild::PutHeader(packet.data(), nSize, kDataArrayType);
+    packet[4] = static_cast<char>(ucAction);
+    packet[5] = static_cast<char>(values.size());
+    for (size_t i = 0; i < values.size(); ++i)
+        msgbuild::PutDword(packet.data() + kDataArrayValuesAt + 4 * i, values[i]);
+    return packet;
 }
 
 void TestServer::SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dwValue) {
@@ -1260,6 +1295,14 @@ void TestServer::SendHeroSkills(Connection& conn) {
     }
     if (hero.skillPoints != 0) SendHeroAttrib(conn, _USERATTRIB_87, hero.skillPoints);
     if (!hero.skills.empty()) Log("game: %zu skills sent", hero.skills.size());
+}
+
+void TestServer::SendHeroBattleValue(Connection& conn) {
+    const HeroScript& hero = Hero().script;
+    if (hero.battleValue == 0) return;
+    // Value 0 names whose values they are.
+    SendPacket(conn, DataArrayPacket(kDataArrayOtherBattle, {hero.id, hero.battleValue}));
+    Log("game: battle value %u sent", hero.battleValue);
 }
 
 void TestServer::SendHeroStones(Connection& conn) { SendHeroAttrib(conn, _USERATTRIB_MONEY, Hero().stones); }

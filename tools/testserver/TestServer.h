@@ -155,14 +155,30 @@ private:
     // A new item of the hero; value 36 is its growth, value 40 its linked type.
     void SendNewItem(Connection& conn, unsigned idType, unsigned ucPosition, unsigned dwValue36 = 0,
                      unsigned dwValue40 = 0);
-    // A red line of the system channel (2005) to the hero: a refusal.
-    void SendSystemLine(Connection& conn, const char* pszWords);
+    // A line of the system channel (2005) to the hero: red, a refusal, or in
+    // the colour given, a notice of what was done.
+    void SendSystemLine(Connection& conn, const char* pszWords, unsigned dwColor = kRefusalColor);
+    static constexpr unsigned kRefusalColor = 0xff0000, kNoticeColor = 0xffff00;
+    // The name of an item type in the client folder's item table, for the
+    // lines that tell what was traded.
+    static std::string ItemName(unsigned idType);
+    // The name of a non-player character of the world ("" for none).
+    std::string NpcName(unsigned idNpc) const;
+    // "You <verb> <item name> <preposition> <whom> for <gold> gold.": the
+    // notice of a purchase or a sale.
+    static std::string TradeLine(const char* pszVerb, unsigned idType, const char* pszPreposition,
+                                 const std::string& whom, unsigned nGold);
     // The hero's purse after a change (1017).
     void SendHeroAttrib(Connection& conn, unsigned dwAttrib, unsigned dwValue);
     void SendRoleAttrib(Connection& conn, unsigned idRole, unsigned dwAttrib, unsigned dwValue);
     void SendHeroStones(Connection& conn);
     // The hero's skills (1103 each) and skill points (1017 kind 87).
     void SendHeroSkills(Connection& conn);
+    // The hero's battle value as the client reads it, the battle value of
+    // data-array action 71 (value 1) for the hero's own id.
+    void SendHeroBattleValue(Connection& conn);
+    // A data-array message (2036) with its action and values.
+    static std::string DataArrayPacket(unsigned char ucAction, const std::vector<unsigned>& values);
     void SendHeroMoney(Connection& conn);
     // A player's booth (a role of kind 34): the hero's look at it (1009
     // action 21) answered with a 1108 a ware, a purchase (1009 action 24)

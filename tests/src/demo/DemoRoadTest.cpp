@@ -51,6 +51,7 @@
 #include "ui/activities/DlgMissionLists.h"
 #include "ui/activities/DlgMissionSignUp.h"
 #include "ui/character/DlgSystemMenu.h"
+#include "views/BattlePowerManager.h"
 #include "views/MissionManager.h"
 #include "ui/main/DlgChatAreaButtons.h"
 #include "ui/main/DlgMain.h"
@@ -351,6 +352,10 @@ protected:
     }
 
     std::string ServerLog() { return m_kit.Folder().Read("server/log.txt"); }
+    bool SawLineWith(const std::string& part) const {
+        return std::any_of(m_linesSeen.begin(), m_linesSeen.end(),
+                           [&part](const std::string& line) { return line.find(part) != std::string::npos; });
+    }
 
     // Frames do not wait under the virtual clock: between them the wait
     // gives the server's answer a bounded while to come.
@@ -408,8 +413,8 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_NE(std::find(m_statuses.begin(), m_statuses.end(), _STATUS_LOGIN), m_statuses.end());
     // The hero's data came and the map was entered on the server's side.
     EXPECT_NE(std::string::npos, ServerLog().find("game: map 1001 entered")) << ServerLog();
-    EXPECT_NE(std::string::npos, ServerLog().find("game: player Tamsin 1000200 shown at 6,15"));
-    EXPECT_NE(std::string::npos, ServerLog().find("game: npc Elder 2000001 shown at 12,15"));
+    EXPECT_NE(std::string::npos, ServerLog().find("game: player Tamsin 1000200 shown at 10,18"));
+    EXPECT_NE(std::string::npos, ServerLog().find("game: npc Elder 2000001 shown at 13,15"));
     // The world: the game state, the hero where the server put it, the two
     // walking players in the player set with their names.
     ASSERT_TRUE(Passed("the map entered")) << demo::DemoRoadStepName() << "\n" << ServerLog();
@@ -427,7 +432,7 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_EQ(2, m_atWalk.kinds[2000001]);
     EXPECT_EQ("Marlo", m_atWalk.names[kBooth]);
     EXPECT_EQ(34, m_atWalk.kinds[kBooth]);
-    EXPECT_EQ(12, m_atWalk.roles[2000001].x);
+    EXPECT_EQ(13, m_atWalk.roles[2000001].x);
     EXPECT_EQ(15, m_atWalk.roles[2000001].y);
     // The walk: ten cells east, each step confirmed by the server, and the
     // players stepped along.
@@ -436,16 +441,16 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     ASSERT_TRUE(m_atExit.bSeen);
     EXPECT_EQ(_STATUS_NORMAL, m_atExit.nStatus);
     // The road ends where the wolf fell: the hero picked up its drop there.
-    EXPECT_EQ(14, m_atExit.hero.x);
-    EXPECT_EQ(13, m_atExit.hero.y);
+    EXPECT_EQ(17, m_atExit.hero.x);
+    EXPECT_EQ(11, m_atExit.hero.y);
     EXPECT_NE(std::string::npos, ServerLog().find("game: hero step at")) << ServerLog();
     EXPECT_EQ(std::string::npos, ServerLog().find("refused"));
     ASSERT_EQ(4u, m_atExit.roles.size());
     // Both players were seen on more than one cell while the hero walked.
     EXPECT_GE(m_cellsSeen[1000200].size(), 2u);
     EXPECT_GE(m_cellsSeen[1000201].size(), 2u);
-    EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin walks to 7,15"));
-    EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin runs to 6,15"));
+    EXPECT_NE(std::string::npos, ServerLog().find("game: Tamsin walks to 11,17"));
+    EXPECT_NE(std::string::npos, ServerLog().find("game: Orrel runs to 19,6"));
     ExpectScreenPng("world.png");
     // In the world the road opens the windows a player spends the game in,
     // the way a player opens them, saves each screen and closes each with
@@ -467,7 +472,7 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     // The wolf: in view when the walk began, three swings of 60 against its
     // 180 life, each sent by a click on it; its drop picked up into the bag
     // from its cell; its body left the map when it fell.
-    EXPECT_NE(std::string::npos, ServerLog().find("game: monster Wolf 400101 shown at 14,13 with 180 life"));
+    EXPECT_NE(std::string::npos, ServerLog().find("game: monster Wolf 400101 shown at 17,11 with 180 life"));
     EXPECT_TRUE(m_atWalk.bWolfInView);
     size_t nHits = 0;
     for (size_t at = ServerLog().find("game: the hero hits Wolf for 60"); at != std::string::npos;
@@ -475,18 +480,24 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
         ++nHits;
     EXPECT_EQ(3u, nHits) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: the hero hits Wolf for 60, 0 life left"));
-    EXPECT_NE(std::string::npos, ServerLog().find("game: Wolf dies and drops 1060012 at 14,13")) << ServerLog();
-    EXPECT_NE(std::string::npos, ServerLog().find("game: the hero picks up 1060012 from 14,13")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: Wolf dies and drops 1070001 at 17,11")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("game: the hero picks up 1070001 from 17,11")) << ServerLog();
     EXPECT_EQ(std::string::npos, ServerLog().find("swing at the dead")) << ServerLog();
     EXPECT_FALSE(m_atExit.bWolfInView);
-    EXPECT_EQ(GetGameMap()->GetMapItemAt(14, 13), 0u);
-    // Marlo's booth: its stall site and two wares shown, the first bought for
-    // its 300 gold into the bag; the panel closed with Esc.
+    // The hero's battle value, which the wolf's battle level line measures
+    // against, came with the hero's data.
+    EXPECT_NE(std::string::npos, ServerLog().find("game: battle value 64 sent")) << ServerLog();
+    EXPECT_EQ(64, GetBattlePowerManager()->GetBattleValue());
+    EXPECT_EQ(GetGameMap()->GetMapItemAt(17, 11), 0u);
+    // Marlo's booth: its stall site and five wares shown, the first bought for
+    // its 300 gold into the bag, which the server's notice names; the panel
+    // closed with Esc.
     EXPECT_NE(std::string::npos, ServerLog().find("game: stall site 2000002 of Marlo, number 1")) << ServerLog();
-    EXPECT_NE(std::string::npos, ServerLog().find("game: booth 2000002 shows 2 wares")) << ServerLog();
-    EXPECT_NE(std::string::npos, ServerLog().find("(type 1060013) bought from booth 2000002 for 300 gold, 4698 left"))
+    EXPECT_NE(std::string::npos, ServerLog().find("game: booth 2000002 shows 5 wares")) << ServerLog();
+    EXPECT_NE(std::string::npos, ServerLog().find("(type 1090001) bought from booth 2000002 for 300 gold, 4655 left"))
         << ServerLog();
-    EXPECT_EQ(m_atExit.dwMoney, 4698u);
+    EXPECT_EQ(m_atExit.dwMoney, 4655u);
+    EXPECT_TRUE(SawLineWith("at Marlo's booth for 300 gold."));
     // The team: made from the team window with Tamsin, then left through the
     // confirmed leave button; no team at the end.
     EXPECT_NE(std::string::npos, ServerLog().find("game: team of Varn and Tamsin made")) << ServerLog();
@@ -501,16 +512,18 @@ TEST_F(DemoRoadTest, LogsInEntersTheWorldWalksAndExits) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: Orrel accepts the friend request")) << ServerLog();
     EXPECT_EQ(m_atExit.nFriends, 3);
     EXPECT_TRUE(m_atExit.bOrrelFriend);
-    // Hesk's shop: opened by the answer of his talk, a tea bought for its 12
-    // gold from the shop's grid into the bag, the carried map sold back for a
-    // third of its 30 (the wolf's map came later).
+    // Hesk's shop: opened by the answer of his talk, a lantern bought for its
+    // 55 gold from the shop's grid into the bag, the carried map sold back
+    // for a third of its 30, each told by the server's notice.
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk with 2000003, 2 lines sent")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: shop of 2000003 opened")) << ServerLog();
-    EXPECT_NE(std::string::npos, ServerLog().find("game: 1060011 bought from shop 2000003 for 12 gold, 4988 left"))
+    EXPECT_NE(std::string::npos, ServerLog().find("game: 1060013 bought from shop 2000003 for 55 gold, 4945 left"))
         << ServerLog();
-    EXPECT_NE(std::string::npos, ServerLog().find("(type 1060012) sold to shop 2000003 for 10 gold, 4998 now"))
+    EXPECT_NE(std::string::npos, ServerLog().find("(type 1060012) sold to shop 2000003 for 10 gold, 4955 now"))
         << ServerLog();
-    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060011, 1060012, 1060013}));
+    EXPECT_TRUE(SawLineWith("from Hesk for 55 gold."));
+    EXPECT_TRUE(SawLineWith("to Hesk for 10 gold."));
+    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060013, 1070001, 1090001}));
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk with 2000001, 3 lines sent")) << ServerLog();
     EXPECT_NE(std::string::npos, ServerLog().find("game: talk answer 1")) << ServerLog();
     EXPECT_TRUE(m_atExit.bLotusTask);
@@ -605,7 +618,7 @@ TEST_F(DemoRoadTest, TheOfferedCharacterIsRestored) {
     EXPECT_NE(std::string::npos, ServerLog().find("game: character 1000123 chosen"));
     ExpectScreenPng("character-selection.png");
     ASSERT_TRUE(m_atExit.bSeen);
-    EXPECT_EQ(14, m_atExit.hero.x);
+    EXPECT_EQ(17, m_atExit.hero.x);
     EXPECT_EQ(std::string::npos, m_kit.Log().find("GetStr: no text")) << m_kit.Log();
 }
 
@@ -655,7 +668,7 @@ TEST_F(DemoRoadTest, ANewAccountCreatesItsCharacterAndEntersTheWorld) {
     ExpectScreenPng("creation-look.png");
     ExpectScreenPng("creation-name.png");
     ASSERT_TRUE(m_atExit.bSeen);
-    EXPECT_EQ(14, m_atExit.hero.x);
+    EXPECT_EQ(17, m_atExit.hero.x);
 }
 
 // The server refuses: the Elder's task is not given, the shop's tea and the
@@ -679,7 +692,7 @@ TEST_F(DemoRoadTest, ARefusedTaskPurchasesAndTeamLeaveTheHeroAsItWas) {
     EXPECT_FALSE(m_atExit.bLotusTask);
     // The sale to the shop is not refused: the carried map for 10 gold.
     EXPECT_EQ(m_atExit.dwMoney, 5010u);
-    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1060012}));
+    EXPECT_EQ(m_atExit.carried, (std::multiset<DWORD>{1060011, 1070001}));
     EXPECT_EQ(m_atExit.nTeamMembers, 0);
     EXPECT_FALSE(GetDlgShopPurchase().IsWindowVisible());
     EXPECT_FALSE(GetDlgGroup().IsWindowVisible());

@@ -305,6 +305,35 @@ TEST_F(MapItemManagerTest, AGroundItemDrawsItsIconAndItsName) {
     pMap->SetShowItemName(FALSE);
 }
 
+// The icon's frames loop: frame after frame, past the icon's last frame,
+// the item still draws its icon and queues its name.
+TEST_F(MapItemManagerTest, AnItemKeepsItsIconAndNameFrameAfterFrame) {
+    m_folder.Write("ani/MapItemIcon.Ani", "[Default]\nFrames=2\nFrame0=#FFC8A03C 48x32\nFrame1=#FFD8B04C 48x32\n");
+    platform::data::ReloadDataLibraries();
+    platform::gfx::ResetForTest();
+    CGameMap* pMap = GetGameMap();
+    int wx = 0, wy = 0;
+    pMap->Cell2World(11, 12, &wx, &wy);
+    pMap->UpdateView(CMyPos{wx - 512, wy - 384}, FALSE, FALSE);
+    pMap->SetShowItemName(TRUE);
+    Items().Add(1, itemkit::kPotionType, 0, 11, 12, 0, 0);
+    C2DMapItem* pItem = Items().Find(1)->pItem;
+    pItem->SetARGB(0xFFFFFFFF);
+    int sx = 0, sy = 0;
+    pMap->Cell2Screen(11, 12, &sx, &sy);
+    for (int i = 0; i < 5; ++i) {
+        ClearScreenLabels();
+        ASSERT_TRUE(CMyBitmap::Begin3D());
+        CMyBitmap::ClearBuffer(1, 1, 0xff203020);
+        pItem->Show(0);
+        CMyBitmap::End3D();
+        EXPECT_EQ(GetScreenLabels().size(), 1u) << "frame " << i;
+        const platform::gfx::Surface& s = platform::gfx::BackBuffer();
+        EXPECT_NE(s.pixels[static_cast<size_t>(sy) * s.width + sx], 0xff203020u) << "frame " << i;
+    }
+    pMap->SetShowItemName(FALSE);
+}
+
 TEST_F(MapItemManagerTest, ANamedItemShowsOnlyItsNameWhileNamesAreOn) {
     CGameMap* pMap = GetGameMap();
     pMap->AddNamedItem(9, itemkit::kPotionType, 11, 12);
