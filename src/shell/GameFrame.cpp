@@ -29,9 +29,11 @@
 #include "views/ScriptStreamMgr.h"
 #include "views/WeddingMgr.h"
 #include "shell/MyShellDlg.h"
+#include "ui/activities/DlgMindCompete.h"
 #include "ui/main/DlgMain.h"
 #include "ui/tasks/BeginnerTaskManager.h"
 #include "ui/tasks/MouseEffectMgr.h"
+#include "ui/trade/DlgBoothAdBar.h"
 
 DWORD g_nFrameCount = 0;
 int g_bDeviceLost = 0;
@@ -57,6 +59,16 @@ CMyPos ObservedWorldPos() {
     const CWeddingMgr* pWedding = GetWeddingMgr();
     if (pWedding && pWedding->GetSpectatorView(&pos)) return pos;
     return HeroWorldPos();
+}
+
+// The strip shown at the top of the screen (the quiz contest or, without it,
+// the booth advertisement bar): the view moves up by half its height, so
+// that the hero stands in the middle of what the strip leaves.
+int TopStripHeight() {
+    if (CDlgMindCompete* pContest = GetDlgMindCompete(); pContest && pContest->IsWindowVisible())
+        return pContest->GetCurHeight();
+    CDlgBoothAdBar& bar = GetDlgBoothAdBar();
+    return bar.IsWindowVisible() ? bar.GetHeight() : 0;
 }
 
 // The camera slide moves the view up by half the screen height and back.
@@ -139,6 +151,7 @@ void CMyShellDlg::GameShow(BOOL bDraw) {
     CMyPos pos = ObservedWorldPos();
     pos.x -= CMyBitmap::GetScreenWidth() / 2;
     pos.y -= CMyBitmap::GetScreenHeight() / 2;
+    pos.y -= TopStripHeight() / 2;
     const BOOL bShift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     pos.y -= StepCameraSlide();
     // The camera keeps the view on the hero unless a script has taken it.

@@ -132,10 +132,9 @@ void CDlgCardPopup::Relayout() {
         card.BringWindowToTop();
         card.MoveWindow(x, bNewest ? 0 : m_nHeight - h, w, h, FALSE);
         card.ShowWindow(SW_SHOW);
-        if (const platform::data::CTimedNoticeInfo* pType = FindCardType(m_deqCard[static_cast<size_t>(c)].idType)) {
+        // The whole picture, scaled to the card's size.
+        if (const platform::data::CTimedNoticeInfo* pType = FindCardType(m_deqCard[static_cast<size_t>(c)].idType))
             card.SetIcon(pType->strPicture.c_str(), 0, 0, 1, 1);
-            card.SetRect(0, 0, w, h);
-        }
         if (bNewest) ShowCardTexts(card, m_deqCard[static_cast<size_t>(c)]);
         x += c == n - 2 ? m_nStep1 : m_nStep2;
     }
@@ -155,7 +154,6 @@ void CDlgCardPopup::Enlarge(int nIndex) {
     for (CKvImage& card : m_imgCard) card.BringWindowToTop();
     CKvImage& card = m_imgCard[nIndex];
     card.MoveWindow(card.GetPos().x, 0, m_nWidth, m_nHeight, FALSE);
-    card.SetRect(0, 0, m_nWidth, m_nHeight);
     ShowCardTexts(card, m_deqCard[static_cast<size_t>(nIndex)]);
     card.ShowWindow(SW_SHOW);
     card.BringWindowToTop();

@@ -8,7 +8,10 @@
 #include "platform/gfx/Screen.h"
 #include "platform/data/RoleData.h"
 #include "shell/GameFrame.h"
+#include "tests/support/GalleryKit.h"
 #include "tests/support/ShellKit.h"
+#include "map/GameMap.h"
+#include "ui/trade/DlgBoothAdBar.h"
 
 namespace {
 
@@ -49,6 +52,24 @@ TEST(GameFrameTest, QueuedScreenLabelsAreDrawnOverTheSceneOncePerFrame) {
             if (before.At(x, y) != after.At(x, y)) ++nChanged;
     EXPECT_GT(nChanged, 0) << "the label's text is drawn near its position";
     if (const char* pszPng = std::getenv("VARNEL_LABEL_PNG")) platform::gfx::SavePng(after, pszPng);
+}
+
+TEST(GameFrameTest, AStripAtTheTopMovesTheViewUpByHalfItsHeight) {
+    // The sample map, the hero far enough from its edges for the view to move.
+    testkit::GalleryKit kit;
+    kit.Shell().Dlg().GameShow(TRUE);
+    CMyPos posBefore{0, 0};
+    GetGameMap()->GetViewPos(&posBefore);
+    CDlgBoothAdBar& bar = GetDlgBoothAdBar();
+    bar.SetHeight(108);
+    bar.ShowWindow(SW_SHOW);
+    kit.Shell().Dlg().GameShow(TRUE);
+    CMyPos posShown{0, 0};
+    GetGameMap()->GetViewPos(&posShown);
+    bar.ShowWindow(SW_HIDE);
+    bar.SetHeight(0);
+    EXPECT_EQ(posShown.x, posBefore.x);
+    EXPECT_EQ(posShown.y, posBefore.y - 54) << "the hero stands in the middle of the screen under the bar";
 }
 
 }  // namespace

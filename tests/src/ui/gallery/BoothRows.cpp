@@ -170,11 +170,13 @@ GALLERY_ROW(CDlgBoothAdBar, "the advertisement bar slid down over another player
     g_objHero.m_dwNoticeValue = 12;
     g_objHero.m_strNoticeText = "Marlo";
     GetRemoteBoothAssets()->SetId(730001);
-    const DWORD kWares[][3] = {{9701, 800, 0}, {9702, 0, 10001}, {9703, 45000, 0}, {9704, 0, 60}};
+    // A full page of six different wares, priced in gold or in magic stones.
+    const DWORD kWares[][4] = {{9701, 1050001, 800, 0},   {9702, 1060001, 0, 10001}, {9703, 1090001, 45000, 0},
+                               {9704, 1060011, 0, 60},    {9705, 1060012, 1200, 0},  {9706, 1060013, 0, 250}};
     for (const auto& w : kWares) {
-        CItem* pItem = new CItem(w[0], 1050001);
-        pItem->SetBoothPrice(w[1]);
-        pItem->SetBoothEMoney(static_cast<int>(w[2]));
+        CItem* pItem = new CItem(w[0], w[1]);
+        pItem->SetBoothPrice(w[2]);
+        pItem->SetBoothEMoney(static_cast<int>(w[3]));
         GetRemoteBoothAssets()->AddItem(pItem);
     }
     GetDlgBoothAdBar().Open(TRUE);

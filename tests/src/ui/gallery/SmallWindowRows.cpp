@@ -47,7 +47,7 @@ GALLERY_ROW(CDlgTimedNotice, "game logic posts notice 7 (the castle gate opens) 
     return &GetDlgTimedNotice();
 }
 
-GALLERY_ROW(CDlgCountdownPrompt, "the main window's family-rank button after command 3412, for Rook's request 7") {
+GALLERY_ROW(CDlgCountdownPrompt, "the main window's family-rank button after command 3412: Rook challenges for place 7") {
     g_objHero.m_objCountdownRequest = CHero::CCountdownRequest{4242, 7, "Rook"};
     kit.Command(3412);
     // The button's click as the framework hands it to the main window.
@@ -110,10 +110,13 @@ GALLERY_ROW(CDlgEmoteSelect, "the emote selector above the chat bar, switched to
     return &sel;
 }
 
-GALLERY_ROW(CDlgCardPopup, "three cards arrive: the gate card with 3 and 12, a reward card, the ascent card") {
+GALLERY_ROW(CDlgCardPopup, "three cards arrive one after the other: the gate card with 3 and 12, a reward card, the ascent card") {
     CDlgCardPopup& popup = GetDlgCardPopup();
+    // Each card's arrival glow has played out when the next one comes.
     popup.AddCard(7, {"3", "12"});
+    kit.RunFrames(20);
     popup.AddCard(77, {"5"});
+    kit.RunFrames(20);
     popup.AddCard(107, {});
     kit.RunFrames(3);
     return &popup;

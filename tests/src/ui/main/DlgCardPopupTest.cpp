@@ -15,8 +15,9 @@ namespace {
 
 testkit::GalleryKitSetup PopupSetup() {
     testkit::GalleryKitSetup setup;
-    // The built-in sizes and place, and times short enough to watch.
-    setup.strTexts = "161551\t200\n161552\t300\n161554\t200\n161555\t200\n161553\t1000\n161563\t3\n161550\t3\n";
+    // The built-in sizes, steps and place, and times short enough to watch.
+    setup.strTexts = "161551\t200\n161552\t300\n161554\t200\n161555\t200\n161553\t1000\n161563\t3\n161550\t3\n"
+                     "161547\t35\n161548\t35\n161549\t25\n";
     return setup;
 }
 

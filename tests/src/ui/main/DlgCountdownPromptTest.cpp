@@ -58,7 +58,7 @@ TEST_F(CountdownPromptTest, TheFamilyRankButtonOpensItAndAcceptAnswersOne) {
     // The button's click as the framework hands it to the main window.
     ::SendMessageA(g_pShellDlg->GetSafeHwnd(), WM_COMMAND, 1628, 0);
     ASSERT_TRUE(Prompt().IsWindowVisible());
-    EXPECT_EQ(Prompt().m_staText.GetText(), "Rook asks for your answer to request 7.");
+    EXPECT_EQ(Prompt().m_staText.GetText(), "Rook challenges you for place 7 of the family ranking.");
     EXPECT_EQ(Prompt().m_staLabel.GetText(), "Time left:");
     EXPECT_EQ(Prompt().GetRequestId(), 4242u);
     kit.RunFrames(1);

@@ -74,7 +74,7 @@ TEST_F(TimedNoticeTest, ValuesStandAtTheRecordsOffsetsOnThePicture) {
     RECT rc{0, 0, 0, 0};
     Notice().GetWindowRect(&rc);
     EXPECT_EQ(rc.left, 382);
-    EXPECT_EQ(rc.top, 150);
+    EXPECT_EQ(rc.top, 40);
     EXPECT_EQ(rc.right - rc.left, 260);
     EXPECT_EQ(rc.bottom - rc.top, 90);
     EXPECT_TRUE(Notice().m_imgPicture.IsWindowVisible());

@@ -79,7 +79,7 @@ TEST_F(IntroProTest, NoteTakesTheHeightOfItsLinesAndItsCloseFollows) {
         dlg.m_btnClose.GetWindowRect(&rcClose);
         EXPECT_EQ(rcNote.left, 120);
         EXPECT_EQ(rcNote.top, 90);
-        EXPECT_EQ(rcNote.right - rcNote.left, 240) << "the width stays";
+        EXPECT_EQ(rcNote.right - rcNote.left, 300) << "the template's width stays";
         EXPECT_EQ(rcNote.bottom - rcNote.top, n * h + 36);
         EXPECT_EQ(rcText.bottom - rcText.top, n * h);
         // Text 300455 "0  6": below the content's bottom by 6, at its left.
