@@ -1,4 +1,5 @@
 #include "tests/support/GalleryKit.h"
+#include "tests/support/GalleryWorld.h"
 
 #include <netinet/in.h>
 #include <netinet/tcp.h>
@@ -185,6 +186,7 @@ GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<Sh
     // The hero a player logs in with: a name, a level, life and mana, whatever
     // row ran before (the character window's rows show the same values).
     g_objHero.SetName("Varn");
+    g_objHero.SetProfession(gallery_world::kHeroProfession);
     g_objHero.SetLevel(1);
     g_objHero.SetExp(0);
     g_objHero.SetShownExp(0);
