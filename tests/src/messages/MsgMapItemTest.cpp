@@ -208,7 +208,23 @@ TEST_F(MsgMapItemTest, ShortPackets) {
 }
 
 // The manager itself: far items, detained items vanishing, picks.
-class MapItemManagerTest : public MsgMapItemTest {};
+class MapItemManagerTest : public MsgMapItemTest {
+protected:
+    // Loads the icons, centres the view on cell (11,12), turns item names on
+    // and lays a potion (id 1) on that cell.
+    CGameMap* LayPotionInView(const char* pszIcons) {
+        m_folder.Write("ani/MapItemIcon.Ani", pszIcons);
+        platform::data::ReloadDataLibraries();
+        platform::gfx::ResetForTest();
+        CGameMap* pMap = GetGameMap();
+        int wx = 0, wy = 0;
+        pMap->Cell2World(11, 12, &wx, &wy);
+        pMap->UpdateView(CMyPos{wx - 512, wy - 384}, FALSE, FALSE);
+        pMap->SetShowItemName(TRUE);
+        Items().Add(1, itemkit::kPotionType, 0, 11, 12, 0, 0);
+        return pMap;
+    }
+};
 
 TEST_F(MapItemManagerTest, DropFarAndDetained) {
     CMapItemManager& items = Items();
@@ -268,16 +284,8 @@ TEST_F(MapItemManagerTest, ANewItemIsHiddenForHalfASecond) {
 // The icon at a quarter of its size up and left of the cell point, half size
 // at the map's zoom 128, and the name above it in yellow; saved for a look.
 TEST_F(MapItemManagerTest, AGroundItemDrawsItsIconAndItsName) {
-    m_folder.Write("ani/MapItemIcon.Ani",
-                   "[Default]\nFrame0=#FFC8A03C 48x32\n[1000005]\nFrame0=#FFDC3C3C 48x32\n");
-    platform::data::ReloadDataLibraries();
-    platform::gfx::ResetForTest();
-    CGameMap* pMap = GetGameMap();
-    int wx = 0, wy = 0;
-    pMap->Cell2World(11, 12, &wx, &wy);
-    pMap->UpdateView(CMyPos{wx - 512, wy - 384}, FALSE, FALSE);
-    pMap->SetShowItemName(TRUE);
-    Items().Add(1, itemkit::kPotionType, 0, 11, 12, 0, 0);
+    CGameMap* pMap =
+        LayPotionInView("[Default]\nFrame0=#FFC8A03C 48x32\n[1000005]\nFrame0=#FFDC3C3C 48x32\n");
     Items().Add(2, itemkit::kSwordType, 0, 12, 13, 0, 0);
     ClearScreenLabels();
     ASSERT_TRUE(CMyBitmap::Begin3D());
@@ -308,15 +316,7 @@ TEST_F(MapItemManagerTest, AGroundItemDrawsItsIconAndItsName) {
 // The icon's frames loop: frame after frame, past the icon's last frame,
 // the item still draws its icon and queues its name.
 TEST_F(MapItemManagerTest, AnItemKeepsItsIconAndNameFrameAfterFrame) {
-    m_folder.Write("ani/MapItemIcon.Ani", "[Default]\nFrames=2\nFrame0=#FFC8A03C 48x32\nFrame1=#FFD8B04C 48x32\n");
-    platform::data::ReloadDataLibraries();
-    platform::gfx::ResetForTest();
-    CGameMap* pMap = GetGameMap();
-    int wx = 0, wy = 0;
-    pMap->Cell2World(11, 12, &wx, &wy);
-    pMap->UpdateView(CMyPos{wx - 512, wy - 384}, FALSE, FALSE);
-    pMap->SetShowItemName(TRUE);
-    Items().Add(1, itemkit::kPotionType, 0, 11, 12, 0, 0);
+    CGameMap* pMap = LayPotionInView("[Default]\nFrames=2\nFrame0=#FFC8A03C 48x32\nFrame1=#FFD8B04C 48x32\n");
     C2DMapItem* pItem = Items().Find(1)->pItem;
     pItem->SetARGB(0xFFFFFFFF);
     int sx = 0, sy = 0;
