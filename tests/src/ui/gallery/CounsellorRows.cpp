@@ -42,7 +42,7 @@ std::string CandidateAnswer() {
         DWORD idItem, nPosCode, nStar;
         const char* pszName;
     };
-    const std::vector<Row> rows{{7001, 0, 150, "Brindle"}, {7002, 10, 40, "Reedling"}, {7003, 0, 20, "Moss"}};
+    const std::vector<Row> rows{{7001, 0, 4500, "Brindle"}, {7002, 10, 2400, "Reedling"}, {7003, 0, 0, "Moss"}};
     testkit::PacketWriter w(1040);
     w.U32(3).U16(1).U16(static_cast<uint16_t>(rows.size()));
     for (const Row& r : rows) {
