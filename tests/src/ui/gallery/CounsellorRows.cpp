@@ -77,7 +77,9 @@ GALLERY_ROW(CDlgBestionSelect, "a soul pact binder used from the bag: five creat
     for (DWORD i = 0; i < 5; ++i) {
         CItem* pItem = testkit::PutBestion(6100 + i, 10700013);
         pItem->SetName(kNames[i]);
+        // The star score the list sorts by and the stored score it shows agree.
         pItem->SetBstAttr(25, 3000 - 500 * i);
+        pItem->SetGrade(static_cast<int>(3000 - 500 * i));
         CItemBestionAttr attr;
         attr.ucF18 = i == 1 ? 8 : 0;
         pItem->SetBestionAttr(attr);
