@@ -328,7 +328,7 @@ GALLERY_ROW(CDlgMissionAssess, "a finished mission's score sheet (2220 action 11
     pMgr->AddRank({{400002, 1, 12, 12, 30, 1500, 0}}, 1);
     pMgr->AddRank({{400001, 4, 1, 1, 0, 600, 0}}, 1);
     pMgr->AddRank({{0, 5, 18, 20, 0, 400, 0}}, 1);
-    pMgr->AddRank({{100, 3, 0, 1, 0, 250, 0}}, 1);
+    pMgr->AddRank({{100, 3, 1, 1, 0, 250, 0}}, 1);
     const char* const kMate[] = {"Tamsin", "Orrel", "Brannoc", "Ysolde", "Perrin"};
     for (int i = 0; i < 5; ++i) pMgr->AddResult({kMate[i], 10020001 + i, static_cast<BYTE>(i != 3)});
     GetDlgMissionAssess().ShowWindow(SW_SHOW);
