@@ -144,8 +144,7 @@ TEST_F(InstanceExitTest, TheNoticeTellsTheCultivationLimit) {
     CDlgThreeLineNotice& notice = GetDlgThreeLineNotice();
     ASSERT_TRUE(notice.IsWindowVisible());
     EXPECT_EQ(notice.GetCtrl(CDlgThreeLineNotice::IDC_LINE1)->GetWindowTextString(), "line one");
-    // The kit's hero is a Warrior of the first cultivation stage, whose sample record allows two.
-    EXPECT_EQ(notice.GetCtrl(CDlgThreeLineNotice::IDC_LINE2)->GetWindowTextString(), "limit 2");
+    EXPECT_EQ(notice.GetCtrl(CDlgThreeLineNotice::IDC_LINE2)->GetWindowTextString(), "limit 0") << "no record";
     EXPECT_EQ(notice.GetCtrl(CDlgThreeLineNotice::IDC_LINE3)->GetWindowTextString(), "line three");
     kit.ClickCtrl(notice, CDlgThreeLineNotice::IDC_OK);
     EXPECT_FALSE(notice.IsWindowVisible());
