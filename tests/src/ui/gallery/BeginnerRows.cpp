@@ -310,10 +310,7 @@ GALLERY_ROW(CDlgGuidePage, "a beginner step shows the guide page, a second step 
     return &GetDlgGuidePage();
 }
 
-GALLERY_ROW(CDlgSpiritBeastIntro, "a beginner step shows the spirit beasts to a mage: the mage's beast marked") {
-    const int nProfession = g_objHero.GetProfession();
-    g_objHero.SetProfession(20);
-    kit.AtEnd([nProfession] { g_objHero.SetProfession(nProfession); });
+GALLERY_ROW(CDlgSpiritBeastIntro, "a beginner step shows the spirit beasts to the warrior hero: his beast marked") {
     return ShownByStep(kit, GetDlgSpiritBeastIntro());
 }
 
