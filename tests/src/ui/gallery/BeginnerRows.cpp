@@ -124,9 +124,9 @@ GALLERY_ROW(CDlgNextCloseNotice, "a beginner step's notice with its text, next a
     return &dlg;
 }
 
-GALLERY_ROW(CDlgTipConfirm, "the server's data array 224 with a battle power of 1250") {
+GALLERY_ROW(CDlgTipConfirm, "the server's data array 224: the new hero's first point of battle power, as the main bar shows it") {
     testkit::PacketWriter w(2036);
-    w.U8(224).U8(1).U16(0).U32(1250);
+    w.U8(224).U8(1).U16(0).U32(1);
     kit.Receive(w.Build());
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgTipConfirm().ShowWindow(SW_HIDE); });
