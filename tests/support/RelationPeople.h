@@ -202,6 +202,9 @@ inline void AddTutorSystem() {
     CRoleListInfo* pPerrin = AddTutorMember(kPerrin, CRoleListInfo::KIND_APPRENTICE, kPerrinPower);
     ApplyDetails(*pPerrin, kPerrinDetails);
     pPerrin->nRelationLevel = kPerrinGrade;
+    // What he brought his tutor: 12 experience, 3 blessing and 4 rebirth points; blessed.
+    pPerrin->SetTriple(12, 3, 4);
+    pPerrin->ucValue8 = 1;
     AddTutorMember(kWren, CRoleListInfo::KIND_APPRENTICE, kWrenPower);
 }
 
@@ -214,6 +217,12 @@ inline CTeamMemberInfo MakeTeamMember(OBJID id, const char* pszName, int nLevel 
     info.usLevel = static_cast<WORD>(nLevel);
     info.usProfession = static_cast<WORD>(nProfession);
     return info;
+}
+
+// The hero's own record in his team: his name, level and profession.
+inline CTeamMemberInfo MakeHeroTeamMember(DWORD dwLook = 10001) {
+    return MakeTeamMember(g_objHero.GetID(), g_objHero.GetName(), g_objHero.GetLevel(), dwLook,
+                          static_cast<int>(g_objHero.GetProfession()));
 }
 
 }  // namespace testkit

@@ -215,8 +215,9 @@ GALLERY_ROW(CDlgGroup, "the team column with four members, the pointer on the le
     testkit::ClearRelations();
     NameTheHero();
     CHero& hero = g_objHero;
+    hero.SetLevel(40);
     hero.AddTeamMember(testkit::MakeTeamMember(2000401, "Tamsin", 55, 20002));
-    hero.AddTeamMember(testkit::MakeTeamMember(hero.GetID(), hero.GetName(), 40, 10001));
+    hero.AddTeamMember(testkit::MakeHeroTeamMember());
     hero.AddTeamMember(testkit::MakeTeamMember(2000402, "Osric", 47, 30003));
     hero.AddTeamMember(testkit::MakeTeamMember(2000403, "Maud", 39, 40004));
     GetDlgGroup().SetGroupContain();
@@ -231,7 +232,8 @@ GALLERY_ROW(CDlgTeamInfo, "the team column's first button (command 42 with 100)"
     testkit::ClearRelations();
     NameTheHero();
     CHero& hero = g_objHero;
-    hero.AddTeamMember(testkit::MakeTeamMember(hero.GetID(), hero.GetName(), 40, 10001));
+    hero.SetLevel(40);
+    hero.AddTeamMember(testkit::MakeHeroTeamMember());
     hero.AddTeamMember(testkit::MakeTeamMember(2000401, "Tamsin", 55, 20002));
     // The team was made an hour, two minutes and five seconds ago; the
     // team's news shows the team column.

@@ -40,9 +40,6 @@ void OpenCard(testkit::GalleryKit& kit, const char* pszName, int nCard) {
 void AddCardPeople() {
     g_objHero.SetName("Varn");
     testkit::AddTutorSystem();
-    CRoleListInfo* pStudent = GetTutor()->GetMember(testkit::kPerrin.id);
-    pStudent->SetTriple(12, 3, 4);
-    pStudent->ucValue8 = 1;
 }
 
 }  // namespace

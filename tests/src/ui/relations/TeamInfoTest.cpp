@@ -67,7 +67,7 @@ TEST(TeamInfo, TheLinesShowNameLevelRelationAndProfessionInTheirColours) {
     EXPECT_EQ(info.m_staHighestRank.GetWindowTextString(), "None");
     EXPECT_EQ(info.m_staHighestRank.GetFontColor(), 0xC69608u);
     EXPECT_EQ(info.m_staName.GetWindowTextString(), "Tamsin");
-    EXPECT_EQ(info.m_staLevel.GetWindowTextString(), "   55Mage");
+    EXPECT_EQ(info.m_staLevel.GetWindowTextString(), "   55 Mage");
     // A member's settings are the leader's: disabled.
     EXPECT_FALSE(info.m_chkAutoInvite.IsWindowEnabled());
     EXPECT_EQ(info.GetMenuHeight(), 81);
