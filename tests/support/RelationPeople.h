@@ -40,6 +40,9 @@ struct RelationDetails {
 // close friend (friendliness 280), a married Mage of the Lantern Guild.
 inline const RelationPerson kAlder{2000101, "Alder", TRUE, 62, 40002, 280};
 inline const RelationDetails kAlderDetails{"Ysolde", 30, 9002, "Lantern Guild", 611, 0};
+// His family and battle power, as the friend details answer brings them.
+constexpr const char* kAlderFamily = "Oakhearts";
+constexpr DWORD kAlderPower = 4120;
 // Bryony, married to Osric: an Archer of the Ashen Pact with PK value 48.
 inline const RelationPerson kBryony{2000102, "Bryony", TRUE, 45, 50003, 160};
 inline const RelationDetails kBryonyDetails{"Osric", 20, 9004, "Ashen Pact", 611, 48};
@@ -127,6 +130,18 @@ inline CFriendInfo* AddFriend(const RelationPerson& p, int nKind = 0) {
         delete pInfo;
         return nullptr;
     }
+    return pInfo;
+}
+
+// Alder as a friend of kind nKind whose details answer came: spouse,
+// profession, syndicate, post, family and battle power.
+inline CFriendInfo* AddDetailedAlder(int nKind = 0) {
+    CFriendInfo* pInfo = AddFriend(kAlder, nKind);
+    if (!pInfo) return nullptr;
+    ApplyDetails(*pInfo, kAlderDetails);
+    SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, kAlderFamily);
+    pInfo->detailValue = kAlderPower;
+    pInfo->infoFlags = 1;
     return pInfo;
 }
 

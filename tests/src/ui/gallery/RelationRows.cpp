@@ -163,6 +163,7 @@ GALLERY_ROW(CDlgStudentCard, "command 859 after a student row's message button")
 
 GALLERY_ROW(CDlgGrandStudentCard, "command 863 from the student's list") {
     testkit::ClearRelations();
+    AddTutorSystem();
     CRoleListInfo* pLark = testkit::AddTutorMember(testkit::kLark, CRoleListInfo::KIND_INVITE, testkit::kLarkPower);
     // The grand-student's details: a married healer, a member of a syndicate.
     testkit::ApplyDetails(*pLark, testkit::kLarkDetails);
@@ -187,8 +188,9 @@ GALLERY_ROW(CDlgFriendList, "command 914 (a relation page's chat-friends tab)") 
 GALLERY_ROW(CDlgFriendInfoCard, "a chat friend's details answer (command 4235)") {
     testkit::ClearRelations();
     CFriendInfo* pInfo = testkit::AddChatFriend(kAlder);
-    pInfo->detailValue = 3100;
-    SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, "Oakhold");
+    testkit::ApplyDetails(*pInfo, testkit::kAlderDetails);
+    SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, testkit::kAlderFamily);
+    pInfo->detailValue = testkit::kAlderPower;
     Post(kit, 4235, kAlder.id);
     return &GetDlgFriendInfoCard();
 }
@@ -204,6 +206,8 @@ GALLERY_ROW(CDlgTutorPanel, "the main bar's tutor portrait") {
 
 GALLERY_ROW(CDlgTutorBlessing, "the tutor panel's blessing button (command 229 with 1)") {
     testkit::ClearRelations();
+    AddTutorSystem();
+    kit.SetAnswerOnShow(AddFellowStudents);
     GetDlgTutorPanel().ShowWindow(SW_SHOW);
     kit.RunFrames(1);
     kit.ClickCtrl(GetDlgTutorPanel(), CDlgTutorPanel::IDC_BLESSING);
