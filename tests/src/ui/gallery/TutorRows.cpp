@@ -131,7 +131,7 @@ GALLERY_ROW(CDlgTutorBoardPublish, "the server's open request for the publish wi
     PostTutor(kit, 1105, 0);
     CDlgTutorBoardPublish& publish = GetDlgTutorBoardPublish();
     publish.m_edtTitle.SetWindowTextA("Students wanted");
-    publish.m_edtContent.SetWindowTextA("A patient level 92 tutor takes students of any profession. Whisper Varn.");
+    publish.m_edtContent.SetWindowTextA("A patient tutor takes students of any profession. Whisper Varn.");
     kit.RunFrames(1);
     return &publish;
 }
@@ -140,11 +140,12 @@ GALLERY_ROW(CDlgTutorBoardMine, "a picked notice's answer (command 1108): anothe
     CTutorInfo& info = *GetTutor()->GetTutorInfo();
     info = CTutorInfo{};
     info.dwWord[CTutorInfo::WORD_NOTICE] = 5002;
-    info.dwWord[CTutorInfo::WORD_OWNER] = testkit::kIlex.id;
-    info.dwWord[CTutorInfo::WORD_LEVEL] = static_cast<DWORD>(testkit::kIlex.nLevel);
-    info.dwWord[CTutorInfo::WORD_TUTOR_LEVEL] = testkit::kIlexGrade;
-    info.dwWord[CTutorInfo::WORD_PROFESSION] = static_cast<DWORD>(testkit::kIlexDetails.nProfession);
-    SafeStrCopy(info.szName, sizeof info.szName, testkit::kIlex.pszName);
+    // Hawthorn, a Warrior tutor of grade II, not the hero's own tutor.
+    info.dwWord[CTutorInfo::WORD_OWNER] = 2000701;
+    info.dwWord[CTutorInfo::WORD_LEVEL] = 88;
+    info.dwWord[CTutorInfo::WORD_TUTOR_LEVEL] = 2;
+    info.dwWord[CTutorInfo::WORD_PROFESSION] = 10;
+    SafeStrCopy(info.szName, sizeof info.szName, "Hawthorn");
     SafeStrCopy(info.szTitle, sizeof info.szTitle, "Learn the blade");
     SafeStrCopy(info.szText, sizeof info.szText, "A patient tutor takes students of any profession. Whisper me.");
     PostTutor(kit, 1108, 0);
@@ -154,7 +155,6 @@ GALLERY_ROW(CDlgTutorBoardMine, "a picked notice's answer (command 1108): anothe
 GALLERY_ROW(CDlgTutorBoardCard, "command 826 for the hero's tutor") {
     testkit::ClearRelations();
     AddCardPeople();
-    GetTutor()->GetMember(testkit::kIlex.id)->ucValueB = 4;
     PostTutor(kit, 826, testkit::kIlex.id);
     return &GetDlgTutorBoardCard();
 }
