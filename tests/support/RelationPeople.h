@@ -234,10 +234,14 @@ inline CTeamMemberInfo MakeTeamMember(OBJID id, const char* pszName, int nLevel 
     return info;
 }
 
-// The hero's own record in his team: his name, level and profession.
-inline CTeamMemberInfo MakeHeroTeamMember(DWORD dwLook = 10001) {
-    return MakeTeamMember(g_objHero.GetID(), g_objHero.GetName(), g_objHero.GetLevel(), dwLook,
-                          static_cast<int>(g_objHero.GetProfession()));
+// The hero's own record in his team: his name, level, profession and the
+// portrait his head shows.
+inline CTeamMemberInfo MakeHeroTeamMember() {
+    CTeamMemberInfo info = MakeTeamMember(g_objHero.GetID(), g_objHero.GetName(), g_objHero.GetLevel(), 0,
+                                          static_cast<int>(g_objHero.GetProfession()));
+    info.dwPortrait = g_objHero.GetFace() & 0xFFFF;
+    info.dwFace = g_objHero.GetLook() & 0xFFFF;
+    return info;
 }
 
 }  // namespace testkit
