@@ -8,6 +8,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/core/Clock.h"
+#include "tests/src/ui/gallery/GalleryCreatures.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -50,14 +51,14 @@ CItem* Stored(DWORD idItem, DWORD idType, const char* pszName, int nLevel, int n
 CDlgBestionData& OpenDepot(testkit::GalleryKit& kit) {
     kit.Command(875, 1);
     g_objHero.SetOpenStoreKind(50);
-    Stored(501, 10700013, "Ember Fox", 57, 12345, 120, 2);
-    Stored(502, 10700023, "Reed Heron", 34, 1000, 80, 0);
+    gallery_creatures::FoxFacts(Stored(501, gallery_world::kFoxType, "Ember Fox", 57, 12345, 120, 2));
+    Stored(502, 10700023, "Reed Heron", gallery_world::kHeronLevel, 1000, 80, 0);
     Stored(503, 10700010, "Stone Boar", 21, 300, 55, 1);
-    Stored(504, 10700013, "Mist Moth", 9, 0, 30, 0);
+    Stored(504, 10700033, "Mist Moth", 9, 0, 30, 0);
     CItem* pEgg = testkit::MakeBestion(505, 10800013);
     pEgg->SetName("Fox Egg");
     g_objHero.AddStoreItem(pEgg, 50);
-    Stored(506, 10700013, "Tide Crab", 5, 2050, 100, 0);
+    Stored(506, 10700015, "Tide Crab", 5, 2050, 100, 0);
     g_objHero.GetItemValues().dwStoreValue = 10;
     kit.Command(1015, 0);
     kit.AtEnd([] {
@@ -125,9 +126,14 @@ GALLERY_ROW(CDlgBestionView, "the hosting keeper's view: two hosted creatures, o
     g_objHero.SetOpenStoreKind(90);
     CDlgBestionView& view = GetDlgBestionView();
     for (int k = 0; k < 2; ++k) {
-        CItem* pItem = testkit::MakeBestion(511 + static_cast<DWORD>(k), k == 0 ? 10700013 : 10700023);
-        pItem->SetName(k == 0 ? "Ember Fox" : "Reed Heron");
-        pItem->SetBstAttr(25, k == 0 ? 12345 : 800);
+        CItem* pItem = testkit::MakeBestion(511 + static_cast<DWORD>(k), k == 0 ? gallery_world::kFoxType : 10700023);
+        if (k == 0) {
+            gallery_creatures::FoxFacts(pItem);
+        } else {
+            pItem->SetName("Reed Heron");
+            pItem->SetBstAttr(10, gallery_world::kHeronLevel);
+            pItem->SetBstAttr(25, 800);
+        }
         pItem->SetSecondsLeft(k == 0 ? 3725 : 0);
         g_objHero.AddStoreItem(pItem, 90);
     }
@@ -150,7 +156,7 @@ GALLERY_ROW(CDlgBestionView, "the hosting keeper's view: two hosted creatures, o
 }
 
 GALLERY_ROW(CDlgTalentCooldown, "a called-out creature's talent strip under its bar entry, one talent cooling down") {
-    CItem* pItem = testkit::PutBestion(521, 10700013, "Ember Fox", 1);
+    CItem* pItem = gallery_creatures::PutEmberFox(521);
     pItem->SetBstAttr(6, 100);
     pItem->m_ucTalent[0] = 3;
     pItem->m_ucTalent[1] = 7;
@@ -172,7 +178,7 @@ GALLERY_ROW(CDlgTalentCooldown, "a called-out creature's talent strip under its 
 }
 
 GALLERY_ROW(CDlgBestionStarQuery, "the star query the server opens, with a creature of the bag dropped on it") {
-    testkit::PutBestion(531, 10700013, "Ember Fox", 1)->SetBstAttr(10, 40);
+    gallery_creatures::PutEmberFox(531);
     testkit::SetHeroStones(20000);
     kit.AtEnd([] {
         testkit::SetHeroStones(0);
@@ -190,11 +196,14 @@ namespace creature_depot_rows {
 
 // The quality page of a creature with a detail block, as command 1419 opens it.
 CDlgBestionQuality& OpenQuality(testkit::GalleryKit& kit) {
-    // A fire fox of three stars with its initial values and growth rates.
-    CItem* pItem = testkit::PutBestion(541, 10700013, "Ember Fox", 1,
-                                       {{10, 40}, {12, 1}, {13, 7}, {25, 3200}, {26, 1234}, {27, 1522}, {28, 1408},
-                                        {29, 320}, {30, 1500}, {31, 2250}, {32, 1100}, {33, 1750}, {34, 12500},
-                                        {35, 900}, {36, 800}, {48, 600}, {49, 30}});
+    // The fox with its initial values and growth rates: life, the attack
+    // pair, the magic attack pair, defence, magic defence, then the initial
+    // agility and its growth.
+    CItem* pItem = gallery_creatures::PutEmberFox(541);
+    for (const auto& [nAttr, uValue] : {std::pair<int, unsigned>{12, 1}, {13, 7}, {26, 1234}, {27, 1522}, {28, 1408},
+                                        {29, 320}, {30, 12500}, {31, 1500}, {32, 2250}, {33, 1100}, {34, 1750},
+                                        {35, 900}, {36, 800}, {48, 30}, {49, 600}})
+        pItem->SetBstAttr(nAttr, uValue);
     PetDetailRecord& block = GetViewedPetDetail();
     for (int i = 0; i < 23; ++i) {
         const int n = 10 + i * 3;
@@ -206,7 +215,6 @@ CDlgBestionQuality& OpenQuality(testkit::GalleryKit& kit) {
         GetDlgBestionStarQuery().ShowWindow(SW_HIDE);
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     });
-    pItem->SetName("Ember Fox");
     // The star query shows the creature; the detail message opens the page for it.
     kit.Command(1201, 1);
     GetDlgBestionStarQuery().SetItem(541, 0, 0);
