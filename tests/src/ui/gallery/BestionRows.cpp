@@ -19,7 +19,7 @@ GALLERY_ROW(CDlgBestionBar, "five bestions: a full one, a joined one with a tale
         unsigned level, life, stars;
     };
     const Shown shown[] = {{901, gallery_world::kFoxName, gallery_world::kFoxLevel, 1000, gallery_world::kFoxStarScore},
-                           {902, "Reed Heron", 34, 250, 1000},
+                           {902, gallery_world::kHeronName, gallery_world::kHeronLevel, 250, gallery_creatures::kHeronStarScore},
                            {903, "Stone Boar", 21, 80, 0},
                            {904, "Mist Moth", 9, 640, 0},
                            {905, "Tide Crab", 5, 1000, 0}};
@@ -66,7 +66,8 @@ GALLERY_ROW(CDlgBestionMain, "six bestions, page 1 of 2: a gold star one called 
     };
     const Shown shown[] = {{911, gallery_world::kFoxType, gallery_world::kFoxName, gallery_world::kFoxLevel,
                             gallery_world::kFoxStarScore, gallery_world::kFoxIdentity, 120},
-                           {912, 10700010, "Reed Heron", 34, 4000, 0, 85},
+                           {912, gallery_creatures::kHeronType, gallery_world::kHeronName, gallery_world::kHeronLevel,
+                            gallery_creatures::kHeronStarScore, 0, 85},
                            {913, 10700010, "Stone Boar", 21, 2000, 3, 60},
                            {914, 10700010, "Mist Moth", 9, 0, 0, 30},
                            {915, 10700010, "Tide Crab", 5, 0, 0, 100},
@@ -105,11 +106,7 @@ namespace bestion_rows {
 // that is full, a totem, a lock, a wild origin and a buyer's request.
 CItem* GiveDetailedBestion() {
     CItem* pItem = gallery_creatures::PutEmberFox(921);
-    for (const auto& [nAttr, nValue] : std::initializer_list<std::pair<int, unsigned>>{
-             {6, 820}, {7, 1000}, {1, 140}, {0, 180}, {4, 95}, {3, 120}, {2, 150}, {5, 88}, {13, 7}, {8, 85},
-             {20, 1}, {26, 1523}, {27, 1218}, {28, 812}, {29, 640}, {48, 30},
-             {49, 1500}})
-        pItem->SetBstAttr(nAttr, nValue);
+    pItem->SetBstAttr(8, 85);
     pItem->m_ucTalent[0] = 3;
     pItem->m_ucTalent[1] = 7;
     pItem->m_ucOrigin = 10;

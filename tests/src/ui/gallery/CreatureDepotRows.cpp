@@ -52,7 +52,8 @@ CDlgBestionData& OpenDepot(testkit::GalleryKit& kit) {
     kit.Command(875, 1);
     g_objHero.SetOpenStoreKind(50);
     gallery_creatures::FoxFacts(Stored(501, gallery_world::kFoxType, "Ember Fox", 57, 12345, 120, 2));
-    Stored(502, 10700023, "Reed Heron", gallery_world::kHeronLevel, 1000, 80, 0);
+    Stored(502, gallery_creatures::kHeronType, "Reed Heron", gallery_world::kHeronLevel, gallery_creatures::kHeronStarScore, 80,
+           0);
     Stored(503, 10700010, "Stone Boar", 21, 300, 55, 1);
     Stored(504, 10700033, "Mist Moth", 9, 0, 30, 0);
     CItem* pEgg = testkit::MakeBestion(505, 10800013);
@@ -126,13 +127,14 @@ GALLERY_ROW(CDlgBestionView, "the hosting keeper's view: two hosted creatures, o
     g_objHero.SetOpenStoreKind(90);
     CDlgBestionView& view = GetDlgBestionView();
     for (int k = 0; k < 2; ++k) {
-        CItem* pItem = testkit::MakeBestion(511 + static_cast<DWORD>(k), k == 0 ? gallery_world::kFoxType : 10700023);
+        CItem* pItem = testkit::MakeBestion(511 + static_cast<DWORD>(k),
+                                            k == 0 ? gallery_world::kFoxType : gallery_creatures::kHeronType);
         if (k == 0) {
             gallery_creatures::FoxFacts(pItem);
         } else {
             pItem->SetName("Reed Heron");
             pItem->SetBstAttr(10, gallery_world::kHeronLevel);
-            pItem->SetBstAttr(25, 800);
+            pItem->SetBstAttr(25, gallery_creatures::kHeronStarScore);
         }
         pItem->SetSecondsLeft(k == 0 ? 3725 : 0);
         g_objHero.AddStoreItem(pItem, 90);
@@ -196,14 +198,8 @@ namespace creature_depot_rows {
 
 // The quality page of a creature with a detail block, as command 1419 opens it.
 CDlgBestionQuality& OpenQuality(testkit::GalleryKit& kit) {
-    // The fox with its initial values and growth rates: life, the attack
-    // pair, the magic attack pair, defence, magic defence, then the initial
-    // agility and its growth.
-    CItem* pItem = gallery_creatures::PutEmberFox(541);
-    for (const auto& [nAttr, uValue] : {std::pair<int, unsigned>{12, 1}, {13, 7}, {26, 1234}, {27, 1522}, {28, 1408},
-                                        {29, 320}, {30, 12500}, {31, 1500}, {32, 2250}, {33, 1100}, {34, 1750},
-                                        {35, 900}, {36, 800}, {48, 30}, {49, 600}})
-        pItem->SetBstAttr(nAttr, uValue);
+    // The fox with its initial values and growth rates.
+    gallery_creatures::PutEmberFox(541);
     PetDetailRecord& block = GetViewedPetDetail();
     for (int i = 0; i < 23; ++i) {
         const int n = 10 + i * 3;

@@ -97,9 +97,9 @@ GALLERY_ROW(CDlgBestionBrood, "the bestion window's egg panel: two brooding eggs
     });
     // The hero's two creatures are listed beside the egg panel.
     CItem* pFox = gallery_creatures::PutEmberFox(6211);
-    CItem* pHeron = testkit::PutBestion(6212, 10700023, "Reed Heron", 1);
-    pHeron->SetName("Reed Heron");
-    pHeron->SetBstAttr(10, gallery_world::kHeronLevel);
+    CItem* pHeron = testkit::PutBestion(6212, gallery_creatures::kHeronType, gallery_world::kHeronName, 1,
+                                        {{10, gallery_world::kHeronLevel}, {25, gallery_creatures::kHeronStarScore}});
+    pHeron->SetName(gallery_world::kHeronName);
     for (CItem* pItem : {pFox, pHeron}) {
         pItem->SetBstAttr(6, 700);
         pItem->SetBstAttr(7, 1000);

@@ -21,8 +21,8 @@
 
 namespace {
 
-// A bestion of the hero, called out when asked; the Ember Fox has the world's
-// level, identity and stars whatever is asked.
+// A bestion of the hero, its type known by its name, called out when asked;
+// the Ember Fox has the world's values whatever is asked.
 CItem* GalleryBestion(DWORD idItem, const char* pszName, int nLevel, int nStars, bool bOut, DWORD idType = 10700011) {
     CItem* pItem = testkit::PutBestion(idItem, idType, pszName, 1);
     pItem->SetName(pszName);
@@ -62,7 +62,7 @@ GALLERY_ROW(CDlgBestionFusion, "secondary attribute growth with both bestions dr
     g_objHero.SetLevel(80);
     g_objHero.SetUserAttrib(39, 3);
     GalleryBestion(911, "Frost Fox", 75, 3000, true);
-    GalleryBestion(912, "Marsh Heron", 62, 0, true);
+    GalleryBestion(912, "Marsh Heron", 62, 0, true, 10700010);
     kit.AtEnd([] {
         GetDlgBestionFusion().ShowWindow(SW_HIDE);
         ForgetBestions();
@@ -92,7 +92,8 @@ GALLERY_ROW(CDlgBestionEvolve, "the bestion window's evolve of a starred bestion
 }
 
 GALLERY_ROW(CDlgBestionRevive, "command 155: a dead bestion dropped in the revival frame") {
-    CItem* pItem = GalleryBestion(931, "Reed Heron", gallery_world::kHeronLevel, 0, false, 10700023);
+    CItem* pItem = GalleryBestion(931, "Reed Heron", gallery_world::kHeronLevel, gallery_creatures::kHeronStarScore, false,
+                                  gallery_creatures::kHeronType);
     pItem->SetBstAttr(6, 0);
     pItem->GetPetInfo()->dwDead = 1;
     kit.AtEnd([] {
@@ -132,12 +133,9 @@ GALLERY_ROW(CDlgExpCrystal, "a four-grade helm with two holes dropped into the c
 GALLERY_ROW(CDlgBestionDiscard, "the bestion window's release of its selected bestion") {
     CItem* pItem = GalleryBestion(951, "Mist Moth", 33, 0, false, 10700010);
     pItem->SetBstAttr(12, 2);
-    // A moth of its own race.
-    testkit::KnowItemType(10700010, "Mist Moth");
     kit.AtEnd([] {
         GetDlgBestionDiscard().ShowWindow(SW_HIDE);
         ForgetBestions();
-        testkit::KnowItemType(10700010, "Ember Fox");
     });
     GetDlgBestionMain().m_nSelIndex = 0;
     kit.Command(158, static_cast<DWORD>(-1));
@@ -148,12 +146,9 @@ GALLERY_ROW(CDlgBestionDiscard, "the bestion window's release of its selected be
 GALLERY_ROW(CDlgStarBestionDiscard, "the fusion window's star bestion confirm (command 254)") {
     GalleryBestion(961, "Ember Fox", 57, 12345, false, gallery_world::kFoxType);
     GalleryBestion(962, "Tide Crab", 44, 12345, false, 10700015);
-    // The crab is of its own race.
-    testkit::KnowItemType(10700015, "Tide Crab");
     kit.AtEnd([] {
         GetDlgStarBestionDiscard(2).ShowWindow(SW_HIDE);
         ForgetBestions();
-        testkit::KnowItemType(10700015, "Ember Fox");
     });
     kit.Command(254, 2);
     kit.RunFrames(2);
@@ -210,26 +205,16 @@ Card& ShowCard(testkit::GalleryKit& kit, Card& card) {
 }  // namespace
 
 GALLERY_ROW(CDlgBestionDetail, "the detail card of a locked, ranked star bestion reborn once") {
+    // Attack 120 to 150, magic attack 60 to 80: the first number is the low one.
     CItem* pItem = GalleryBestion(981, "Ember Fox", 57, 12345, false, gallery_world::kFoxType);
-    // Attack 240 to 270, magic attack 180 to 210: the first number is the low one.
-    for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 270 - 30 * nAttr);
-    pItem->SetBstAttr(2, 210);
-    pItem->SetBstAttr(3, 180);
-    pItem->SetBstAttr(4, 160);
-    pItem->SetBstAttr(5, 150);
-    pItem->SetBstAttr(12, 1);
-    pItem->SetBstAttr(20, 1);
-    pItem->SetBstAttr(26, 3845);
-    pItem->SetBstAttr(27, 3941);
-    pItem->SetBstAttr(28, 3634);
-    pItem->SetBstAttr(29, 58);
     pItem->GetPetInfo()->usBits = 2;
     pItem->GetPetInfo()->dwRankCode = 1;
     return &ShowCard(kit, GetDlgBestionEggList().m_dlgDetail);
 }
 
 GALLERY_ROW(CDlgBestionBrief, "the brief card of a common bestion with no identity card") {
-    CItem* pItem = GalleryBestion(982, "Reed Heron", gallery_world::kHeronLevel, 400, false, 10700023);
+    CItem* pItem = GalleryBestion(982, "Reed Heron", gallery_world::kHeronLevel, gallery_creatures::kHeronStarScore, false,
+                                  gallery_creatures::kHeronType);
     for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 102 - 12 * nAttr);
     pItem->SetBstAttr(2, 77);
     pItem->SetBstAttr(3, 64);
@@ -248,22 +233,15 @@ GALLERY_ROW(CDlgBestionConvert, "a bestion dropped on the portrait, its rows com
     ItemTypeInfo counterpart{};
     counterpart.SetName("Ember Vixen");
     GetItemTypeData()->SetItemType(10710013, counterpart);
-    CItem* pItem = GalleryBestion(983, "Ember Fox", 57, 12345, false, gallery_world::kFoxType);
-    pItem->SetBstAttr(26, 4538);
-    pItem->SetBstAttr(29, 58);
-    pItem->SetBstAttr(30, 2000);
-    pItem->SetBstAttr(31, 1250);
-    // Its values now follow from its initial values and growths at level 57,
+    // The fox's values follow from its initial values and growths at level 57,
     // as the change panel beside the dialog compares them with the converted
-    // ones: life 1178 of 58 + 56 x 20.00, attack 115/38 of 45/38 + 56 x 1.250/0.
-    pItem->SetBstAttr(6, 1178);
-    pItem->SetBstAttr(7, 1178);
-    pItem->SetBstAttr(1, 115);
-    pItem->SetBstAttr(0, 38);
-    // The counterpart's ranges of life and of the first attack growth are wider.
+    // ones: life 1000 of 320 + 56 x 12.15, the low attack 120 of 12 + 56 x 1.929.
+    GalleryBestion(983, "Ember Fox", 57, 12345, false, gallery_world::kFoxType);
+    // The counterpart's ranges of the initial life and of the low attack's
+    // growth are wider: life 340 + 56 x 12.15, attack 12 + 56 x 2.358.
     kit.Shell().Folder().Write("ini/BestionScoreInfo.ini",
-                               "[10700013]\n" + testkit::InfoLine({{40, 60, 1}, {}, {}, {1000, 2000, 1}}, 0) +
-                                   "[10710013]\n" + testkit::InfoLine({{60, 100, 1}, {}, {}, {1000, 3000, 1}}, 0));
+                               "[10700013]\n" + testkit::InfoLine({{300, 340, 1}, {}, {}, {1500, 2500, 1}}, 0) +
+                                   "[10710013]\n" + testkit::InfoLine({{300, 380, 1}, {}, {}, {1500, 3500, 1}}, 0));
     GetRebornBestionItem()->UnloadScoreTables();
     kit.AtEnd([] {
         GetRebornBestionItem()->UnloadScoreTables();
@@ -297,7 +275,8 @@ GALLERY_ROW(CDlgBestionAlbum, "the album command, the butterflies chosen: page 1
 
 GALLERY_ROW(CDlgStoreCheckIn, "a keeper's egg store holding two eggs, one bag item dropped on it; the hero's two creatures beside") {
     GalleryBestion(8621, "Ember Fox", 57, 12345, false, gallery_world::kFoxType);
-    GalleryBestion(8622, "Reed Heron", gallery_world::kHeronLevel, 4000, false, 10700023);
+    GalleryBestion(8622, "Reed Heron", gallery_world::kHeronLevel, gallery_creatures::kHeronStarScore, false,
+                   gallery_creatures::kHeronType);
     kit.AddPlayer(70001, "Keeper");
     GetDlgMain().OpenBestionFace(70001, 40);
     for (DWORD id : {8601u, 8602u}) g_objHero.AddStoreItem(new CItem(id, 10800013), 40);
