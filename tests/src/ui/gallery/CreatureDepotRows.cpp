@@ -20,7 +20,7 @@ namespace creature_depot_rows {
 
 // A stored creature of the open depot with its values, as the store answer brings it.
 CItem* Stored(DWORD idItem, DWORD idType, const char* pszName, int nLevel, int nScore, int nIntimacy, int nRebirths) {
-    CItem* pItem = testkit::MakeBestion(idItem, idType);
+    CItem* pItem = testkit::MakeBestion(idItem, idType, pszName);
     pItem->SetName(pszName);
     pItem->SetBstAttr(6, 900);
     pItem->SetBstAttr(7, 1000);
@@ -52,11 +52,13 @@ CDlgBestionData& OpenDepot(testkit::GalleryKit& kit) {
     kit.Command(875, 1);
     g_objHero.SetOpenStoreKind(50);
     gallery_creatures::FoxFacts(Stored(501, gallery_world::kFoxType, "Ember Fox", 57, 12345, 120, 2));
+    // The heron has no identity card.
     Stored(502, gallery_creatures::kHeronType, "Reed Heron", gallery_world::kHeronLevel, gallery_creatures::kHeronStarScore, 80,
-           0);
+           0)
+        ->SetBstAttr(23, 0);
     Stored(503, 10700010, "Stone Boar", 21, 300, 55, 1);
     Stored(504, 10700033, "Mist Moth", 9, 0, 30, 0);
-    CItem* pEgg = testkit::MakeBestion(505, 10800013);
+    CItem* pEgg = testkit::MakeBestion(505, 10800013, "Fox Egg");
     pEgg->SetName("Fox Egg");
     g_objHero.AddStoreItem(pEgg, 50);
     Stored(506, 10700015, "Tide Crab", 5, 2050, 100, 0);

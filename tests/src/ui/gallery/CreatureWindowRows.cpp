@@ -300,6 +300,7 @@ namespace {
 // The luck compose confirm with a bestion of luck 120 and a shooting star.
 CDlgLuckComposeConfirm& ShowLuckConfirm(testkit::GalleryKit& kit, int nMode) {
     GalleryBestion(984, "Mist Moth", 33, 0, false, 10700010)->SetBstAttr(13, 120);
+    testkit::KnowItemType(1037179, "Star Shard");
     testkit::PutInPackage(8711, 1037179, 0);
     kit.AtEnd([] {
         GetDlgLuckComposeConfirm().ShowWindow(SW_HIDE);

@@ -89,7 +89,7 @@ GALLERY_ROW(CDlgBestionDeathChoice, "a creature fallen on a corps-war map with a
         const char* pszName;
         int nLevel;
     } kCreatures[] = {{6601, gallery_world::kFoxType, gallery_world::kFoxName, gallery_world::kFoxLevel},
-                      {6602, 10710602, "Stone Bear", 30}};
+                      {6602, 10710602, "Stone Bear", 1}};
     for (const auto& c : kCreatures) {
         CItem* pItem = testkit::PutBestion(c.id, c.idType, c.pszName, 1);
         if (c.id == 6601) gallery_creatures::FoxFacts(pItem);
