@@ -2,6 +2,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/core/Clock.h"
@@ -83,10 +84,19 @@ GALLERY_ROW(CDlgBestionMain, "six bestions, page 1 of 2: a gold star one called 
         pItem->SetBstAttr(25, s.stars);
         pItem->m_dwTypeFlags = 1 | 4;
     }
+    gallery_creatures::FoxFacts(g_objHero.FindItem(911, true));
     g_objHero.m_vecAttachedPet.push_back(912);
     g_objHero.FindItem(914, true)->m_dwGiftFlag = 1;
     g_objHero.FindItem(913, true)->GetPetInfo()->dwCrystal = 6;
+    // The fox is out.
+    CPet* pFox = new CPet;
+    pFox->SetID(2000000911u);
+    pFox->SetItemId(911);
+    g_objHero.AddPetRole(pFox, 0);
+    g_objHero.AddActivePet(2000000911u);
     kit.AtEnd([] {
+        g_objHero.ClearActivePets();
+        g_objHero.ClearPets(0);
         g_objHero.m_vecAttachedPet.clear();
         GetDlgBestionMain().ShowWindow(SW_HIDE);
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);

@@ -104,7 +104,7 @@ GALLERY_ROW(CDlgBestionAttribCard, "the depot's details tab: the first creature'
     return &depot.m_dlgAttrib.m_dlgAttribCard;
 }
 
-GALLERY_ROW(CDlgBestionSkill, "the depot's skills tab for a stored creature: three learnable skills, the first hovered") {
+GALLERY_ROW(CDlgBestionSkill, "the depot's skills tab for a stored creature: the six skills it may learn") {
     CDlgBestionData& depot = cdr::OpenDepot(kit);
     depot.GetCtrl(CDlgBestionData::IDC_TAB_SKILLS)->ShowWindow(SW_SHOW);
     kit.ClickCtrl(depot, CDlgBestionData::IDC_TAB_SKILLS);
@@ -261,7 +261,10 @@ CItem* DepotEgg(DWORD idItem, DWORD idType, const char* pszName, int nStars) {
     pEgg->SetBstAttr(10, 1);
     pEgg->SetBstAttr(23, idItem * 13 % 10000);
     pEgg->SetBstAttr(25, static_cast<unsigned>(nStars));
-    for (int a : {1, 2, 3, 4, 5, 0}) pEgg->SetBstAttr(a, static_cast<unsigned>(20 + a * 5));
+    // Attack 25 to 45, magic attack 30 to 50: the first number is the low one.
+    for (const auto& [nAttr, uValue] :
+         {std::pair<int, unsigned>{1, 25}, {0, 45}, {3, 30}, {2, 50}, {4, 40}, {5, 45}})
+        pEgg->SetBstAttr(nAttr, uValue);
     pEgg->m_ucTalent[0] = 7;
     pEgg->m_ucTalent[1] = 255;
     pEgg->m_ucTalent[2] = 3;
