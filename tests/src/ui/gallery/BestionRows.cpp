@@ -21,7 +21,7 @@ GALLERY_ROW(CDlgBestionBar, "five bestions: a full one, a joined one with a tale
     };
     const Shown shown[] = {{901, gallery_world::kFoxName, gallery_world::kFoxLevel, 1000, gallery_world::kFoxStarScore},
                            {902, gallery_world::kHeronName, gallery_world::kHeronLevel, 250, gallery_creatures::kHeronStarScore},
-                           {903, "Stone Boar", 21, 80, 0},
+                           {903, "Stone Boar", 21, 80, 2000},
                            {904, "Mist Moth", 9, 640, 0},
                            {905, "Tide Crab", 5, 1000, 0}};
     for (const Shown& s : shown) {

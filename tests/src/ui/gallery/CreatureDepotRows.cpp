@@ -56,12 +56,12 @@ CDlgBestionData& OpenDepot(testkit::GalleryKit& kit) {
     Stored(502, gallery_creatures::kHeronType, "Reed Heron", gallery_world::kHeronLevel, gallery_creatures::kHeronStarScore, 80,
            0)
         ->SetBstAttr(23, 0);
-    Stored(503, 10700010, "Stone Boar", 21, 300, 55, 1);
+    Stored(503, 10700010, "Stone Boar", 21, 2000, 55, 1);
     Stored(504, 10700033, "Mist Moth", 9, 0, 30, 0);
     CItem* pEgg = testkit::MakeBestion(505, 10800013, "Fox Egg");
     pEgg->SetName("Fox Egg");
     g_objHero.AddStoreItem(pEgg, 50);
-    Stored(506, 10700015, "Tide Crab", 5, 2050, 100, 0);
+    Stored(506, 10700015, "Tide Crab", 5, 0, 100, 0);
     g_objHero.GetItemValues().dwStoreValue = 10;
     kit.Command(1015, 0);
     kit.AtEnd([] {

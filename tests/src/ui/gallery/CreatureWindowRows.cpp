@@ -145,7 +145,7 @@ GALLERY_ROW(CDlgBestionDiscard, "the bestion window's release of its selected be
 
 GALLERY_ROW(CDlgStarBestionDiscard, "the fusion window's star bestion confirm (command 254)") {
     GalleryBestion(961, "Ember Fox", 57, 12345, false, gallery_world::kFoxType);
-    GalleryBestion(962, "Tide Crab", 44, 12345, false, 10700015);
+    GalleryBestion(962, "Reef Crab", 44, 12345, false, 10700015);
     kit.AtEnd([] {
         GetDlgStarBestionDiscard(2).ShowWindow(SW_HIDE);
         ForgetBestions();
@@ -156,7 +156,7 @@ GALLERY_ROW(CDlgStarBestionDiscard, "the fusion window's star bestion confirm (c
 }
 
 GALLERY_ROW(CDlgBestionTagStrip, "the first row of the egg list: a locked star bestion reborn once") {
-    CItem* pItem = GalleryBestion(971, "Tide Crab", 44, 12345, false, 10700015);
+    CItem* pItem = GalleryBestion(971, "Reef Crab", 44, 12345, false, 10700015);
     pItem->SetBstAttr(20, 1);
     pItem->SetBstAttr(23, 88);
     pItem->GetPetInfo()->usBits = 2;
