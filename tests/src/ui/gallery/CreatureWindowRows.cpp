@@ -96,8 +96,11 @@ GALLERY_ROW(CDlgBestionRevive, "command 155: a dead bestion dropped in the reviv
                                   gallery_creatures::kHeronType);
     pItem->SetBstAttr(6, 0);
     pItem->GetPetInfo()->dwDead = 1;
+    // The keeper's face the revival window shows.
+    g_objHero.m_vecLookRecord.push_back({3, 0});
     kit.AtEnd([] {
         GetDlgBestionRevive().ShowWindow(SW_HIDE);
+        g_objHero.m_vecLookRecord.clear();
         ForgetBestions();
     });
     kit.Command(155, 0);
