@@ -4,7 +4,6 @@
 // keyed list (3740), the end of offline training (3743), the bestion feeding
 // and its item confirmation (3744 to 3747), the GUI focus (3749) and the team
 // column (3961).
-#include <algorithm>
 
 #include "base/PostCmd.h"
 #include "commands/CommandTable.h"
@@ -14,7 +13,6 @@
 #include "hero/ItemUseConfirm.h"
 #include "hero/KeyedDataMgr.h"
 #include "items/Distil.h"
-#include "platform/gfx/MyBitmap.h"
 #include "shell/DlgMultiClientBar.h"
 #include "shell/MProcessManager.h"
 #include "shell/MyShellDlg.h"
@@ -125,34 +123,11 @@ void OnOfflineTrainingOver(CMyShellDlg&, DWORD) {
     if (game.IsWindowVisible()) game.ShowWindow(SW_HIDE);
 }
 
-// The feeding window stands to the right of the creature window, or to its
-// left, level with its top; where neither side has room, at the screen's
-// right edge level with its bottom, clear of what stands at the screen's top.
-void PlaceBesideCreatureWindow(CDlgBestionFeed& feed) {
-    RECT rcMain, rcFeed;
-    GetDlgBestionMain().GetWindowRect(&rcMain);
-    feed.GetWindowRect(&rcFeed);
-    const int w = rcFeed.right - rcFeed.left, h = rcFeed.bottom - rcFeed.top;
-    const int nScreen = CMyBitmap::GetScreenWidth();
-    int x = rcMain.right;
-    int y = rcMain.top;
-    if (x + w > nScreen) {
-        if (rcMain.left - w >= 0) {
-            x = rcMain.left - w;
-        } else {
-            x = nScreen - w;
-            y = std::max(0, static_cast<int>(rcMain.bottom) - h);
-        }
-    }
-    feed.MoveWindow(x, y, w, h);
-}
-
 void OnFeedBestion(CMyShellDlg&, DWORD dwItem) {
     GetDlgMain().ClosePanel(kCloseSlot1);
     GetDlgBestionMain().ShowWindow(SW_SHOW);
     CDlgBestionFeed& feed = GetDlgBestionFeed();
     feed.ShowWindow(SW_SHOW);
-    PlaceBesideCreatureWindow(feed);
     feed.SetPill(dwItem);
     GetBeginnerTaskManager().OnEvent(kStepFeedOpened, 0);
 }

@@ -44,17 +44,19 @@ enum Attr {
     ATTR_DEFENCE = 4,
     ATTR_MAGIC_DEFENCE = 5,
     ATTR_CRYSTALS = 19,
-    ATTR_GROW_ATTACK_MIN = 30,
-    ATTR_GROW_ATTACK_MAX = 31,
-    ATTR_GROW_MAGIC_MIN = 32,
-    ATTR_GROW_MAGIC_MAX = 33,
-    ATTR_GROW_LIFE = 34,
+    // The growth rates in thousandths: life, the attack pair, the magic
+    // attack pair, defence and magic defence.
+    ATTR_GROW_LIFE = 30,
+    ATTR_GROW_ATTACK_MIN = 31,
+    ATTR_GROW_ATTACK_MAX = 32,
+    ATTR_GROW_MAGIC_MIN = 33,
+    ATTR_GROW_MAGIC_MAX = 34,
     ATTR_GROW_DEFENCE = 35,
     ATTR_GROW_MAGIC_DEFENCE = 36,
     ATTR_TRANSFORM = 38,
     ATTR_WILD = 45,
-    ATTR_GROW_AGILITY = 48,
-    ATTR_INIT_AGILITY = 49
+    ATTR_INIT_AGILITY = 48,
+    ATTR_GROW_AGILITY = 49
 };
 
 // A creature model's angle a frame on while its turn button is held

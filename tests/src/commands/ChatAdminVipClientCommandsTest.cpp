@@ -244,17 +244,15 @@ TEST_F(ChatAdminVipClientCommandsTest, FeedingOpensTheFeedWindowAndTheEffectGoes
     EXPECT_TRUE(GetDlgBestionMain().IsWindowVisible());
     EXPECT_TRUE(GetDlgBestionFeed().IsWindowVisible());
     EXPECT_EQ(GetDlgBestionFeed().GetPill(), 4321u);
-    // The sample's creature window leaves no room at its sides: the feeding
-    // window stands at the screen's right edge, level with its bottom, below
-    // the mini-map.
-    RECT rcMain, rcFeed;
+    // The feeding window stands where the layout puts it: on the creature
+    // window, clear of the mini-map.
+    RECT rcMain, rcFeed, rcMap;
     GetDlgBestionMain().GetWindowRect(&rcMain);
     GetDlgBestionFeed().GetWindowRect(&rcFeed);
-    EXPECT_EQ(rcFeed.right, 1024);
-    EXPECT_EQ(rcFeed.bottom, rcMain.bottom);
-    RECT rcMap;
     GetDlgMiniMap().GetWindowRect(&rcMap);
-    EXPECT_GE(rcFeed.top, rcMap.bottom);
+    EXPECT_GE(rcFeed.left, rcMain.left);
+    EXPECT_LE(rcFeed.right, rcMain.right);
+    EXPECT_TRUE(rcFeed.right <= rcMap.left || rcFeed.top >= rcMap.bottom) << "the feeding window covers the mini-map";
     EXPECT_EQ(task.Advanced(), 1) << "event 1305 reached the running task";
     GetBeginnerTaskManager().Reset();
 

@@ -63,6 +63,8 @@ TEST_F(TopLayoutCommandsTest, TheWindowsUnderTheStripMoveDownKeepingTheirLeftEdg
     CJxBaseWindow& bar = GetDlgBestionBar();
     CJxBaseWindow& path = GetDlgPathPanel();
     const RECT rcHead = Place(head), rcMap = Place(miniMap), rcBar = Place(bar), rcPath = Place(path);
+    EXPECT_GE(rcBar.left, rcHead.right) << "the creature bar stands clear of the role head";
+    EXPECT_LE(rcBar.right, rcMap.left) << "the creature bar stands clear of the mini map";
     const int nMapHeight = rcMap.bottom - rcMap.top;
     m_kit->Command(371, 40);
     const struct {

@@ -175,7 +175,11 @@ TEST_F(ScorePagesTest, ThePagesShowTheScoresPackedValuesAndRatesOfTheDetailBlock
     pItem->SetName("Ember Fox");
     pItem->SetBstAttr(26, 1234);
     pItem->SetBstAttr(28, 5);
-    pItem->SetBstAttr(30, 1500);
+    // Growth rates: life, attack low and high, magic attack low and high,
+    // defence, magic defence; the initial agility and its growth.
+    for (int nAttr = 30; nAttr <= 36; ++nAttr) pItem->SetBstAttr(nAttr, 1000u * static_cast<unsigned>(nAttr - 29) + 500);
+    pItem->SetBstAttr(48, 21);
+    pItem->SetBstAttr(49, 650);
     // The star query shows the creature; the detail message (2050) brings its
     // block and opens the quality page for the star query's creature.
     kit.Command(1201, 1);
@@ -194,7 +198,13 @@ TEST_F(ScorePagesTest, ThePagesShowTheScoresPackedValuesAndRatesOfTheDetailBlock
     CDlgBestionGrowth& growth = Quality().m_dlgGrowth;
     ASSERT_TRUE(growth.IsWindowVisible());
     EXPECT_FALSE(Quality().IsWindowVisible());
-    EXPECT_EQ(Text(growth, 2066), "1.500") << "a growth rate in thousandths";
+    // Each row reads its own growth rate, in thousandths.
+    const struct {
+        int nCtrl;
+        const char* pszRate;
+    } kRows[] = {{2070, "1.500"}, {2066, "2.500"}, {2068, "3.500"}, {2074, "4.500"},
+                 {2076, "5.500"}, {2072, "6.500"}, {2078, "7.500"}, {5503, "0.650"}};
+    for (const auto& row : kRows) EXPECT_EQ(Text(growth, row.nCtrl), row.pszRate) << "row " << row.nCtrl;
     EXPECT_EQ(Text(growth, 2103), "40");
 
     kit.ClickCtrl(growth, CDlgBestionGrowth::IDC_RIGHT);
@@ -205,6 +215,7 @@ TEST_F(ScorePagesTest, ThePagesShowTheScoresPackedValuesAndRatesOfTheDetailBlock
     EXPECT_EQ(Text(init, 2122), "34") << "low digits";
     EXPECT_EQ(Text(init, 2126), "0") << "packed 5: 0 and 5";
     EXPECT_EQ(Text(init, 2138), "5");
+    EXPECT_EQ(Text(init, 5501), "21") << "the initial agility";
 
     kit.ClickCtrl(init, CDlgBestionInitAttrib::IDC_RIGHT);
     kit.RunFrames(1);

@@ -2,9 +2,11 @@
 #include <initializer_list>
 #include <utility>
 
+#include "creatures/Pet.h"
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/core/Clock.h"
+#include "tests/src/ui/gallery/GalleryCreatures.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/DlgBestionBar.h"
@@ -17,13 +19,13 @@ GALLERY_ROW(CDlgBestionBar, "five bestions: a full one, a joined one with a tale
         const char* name;
         unsigned level, life, stars;
     };
-    const Shown shown[] = {{901, "Ember Fox", 57, 1000, 12345},
-                           {902, "Reed Heron", 34, 250, 1000},
-                           {903, "Stone Boar", 21, 80, 0},
+    const Shown shown[] = {{901, gallery_world::kFoxName, gallery_world::kFoxLevel, 1000, gallery_world::kFoxStarScore},
+                           {902, gallery_world::kHeronName, gallery_world::kHeronLevel, 250, gallery_creatures::kHeronStarScore},
+                           {903, "Stone Boar", 21, 80, 2000},
                            {904, "Mist Moth", 9, 640, 0},
                            {905, "Tide Crab", 5, 1000, 0}};
     for (const Shown& s : shown) {
-        CItem* pItem = testkit::PutInPackage(s.id, 1070010, 1);
+        CItem* pItem = testkit::PutInPackage(s.id, s.id == 901 ? gallery_world::kFoxType : 1070010, 1);
         pItem->SetName(s.name);
         pItem->SetBstAttr(6, s.life);
         pItem->SetBstAttr(7, 1000);
@@ -32,6 +34,7 @@ GALLERY_ROW(CDlgBestionBar, "five bestions: a full one, a joined one with a tale
         pItem->SetBstAttr(25, s.stars);
         pItem->m_dwTypeFlags = 1 | 4;
     }
+    gallery_creatures::FoxFacts(g_objHero.FindItem(901, true));
     // The heron is joined and has a talent; the boar is wanted by a buyer and
     // under an elixir; the moth lies dead with its soul on the bar.
     g_objHero.m_vecAttachedPet.push_back(902);
@@ -62,8 +65,10 @@ GALLERY_ROW(CDlgBestionMain, "six bestions, page 1 of 2: a gold star one called 
         const char* name;
         unsigned level, stars, identity, intimacy;
     };
-    const Shown shown[] = {{911, 10700011, "Ember Fox", 57, 12345, 7, 120},
-                           {912, 10700010, "Reed Heron", 34, 4000, 0, 85},
+    const Shown shown[] = {{911, gallery_world::kFoxType, gallery_world::kFoxName, gallery_world::kFoxLevel,
+                            gallery_world::kFoxStarScore, gallery_world::kFoxIdentity, 120},
+                           {912, gallery_creatures::kHeronType, gallery_world::kHeronName, gallery_world::kHeronLevel,
+                            gallery_creatures::kHeronStarScore, 0, 85},
                            {913, 10700010, "Stone Boar", 21, 2000, 3, 60},
                            {914, 10700010, "Mist Moth", 9, 0, 0, 30},
                            {915, 10700010, "Tide Crab", 5, 0, 0, 100},
@@ -79,10 +84,19 @@ GALLERY_ROW(CDlgBestionMain, "six bestions, page 1 of 2: a gold star one called 
         pItem->SetBstAttr(25, s.stars);
         pItem->m_dwTypeFlags = 1 | 4;
     }
+    gallery_creatures::FoxFacts(g_objHero.FindItem(911, true));
     g_objHero.m_vecAttachedPet.push_back(912);
     g_objHero.FindItem(914, true)->m_dwGiftFlag = 1;
     g_objHero.FindItem(913, true)->GetPetInfo()->dwCrystal = 6;
+    // The fox is out.
+    CPet* pFox = new CPet;
+    pFox->SetID(2000000911u);
+    pFox->SetItemId(911);
+    g_objHero.AddPetRole(pFox, 0);
+    g_objHero.AddActivePet(2000000911u);
     kit.AtEnd([] {
+        g_objHero.ClearActivePets();
+        g_objHero.ClearPets(0);
         g_objHero.m_vecAttachedPet.clear();
         GetDlgBestionMain().ShowWindow(SW_HIDE);
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
@@ -101,13 +115,8 @@ namespace bestion_rows {
 // A bestion with every mark the detail view shows: stars, a crystal count
 // that is full, a totem, a lock, a wild origin and a buyer's request.
 CItem* GiveDetailedBestion() {
-    CItem* pItem = testkit::PutBestion(921, 10700010, "Ember Fox", 1);
-    pItem->SetName("Ember Fox");
-    for (const auto& [nAttr, nValue] : std::initializer_list<std::pair<int, unsigned>>{
-             {6, 820}, {7, 1000}, {1, 140}, {0, 180}, {4, 95}, {3, 120}, {2, 150}, {5, 88}, {13, 7}, {8, 85},
-             {10, 57}, {20, 1}, {23, 4031}, {25, 12345}, {26, 1523}, {27, 1218}, {28, 812}, {29, 640}, {48, 30},
-             {49, 1500}})
-        pItem->SetBstAttr(nAttr, nValue);
+    CItem* pItem = gallery_creatures::PutEmberFox(921);
+    pItem->SetBstAttr(8, 85);
     pItem->m_ucTalent[0] = 3;
     pItem->m_ucTalent[1] = 7;
     pItem->m_ucOrigin = 10;

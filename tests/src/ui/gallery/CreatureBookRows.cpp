@@ -31,7 +31,7 @@ GALLERY_ROW(CDlgBestionStarRank, "a confirmed ranking query of a creature at pla
     rank.Open(12, 17, "Life growth", "Growth");
     kit.AtEnd([] { GetDlgBestionStarRank().ShowWindow(SW_HIDE); });
     const std::vector<testkit::RankPageRow> rows = {
-        {11, "Ember Fox", "Tamsin", 5, 1234}, {12, "Grey wolf", "Bryony", -1, 1210}, {13, "Ashcoat", "Oren", 7, 1190},
+        {11, "Amber Lynx", "Tamsin", 5, 1234}, {12, "Grey wolf", "Bryony", -1, 1210}, {13, "Ashcoat", "Oren", 7, 1190},
         {14, "Cinder Fox", "Wren", 3, 1150},  {-15, "Jade Crane", "Hale", 4, 1120},  {16, "Wind Hawk", "Ivo", 2, 1100},
         {17, "Moon Hare", "Sable", 6, 1080},  {18, "Stone Bear", "Pell", 1, 1050},  {19, "Frost Wolf", "Ash", 8, 1030},
         {20, "Thunder Ox", "Lark", 2, 1010},  {21, "Fire Fox", "Mirel", 3, 1000}};

@@ -8,6 +8,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "platform/core/Clock.h"
+#include "tests/src/ui/gallery/GalleryCreatures.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -19,7 +20,7 @@ namespace creature_depot_rows {
 
 // A stored creature of the open depot with its values, as the store answer brings it.
 CItem* Stored(DWORD idItem, DWORD idType, const char* pszName, int nLevel, int nScore, int nIntimacy, int nRebirths) {
-    CItem* pItem = testkit::MakeBestion(idItem, idType);
+    CItem* pItem = testkit::MakeBestion(idItem, idType, pszName);
     pItem->SetName(pszName);
     pItem->SetBstAttr(6, 900);
     pItem->SetBstAttr(7, 1000);
@@ -50,14 +51,17 @@ CItem* Stored(DWORD idItem, DWORD idType, const char* pszName, int nLevel, int n
 CDlgBestionData& OpenDepot(testkit::GalleryKit& kit) {
     kit.Command(875, 1);
     g_objHero.SetOpenStoreKind(50);
-    Stored(501, 10700013, "Ember Fox", 57, 12345, 120, 2);
-    Stored(502, 10700023, "Reed Heron", 34, 1000, 80, 0);
-    Stored(503, 10700010, "Stone Boar", 21, 300, 55, 1);
-    Stored(504, 10700013, "Mist Moth", 9, 0, 30, 0);
-    CItem* pEgg = testkit::MakeBestion(505, 10800013);
+    gallery_creatures::FoxFacts(Stored(501, gallery_world::kFoxType, "Ember Fox", 57, 12345, 120, 2));
+    // The heron has no identity card.
+    Stored(502, gallery_creatures::kHeronType, "Reed Heron", gallery_world::kHeronLevel, gallery_creatures::kHeronStarScore, 80,
+           0)
+        ->SetBstAttr(23, 0);
+    Stored(503, 10700010, "Stone Boar", 21, 2000, 55, 1);
+    Stored(504, 10700033, "Mist Moth", 9, 0, 30, 0);
+    CItem* pEgg = testkit::MakeBestion(505, 10800013, "Fox Egg");
     pEgg->SetName("Fox Egg");
     g_objHero.AddStoreItem(pEgg, 50);
-    Stored(506, 10700013, "Tide Crab", 5, 2050, 100, 0);
+    Stored(506, 10700015, "Tide Crab", 5, 0, 100, 0);
     g_objHero.GetItemValues().dwStoreValue = 10;
     kit.Command(1015, 0);
     kit.AtEnd([] {
@@ -100,7 +104,7 @@ GALLERY_ROW(CDlgBestionAttribCard, "the depot's details tab: the first creature'
     return &depot.m_dlgAttrib.m_dlgAttribCard;
 }
 
-GALLERY_ROW(CDlgBestionSkill, "the depot's skills tab for a stored creature: three learnable skills, the first hovered") {
+GALLERY_ROW(CDlgBestionSkill, "the depot's skills tab for a stored creature: the six skills it may learn") {
     CDlgBestionData& depot = cdr::OpenDepot(kit);
     depot.GetCtrl(CDlgBestionData::IDC_TAB_SKILLS)->ShowWindow(SW_SHOW);
     kit.ClickCtrl(depot, CDlgBestionData::IDC_TAB_SKILLS);
@@ -125,9 +129,15 @@ GALLERY_ROW(CDlgBestionView, "the hosting keeper's view: two hosted creatures, o
     g_objHero.SetOpenStoreKind(90);
     CDlgBestionView& view = GetDlgBestionView();
     for (int k = 0; k < 2; ++k) {
-        CItem* pItem = testkit::MakeBestion(511 + static_cast<DWORD>(k), k == 0 ? 10700013 : 10700023);
-        pItem->SetName(k == 0 ? "Ember Fox" : "Reed Heron");
-        pItem->SetBstAttr(25, k == 0 ? 12345 : 800);
+        CItem* pItem = testkit::MakeBestion(511 + static_cast<DWORD>(k),
+                                            k == 0 ? gallery_world::kFoxType : gallery_creatures::kHeronType);
+        if (k == 0) {
+            gallery_creatures::FoxFacts(pItem);
+        } else {
+            pItem->SetName("Reed Heron");
+            pItem->SetBstAttr(10, gallery_world::kHeronLevel);
+            pItem->SetBstAttr(25, gallery_creatures::kHeronStarScore);
+        }
         pItem->SetSecondsLeft(k == 0 ? 3725 : 0);
         g_objHero.AddStoreItem(pItem, 90);
     }
@@ -150,7 +160,7 @@ GALLERY_ROW(CDlgBestionView, "the hosting keeper's view: two hosted creatures, o
 }
 
 GALLERY_ROW(CDlgTalentCooldown, "a called-out creature's talent strip under its bar entry, one talent cooling down") {
-    CItem* pItem = testkit::PutBestion(521, 10700013, "Ember Fox", 1);
+    CItem* pItem = gallery_creatures::PutEmberFox(521);
     pItem->SetBstAttr(6, 100);
     pItem->m_ucTalent[0] = 3;
     pItem->m_ucTalent[1] = 7;
@@ -172,7 +182,7 @@ GALLERY_ROW(CDlgTalentCooldown, "a called-out creature's talent strip under its 
 }
 
 GALLERY_ROW(CDlgBestionStarQuery, "the star query the server opens, with a creature of the bag dropped on it") {
-    testkit::PutBestion(531, 10700013, "Ember Fox", 1)->SetBstAttr(10, 40);
+    gallery_creatures::PutEmberFox(531);
     testkit::SetHeroStones(20000);
     kit.AtEnd([] {
         testkit::SetHeroStones(0);
@@ -190,11 +200,8 @@ namespace creature_depot_rows {
 
 // The quality page of a creature with a detail block, as command 1419 opens it.
 CDlgBestionQuality& OpenQuality(testkit::GalleryKit& kit) {
-    // A fire fox of three stars with its initial values and growth rates.
-    CItem* pItem = testkit::PutBestion(541, 10700013, "Ember Fox", 1,
-                                       {{10, 40}, {12, 1}, {13, 7}, {25, 3200}, {26, 1234}, {27, 1522}, {28, 1408},
-                                        {29, 320}, {30, 1500}, {31, 2250}, {32, 1100}, {33, 1750}, {34, 12500},
-                                        {35, 900}, {36, 800}, {48, 600}, {49, 30}});
+    // The fox with its initial values and growth rates.
+    gallery_creatures::PutEmberFox(541);
     PetDetailRecord& block = GetViewedPetDetail();
     for (int i = 0; i < 23; ++i) {
         const int n = 10 + i * 3;
@@ -206,7 +213,6 @@ CDlgBestionQuality& OpenQuality(testkit::GalleryKit& kit) {
         GetDlgBestionStarQuery().ShowWindow(SW_HIDE);
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     });
-    pItem->SetName("Ember Fox");
     // The star query shows the creature; the detail message opens the page for it.
     kit.Command(1201, 1);
     GetDlgBestionStarQuery().SetItem(541, 0, 0);
@@ -255,7 +261,10 @@ CItem* DepotEgg(DWORD idItem, DWORD idType, const char* pszName, int nStars) {
     pEgg->SetBstAttr(10, 1);
     pEgg->SetBstAttr(23, idItem * 13 % 10000);
     pEgg->SetBstAttr(25, static_cast<unsigned>(nStars));
-    for (int a : {1, 2, 3, 4, 5, 0}) pEgg->SetBstAttr(a, static_cast<unsigned>(20 + a * 5));
+    // Attack 25 to 45, magic attack 30 to 50: the first number is the low one.
+    for (const auto& [nAttr, uValue] :
+         {std::pair<int, unsigned>{1, 25}, {0, 45}, {3, 30}, {2, 50}, {4, 40}, {5, 45}})
+        pEgg->SetBstAttr(nAttr, uValue);
     pEgg->m_ucTalent[0] = 7;
     pEgg->m_ucTalent[1] = 255;
     pEgg->m_ucTalent[2] = 3;

@@ -1,11 +1,10 @@
 // Gallery rows of the batch hatching window, its number pad and the guide
 // effect tip.
-#include <tuple>
-
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "shell/MProcessManager.h"
 #include "social/GuideManager.h"
+#include "tests/src/ui/gallery/GalleryCreatures.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "ui/creatures/CreatureDialogs.h"
@@ -20,8 +19,7 @@ CDlgBatchHatch& OpenHatch(testkit::GalleryKit& kit) {
     CHero& hero = g_objHero;
     // The main creature is in the bag before the keeper opens the store, so the
     // creature window that opens with it lists it.
-    CItem* pMain = testkit::PutBestion(6100, 10700013, "Ember Fox", 1);
-    pMain->SetBstAttr(10, 57);
+    CItem* pMain = gallery_creatures::PutEmberFox(6100);
     pMain->SetBstAttr(29, 20);
     hero.m_nStoreLimitValue = 3;
     kit.Command(1416, 45);
@@ -98,13 +96,13 @@ GALLERY_ROW(CDlgBestionBrood, "the bestion window's egg panel: two brooding eggs
         h.SetOwnStoreLimit(0);
     });
     // The hero's two creatures are listed beside the egg panel.
-    for (const auto& [idItem, pszName, uLevel] :
-         {std::tuple<DWORD, const char*, unsigned>{6211, "Ember Fox", 57}, {6212, "Reed Heron", 34}}) {
-        CItem* pItem = testkit::PutBestion(idItem, 10700010, pszName, 1);
-        pItem->SetName(pszName);
+    CItem* pFox = gallery_creatures::PutEmberFox(6211);
+    CItem* pHeron = testkit::PutBestion(6212, gallery_creatures::kHeronType, gallery_world::kHeronName, 1,
+                                        {{10, gallery_world::kHeronLevel}, {25, gallery_creatures::kHeronStarScore}});
+    pHeron->SetName(gallery_world::kHeronName);
+    for (CItem* pItem : {pFox, pHeron}) {
         pItem->SetBstAttr(6, 700);
         pItem->SetBstAttr(7, 1000);
-        pItem->SetBstAttr(10, uLevel);
     }
     GetDlgMain().OnBtnPet();
     // The brooding eggs count down from their receipt: an hour and an hour

@@ -3,6 +3,7 @@
 #include "hero/Hero.h"
 #include "items/Item.h"
 #include "shell/MyShellDlg.h"
+#include "tests/src/ui/gallery/GalleryCreatures.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
@@ -20,8 +21,8 @@ GALLERY_ROW(CDlgBestionMarketMenu, "the creature market's menu: publish, sell, o
 GALLERY_ROW(CDlgBestionSale, "a called-out creature dropped on the sale window and the market's quote of 100,000") {
     CHero& hero = g_objHero;
     testkit::SetHeroGold(50000);
-    CItem* pItem = testkit::PutBestion(6401, 10700013, "Fox", 1, {{10, 30}});  // level 30
-    pItem->SetPetName("Ember Fox");
+    CItem* pItem = gallery_creatures::PutEmberFox(6401);
+    pItem->SetPetName(gallery_world::kFoxName);
     pItem->m_dwSalePermit = 1;
     CPet* pPet = new CPet;
     pPet->SetID(2000006401u);
@@ -51,7 +52,7 @@ GALLERY_ROW(CDlgBestionSale, "a called-out creature dropped on the sale window a
 }
 
 GALLERY_ROW(CDlgBestionSellConfirm, "another player's offer of 1,234,567 for a creature of the hero") {
-    CItem* pItem = testkit::PutBestion(6402, 10700013, "Fox", 1, {{10, 36}, {25, 4200}});  // level 36, score 4200
+    CItem* pItem = testkit::PutBestion(6402, 10700015, "Sable Fox", 1, {{10, 36}, {25, 4200}});  // level 36, score 4200
     pItem->SetPetName("Sable");
     kit.AtEnd([] {
         GetDlgBestionSellConfirm().ShowWindow(SW_HIDE);
@@ -66,9 +67,8 @@ GALLERY_ROW(CDlgBestionSellConfirm, "another player's offer of 1,234,567 for a c
 
 GALLERY_ROW(CDlgBestionBuyPlatform, "the purchase-request platform's publishing page with a called-out creature dropped on it") {
     CHero& hero = g_objHero;
-    CItem* pFox = testkit::PutBestion(6403, 10700013, "Fox", 1);
-    pFox->SetPetName("Ember Fox");
-    pFox->SetBstAttr(10, 57);
+    CItem* pFox = gallery_creatures::PutEmberFox(6403);
+    pFox->SetPetName(gallery_world::kFoxName);
     CPet* pPet = new CPet;
     pPet->SetID(2000006403u);
     pPet->SetItemId(6403);

@@ -1,5 +1,7 @@
 // Gallery rows of the bestion fusion, evolution, revival, crystal, discard,
 // conversion, album, store and luck compose windows.
+#include <cstring>
+
 #include "creatures/Pet.h"
 #include "creatures/PetHandbook.h"
 #include "creatures/RebornBestionItem.h"
@@ -8,6 +10,7 @@
 #include "items/ItemTypeData.h"
 #include "platform/core/Profile.h"
 #include "shell/MyShellDlg.h"
+#include "tests/src/ui/gallery/GalleryCreatures.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/RebornCreatures.h"
@@ -18,9 +21,10 @@
 
 namespace {
 
-// A bestion of the hero, called out when asked.
+// A bestion of the hero, its type known by its name, called out when asked;
+// the Ember Fox has the world's values whatever is asked.
 CItem* GalleryBestion(DWORD idItem, const char* pszName, int nLevel, int nStars, bool bOut, DWORD idType = 10700011) {
-    CItem* pItem = testkit::PutBestion(idItem, idType, "Ember Fox", 1);
+    CItem* pItem = testkit::PutBestion(idItem, idType, pszName, 1);
     pItem->SetName(pszName);
     pItem->SetBstAttr(6, 800);
     pItem->SetBstAttr(7, 1000);
@@ -29,6 +33,7 @@ CItem* GalleryBestion(DWORD idItem, const char* pszName, int nLevel, int nStars,
     pItem->SetBstAttr(10, static_cast<unsigned>(nLevel));
     pItem->SetBstAttr(13, 90);
     pItem->SetBstAttr(25, static_cast<unsigned>(nStars));
+    if (std::strcmp(pszName, gallery_world::kFoxName) == 0) gallery_creatures::FoxFacts(pItem);
     if (bOut) {
         CPet* pPet = new CPet;
         pPet->SetID(2000000000u + idItem);
@@ -57,7 +62,7 @@ GALLERY_ROW(CDlgBestionFusion, "secondary attribute growth with both bestions dr
     g_objHero.SetLevel(80);
     g_objHero.SetUserAttrib(39, 3);
     GalleryBestion(911, "Frost Fox", 75, 3000, true);
-    GalleryBestion(912, "Marsh Heron", 62, 0, true);
+    GalleryBestion(912, "Marsh Heron", 62, 0, true, 10700010);
     kit.AtEnd([] {
         GetDlgBestionFusion().ShowWindow(SW_HIDE);
         ForgetBestions();
@@ -74,7 +79,7 @@ GALLERY_ROW(CDlgBestionFusion, "secondary attribute growth with both bestions dr
 }
 
 GALLERY_ROW(CDlgBestionEvolve, "the bestion window's evolve of a starred bestion, the result viewed") {
-    GalleryBestion(921, "Ember Fox", 75, 12000, true, 10700010);
+    GalleryBestion(921, "Ember Fox", 57, 12345, true, gallery_world::kFoxType);
     kit.AtEnd([] {
         GetDlgBestionEvolve().ShowWindow(SW_HIDE);
         ForgetBestions();
@@ -87,11 +92,15 @@ GALLERY_ROW(CDlgBestionEvolve, "the bestion window's evolve of a starred bestion
 }
 
 GALLERY_ROW(CDlgBestionRevive, "command 155: a dead bestion dropped in the revival frame") {
-    CItem* pItem = GalleryBestion(931, "Reed Heron", 40, 0, false);
+    CItem* pItem = GalleryBestion(931, "Reed Heron", gallery_world::kHeronLevel, gallery_creatures::kHeronStarScore, false,
+                                  gallery_creatures::kHeronType);
     pItem->SetBstAttr(6, 0);
     pItem->GetPetInfo()->dwDead = 1;
+    // The keeper's face the revival window shows.
+    g_objHero.m_vecLookRecord.push_back({3, 0});
     kit.AtEnd([] {
         GetDlgBestionRevive().ShowWindow(SW_HIDE);
+        g_objHero.m_vecLookRecord.clear();
         ForgetBestions();
     });
     kit.Command(155, 0);
@@ -127,12 +136,9 @@ GALLERY_ROW(CDlgExpCrystal, "a four-grade helm with two holes dropped into the c
 GALLERY_ROW(CDlgBestionDiscard, "the bestion window's release of its selected bestion") {
     CItem* pItem = GalleryBestion(951, "Mist Moth", 33, 0, false, 10700010);
     pItem->SetBstAttr(12, 2);
-    // A moth of its own race.
-    testkit::KnowItemType(10700010, "Mist Moth");
     kit.AtEnd([] {
         GetDlgBestionDiscard().ShowWindow(SW_HIDE);
         ForgetBestions();
-        testkit::KnowItemType(10700010, "Ember Fox");
     });
     GetDlgBestionMain().m_nSelIndex = 0;
     kit.Command(158, static_cast<DWORD>(-1));
@@ -141,14 +147,11 @@ GALLERY_ROW(CDlgBestionDiscard, "the bestion window's release of its selected be
 }
 
 GALLERY_ROW(CDlgStarBestionDiscard, "the fusion window's star bestion confirm (command 254)") {
-    GalleryBestion(961, "Ember Fox", 60, 4000, false);
-    GalleryBestion(962, "Tide Crab", 44, 12345, false, 10700015);
-    // The crab is of its own race.
-    testkit::KnowItemType(10700015, "Tide Crab");
+    GalleryBestion(961, "Ember Fox", 57, 12345, false, gallery_world::kFoxType);
+    GalleryBestion(962, "Reef Crab", 44, 12345, false, 10700015);
     kit.AtEnd([] {
         GetDlgStarBestionDiscard(2).ShowWindow(SW_HIDE);
         ForgetBestions();
-        testkit::KnowItemType(10700015, "Ember Fox");
     });
     kit.Command(254, 2);
     kit.RunFrames(2);
@@ -156,7 +159,7 @@ GALLERY_ROW(CDlgStarBestionDiscard, "the fusion window's star bestion confirm (c
 }
 
 GALLERY_ROW(CDlgBestionTagStrip, "the first row of the egg list: a locked star bestion reborn once") {
-    CItem* pItem = GalleryBestion(971, "Tide Crab", 44, 12345, false, 10700015);
+    CItem* pItem = GalleryBestion(971, "Reef Crab", 44, 12345, false, 10700015);
     pItem->SetBstAttr(20, 1);
     pItem->SetBstAttr(23, 88);
     pItem->GetPetInfo()->usBits = 2;
@@ -205,27 +208,16 @@ Card& ShowCard(testkit::GalleryKit& kit, Card& card) {
 }  // namespace
 
 GALLERY_ROW(CDlgBestionDetail, "the detail card of a locked, ranked star bestion reborn once") {
-    CItem* pItem = GalleryBestion(981, "Ember Fox", 57, 12345, false, 10700015);
-    // Attack 240 to 270, magic attack 180 to 210: the first number is the low one.
-    for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 270 - 30 * nAttr);
-    pItem->SetBstAttr(2, 210);
-    pItem->SetBstAttr(3, 180);
-    pItem->SetBstAttr(4, 160);
-    pItem->SetBstAttr(5, 150);
-    pItem->SetBstAttr(12, 1);
-    pItem->SetBstAttr(20, 1);
-    pItem->SetBstAttr(23, 3306);
-    pItem->SetBstAttr(26, 3845);
-    pItem->SetBstAttr(27, 3941);
-    pItem->SetBstAttr(28, 3634);
-    pItem->SetBstAttr(29, 58);
+    // Attack 120 to 150, magic attack 60 to 80: the first number is the low one.
+    CItem* pItem = GalleryBestion(981, "Ember Fox", 57, 12345, false, gallery_world::kFoxType);
     pItem->GetPetInfo()->usBits = 2;
     pItem->GetPetInfo()->dwRankCode = 1;
     return &ShowCard(kit, GetDlgBestionEggList().m_dlgDetail);
 }
 
 GALLERY_ROW(CDlgBestionBrief, "the brief card of a common bestion with no identity card") {
-    CItem* pItem = GalleryBestion(982, "Reed Heron", 23, 400, false, 10700010);
+    CItem* pItem = GalleryBestion(982, "Reed Heron", gallery_world::kHeronLevel, gallery_creatures::kHeronStarScore, false,
+                                  gallery_creatures::kHeronType);
     for (int nAttr : {0, 1}) pItem->SetBstAttr(nAttr, 102 - 12 * nAttr);
     pItem->SetBstAttr(2, 77);
     pItem->SetBstAttr(3, 64);
@@ -243,23 +235,16 @@ GALLERY_ROW(CDlgBestionBrief, "the brief card of a common bestion with no identi
 GALLERY_ROW(CDlgBestionConvert, "a bestion dropped on the portrait, its rows compared with its counterpart") {
     ItemTypeInfo counterpart{};
     counterpart.SetName("Ember Vixen");
-    GetItemTypeData()->SetItemType(10710010, counterpart);
-    CItem* pItem = GalleryBestion(983, "Ember Fox", 45, 2000, false, 10700010);
-    pItem->SetBstAttr(26, 4538);
-    pItem->SetBstAttr(29, 58);
-    pItem->SetBstAttr(30, 2000);
-    pItem->SetBstAttr(31, 1250);
-    // Its values now follow from its initial values and growths at level 45,
+    GetItemTypeData()->SetItemType(10710013, counterpart);
+    // The fox's values follow from its initial values and growths at level 57,
     // as the change panel beside the dialog compares them with the converted
-    // ones: life 938 of 58 + 44 x 20.00, attack 100/38 of 45/38 + 44 x 1.250/0.
-    pItem->SetBstAttr(6, 938);
-    pItem->SetBstAttr(7, 938);
-    pItem->SetBstAttr(1, 100);
-    pItem->SetBstAttr(0, 38);
-    // The counterpart's ranges of life and of the first attack growth are wider.
+    // ones: life 1000 of 320 + 56 x 12.15, the low attack 120 of 12 + 56 x 1.929.
+    GalleryBestion(983, "Ember Fox", 57, 12345, false, gallery_world::kFoxType);
+    // The counterpart's ranges of the initial life and of the low attack's
+    // growth are wider: life 340 + 56 x 12.15, attack 12 + 56 x 2.358.
     kit.Shell().Folder().Write("ini/BestionScoreInfo.ini",
-                               "[10700010]\n" + testkit::InfoLine({{40, 60, 1}, {}, {}, {1000, 2000, 1}}, 0) +
-                                   "[10710010]\n" + testkit::InfoLine({{60, 100, 1}, {}, {}, {1000, 3000, 1}}, 0));
+                               "[10700013]\n" + testkit::InfoLine({{300, 340, 1}, {}, {}, {1500, 2500, 1}}, 0) +
+                                   "[10710013]\n" + testkit::InfoLine({{300, 380, 1}, {}, {}, {1500, 3500, 1}}, 0));
     GetRebornBestionItem()->UnloadScoreTables();
     kit.AtEnd([] {
         GetRebornBestionItem()->UnloadScoreTables();
@@ -292,8 +277,9 @@ GALLERY_ROW(CDlgBestionAlbum, "the album command, the butterflies chosen: page 1
 }
 
 GALLERY_ROW(CDlgStoreCheckIn, "a keeper's egg store holding two eggs, one bag item dropped on it; the hero's two creatures beside") {
-    GalleryBestion(8621, "Ember Fox", 57, 12345, false);
-    GalleryBestion(8622, "Reed Heron", 34, 4000, false, 10700010);
+    GalleryBestion(8621, "Ember Fox", 57, 12345, false, gallery_world::kFoxType);
+    GalleryBestion(8622, "Reed Heron", gallery_world::kHeronLevel, gallery_creatures::kHeronStarScore, false,
+                   gallery_creatures::kHeronType);
     kit.AddPlayer(70001, "Keeper");
     GetDlgMain().OpenBestionFace(70001, 40);
     for (DWORD id : {8601u, 8602u}) g_objHero.AddStoreItem(new CItem(id, 10800013), 40);
@@ -317,6 +303,7 @@ namespace {
 // The luck compose confirm with a bestion of luck 120 and a shooting star.
 CDlgLuckComposeConfirm& ShowLuckConfirm(testkit::GalleryKit& kit, int nMode) {
     GalleryBestion(984, "Mist Moth", 33, 0, false, 10700010)->SetBstAttr(13, 120);
+    testkit::KnowItemType(1037179, "Star Shard");
     testkit::PutInPackage(8711, 1037179, 0);
     kit.AtEnd([] {
         GetDlgLuckComposeConfirm().ShowWindow(SW_HIDE);

@@ -9,6 +9,7 @@
 #include "items/ShopList.h"
 #include "map/GameMap.h"
 #include "role/GameUI.h"
+#include "tests/src/ui/gallery/GalleryCreatures.h"
 #include "tests/support/GalleryKit.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/ShopKit.h"
@@ -86,11 +87,14 @@ GALLERY_ROW(CDlgBestionDeathChoice, "a creature fallen on a corps-war map with a
         DWORD id;
         DWORD idType;
         const char* pszName;
-    } kCreatures[] = {{6601, 10710601, "Ember Fox"}, {6602, 10710602, "Stone Bear"}};
+        int nLevel;
+    } kCreatures[] = {{6601, gallery_world::kFoxType, gallery_world::kFoxName, gallery_world::kFoxLevel},
+                      {6602, 10710602, "Stone Bear", 1}};
     for (const auto& c : kCreatures) {
         CItem* pItem = testkit::PutBestion(c.id, c.idType, c.pszName, 1);
+        if (c.id == 6601) gallery_creatures::FoxFacts(pItem);
         pItem->SetBstAttr(bestion::ATTR_INTIMACY, 80);
-        pItem->SetBstAttr(bestion::ATTR_LEVEL, 1);
+        pItem->SetBstAttr(bestion::ATTR_LEVEL, static_cast<unsigned>(c.nLevel));
         pItem->SetBstAttr(bestion::ATTR_LIFE, 100);
         CPet* pPet = new CPet;
         pPet->SetID(2000000000u + c.id);
