@@ -136,7 +136,7 @@ void AddShopSteps(std::vector<RoadStep>& steps) {
                          return true;
                      },
                      true});
-    steps.push_back({"the sale seen", WaitFrames(kShowFrames), false});
+    steps.push_back({"the sale seen", WaitGainsShown(kShowFrames), false});
     steps.push_back({"the sale saved", [] {
                          Shoot("shop-sold.png");
                          return true;

@@ -30,6 +30,11 @@ void Say(const char* pszFormat, const std::string& strText = "");
 void Shoot(const char* pszName);
 // A few frames of nothing, so the screen shows what the last step did.
 std::function<bool()> WaitFrames(int nFrames);
+// No gained item or money is still dropping into its main-bar button (the
+// pick-up icons are gone and the buttons no longer lit by them).
+bool GainsDropped();
+// Frames of nothing, then until the gains have dropped.
+std::function<bool()> WaitGainsShown(int nFrames);
 
 // A click as a player makes it, one frame each: the pointer comes to the
 // point with the press (windows answer what lies under it), then the
