@@ -40,6 +40,8 @@ std::function<bool()> WaitGainsShown(int nFrames);
 // point with the press (windows answer what lies under it), then the
 // release. The point is asked for on the first frame; no point, no click yet.
 std::function<bool()> ClickAt(std::function<bool(POINT*)> where);
+// The pointer brought to a point and left there; no point, no move yet.
+std::function<bool()> PointAt(std::function<bool(POINT*)> where);
 // A click on a shown control of a shown dialog, looked up when the step runs.
 using WindowOf = CJxBaseWindow& (*)();
 std::function<bool()> ClickCtrl(WindowOf dialog, int nCtrlId);
