@@ -186,7 +186,6 @@ GalleryKit::GalleryKit(const GalleryKitSetup& setup) : m_kit(std::make_unique<Sh
     // The hero a player logs in with: a name, a level, life and mana, whatever
     // row ran before (the character window's rows show the same values).
     g_objHero.SetName("Varn");
-    g_objHero.SetProfession(gallery_world::kHeroProfession);
     g_objHero.SetLevel(1);
     g_objHero.SetExp(0);
     g_objHero.SetShownExp(0);
@@ -440,5 +439,10 @@ void AddTestMap(ClientFolder& folder, DWORD idDoc, const std::string& name, int 
 }
 
 void GalleryKit::DeclineStartOffer() { GetDlgIntroMoviePrompt().ShowWindow(SW_HIDE); }
+
+void GalleryKit::EnterGalleryWorld() {
+    g_objHero.SetProfession(gallery_world::kHeroProfession);
+    AtEnd([] { g_objHero.SetProfession(0); });
+}
 
 }  // namespace testkit

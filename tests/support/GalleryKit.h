@@ -141,6 +141,9 @@ public:
     // player would before opening a window: a gallery row shows it only when
     // it is the row's own window.
     void DeclineStartOffer();
+    // The hero as every gallery picture shows him (GalleryWorld.h); window
+    // tests that share the kit keep the plain hero.
+    void EnterGalleryWorld();
 
 private:
     void ClickAt(CJxDialog& dialog, int nCtrlId, UINT uDown, UINT uUp, WPARAM wButton);
@@ -200,6 +203,7 @@ void AddTestMap(ClientFolder& folder, DWORD idDoc, const std::string& name, int 
         SCOPED_TRACE(road);                                                                                \
         testkit::GalleryKit kit;                                                                           \
         kit.DeclineStartOffer();                                                                           \
+        kit.EnterGalleryWorld();                                                                           \
         const testkit::GalleryWindow window = VARNEL_GALLERY_CAT(GalleryOpen_, Class)(kit);               \
         ASSERT_FALSE(window.IsNull());                                                                     \
         EXPECT_TRUE(kit.Shoot(#Class, window, VARNEL_SCREENS_DIR));                                        \

@@ -8,7 +8,7 @@
 
 namespace gallery_world {
 
-// The hero: a level-1 Warrior called Varn (the kit sets him so); rows that
+// The hero: a level-1 Warrior called Varn (every row starts so); rows that
 // raise his level do it for every window of their picture.
 constexpr int kHeroProfession = 10;
 

@@ -97,19 +97,16 @@ GALLERY_ROW(CDlgShopOwnership, "the hero's own booth on a personal stall site, o
     const CStallSiteRecord saved = site;
     site.usSiteType = 0;
     site.usBooth = 207;
-    std::snprintf(site.szOwnerName, sizeof site.szOwnerName, "%s", "Hero");
+    std::snprintf(site.szOwnerName, sizeof site.szOwnerName, "%s", g_objHero.GetName());
     const DWORD kPrices[][2] = {{1200, 0}, {0, 350}, {25000, 0}};
     for (DWORD i = 0; i < 3; ++i) {
         testkit::PutInPackage(8400001 + i, 1050001);
         GetBoothBusiness()->AddItem(8400001 + i, kPrices[i][0] ? kPrices[i][0] : kPrices[i][1], FALSE, kPrices[i][1] != 0);
     }
-    const std::string strName = g_objHero.GetName();
-    g_objHero.SetName("Hero");
     GetDlgMain().ShowShopPanel(TRUE);
     GetDlgShopOwnership().ShowFull();
     kit.RunFrames(2);
-    kit.AtEnd([saved, strName] {
-        g_objHero.SetName(strName.c_str());
+    kit.AtEnd([saved] {
         GetDlgShopOwnership().ShowWindow(SW_HIDE);
         GetBoothBusiness()->DeleteAll();
         g_objHero.m_stallSite = saved;
