@@ -66,7 +66,7 @@ void AddBoothSteps(std::vector<RoadStep>& steps) {
                      true});
     steps.push_back({"the click on the booth", ClickAt([pVisit](POINT* pPoint) { return CellPoint(pVisit->idBooth, pPoint); }),
                      false});
-    auto shown = WaitFrames(kShowFrames);
+    auto shown = WaitGainsShown(kShowFrames);
     steps.push_back({"the booth's wares", [pVisit, shown] {
                          CBoothAssets* pWares = GetBoothAssets();
                          if (!GetDlgShopPurchase().IsWindowVisible() || pWares->GetId() != pVisit->idBooth ||
@@ -105,7 +105,7 @@ void AddBoothSteps(std::vector<RoadStep>& steps) {
                          return true;
                      },
                      true});
-    steps.push_back({"the purchase seen", WaitFrames(kShowFrames), false});
+    steps.push_back({"the purchase seen", WaitGainsShown(kShowFrames), false});
     steps.push_back({"the purchase saved", [] {
                          Shoot("booth-bought.png");
                          return true;

@@ -1,5 +1,6 @@
 #include "demo/DemoInput.h"
 
+#include "network/GameRecorder.h"
 #include "platform/mfc/WinApp.h"
 #include "platform/mfc/Wnd.h"
 #include "platform/ui/Input.h"
@@ -43,6 +44,15 @@ void DemoMouse(POINT ptScreen, bool bDown) {
     if (bDown) platform::ui::PostButtonMessage(WM_MOUSEMOVE, ptScreen);
     platform::ui::NoteKey(VK_LBUTTON, bDown);
     platform::ui::PostButtonMessage(bDown ? WM_LBUTTONDOWN : WM_LBUTTONUP, ptScreen);
+}
+
+void DemoPointer(POINT ptScreen) {
+    platform::ui::NoteCursor(ptScreen.x, ptScreen.y);
+    platform::ui::PostButtonMessage(WM_MOUSEMOVE, ptScreen);
+    // The record keeps the pointer's place, so that a replay moves it there too.
+    POINT ptClient = ptScreen;
+    if (HWND hFrame = DemoFrameWindow()) ::ScreenToClient(hFrame, &ptClient);
+    GetGameRecorder()->AddRecord(CGameRecorder::RECORD_CURSOR, ptClient.x, ptClient.y, nullptr);
 }
 
 }  // namespace demo

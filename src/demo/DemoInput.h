@@ -19,5 +19,7 @@ void DemoKey(int vk, bool bDown, char chTyped = 0);
 // the pointer's move there comes first with the press, as a mouse's would
 // (and as the recorder plays a recorded press back).
 void DemoMouse(POINT ptScreen, bool bDown);
+// The pointer moved to a point of the screen with no button held.
+void DemoPointer(POINT ptScreen);
 
 }  // namespace demo

@@ -88,6 +88,16 @@ std::function<bool()> WaitFrames(int nFrames) {
     return [=] { return --*pnLeft <= 0; };
 }
 
+bool GainsDropped() {
+    const CHeroItemValues& gains = g_objHero.GetItemValues();
+    return gains.idLastGainType[0] == 0 && gains.idLastGainType[1] == 0 && g_objHero.m_dwMoney3Gain == 0;
+}
+
+std::function<bool()> WaitGainsShown(int nFrames) {
+    auto wait = WaitFrames(nFrames);
+    return [wait] { return wait() && GainsDropped(); };
+}
+
 namespace {
 
 void WipeText(std::string& strText) {

@@ -96,6 +96,11 @@ void AddShopSteps(std::vector<RoadStep>& steps) {
                          return pGrid && pGrid->IsGridUsed(0) && BagGrid() && shopShown();
                      },
                      true});
+    // The pointer on the first goods: their tip names them and their price.
+    steps.push_back({"the goods pointed at",
+                     PointAt([](POINT* pPoint) { return GridCellPoint(GetDlgSellItems(), ShopGrid(), 0, pPoint); }),
+                     false});
+    steps.push_back({"the goods' tip", WaitFrames(kShowFrames), false});
     steps.push_back({"the shop saved", [pVisit] {
                          pVisit->dwMoneyBefore = g_objHero.GetMoneyAmount();
                          pVisit->nBoughtBefore = ItemsInBag(kBoughtType);
@@ -136,7 +141,7 @@ void AddShopSteps(std::vector<RoadStep>& steps) {
                          return true;
                      },
                      true});
-    steps.push_back({"the sale seen", WaitFrames(kShowFrames), false});
+    steps.push_back({"the sale seen", WaitGainsShown(kShowFrames), false});
     steps.push_back({"the sale saved", [] {
                          Shoot("shop-sold.png");
                          return true;

@@ -30,11 +30,18 @@ void Say(const char* pszFormat, const std::string& strText = "");
 void Shoot(const char* pszName);
 // A few frames of nothing, so the screen shows what the last step did.
 std::function<bool()> WaitFrames(int nFrames);
+// No gained item or money is still dropping into its main-bar button (the
+// pick-up icons are gone and the buttons no longer lit by them).
+bool GainsDropped();
+// Frames of nothing, then until the gains have dropped.
+std::function<bool()> WaitGainsShown(int nFrames);
 
 // A click as a player makes it, one frame each: the pointer comes to the
 // point with the press (windows answer what lies under it), then the
 // release. The point is asked for on the first frame; no point, no click yet.
 std::function<bool()> ClickAt(std::function<bool(POINT*)> where);
+// The pointer brought to a point and left there; no point, no move yet.
+std::function<bool()> PointAt(std::function<bool(POINT*)> where);
 // A click on a shown control of a shown dialog, looked up when the step runs.
 using WindowOf = CJxBaseWindow& (*)();
 std::function<bool()> ClickCtrl(WindowOf dialog, int nCtrlId);

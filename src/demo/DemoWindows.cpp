@@ -178,6 +178,15 @@ std::function<bool()> ClickAt(std::function<bool(POINT*)> where) {
     };
 }
 
+std::function<bool()> PointAt(std::function<bool(POINT*)> where) {
+    return [where] {
+        POINT pt{};
+        if (!where(&pt)) return false;
+        DemoPointer(pt);
+        return true;
+    };
+}
+
 void AddWindowSteps(std::vector<RoadStep>& steps) {
     // The introduction's offer first, as a player would answer it: no.
     auto closePrompt = ClickCtrl([]() -> CJxBaseWindow& { return GetDlgIntroMoviePrompt(); },

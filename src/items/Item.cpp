@@ -81,6 +81,8 @@ BOOL CItem::Create(DWORD idItem, DWORD idType) {
         m_info = *pType;
     }
     m_idType = idType;
+    // The tip's buy price is the type's money price.
+    m_objTip.dwBuyPrice = m_info.dwPrice;
     m_idItem = idItem;
     const DWORD dwClass = idType / 100000;
     if ((dwClass == 107 || dwClass == 108) && !m_pPetInfo) {

@@ -325,7 +325,7 @@ void CGameRecorder::Update(HWND hWnd, int nX, int nY) {
             m_posSeen = POINT{nX, nY};
             m_dwSeenTime = dwNow;
         } else if (dwNow - m_dwSeenTime > kRestMs) {
-            AddRecord(3, nX, nY, nullptr);
+            AddRecord(RECORD_CURSOR, nX, nY, nullptr);
             m_posRecorded = POINT{nX, nY};
         }
         return;
@@ -383,8 +383,10 @@ void CGameRecorder::PlayRecord(const Record& record, HWND hWnd) {
         if (bDown) platform::ui::PostKeyCharacter(hTarget, bVk, (GetKeyState(VK_SHIFT) & 0x8000) != 0);
         return;
     }
-    case 3:
+    case RECORD_CURSOR:
+        // The pointer come to rest there, with the move a mouse's would bring.
         SetCursorPos(x, y);
+        platform::ui::PostButtonMessage(WM_MOUSEMOVE, POINT{x, y});
         return;
     case 4: dwButton = MOUSEEVENTF_LEFTDOWN; uMessage = WM_LBUTTONDOWN; break;
     case 5: dwButton = MOUSEEVENTF_LEFTUP; uMessage = WM_LBUTTONUP; break;

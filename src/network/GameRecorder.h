@@ -23,6 +23,8 @@ public:
         STATUS_OVER = 4,
     };
     enum { FILE_NAME_SIZE = 260, MAX_RECORD_TYPE = 13 };
+    // The record of the pointer's resting place (client pixels).
+    enum { RECORD_CURSOR = 3 };
 
     struct Record {
         DWORD dwTime;

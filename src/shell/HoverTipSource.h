@@ -30,7 +30,8 @@ public:
         (void)dwValue;
         return FALSE;
     }
-    // A point of its own for the tip (main-window client pixels); FALSE: the tip position.
+    // A point of its own for the tip (main-window client pixels), the anchor
+    // of a tip placed beside the window; FALSE: the tip position.
     virtual BOOL GetTipPoint(POINT& pt) {
         (void)pt;
         return FALSE;

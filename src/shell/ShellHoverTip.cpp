@@ -181,6 +181,11 @@ void CMyShellDlg::ShowGridHoverTip(int nId) {
     }
     POINT pt{-1, -1};
     if (!source->GetTipPoint(pt)) pt = POINT{-1, -1};
+    // A grid whose tip stands beside its window: the window's point is the anchor.
+    if (row->bAnchored && pt.x != -1) {
+        m_nInfoTipAnchorX = pt.x;
+        m_nInfoTipAnchorY = pt.y;
+    }
     ShowItemTip(item, row->nPriceMode, 1, row->bAnchored ? 1 : 0, pt.x, pt.y);
     ++m_nHoverTipsDrawn;
 }

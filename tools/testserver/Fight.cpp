@@ -31,7 +31,7 @@ void TestServer::SendMonsters(Connection& conn) {
         Hero().monsters.push_back(LiveMonster{monster, monster.life, 0});
         SendPacket(conn, PlayerPacket(monster.id, monster.look, monster.x, monster.y, 0, monster.name, [&](char* pBuf) {
                        msgbuild::PutDword(pBuf + 44, monster.life);
-                       msgbuild::PutDword(pBuf + 48, 1);  // level
+                       msgbuild::PutDword(pBuf + 48, monster.level);
                        msgbuild::PutDword(pBuf + 67, monster.type);
                    }));
         Log("game: monster %s %u shown at %u,%u with %u life", monster.name.c_str(), monster.id, monster.x, monster.y,

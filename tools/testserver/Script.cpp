@@ -139,13 +139,16 @@ bool ReadScript(const std::string& path, Script& script, std::string& error) {
             ok = static_cast<bool>(words >> type) && type != 0;
             if (ok) script.carried.push_back(type);
         } else if (verb == "monster") {
-            // monster <id> <name> <type> <look> <x> <y> <life> <hit> <drop item type>
+            // monster <id> <name> <type> <look> <x> <y> <life> <hit> <drop item type> [<level>]
             MonsterScript monster;
             ok = static_cast<bool>(words >> monster.id >> monster.name >> monster.type >> monster.look >> monster.x >>
                                    monster.y >>
                                    monster.life >> monster.hit >> monster.drop) &&
                  monster.id >= 400001 && monster.id <= 599999 && monster.name.size() < 16 && monster.life > 0 &&
                  monster.hit > 0 && monster.drop != 0;
+            unsigned level = 0;
+            if (ok && words >> level) ok = level >= 1 && level <= 255;
+            if (ok && level != 0) monster.level = level;
             if (ok) script.monsters.push_back(monster);
         } else if (verb == "mission") {
             // mission <key> <type> <instance> <seconds> <signed up> <fastest ms>

@@ -230,6 +230,7 @@ struct MonsterScript {
     unsigned life = 0;
     unsigned hit = 0;
     unsigned drop = 0;
+    unsigned level = 1;
 };
 
 // A team mission open for sign-up: its key, mission type (client table 55),

@@ -423,7 +423,7 @@ void CDlgCastleScene::FillOutside() {
     if (m_nKind == KIND_OWN) {
         const char* pszBenefit = QueryRankGroupName(static_cast<WORD>(syn.GetRank()), syn.GetSynType());
         m_staOutBenefit.SetWindowTextA(pszBenefit ? pszBenefit : "");
-        m_staOutTotal.SetWindowTextA(SceneNumber(syn.GetContributionTotal(), false).c_str());
+        m_staOutTotal.SetWindowTextA(SceneNumber(syn.GetContributionTotal(), true).c_str());
     }
     for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{
              &m_btnOutDetail, &m_btnOutScout, &m_btnOutRegister, &m_btnOutBooks, &m_staOutBenefitLabel,
@@ -441,7 +441,7 @@ void CDlgCastleScene::FillHall() {
     if (m_nKind == KIND_OWN) {
         const char* pszBenefit = QueryRankGroupName(static_cast<WORD>(syn.GetRank()), syn.GetSynType());
         m_staHallBenefit.SetWindowTextA(pszBenefit ? pszBenefit : "");
-        m_staHallTotal.SetWindowTextA(SceneNumber(syn.GetContributionTotal(), false).c_str());
+        m_staHallTotal.SetWindowTextA(SceneNumber(syn.GetContributionTotal(), true).c_str());
     }
     for (CJxBaseWindow* p : std::initializer_list<CJxBaseWindow*>{
              &m_btnHallDetail, &m_btnHallScout, &m_btnHallRegister, &m_btnHallBooks, &m_staHallBenefitLabel,

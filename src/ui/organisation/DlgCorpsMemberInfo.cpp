@@ -217,7 +217,7 @@ void CDlgCorpsMemberInfo::Reset(int nCorpsKind) {
     m_lstRanking.ResetContent();
     for (CKvStatic* p : {&m_staTitle, &m_staName, &m_staIdentity, &m_staLevel, &m_staContributionLabel,
                          &m_staContribution, &m_staFeedback, &m_staRoseLine, &m_staSection1, &m_staSection2,
-                         &m_staGuardHeading, &m_staRankHint, &m_staPageText, &m_staHead[3]})
+                         &m_staGuardHeading, &m_staRankHint, &m_staPageText, &m_staHead[3], &m_staRankTitle})
         p->SetWindowTextA("");
     for (auto& row : m_staPost)
         for (CKvStatic& sta : row) sta.SetWindowTextA("");
@@ -258,6 +258,8 @@ void CDlgCorpsMemberInfo::Fill(int nKind, int nCorpsKind) {
     FormatGameText(szText, sizeof szText, GameText(kInfoTextHint), {pszKindName});
     m_staRankHint.SetWindowTextA(szText);
     m_staHead[3].SetWindowTextA(pszKindName);
+    // The drop-down's box names the kind it ranks by.
+    m_staRankTitle.SetWindowTextA(pszKindName);
     FillRanking();
 }
 

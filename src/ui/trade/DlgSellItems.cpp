@@ -9,9 +9,43 @@
 #include "items/ShopList.h"
 #include "map/GameMap.h"
 #include "role/GamePlayerSet.h"
+#include "shell/HoverTipSource.h"
 #include "shell/MyShellDlg.h"
 
+namespace {
+
+// What the main window's hover tip of the shop's grid reads: the goods under
+// the mouse, named with their price.
+class CGoodsTipSource : public IHoverTipSource {
+public:
+    CDlgSellItems* m_pDlg = nullptr;
+    BOOL IsShown() override { return m_pDlg && m_pDlg->IsWindowVisible(); }
+    CItem* GetHoveredItem() override { return m_pDlg ? m_pDlg->GetHoveredGoods() : nullptr; }
+    // The tip stands left of the window: its box reaches this far past its anchor.
+    static constexpr int kTipReach = 50;
+    BOOL GetTipPoint(POINT& pt) override {
+        if (!m_pDlg) return FALSE;
+        RECT rc{0, 0, 0, 0};
+        m_pDlg->GetWindowRect(&rc);
+        pt = POINT{rc.left - kTipReach, rc.top};
+        return TRUE;
+    }
+};
+
+CGoodsTipSource& GoodsTipSource() {
+    static CGoodsTipSource s_source;
+    return s_source;
+}
+
+}  // namespace
+
 CDlgSellItems::CDlgSellItems(CJxBaseWindow* pParent) : CKvDialog(IDD, pParent) {}
+
+CDlgSellItems::~CDlgSellItems() {
+    if (GoodsTipSource().m_pDlg != this) return;
+    GoodsTipSource().m_pDlg = nullptr;
+    SetHoverTipSource(GRID_CODE, nullptr);
+}
 
 void CDlgSellItems::DoDataExchange(CDataExchange* pDX) {
     CKvDialog::DoDataExchange(pDX);
@@ -51,7 +85,15 @@ BOOL CDlgSellItems::OnInitDialog() {
         AddCtrl(pCtrl);
     // Goods lifted from the grid are held through the main window.
     if (g_pShellDlg) g_pShellDlg->SetGridOfCode(GRID_CODE, &m_grid);
+    GoodsTipSource().m_pDlg = this;
+    SetHoverTipSource(GRID_CODE, &GoodsTipSource());
     return TRUE;
+}
+
+CItem* CDlgSellItems::GetHoveredGoods() const {
+    const int nCell = m_grid.GetHoverIndex();
+    if (!m_grid.IsHovered() || !m_grid.IsGridUsed(nCell)) return nullptr;
+    return g_objShopList.GetItem(static_cast<int>(m_grid.GetCellData(nCell)));
 }
 
 LRESULT CDlgSellItems::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -14,6 +14,7 @@ public:
     enum { IDD = 152, COLUMNS = 6, ROWS = 4, PAGE_CELLS = 24, GRID_CODE = 20, CELL_KIND = 5 };
     enum : DWORD { TYPE_NO_REPAIR = 0x01, TYPE_NO_BUY = 0x04 };
     explicit CDlgSellItems(CJxBaseWindow* pParent = nullptr);
+    ~CDlgSellItems() override;
 
     // Loads the shop list of the shop and shows its first page; FALSE (the
     // window left empty) when the list cannot load it.
@@ -26,6 +27,8 @@ public:
     void RefillFirstPage();
     // The shop buys nothing from the player.
     BOOL IsNoBuyShop() const;
+    // The goods of the cell under the mouse; null over an empty cell or none.
+    CItem* GetHoveredGoods() const;
     int GetShopId() const { return m_nShopId; }
     // The list index just past the shown page.
     int GetPageEnd() const { return m_nPageEnd; }

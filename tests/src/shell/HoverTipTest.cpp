@@ -40,7 +40,12 @@ public:
         dwAmount = 1;
         return idType != 0;
     }
+    BOOL GetTipPoint(POINT& pt) override {
+        pt = point;
+        return point.x != -1;
+    }
     BOOL shown = TRUE;
+    POINT point{-1, -1};
     DWORD idType = 0;
     CItem* item = nullptr;
     const CItemLinkRecord* link = nullptr;
@@ -55,7 +60,7 @@ protected:
         m_dlg.m_bShowInfoTip = TRUE;
     }
     void TearDown() override {
-        for (int id : {23, 25, 231, 234}) SetHoverTipSource(id, nullptr);
+        for (int id : {20, 23, 25, 231, 234}) SetHoverTipSource(id, nullptr);
         g_objHero.ClearMagic();
     }
     void Request(int kind, DWORD id) {
@@ -105,6 +110,26 @@ TEST_F(HoverTipTest, ACellShowingAnItemTypeTipsATemporaryItemOfIt) {
     m_source.idType = 1060098;  // not in the type table
     m_dlg.ShowHoverTip();
     EXPECT_EQ(1, m_dlg.m_nHoverTipsDrawn);
+}
+
+TEST_F(HoverTipTest, TheShopsGoodsTipStandsBesideTheShopWithTheTypesPrice) {
+    ItemTypeInfo record{};
+    record.SetName("Lantern");
+    record.dwPrice = 55;
+    GetItemTypeData()->SetItemType(1060098, record);
+    CItem goods;
+    ASSERT_TRUE(goods.Create(8, 1060098));
+    EXPECT_EQ(55u, goods.m_objTip.dwBuyPrice);
+    // The shop's grid (20) places its tip by its window's point, whatever
+    // the cursor's tip position.
+    m_source.item = &goods;
+    m_source.point = POINT{300, 200};
+    SetHoverTipSource(20, &m_source);
+    Request(11, 20);
+    m_dlg.ShowHoverTip();
+    ASSERT_EQ(1, m_dlg.m_nHoverTipsDrawn);
+    EXPECT_EQ(198, m_dlg.m_ptLastTip.y);
+    EXPECT_EQ(349, m_dlg.m_ptLastTip.x - 5 + m_dlg.m_nTipWidth) << "the box reaches 49 pixels past its anchor";
 }
 
 TEST_F(HoverTipTest, SwitchingFromAGridToAButtonHintRestartsTheWait) {

@@ -131,7 +131,8 @@ GALLERY_ROW(CDlgCreateCastle, "the castle land's answer that the hero may found 
 GALLERY_ROW(CDlgCastleEnter, "the server's list of the castles the hero may enter") {
     CCastleManager* pCastle = GetCastleManager();
     pCastle->ClearEntryRecords();
-    pCastle->AddEntryRecord({0, 0, 9001, 3, "Ashford"});
+    // The hero's own castle, at its level of the castle window.
+    pCastle->AddEntryRecord({0, 0, 9001, 2, "Ashford"});
     pCastle->AddEntryRecord({1, 0, 9002, 5, "Brightwater"});
     pCastle->AddEntryRecord({0, 1, 9003, 2, "Coldharbour"});
     kit.AtEnd([] { GetCastleManager()->ClearEntryRecords(); });

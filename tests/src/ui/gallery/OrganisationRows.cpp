@@ -24,9 +24,11 @@
 #include "social/SocialManagers.h"
 #include "role/GamePlayerSet.h"
 #include "social/SyndicateManager.h"
+#include "views/BattlePowerManager.h"
 #include "views/CorpsWarManager.h"
 #include "views/HallOfFame.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/GalleryWorld.h"
 #include "tests/support/HollowOak.h"
 #include "ui/organisation/DlgContinueAbortConfirm.h"
 #include "ui/organisation/DlgCorpsWarDonate.h"
@@ -62,15 +64,24 @@ GALLERY_ROW(CDlgNoticeView, "a click on a notice head of the chat face row") {
     return &GetDlgNoticeView();
 }
 
+namespace {
+
+// The fame hall's first page: the hero stands ninth and last, with his own
+// battle power.
+constexpr int kHeroFameIndex = 8;
+
+}  // namespace
+
 GALLERY_ROW(CDlgFameHall, "a page of ranks from the server opens the fame hall") {
-    const char* const apszName[] = {"Aldric", "Brenna", "Corwin", "Delia", "Edmund", "Fenna", "Garrick", "Hilde"};
+    const char* const apszName[] = {"Aldric", "Brenna", gallery_world::kFameThird, "Delia", "Edmund",
+                                    "Fenna", "Garrick", "Hilde", g_objHero.GetName()};
     CFamilyRankManager* pRanks = GetFamilyRankManager();
-    for (int i = 0; i < 8; ++i) {
+    for (int i = 0; i <= kHeroFameIndex; ++i) {
         CFamilyRankManager::CFameRecord record{};
         record.idPlayer = 1000300 + static_cast<DWORD>(i);
         std::snprintf(record.szName, sizeof record.szName, "%s", apszName[i]);
         record.nRankIndex = i;
-        record.nBattlePower = 98000 - i * 3170;
+        record.nBattlePower = i == kHeroFameIndex ? GetBattlePowerManager()->GetTotalPower() : 98000 - i * 3170;
         pRanks->AddRankRecord(i, &record);
     }
     kit.Command(3403, 0);
@@ -79,8 +90,7 @@ GALLERY_ROW(CDlgFameHall, "a page of ranks from the server opens the fame hall")
 }
 
 GALLERY_ROW(CDlgFameStatuePose, "the server tells a ranked hero to choose the statue's pose") {
-    g_objHero.SetName("Varn");
-    GetHallOfFame()->m_nPageValue = 2;
+    GetHallOfFame()->m_nPageValue = kHeroFameIndex;
     kit.Command(3411, 0);
     kit.RunFrames(3);
     return &GetDlgFameStatuePose();
@@ -95,9 +105,10 @@ void StageCorpsWar(testkit::GalleryKit& kit) {
     war.OnWarStart();
     war.SetCountdown(2400);
     war.SetHolderSynId(900001);
-    war.SetHolderSynName("Ember");
+    war.SetHolderSynName(gallery_world::kCorpsName);
     war.SetPillarSynName("Ash");
-    war.SetLeader("Rhiannon", 88210);
+    // The hero leads the holder.
+    war.SetLeader(g_objHero.GetName(), GetBattlePowerManager()->GetTotalPower());
     war.SetHeadCounts(46, 38);
     war.ParseCounters("17 3200 152000");
     war.SetWarExp(48000);
@@ -105,9 +116,9 @@ void StageCorpsWar(testkit::GalleryKit& kit) {
     war.AddRank2("960 Ash Torvald 0");
     war.AddRank("1100 Slate Corbin 0");
     war.AddRank("870 Birch Maelis 0");
-    war.SetTower1Name("Ember");
+    war.SetTower1Name(gallery_world::kCorpsName);
     war.SetTower1Funds(150000000);
-    war.SetTower2Name("Ember");
+    war.SetTower2Name(gallery_world::kCorpsName);
     war.SetTower2Funds(100000000);
     war.SetTower2Hp(40000);
     war.SetTower3Name("Slate");
@@ -117,17 +128,16 @@ void StageCorpsWar(testkit::GalleryKit& kit) {
     const char* const apszKiller[] = {"Aldric", "Brenna", "Corwin", "Delia", "Edmund"};
     const int anKills[] = {40, 34, 28, 22, 19};
     for (int i = 0; i < 5; ++i) war.SetTopEntry(i, anKills[i], apszKiller[i]);
-    const char* const apszCorps[] = {"Ember", "Slate", "Ash"};
+    const char* const apszCorps[] = {gallery_world::kCorpsName, "Slate", "Ash"};
     for (int i = 0; i < 3; ++i) {
         war.SetTower1Entry(i, 900 - i * 120, apszCorps[i]);
         war.SetTower2Entry(i, 700 - i * 90, apszCorps[(i + 1) % 3]);
         war.SetTower3Entry(i, 500 - i * 60, apszCorps[(i + 2) % 3]);
     }
     // The hero leads Ember, which holds the war map and two of the towers.
-    GetPlayerSet().AddSynInfo(900001, 0, "Ember", "", 0);
+    GetPlayerSet().AddSynInfo(900001, 0, gallery_world::kCorpsName, "", 0);
     g_objHero.GetSynMgr()->SetSynId(900001);
     g_objHero.GetSynMgr()->SetRank(1000);
-    g_objHero.SetName("Varn");
     kit.AtEnd([] {
         GetCorpsWarManager()->Reset();
         g_objHero.GetSynMgr()->SetSynId(0);
@@ -192,7 +202,7 @@ GALLERY_ROW(CDlgCorpsWarTowerBar, "the corps war starting, with the leader of a 
 
 GALLERY_ROW(CDlgCorpsWarDonate, "a click on the damaged war object of the own side") {
     StageCorpsWar(kit);
-    CPlayer* pObject = kit.AddPlayer(7801, "Ember");
+    CPlayer* pObject = kit.AddPlayer(7801, gallery_world::kCorpsName);
     pObject->SetMaxLife(1000000);
     pObject->SetLife(712000);
     GetCorpsWarManager()->SelectTower(7801);
@@ -238,7 +248,9 @@ TEST(Gallery, CDlgMapFamilies) {
     testkit::PacketWriter w(2051);
     w.U16(27).U16(0).U32(1).U32(1).U32(0);
     // The hero's family holds the sample's own map, a level 1 map.
-    w.Strings({"1001 1 Hollowoak 0", "5002 1 Slate 1", "5003 2 Ash 0", "5004 2 Birch 0", "5005 3 Moss 1"});
+    const std::string strHeld = std::to_string(testkit::kHollowOakMap) + " " +
+                                std::to_string(gallery_world::kSampleMapLevel) + " Hollowoak 0";
+    w.Strings({strHeld, "5002 1 Slate 1", "5003 2 Ash 0", "5004 2 Birch 0", "5005 3 Moss 1"});
     kit.Receive(w.Build());
     kit.RunFrames(2);
     kit.AtEnd([] { GetFamilyTerritoryManager()->Clear(); });
@@ -281,26 +293,27 @@ GALLERY_ROW(CDlgOccupyGiftNotice, "the details button of the occupation challeng
 
 GALLERY_ROW(CDlgLuckAreaInfo, "a luck area held by another side while challenges are taken") {
     CLuckArea area;
-    area.idArea = 70;
+    area.idArea = 82;
     area.idKind = 1;
     area.bOccupied = TRUE;
     area.nDays = 3;
-    area.nBonus = 15;
+    // The list's third area (Slate's, challenged); the hero's corps holds another.
+    area.nBonus = 20;
     area.dwExpiry = timeGetTime() / 1000 + 192600;
-    area.nPosX = 40;
-    area.nPosY = 52;
+    area.nPosX = 32;
+    area.nPosY = 50;
     area.strMapName = "Sample";
-    area.strOwner = "Ember";
+    area.strOwner = "Slate";
     GetLuckAreaManager()->UpdateArea(area, 1);
     GetLuckAreaManager()->SetOccupying(1);
-    GetDlgLuckAreaInfo().Open(70);
+    GetDlgLuckAreaInfo().Open(82);
     kit.RunFrames(1);
     kit.AtEnd([] { GetLuckAreaManager()->Reset(); });
     return &GetDlgLuckAreaInfo();
 }
 
 GALLERY_ROW(CDlgLuckAreaList, "the list of luck areas with six areas") {
-    const char* const apszOwner[] = {"Ember", "", "Slate", "Ash", "Birch", "Moss"};
+    const char* const apszOwner[] = {gallery_world::kCorpsName, "", "Slate", "Ash", "Birch", "Moss"};
     for (DWORD i = 0; i < 6; ++i) {
         CLuckArea area;
         area.idArea = 80 + i;
@@ -310,6 +323,12 @@ GALLERY_ROW(CDlgLuckAreaList, "the list of luck areas with six areas") {
         area.nBonus = 10 + 5 * static_cast<int>(i);
         area.nPosX = 30 + static_cast<int>(i);
         area.nPosY = 50;
+        // The first is the area the hero's corps controls (its own panel's).
+        if (i == 0) {
+            area.idArea = 70;
+            area.nPosX = 40;
+            area.nPosY = 52;
+        }
         area.strMapName = "Sample";
         area.strOwner = apszOwner[i];
         GetLuckAreaManager()->UpdateArea(area, 0);

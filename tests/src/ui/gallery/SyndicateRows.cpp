@@ -23,6 +23,7 @@
 #include "ui/organisation/DlgSyndicate.h"
 #include "ui/organisation/OrganisationDialogs.h"
 #include "views/CorpsWarManager.h"
+#include "tests/support/GalleryWorld.h"
 #include "tests/support/HeroPurse.h"
 #include "tests/support/HollowOak.h"
 
@@ -32,7 +33,7 @@ constexpr int kLeaderLevel = 72;
 
 // The hero leads the level-6 syndicate "Ember", with a notice and figures.
 void StageSyndicate(testkit::GalleryKit& kit) {
-    GetPlayerSet().AddSynInfo(900001, 0, "Ember", "", 0);
+    GetPlayerSet().AddSynInfo(900001, 0, gallery_world::kCorpsName, "", 0);
     CSyndicateManager& syn = *g_objHero.GetSynMgr();
     syn.SetSynId(900001);
     syn.SetRank(1000);
@@ -74,8 +75,8 @@ GALLERY_ROW(CDlgSynInfo, "the leader of a corps holding two sword towers opens t
     StageSyndicate(kit);
     CCorpsWarManager& war = *GetCorpsWarManager();
     // The towers of the war: the second has a repair fund.
-    war.SetTower1Name("Ember");
-    war.SetTower2Name("Ember");
+    war.SetTower1Name(gallery_world::kCorpsName);
+    war.SetTower2Name(gallery_world::kCorpsName);
     war.SetTower2Hp(40000);
     kit.AtEnd([] { GetCorpsWarManager()->Reset(); });
     kit.Command(4205);

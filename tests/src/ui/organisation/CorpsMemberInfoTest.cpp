@@ -122,6 +122,7 @@ TEST_F(CorpsMemberInfoTest, TheKindIsClampedAndNamesTheTitleAndColumns) {
         const DWORD idName = c.nKind == 1 ? 160342 : c.nKind == 3 ? 160344 : 127226;
         EXPECT_EQ(Format(160347, {GameText(idName)}), Text(CDlgCorpsMemberInfo::IDC_TITLE)) << c.dwData;
         EXPECT_EQ(std::string(GameText(idName)), Text(CDlgCorpsMemberInfo::IDC_HEAD_CONTRIBUTION)) << c.dwData;
+        EXPECT_EQ(std::string(GameText(idName)), Text(CDlgCorpsMemberInfo::IDC_RANK_TITLE)) << c.dwData;
         EXPECT_EQ(std::string(GameText(idName)) + ":", Text(CDlgCorpsMemberInfo::IDC_CONTRIBUTION_LABEL));
     }
 }
