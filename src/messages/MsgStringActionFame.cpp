@@ -49,12 +49,15 @@ void RankList(const CMsgStringAction::Record& rec) {
         if (entries.empty() && entry.nCount > 0) nPages = entry.nCount / 10 + (entry.nCount % 10 ? 1 : 0);
         entries.push_back(entry);
     }
+    // The rose ranking keeps the page in the answer's order (best place
+    // first); the hero's ranking list takes it largest count first.
+    const std::vector<CHero::CRankingEntry> rows = entries;
     std::stable_sort(entries.begin(), entries.end(),
                      [](const CHero::CRankingEntry& a, const CHero::CRankingEntry& b) { return a.nCount > b.nCount; });
     hero.SetRankingList(nKind, entries, nPages);
     // The page asked for (the answer's value) is kept for the rose ranking.
     std::vector<CRoseRecord> vecPage;
-    for (const CHero::CRankingEntry& entry : entries) {
+    for (const CHero::CRankingEntry& entry : rows) {
         CRoseRecord row;
         row.dwValue = static_cast<DWORD>(entry.nCount);
         platform::CopyGbk(row.szName, sizeof row.szName, entry.strName.c_str());

@@ -361,16 +361,17 @@ void CMsgSyndicate2057::Process(void* /*pInfo*/) {
     if (usKind == 0) {
         pTotem->ClearRank();
         pTotem->SetContribution(static_cast<int>(r.U32(12)));
-        const unsigned nCount = r.Count(dwCount, 28, 64);
+        // Rank records of 60 bytes from offset 32, at most 16.
+        const unsigned nCount = r.Count(dwCount, 32, 60, 16);
         for (unsigned i = 0; i < nCount; ++i) {
-            const unsigned nAt = 28 + 64 * i;
+            const unsigned nAt = 32 + 60 * i;
             CTotemRankInfo row;
             row.dwValue[0] = r.U32(nAt);
             row.dwValue[1] = r.U32(nAt + 4);
             row.dwValue3 = r.U32(nAt + 8);
             row.dwContribution = r.U32(nAt + 24) / 100;
-            r.Text(nAt + 32, 16, row.szName, sizeof row.szName);
-            r.Text(nAt + 48, 16, row.szSecondName, sizeof row.szSecondName);
+            r.Text(nAt + 28, 16, row.szName, sizeof row.szName);
+            r.Text(nAt + 44, 16, row.szSecondName, sizeof row.szSecondName);
             pTotem->AddRank(row);
         }
         PostCmd(1425, dwKey);

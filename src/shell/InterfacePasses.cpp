@@ -197,8 +197,10 @@ BOOL CMyShellDlg::UpdateFamilyNotice() {
 
 // The castle scene and the totem hall take the to-do and contest buttons and
 // the VIP bar's entry; they and the creature book take the transformation.
+// Both fill the screen down to the chat bar: the VIP bar steps aside for them.
 void CMyShellDlg::UpdateSceneButtons() {
     const BOOL bCastleScreen = GetDlgCastleScene().IsWindowVisible() || GetDlgTotemHall().IsWindowVisible();
+    GetDlgVipBar().SetCovered(bCastleScreen);
     if (bCastleScreen) {
         DisableShownButton(kCtrlTodo);
         DisableShownButton(kCtrlContest);

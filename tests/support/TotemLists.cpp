@@ -18,10 +18,10 @@ std::string TotemPillarList(int nType, DWORD idSyn, const std::vector<TotemPilla
 std::string TotemRankPage(int nPage, int nPages, DWORD idSyn, const std::vector<TotemRankRow>& rows) {
     PacketWriter w(2057);
     w.U16(0).U16(0).U32(static_cast<uint32_t>(nPage)).U32(static_cast<uint32_t>(nPages));
-    w.U16(0).U16(static_cast<uint16_t>(rows.size())).U32(0).U32(idSyn);
+    w.U16(0).U16(static_cast<uint16_t>(rows.size())).U32(0).U32(idSyn).U32(0);
     for (const TotemRankRow& r : rows) {
         w.U32(static_cast<uint32_t>(r.nRank)).U32(static_cast<uint32_t>(r.nStarRank));
-        w.U32(static_cast<uint32_t>(r.nReward)).Zeros(12).U32(static_cast<uint32_t>(r.nStarValue)).Zeros(4);
+        w.U32(static_cast<uint32_t>(r.nReward)).Zeros(12).U32(static_cast<uint32_t>(r.nStarValue));
         w.Text(r.pszCreature, 16).Text(r.pszOwner, 16);
     }
     return w.Build();

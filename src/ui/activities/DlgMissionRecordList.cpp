@@ -85,6 +85,9 @@ BOOL CDlgMissionRecordList::OnInitDialog() {
                                                        &m_staOwn, &m_staDetail})
         AddCtrl(p, 1);
     for (CKvStatic& line : m_staLine) AddCtrl(&line, 1);
+    // The button of the list shown stays drawn pressed.
+    m_btnCompleted.SetAdjustStatus(TRUE);
+    m_btnPerfect.SetAdjustStatus(TRUE);
     SafeStrCopy(m_szSelectPic, sizeof m_szSelectPic, GameText(mission_record_list::kTextSelectPic));
     ResetState();
     Refresh();
@@ -132,6 +135,8 @@ void CDlgMissionRecordList::ClearSelection() {
 }
 
 void CDlgMissionRecordList::Refresh() {
+    m_btnCompleted.SetChecked(m_nListKind == KIND_COMPLETED);
+    m_btnPerfect.SetChecked(m_nListKind == KIND_PERFECT);
     for (CKvStatic& line : m_staLine) line.ShowWindow(SW_HIDE);
     m_staOwn.ShowWindow(SW_HIDE);
     m_staDetail.ShowWindow(SW_HIDE);

@@ -34,6 +34,9 @@ void CMissionTaskLines::AddTaskLines(CJxDialog& dlg) {
             dlg.AddCtrl(p, 1);
     m_prgTask.ResetValue(0, 100);
     m_prgContrib.ResetValue(0, 100);
+    // The tab of the lines shown stays drawn pressed.
+    m_chkMain.SetAdjustStatus(TRUE);
+    m_chkSide.SetAdjustStatus(TRUE);
 }
 
 void CMissionTaskLines::CheckTab(int nTab) {

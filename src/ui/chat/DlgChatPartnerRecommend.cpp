@@ -240,7 +240,8 @@ BOOL CDlgChatPartnerRecommend::Show() {
         if (platform::data::IDataAni* pAni = pSet ? pSet->GetDataAni(g_szControlAni, "HotkeySetSelect", 1, 30000) : nullptr) {
             RECT rc{0, 0, 0, 0};
             m_staName[m_nHover].GetWindowRect(&rc);
-            pAni->Show(0, rc.left, rc.top, 0, 0);
+            // Stretched over the row it marks, whatever the row's width.
+            pAni->ShowEx(0, rc.left, rc.top, nullptr, rc.right - rc.left, rc.bottom - rc.top, 255, 0);
         }
     }
     return bShown;

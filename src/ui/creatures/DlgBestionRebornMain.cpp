@@ -432,14 +432,18 @@ void CDlgBestionRebornMain::DrawTransformTip() {
         m_objTip.GetSectionSize(i, w, h);
         nColumns = std::max(nColumns, h);
     }
-    m_objTip.AddSection(CMyPos{std::max(0, (nWidth - nFooter) / 2), nColumns}, rm::kTipBack, 0, 0, 1);
-    m_objTip.AddText(pszFooter, rm::kFooterColour, 0, rm::kTipSize, FALSE);
     int nTotal = 0;
-    for (int i = 0; i < m_objTip.GetSectionAmount() - 1; ++i) {
+    for (int i = 0; i < m_objTip.GetSectionAmount(); ++i) {
         int w = 0, h = 0;
         m_objTip.GetSectionSize(i, w, h);
         nTotal += w;
     }
+    // The footer's panel spans the columns, so the tip is one solid box; its
+    // text stays centred in the first column's width.
+    m_objTip.AddSection(CMyPos{0, nColumns}, rm::kTipBack, std::max(nTotal, nFooter + 2 * m_objTip.m_nMargin), 0, 1);
+    m_objTip.m_nIndent = std::max(0, (nWidth - nFooter) / 2);
+    m_objTip.AddText(pszFooter, rm::kFooterColour, 0, rm::kTipSize, FALSE);
+    m_objTip.m_nIndent = 0;
     // From the label's top edge, centred on it: the label is the preview
     // area of the payment panel.
     m_objTip.m_nPosX = rc.left + ((rc.right - rc.left) - nTotal) / 2;

@@ -562,7 +562,9 @@ void CDlgTotemHall::DrawPillars() {
             pPillar->ShowEx(0, x + nSourceLeft, nTop, &rcSource, nSourceRight - nSourceLeft, p.nHeight, 255, 0);
         }
         const CTotemPetInfo* pRecord = RecordOf(p);
-        const POINT ptTop = mainpanel::ScreenToScene(x, nTop);
+        // The marks stand on the pillar's middle line.
+        const int xMid = x + p.nWidth / 2;
+        const POINT ptTop = mainpanel::ScreenToScene(xMid, nTop);
         if (pRecord) {
             if (p.nLevel > 7 && !effects.effLevel.Test("TJ04")) effects.effLevel.Add("TJ04");
             if (p.nLevel <= 7 && effects.effLevel.Test("TJ04")) effects.effLevel.Del("TJ04");
@@ -571,7 +573,7 @@ void CDlgTotemHall::DrawPillars() {
             if (bHundred && !effects.effStar.Test("hundredstar")) effects.effStar.Add("hundredstar");
             if (!bHundred && effects.effStar.Test("hundredstar")) effects.effStar.Del("hundredstar");
             if (bHundred) {
-                const POINT ptStar = mainpanel::ScreenToScene(x, nBase - p.anLayout[5]);
+                const POINT ptStar = mainpanel::ScreenToScene(xMid, nBase - p.anLayout[5]);
                 effects.effStar.Show(ptStar.x, ptStar.y);
             }
             const char* pszMark = thall::EndsSoon(thall::BlessDate(*pRecord)) ? "current1" : "current2";
@@ -587,10 +589,10 @@ void CDlgTotemHall::DrawPillars() {
                     mark.Clear();
                     mark.Add(pszMark);
                 }
-                const POINT ptMark = mainpanel::ScreenToScene(x, nBase - nAbove);
+                const POINT ptMark = mainpanel::ScreenToScene(xMid, nBase - nAbove);
                 mark.Show(ptMark.x, ptMark.y);
             }
-            const POINT ptFoot = mainpanel::ScreenToScene(x, nBase);
+            const POINT ptFoot = mainpanel::ScreenToScene(xMid, nBase);
             effects.effMove.Show(ptFoot.x, ptFoot.y);
         }
         // The pillar's buttons, pressed while the left button is down inside.

@@ -24,7 +24,8 @@ constexpr DWORD kTextNoHotKey = 340070;
 constexpr DWORD kTextPkTipFirst = 190069;
 constexpr DWORD kTextExpPercent = 300278;
 constexpr DWORD kTextTopLevel = 290301;
-constexpr DWORD kTextTutorLabel = 230172;
+// "Tutor": the label of an online tutor's corner (230172 is the offline word).
+constexpr DWORD kTextTutorLabel = 230059;
 
 constexpr DWORD kCmdHideAll = 109;
 constexpr DWORD kCmdTutorExp = 622;

@@ -517,7 +517,8 @@ void CDlgFriendPanel::DrawSelection() {
     if (m_nSelRow < 0 || m_nSelRow >= ROWS) return;
     RECT rc{0, 0, 0, 0};
     m_staName[m_nSelRow].GetWindowRect(&rc);
-    platform::gui::DrawPicture(g_szControlAni, "HotkeySetSelect", 0, rc.left, rc.top);
+    // The mark is stretched over the row it marks, whatever the row's width.
+    platform::gui::DrawPictureStretched(g_szControlAni, "HotkeySetSelect", 0, rc);
 }
 
 void CDlgFriendPanel::DrawPartnerTimeTip() {

@@ -205,7 +205,8 @@ BOOL CDlgFriendShareRank::Show() {
     if (m_nSelected >= 0 && k >= 0 && k < ROWS) {
         RECT rc{0, 0, 0, 0};
         m_staName[k].GetWindowRect(&rc);
-        platform::gui::DrawPicture(g_szControlAni, "HotkeySetSelect", 0, rc.left, rc.top);
+        // The mark is stretched over the row it marks, whatever the row's width.
+        platform::gui::DrawPictureStretched(g_szControlAni, "HotkeySetSelect", 0, rc);
     }
     return bShown;
 }

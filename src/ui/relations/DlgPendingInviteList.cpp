@@ -3,7 +3,9 @@
 #include "base/GameTextFormat.h"
 #include "base/PostCmd.h"
 #include "hero/Hero.h"
+#include "platform/gui/GuiDraw.h"
 #include "platform/ui/Messages.h"
+#include "shell/MyShellDlg.h"
 #include "social/InvitationList.h"
 #include "ui/system/ConfirmRequests.h"
 
@@ -65,7 +67,6 @@ void CDlgPendingInviteList::Refresh() {
     m_nSelected = -1;
     CInvitationList* pList = GetInvitationList();
     for (int i = 0; i < ROWS; ++i) {
-        m_staName[i].SetBackGroundAni(nullptr);
         m_staName[i].SetWindowTextA("");
         if (const CInvitationList::Pending* pEntry = pList ? pList->GetPending(i) : nullptr)
             m_staName[i].SetWindowTextA(pEntry->strInviter.c_str());
@@ -77,12 +78,22 @@ BOOL CDlgPendingInviteList::PreTranslateMessage(MSG* pMsg) {
         for (int i = 0; i < ROWS; ++i) {
             if (!m_staName[i].HitTest(pMsg->pt) || m_staName[i].GetWindowTextString().empty()) continue;
             m_nSelected = i;
-            for (CKvStatic& sta : m_staName) sta.SetBackGroundAni(nullptr);
-            m_staName[i].SetBackGroundAni(kPendingSelected);
             break;
         }
     }
     return CKvDialog::PreTranslateMessage(pMsg);
+}
+
+BOOL CDlgPendingInviteList::Show() {
+    if (!CKvDialog::Show()) return FALSE;
+    // The selected name's mark, stretched over the name's box (the picture is
+    // narrower than the row, and the box keeps its frame).
+    if (m_nSelected >= 0 && m_nSelected < ROWS) {
+        RECT rc{0, 0, 0, 0};
+        m_staName[m_nSelected].GetWindowRect(&rc);
+        platform::gui::DrawPictureStretched(g_szControlAni, kPendingSelected, 0, rc);
+    }
+    return TRUE;
 }
 
 LRESULT CDlgPendingInviteList::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

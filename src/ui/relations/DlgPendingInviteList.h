@@ -26,6 +26,7 @@ public:
     enum { IDD = 911, ROWS = 3, TRIP_TRIGGER = 1208 };
     CDlgPendingInviteList() : CKvDialog(IDD) {}
 
+    BOOL Show() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     BOOL PreTranslateMessage(MSG* pMsg) override;
 

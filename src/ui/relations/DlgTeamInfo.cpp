@@ -198,7 +198,8 @@ void CDlgTeamInfo::ShowLeaderBlock(const char* pszName, int nLevel, const char* 
                                    DWORD dwBody, int nRank, const char* pszTitle, const char* pszLegion) {
     m_staName.SetWindowTextA(pszName);
     char szText[64];
-    std::snprintf(szText, sizeof szText, "%5d%s", nLevel, pszProfession);
+    // A space between the level and the profession, so that they do not run together.
+    std::snprintf(szText, sizeof szText, "%5d %s", nLevel, pszProfession);
     m_staLevel.SetWindowTextA(szText);
     m_imgPortrait.SetIcon(nullptr, dwFace, dwBody, 1, 0);
     const platform::data::CNobilityInfo* pRecord = nRank != 0 ? FindNobilityRecord(nRank) : nullptr;

@@ -393,7 +393,8 @@ void CDlgTutorPanel::ShowNameMarks(CKvStatic* aName, int nRows, unsigned& nBlink
     if (nSelRow >= 0 && nSelRow < nRows) {
         RECT rc;
         aName[nSelRow].GetWindowRect(&rc);
-        platform::gui::DrawPicture(g_szControlAni, "HotkeySetSelect", 0, rc.left, rc.top);
+        // The mark is stretched over the row it marks, whatever the row's width.
+        platform::gui::DrawPictureStretched(g_szControlAni, "HotkeySetSelect", 0, rc);
     }
 }
 

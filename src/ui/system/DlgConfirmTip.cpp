@@ -73,9 +73,11 @@ void CDlgConfirmTip::ShowEntries() {
     CKeyedDataMgr* pKeyed = GetKeyedDataMgr();
     const int n = pKeyed->GetEntryAmount();
     if (n == 0) return;
-    // The top left corner of the game view: the whole drawing surface.
-    const int x = 0;
-    int y = 0;
+    // From the box's own top left corner in the game view.
+    RECT rcView{0, 0, 0, 0};
+    GetGameViewRect(&rcView);
+    const int x = rcView.left;
+    int y = rcView.top;
     m_style.Draw(x, y, 0xFF00FF00, GameText(kTextHeader), kFontSize);
     y += kLineStep;
     DWORD dwColour = GameTextColour(kTextEntryColour);

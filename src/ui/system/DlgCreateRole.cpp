@@ -284,7 +284,7 @@ LRESULT CDlgCreateRoleName::WindowProc(UINT message, WPARAM wParam, LPARAM lPara
         pData->GetHeadList(m_vecHeads);
         m_nHeadIndex = 0;
         ApplyHead();
-        m_imgPetHead.SetIcon(nullptr, static_cast<DWORD>(pData->GetPet()), 0, 0, 0);
+        m_imgPetHead.SetIcon(nullptr, 0, static_cast<DWORD>(pData->GetPet()), 0, 0);
         m_edtRoleName.SetWindowTextA("");
         m_edtPetName.SetWindowTextA("");
     }

@@ -157,6 +157,18 @@ void CDlgVipBar::SetMultiButtonVisible(BOOL bVisible) {
     if (IsWindowVisible()) Relayout();
 }
 
+void CDlgVipBar::SetCovered(BOOL bCovered) {
+    if (bCovered) {
+        if (!IsWindowVisible()) return;
+        m_bCovered = TRUE;
+        ShowWindow(SW_HIDE);
+        GetDlgVipBarPage().ShowWindow(SW_HIDE);
+    } else if (m_bCovered) {
+        m_bCovered = FALSE;
+        ShowWindow(SW_SHOW);
+    }
+}
+
 void CDlgVipBar::NextRow() {
     ShowListButtons();
     const int n = CountVisibleList();

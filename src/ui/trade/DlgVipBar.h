@@ -22,6 +22,9 @@ public:
     // Whether the VIP button (5308) and the multi-character button (5307) may show.
     void SetVipButtonVisible(BOOL bVisible);
     void SetMultiButtonVisible(BOOL bVisible);
+    // A full-screen scene (castle scene, totem hall) is shown: the bar and its
+    // page step aside for it and come back, as they were, once it is gone.
+    void SetCovered(BOOL bCovered);
     // The page dialog's up button: one row more until all fit, then back to one.
     void NextRow();
     // A non-zero flag makes the experience-ball button blink for up to 30 s.
@@ -68,6 +71,7 @@ private:
     int m_nRowsShown = 1;
     BOOL m_bVipButton = FALSE;
     BOOL m_bMultiButton = FALSE;
+    BOOL m_bCovered = FALSE;  // hidden for a full-screen scene
     BOOL m_bBlink = FALSE;
     DWORD m_dwBlinkStart = 0;
     BOOL m_bShopLook = TRUE;

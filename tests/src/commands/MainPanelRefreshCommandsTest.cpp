@@ -80,7 +80,7 @@ TEST_F(MainPanelRefreshCommandsTest, TutorDataChangedShowsTheOnlineTutorInTheCor
     testkit::AddTutorMember(testkit::RelationPerson{1000803, "Ysolde", FALSE, 41, 30003},
                             CRoleListInfo::KIND_APPRENTICE);
     kit.Command(1093);
-    EXPECT_EQ(main.m_staTutorName.GetText(), GameText(230172));
+    EXPECT_EQ(main.m_staTutorName.GetText(), GameText(230059)) << "the label of an online tutor, not the offline word";
     EXPECT_EQ(main.m_staTutorPower.GetText(), "3100");
     EXPECT_EQ(main.GetOnlineTutorRelations(), 2);
     // The tutor gone offline: the corner empties.

@@ -11,6 +11,7 @@
 #include "base/PostCmd.h"
 #include "platform/data/DataLibraries.h"
 #include "platform/gfx/Screen.h"
+#include "platform/gui/GuiDraw.h"
 #include "tests/support/DialogKit.h"
 
 namespace {
@@ -217,6 +218,21 @@ TEST_F(KvRichStaticTest, TheLayoutsLinePitchSpacesTheLinesSoUnderlinesStayOnThei
     EXPECT_STREQ("4 5 6 Pond", spaced.m_rich.GetLinkAtCursor());
     m_kit.Move(112, 110 + 16);
     EXPECT_EQ(nullptr, spaced.m_rich.GetLinkAtCursor());
+}
+
+TEST_F(KvRichStaticTest, WithoutAPictureItsFrameStandsATextMarginOutsideItsPlace) {
+    // The runs start at the box's very edge (110, 110): the frame keeps clear of them.
+    using platform::gui::kCtrlFrame;
+    using platform::gui::kTextInsetX;
+    using platform::gui::kTextInsetY;
+    m_dlg.m_rich.SetWindowTextA("text from the edge");
+    m_kit.Draw();
+    const platform::gfx::Surface& screen = platform::gfx::BackBuffer();
+    EXPECT_EQ(kCtrlFrame, screen.At(110 - kTextInsetX, 200));
+    EXPECT_EQ(kCtrlFrame, screen.At(200, 110 - kTextInsetY));
+    EXPECT_NE(kCtrlFrame, screen.At(110, 200));
+    EXPECT_NE(kCtrlFrame, screen.At(200, 110));
+    EXPECT_EQ(0, m_dlg.m_rich.GetItems()[0].nX) << "the layout keeps its place";
 }
 
 TEST_F(KvRichStaticTest, ATokenisingErrorLeavesTheControlEmpty) {

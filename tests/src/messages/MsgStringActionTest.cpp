@@ -1126,8 +1126,16 @@ TEST_F(MsgStringActionTest, RankingsAndTheHallOfFame) {
     ASSERT_EQ(hero.m_ranking[0].vecEntry.size(), 2u);
     EXPECT_EQ(hero.m_ranking[0].vecEntry[0].strName, "Bob");
     EXPECT_EQ(hero.m_ranking[0].dwValue, 9u);
+    // The rose ranking keeps the page as the server sent it, best place first.
+    hero.ClearRoseRecords();
+    Run(StringAction(STRACT_RANK_LIST1000, 6, {"51 Ann 60 900", "52 Bob 61 889"}));
+    ASSERT_NE(hero.GetRoseRecord(1, 6), nullptr);
+    EXPECT_STREQ(hero.GetRoseRecord(0, 6)->szName, "Ann");
+    EXPECT_STREQ(hero.GetRoseRecord(1, 6)->szName, "Bob");
+    EXPECT_EQ(hero.m_ranking[0].vecEntry[0].strName, "Bob") << "the hero's list stays largest first";
+    hero.ClearRoseRecords();
     Run(StringAction(STRACT_RANK_LIST2000, 0, {}));
-    EXPECT_EQ(CommandData(1836), (std::vector<DWORD>{1000, 1000, 1000, 2000})) << "an empty list still posts";
+    EXPECT_EQ(CommandData(1836), (std::vector<DWORD>{1000, 1000, 1000, 1000, 2000})) << "an empty list still posts";
 
     // 299: the page value is -1 before the queue sees the event.
     CHallOfFame* pFame = GetHallOfFame();

@@ -285,9 +285,9 @@ TEST_F(MsgSyndicateFamilyTest, RecordsOfSyndicateMessagesStayInsideThePacket) {
     ASSERT_NE(pTotem->GetPetRecord(static_cast<int>(kMemberId), 810011), nullptr);
     EXPECT_EQ(pTotem->GetTotemState(), 5);
     EXPECT_EQ(syn.GetSynFlag(), 1) << "the hero's own syndicate";
-    // 2057 ranking: 64-byte rows from offset 28; a count of 0 empties it and still posts 1425.
-    Run(testkit::PacketWriter(2057).U16(0).U16(0).U32(44).U32(900).U16(0).U16(2).U32(0).U32(9).U32(1).U32(2).U32(3)
-            .Zeros(12).U32(12345).Zeros(4).Text("Ann", 16).Text("Sub", 16).Build());
+    // 2057 ranking: 60-byte rows from offset 32; a count of 0 empties it and still posts 1425.
+    Run(testkit::PacketWriter(2057).U16(0).U16(0).U32(44).U32(900).U16(0).U16(2).U32(0).U32(9).U32(0).U32(1).U32(2)
+            .U32(3).Zeros(12).U32(12345).Text("Ann", 16).Text("Sub", 16).Build());
     ASSERT_EQ(pTotem->GetRankAmount(), 1) << "only the row inside the packet";
     const CTotemRankInfo* pRow = pTotem->GetRankByIndex(0);
     EXPECT_EQ(pRow->dwValue[0], 1u);

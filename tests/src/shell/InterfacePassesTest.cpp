@@ -29,6 +29,7 @@
 #include "ui/creatures/DlgBestionBook.h"
 #include "ui/organisation/CastleDialogs.h"
 #include "ui/trade/DlgBoothAdBar.h"
+#include "ui/creatures/DlgTotemHall.h"
 #include "ui/trade/DlgVipBar.h"
 #include "tests/support/LoopbackPeer.h"
 #include "tests/support/ShellKit.h"
@@ -250,11 +251,29 @@ TEST_F(InterfacePassesTest, LibraryNoticesBecomeGuiEvents) {
 
 TEST_F(InterfacePassesTest, TheCastleScreensTakeTheSceneButtonsAndTheTransformationFollowsTheHerosSkill) {
     for (int nId : {1723, 1626, 1618, 3482}) Button(nId).EnableWindow(TRUE);
+    GetDlgVipBar().ShowWindow(SW_SHOW);
     GetDlgCastleScene().ShowWindow(SW_SHOW);
     Passes();
     for (int nId : {1723, 1626, 1618, 3482}) EXPECT_FALSE(Button(nId).IsWindowEnabled()) << nId;
     EXPECT_FALSE(GetDlgVipBar().IsMultiButtonAllowed());
+    // The VIP bar steps aside for both full-screen scenes and comes back after them.
+    EXPECT_FALSE(GetDlgVipBar().IsWindowVisible());
     GetDlgCastleScene().ShowWindow(SW_HIDE);
+    Passes();
+    EXPECT_TRUE(GetDlgVipBar().IsWindowVisible());
+    GetDlgTotemHall().ShowWindow(SW_SHOW);
+    Passes();
+    EXPECT_FALSE(GetDlgVipBar().IsWindowVisible());
+    GetDlgTotemHall().ShowWindow(SW_HIDE);
+    Passes();
+    EXPECT_TRUE(GetDlgVipBar().IsWindowVisible());
+    // A bar that was hidden before stays hidden after the scene.
+    GetDlgVipBar().ShowWindow(SW_HIDE);
+    GetDlgCastleScene().ShowWindow(SW_SHOW);
+    Passes();
+    GetDlgCastleScene().ShowWindow(SW_HIDE);
+    Passes();
+    EXPECT_FALSE(GetDlgVipBar().IsWindowVisible());
 
     // The creature book takes the transformation too.
     Button(1618).EnableWindow(TRUE);

@@ -124,9 +124,9 @@ GALLERY_ROW(CDlgNextCloseNotice, "a beginner step's notice with its text, next a
     return &dlg;
 }
 
-GALLERY_ROW(CDlgTipConfirm, "the server's data array 224 with a battle power of 1250") {
+GALLERY_ROW(CDlgTipConfirm, "the server's data array 224: the new hero's first point of battle power, as the main bar shows it") {
     testkit::PacketWriter w(2036);
-    w.U8(224).U8(1).U16(0).U32(1250);
+    w.U8(224).U8(1).U16(0).U32(1);
     kit.Receive(w.Build());
     kit.RunFrames(2);
     kit.AtEnd([] { GetDlgTipConfirm().ShowWindow(SW_HIDE); });
@@ -310,10 +310,7 @@ GALLERY_ROW(CDlgGuidePage, "a beginner step shows the guide page, a second step 
     return &GetDlgGuidePage();
 }
 
-GALLERY_ROW(CDlgSpiritBeastIntro, "a beginner step shows the spirit beasts to a mage: the mage's beast marked") {
-    const int nProfession = g_objHero.GetProfession();
-    g_objHero.SetProfession(20);
-    kit.AtEnd([nProfession] { g_objHero.SetProfession(nProfession); });
+GALLERY_ROW(CDlgSpiritBeastIntro, "a beginner step shows the spirit beasts to the warrior hero: his beast marked") {
     return ShownByStep(kit, GetDlgSpiritBeastIntro());
 }
 

@@ -7,6 +7,7 @@
 #include "role/Player.h"
 #include "gui/SmallPrompts.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/GalleryWorld.h"
 #include "tests/support/LuckAreaKit.h"
 #include "ui/character/DlgHeads.h"
 #include "ui/character/DlgIntoneProgress.h"
@@ -30,7 +31,7 @@ namespace {
 // 42 warrior; put back when the row ends.
 void GiveHeroValues(testkit::GalleryKit& kit) {
     g_objHero.SetName("Varn");
-    g_objHero.SetProfession(10);
+    g_objHero.SetProfession(gallery_world::kHeroProfession);
     g_objHero.SetLevel(42);
     g_objHero.SetMaxLife(400);
     g_objHero.SetLife(260);
@@ -41,9 +42,15 @@ void GiveHeroValues(testkit::GalleryKit& kit) {
     g_objHero.m_nOwnMagicAttack = 64;
     g_objHero.m_nOwnMagicDefence = 48;
     g_objHero.m_nDodge = 12;
-    kit.AtEnd([] {
+    // His spirit, as the spirit page and the attributes page both show it.
+    CPlayer* pSpirit = g_objHero.GetHolySpirit();
+    pSpirit->SetLevel(gallery_world::kSpiritLevel);
+    pSpirit->SetExp(1870);
+    kit.AtEnd([pSpirit] {
         g_objHero.m_nOwnAttack = g_objHero.m_nOwnDefence = g_objHero.m_nDodge = 0;
         g_objHero.m_nOwnMagicAttack = g_objHero.m_nOwnMagicDefence = 0;
+        pSpirit->SetLevel(0);
+        pSpirit->SetExp(0);
     });
 }
 
@@ -73,17 +80,9 @@ GALLERY_ROW(CDlgRoleEquip, "the main bar's role button: a hero in a helmet, armo
 }
 
 GALLERY_ROW(CDlgRoleEquipSpiritPage, "the role panel's spirit check: a level-3 spirit drawing on a luck area") {
-    g_objHero.SetProfession(10);
-    g_objHero.SetLevel(42);
-    CPlayer* pSpirit = g_objHero.GetHolySpirit();
-    pSpirit->SetLevel(3);
-    pSpirit->SetExp(1870);
+    GiveHeroValues(kit);
     testkit::UseLuckArea(20, 2000001, 112, 86);
-    kit.AtEnd([pSpirit] {
-        pSpirit->SetLevel(0);
-        pSpirit->SetExp(0);
-        testkit::ForgetLuckArea();
-    });
+    kit.AtEnd([] { testkit::ForgetLuckArea(); });
     kit.ClickCtrl(GetDlgMain(), 1005);
     kit.RunFrames(1);
     kit.ClickCtrl(GetDlgRoleFrame().m_dlgRoleEquip, CDlgRoleEquip::IDC_SPIRIT);
@@ -95,7 +94,6 @@ GALLERY_ROW(CDlgRoleEquipSpiritPage, "the role panel's spirit check: a level-3 s
 
 GALLERY_ROW(CDlgRoleDetail, "the character window's attributes button: a titled level-42 hero with a PK value") {
     GiveHeroValues(kit);
-    g_objHero.SetProfession(20);
     g_objHero.m_nPkValue = 12;
     g_objHero.m_strTitleText = "Wanderer";
     kit.AtEnd([] {
@@ -133,6 +131,8 @@ GALLERY_ROW(CDlgRoleDetailChild, "an ascension guest on the event's map: the pro
 
 GALLERY_ROW(CDlgTargetHead, "the hero selects a level-30 player standing beside it, with life, mana and stamina bars") {
     CPlayer* pOther = kit.AddPlayer(1000321, "Mira", 22, 20);
+    // Her face, as the server's player information gives it.
+    pOther->m_Info.usFace = 5;
     pOther->SetLevel(30);
     pOther->SetMaxLife(500);
     pOther->SetLife(320);
@@ -192,7 +192,7 @@ namespace {
 // A level-32 hero of the first profession who knows five of the sample's
 // normal skills (one at its top level, one passive) and has 6 skill points.
 void GiveSkilledHero(testkit::GalleryKit& kit) {
-    g_objHero.SetProfession(10);
+    g_objHero.SetProfession(gallery_world::kHeroProfession);
     g_objHero.SetLevel(32);
     g_objHero.SetUserAttrib(87, 6);
     g_objHero.ClearMagic();

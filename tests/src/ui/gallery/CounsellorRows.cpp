@@ -42,7 +42,7 @@ std::string CandidateAnswer() {
         DWORD idItem, nPosCode, nStar;
         const char* pszName;
     };
-    const std::vector<Row> rows{{7001, 0, 150, "Brindle"}, {7002, 10, 40, "Reedling"}, {7003, 0, 20, "Moss"}};
+    const std::vector<Row> rows{{7001, 0, 4500, "Brindle"}, {7002, 10, 2400, "Reedling"}, {7003, 0, 0, "Moss"}};
     testkit::PacketWriter w(1040);
     w.U32(3).U16(1).U16(static_cast<uint16_t>(rows.size()));
     for (const Row& r : rows) {
@@ -77,7 +77,9 @@ GALLERY_ROW(CDlgBestionSelect, "a soul pact binder used from the bag: five creat
     for (DWORD i = 0; i < 5; ++i) {
         CItem* pItem = testkit::PutBestion(6100 + i, 10700013);
         pItem->SetName(kNames[i]);
+        // The star score the list sorts by and the stored score it shows agree.
         pItem->SetBstAttr(25, 3000 - 500 * i);
+        pItem->SetGrade(static_cast<int>(3000 - 500 * i));
         CItemBestionAttr attr;
         attr.ucF18 = i == 1 ? 8 : 0;
         pItem->SetBestionAttr(attr);

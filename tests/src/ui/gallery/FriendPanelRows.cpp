@@ -48,22 +48,6 @@ namespace {
 
 using testkit::RelationPerson;
 
-// A friend whose details answer came: syndicate post, spouse, family, power;
-// Alder's as his friend card shows them.
-CFriendInfo* AddDetailedFriend(const RelationPerson& p) {
-    CFriendInfo* pInfo = testkit::AddFriend(p);
-    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Ysolde");
-    SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, "Oakhearts");
-    GetPlayerSet().AddSynInfo(9002, 9002, "Lantern Guild", "", _SYNSTATE_NONE);
-    pInfo->synId = 9002;
-    pInfo->synRank = 611;
-    pInfo->detailValue = 4120;
-    pInfo->pkValue = 0;
-    pInfo->profession = 30;
-    pInfo->infoFlags = 1;
-    return pInfo;
-}
-
 // The nobility manager as the server left it: the hero's record (a duke,
 // fifth of the donors), the places' values (the lowest totals of the three
 // kings, twelve dukes and 35 marquises, then the thresholds of earl, viscount
@@ -114,7 +98,7 @@ void FillShows(testkit::GalleryKit& kit) {
 
 GALLERY_ROW(CDlgPlayerInfo, "a friend's row in the friend panel: the information window of that friend") {
     testkit::ClearRelations();
-    AddDetailedFriend(RelationPerson{2000301, "Alder", TRUE, 62, 40002, 280});
+    testkit::AddDetailedAlder();
     CDlgPlayerInfo& info = GetDlgPlayerInfo();
     info.ShowWindow(SW_SHOW);
     info.SetPlayerInfo("Alder", CDlgPlayerInfo::KIND_FRIEND);
@@ -194,7 +178,7 @@ GALLERY_ROW(CDlgReturnCountdown, "the server's stay of 120 seconds after a trip 
 
 GALLERY_ROW(CDlgPlayerInfoAmity, "a friend's row in the friend panel with friendliness: that friend's information") {
     testkit::ClearRelations();
-    AddDetailedFriend(RelationPerson{2000331, "Alder", TRUE, 62, 40002, 280});
+    testkit::AddDetailedAlder();
     CDlgPlayerInfoAmity& info = GetDlgPlayerInfoAmity();
     info.ShowWindow(SW_SHOW);
     info.SetPlayerInfo("Alder", CDlgPlayerInfo::KIND_FRIEND);
@@ -222,19 +206,21 @@ GALLERY_ROW(CDlgPlayerCard, "a member of the hero's syndicate chosen in an organ
     testkit::ClearRelations();
     CSyndicateManager& syn = *g_objHero.GetSynMgr();
     CSyndicateManager::QueriedMember member{};
-    member.nLevel = 62;
-    member.usRank = 611;
-    member.ucProfession = 30;
-    member.dwLook = 40002;
-    SafeStrCopy(member.szName, sizeof member.szName, "Alder");
-    SafeStrCopy(member.szSpouse, sizeof member.szSpouse, "Ysolde");
+    // Alder, an elder of the hero's syndicate.
+    const testkit::RelationDetails& alder = testkit::kAlderDetails;
+    member.nLevel = testkit::kAlder.nLevel;
+    member.usRank = alder.usSynRank;
+    member.ucProfession = static_cast<BYTE>(alder.nProfession);
+    member.dwLook = testkit::kAlder.dwLook;
+    SafeStrCopy(member.szName, sizeof member.szName, testkit::kAlder.pszName);
+    SafeStrCopy(member.szSpouse, sizeof member.szSpouse, alder.pszSpouse);
     member.dwBlessing = 1;
     member.dwValue1 = 0;
     member.dwValue2 = 1250;
     syn.m_queriedMember = member;
     syn.m_dwTermValue = 2026122010;
     CDlgPlayerCard& card = GetDlgPlayerCard();
-    card.SetCard("Alder", CDlgPlayerCard::TYPE_SYNDICATE);
+    card.SetCard(testkit::kAlder.pszName, CDlgPlayerCard::TYPE_SYNDICATE);
     kit.RunFrames(2);
     return &card;
 }

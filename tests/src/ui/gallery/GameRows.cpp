@@ -270,8 +270,9 @@ GALLERY_ROW(CDlgCelebChallenge, "a ranked celebrity opened from the hall (3408):
     return &GetDlgCelebChallenge();
 }
 
+// The challenge of the celebrity window: Brannoc held place 4.
 GALLERY_ROW(CDlgCelebStatueResult, "a won challenge that took a higher place, from the result queue (3407)") {
-    CChallengeEvent event{1, 5, 7, "Brannoc"};
+    CChallengeEvent event{1, 3, 7, "Brannoc"};
     GetHallOfFame()->Push(&event);
     kit.Command(3407);
     kit.RunFrames(1);

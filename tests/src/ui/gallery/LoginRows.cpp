@@ -12,7 +12,7 @@
 #include "base/ScrambledFile.h"
 
 GALLERY_ROW(CDlgRoleSelectInfo, "the login server's character of the account (message 1053): name, level, profession") {
-    kit.Receive(testkit::PacketWriter(1053).U32(1000123).U16(45).U16(20).Text("Bramble", 16).Build());
+    kit.Receive(testkit::PacketWriter(1053).U32(1000123).U16(34).U16(10).Text("Bramble", 16).Build());
     kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgRoleSelectInfo().ShowWindow(SW_HIDE);

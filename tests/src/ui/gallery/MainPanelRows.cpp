@@ -27,6 +27,8 @@ GALLERY_ROW(CDlgMain, "the game starts, the server sends the quick bars (two ski
     // and 60 XP points (the third stage of the charge).
     kit.Receive(HeroAttributes({{_USERATTRIB_LEVEL, 45}, {_USERATTRIB_EXP, 162000}, {_USERATTRIB_EXP_HIGH, 0},
                                 {_USERATTRIB_35, 60}}));
+    // The charge is the hero's own: the next row's hero starts without it.
+    kit.AtEnd([] { g_objHero.SetUserAttrib(_USERATTRIB_35, 0); });
     // The rise of the battle power plays for 1.5 s over the button; the panel
     // is shown once it has settled on the new power's digits.
     kit.RunFrames(90);

@@ -23,11 +23,15 @@
 
 namespace {
 
+// The fastest runs of the sample's two mission types and the hero's best of
+// the first, in milliseconds.
+constexpr DWORD kFastestKeep = 754321, kFastestRavine = 1384210, kHeroBestKeep = 812450;
+
 // Two missions of the sample's types in the open list, the second full.
 void AddOpenMissions() {
     CMissionManager* pMgr = GetMissionManager();
-    pMgr->AddListEntry({21, 3, 1767295800u, 1, 1, 0, 754321}, false);
-    pMgr->AddListEntry({22, 5, 1767297600u, 6, 1, 0, 1384210}, false);
+    pMgr->AddListEntry({21, 3, 1767295800u, 1, 1, 0, kFastestKeep}, false);
+    pMgr->AddListEntry({22, 5, 1767297600u, 6, 1, 0, kFastestRavine}, false);
 }
 
 void AddTaskLine(int nTab, int nKind, int nTarget, int nA, int nB, int nScore) {
@@ -35,11 +39,12 @@ void AddTaskLine(int nTab, int nKind, int nTarget, int nA, int nB, int nScore) {
     if (!GetMissionManager()->AddCondition(pLine)) delete pLine;
 }
 
-std::string Records(int nKind, int nCount, const char* pszLeader) {
+// Records of a kind, the first run taking dwBest milliseconds, each next one 4.1 s more.
+std::string Records(int nKind, int nCount, const char* pszLeader, DWORD dwBest) {
     testkit::PacketWriter w(2225);
     w.U8(static_cast<uint8_t>(nKind)).Zeros(7).U32(static_cast<uint32_t>(nCount));
     for (int i = 0; i < nCount; ++i)
-        w.U32(1).U32(static_cast<uint32_t>(300 + i)).U32(static_cast<uint32_t>(95123 + 4100 * i)).U32(2612201830u)
+        w.U32(1).U32(static_cast<uint32_t>(300 + i)).U32(static_cast<uint32_t>(dwBest + 4100 * i)).U32(2612201830u)
             .Text(pszLeader, 16);
     return w.Build();
 }
@@ -117,8 +122,9 @@ GALLERY_ROW(CDlgMissionRecordList, "the record tab of the sign-up window, the se
     kit.Command(3821, 21);
     kit.ClickCtrl(GetDlgMissionSignUp(), CDlgMissionSignUp::IDC_TAB_RECORDS);
     kit.RunFrames(1);
-    kit.Receive(Records(0, 6, "Tamsin"));
-    kit.Receive(Records(2, 1, "Varn"));
+    // The list's best is the type's fastest run; the hero's own is slower than the sixth.
+    kit.Receive(Records(0, 6, "Tamsin", kFastestKeep));
+    kit.Receive(Records(2, 1, "Varn", kHeroBestKeep));
     kit.RunFrames(2);
     kit.AtEnd([] {
         GetDlgMissionSignUp().ShowWindow(SW_HIDE);
@@ -137,7 +143,9 @@ std::string MissionList(int nKind) {
         WORD usAmount, usState;
     } kEntries[] = {{31, 3, 600, 1, 2}, {32, 5, 900, 6, 3}, {33, 3, 1800, 2, 1}, {34, 5, 7200, 0, 1}};
     w.U16(static_cast<uint16_t>(nKind)).U16(4);
-    for (const auto& e : kEntries) w.U32(e.dwKey).U32(e.dwType).U32(e.dwStart).U16(e.usAmount).U16(e.usState).U32(0).U32(0);
+    for (const auto& e : kEntries)
+        w.U32(e.dwKey).U32(e.dwType).U32(e.dwStart).U16(e.usAmount).U16(e.usState).U32(0)
+            .U32(e.dwType == 3 ? kFastestKeep : kFastestRavine);
     return w.Build();
 }
 
@@ -320,7 +328,7 @@ GALLERY_ROW(CDlgMissionAssess, "a finished mission's score sheet (2220 action 11
     pMgr->AddRank({{400002, 1, 12, 12, 30, 1500, 0}}, 1);
     pMgr->AddRank({{400001, 4, 1, 1, 0, 600, 0}}, 1);
     pMgr->AddRank({{0, 5, 18, 20, 0, 400, 0}}, 1);
-    pMgr->AddRank({{100, 3, 0, 1, 0, 250, 0}}, 1);
+    pMgr->AddRank({{100, 3, 1, 1, 0, 250, 0}}, 1);
     const char* const kMate[] = {"Tamsin", "Orrel", "Brannoc", "Ysolde", "Perrin"};
     for (int i = 0; i < 5; ++i) pMgr->AddResult({kMate[i], 10020001 + i, static_cast<BYTE>(i != 3)});
     GetDlgMissionAssess().ShowWindow(SW_SHOW);
@@ -401,11 +409,13 @@ GALLERY_ROW(CDlgInstanceRecord, "the hero's instance records, page 1 of 2 from t
     return &GetDlgInstanceRecord();
 }
 
-GALLERY_ROW(CDlgFastestRecord, "a run of 95,123 ms against the stored bests, two of them new records") {
+GALLERY_ROW(CDlgFastestRecord, "a perfect run of 13'01\"250 in the running mission against the stored bests, three of them beaten") {
+    FillRunningMission();
     CMissionManager* pMgr = GetMissionManager();
-    pMgr->SetInfo(90000, 0, 95123, 100000);
+    // The fastest of all, the hero's fastest (his own best in the record list), the fastest perfect, his fastest perfect.
+    pMgr->SetInfo(kFastestKeep, kHeroBestKeep, 801004, 830000);
     pMgr->SetPhase(1);
-    pMgr->SetScoreValue(95123);
+    pMgr->SetScoreValue(781250);
     pMgr->SetState(1);
     kit.Command(3416, 1);
     kit.RunFrames(1);

@@ -56,6 +56,8 @@ GALLERY_ROW(CDlgContinueAbortConfirm, "a lesson at its first step asks for the c
 GALLERY_ROW(CDlgNoticeView, "a click on a notice head of the chat face row") {
     GetChatFaceManager().ClearItems();
     GetChatFaceManager().AddItem("The castle of the Ember corps opens its gates at eight o'clock tonight.", 0, 8, 5);
+    // The notice head stays in this picture only.
+    kit.AtEnd([] { GetChatFaceManager().ClearItems(); });
     kit.Command(911, 0);
     return &GetDlgNoticeView();
 }

@@ -9,6 +9,7 @@
 #include "social/Tutor.h"
 #include "tests/support/BestionRoles.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/GalleryWorld.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/Packet.h"
 #include "tests/support/RebornCreatures.h"
@@ -168,7 +169,7 @@ GALLERY_ROW(CDlgBestionTransform, "the keeper's hosting record of a creature tha
     testkit::PacketWriter w(1117);
     w.U32(kKeeper).U32(0).U8(5).U8(90).U32(0).U16(0);
     w.U32(kCreature).U32(120).Zeros(12).U32(2).Zeros(8).U32(300).Zeros(28);
-    w.U32(20).U32(4321).U32(0);
+    w.U32(20).U32(gallery_world::kFoxStarScore).U32(0);
     w.Zeros(172 - w.Length());
     kit.Receive(w.Build());
     kit.RunFrames(2);
@@ -181,7 +182,8 @@ namespace {
 // star raise, one had it.
 void KeepStarCreatures() {
     g_objHero.SetOpenStoreKind(131);
-    const char* const kNames[] = {"Ember Fox", "Reed Fox", "Ash Fox", "Dune Fox", "Mist Fox", "Old Fox"};
+    // Not the foxes of the bag: these are far older.
+    const char* const kNames[] = {"Blaze Fox", "Cliff Fox", "Ash Fox", "Storm Fox", "Mist Fox", "Old Fox"};
     for (int i = 0; i < 6; ++i) {
         CItem* pItem = testkit::MakeBestion(1001 + static_cast<DWORD>(i), testkit::kRebornFourType, kNames[i]);
         pItem->SetName(kNames[i]);
@@ -231,11 +233,12 @@ namespace {
 constexpr OBJID kServiceKeeper = 400779, kServiceRole = 2000000403;
 constexpr DWORD kServiceCreature = 1011;
 
-// A level-80 creature of the bag, called out, picked up in the creature panel
-// and carried onto the portrait of the keeper's window that opened for it.
+// A level-80 creature of the bag (not the Ember Fox of the other pictures),
+// called out, picked up in the creature panel and carried onto the portrait
+// of the keeper's window that opened for it.
 void CarryToService(testkit::GalleryKit& kit, DWORD dwOpen, CJxDialog& dlg, int nPortrait) {
-    CItem* pItem = testkit::PutBestion(kServiceCreature, testkit::kRebornFourType, "Ember Fox");
-    pItem->SetName("Ember Fox");
+    CItem* pItem = testkit::PutBestion(kServiceCreature, testkit::kRebornFourType, "Flint Fox");
+    pItem->SetName("Flint Fox");
     pItem->SetBstAttr(10, 80);
     pItem->SetBstAttr(6, 900);
     // Attack 120 to 150, defence 64, magic attack 88 to 110, magic defence 40.

@@ -25,11 +25,10 @@
 namespace {
 
 using testkit::RelationPerson;
-
-const RelationPerson kAlder{2000101, "Alder", TRUE, 62, 40002, 280};
-const RelationPerson kBryony{2000102, "Bryony", TRUE, 45, 50003, 160};
-const RelationPerson kCorin{2000103, "Corin", FALSE, 38, 60004, 90};
-const RelationPerson kDara{2000104, "Dara", FALSE, 71, 70005, 300};
+using testkit::kAlder;
+using testkit::kBryony;
+using testkit::kCorin;
+using testkit::kDara;
 
 // Posts a command as a window does and lets the frames run it.
 void Post(testkit::GalleryKit& kit, DWORD dwCmd, DWORD dwData) {
@@ -48,18 +47,13 @@ void AddFourFriends(int nKind) {
 // The fellow students come with the server's answer to the question a page
 // asks whenever it is shown.
 void AddFellowStudents() {
-    testkit::AddTutorMember(RelationPerson{2000202, "Fenn", TRUE, 48, 20002}, CRoleListInfo::KIND_SECT, 1500);
-    testkit::AddTutorMember(RelationPerson{2000203, "Ysolde", FALSE, 41, 30003}, CRoleListInfo::KIND_SECT, 1300);
+    testkit::AddFellowStudents();
     PostCmd(1889, 0);
 }
 
 void AddTutorSystem() {
     NameTheHero();
-    testkit::AddTutorMember(RelationPerson{2000201, "Master Ilex", TRUE, 92, 80006}, CRoleListInfo::KIND_TUTOR, 4200);
-    testkit::AddTutorMember(RelationPerson{2000202, "Fenn", TRUE, 48, 20002}, CRoleListInfo::KIND_SECT, 1500);
-    testkit::AddTutorMember(RelationPerson{2000203, "Ysolde", FALSE, 41, 30003}, CRoleListInfo::KIND_SECT, 1300);
-    testkit::AddTutorMember(RelationPerson{2000204, "Perrin", TRUE, 33, 40004}, CRoleListInfo::KIND_APPRENTICE, 900);
-    testkit::AddTutorMember(RelationPerson{2000205, "Wren", FALSE, 29, 50005}, CRoleListInfo::KIND_APPRENTICE, 700);
+    testkit::AddTutorSystem();
 }
 
 }  // namespace
@@ -75,12 +69,7 @@ GALLERY_ROW(CDlgFriendCard, "a friend row's message button, then the details ans
     testkit::ClearRelations();
     AddFourFriends(0);
     // The details answer filled the first friend's spouse, profession, syndicate and post.
-    CFriendInfo* pInfo = g_objHero.GetFriend(kAlder.id, 0);
-    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Ysolde");
-    pInfo->profession = 30;
-    GetPlayerSet().AddSynInfo(9002, 9002, "Lantern Guild", "", _SYNSTATE_NONE);
-    pInfo->synId = 9002;
-    pInfo->synRank = 611;
+    testkit::ApplyDetails(*g_objHero.GetFriend(kAlder.id, 0), testkit::kAlderDetails);
     Post(kit, 836, 1);
     GetDlgFriendTab().m_rows.m_btnMessage[0].ShowWindow(SW_SHOW);
     kit.ClickCtrl(GetDlgFriendTab(), 5245);
@@ -103,13 +92,7 @@ GALLERY_ROW(CDlgPartnerCard, "a partner row's message button, then the details a
     testkit::ClearRelations();
     AddFourFriends(1);
     // The details answer filled the first partner's spouse, profession, syndicate and post.
-    CFriendInfo* pInfo = g_objHero.GetFriend(kAlder.id, 1);
-    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Bryony");
-    pInfo->profession = 10;
-    pInfo->pkValue = 3;
-    GetPlayerSet().AddSynInfo(9001, 9001, "Oakhearts", "", _SYNSTATE_NONE);
-    pInfo->synId = 9001;
-    pInfo->synRank = 611;
+    testkit::ApplyDetails(*g_objHero.GetFriend(kAlder.id, 1), testkit::kAlderDetails);
     Post(kit, 836, 4);
     kit.ClickCtrl(GetDlgPartnerTab(), 5245);
     Post(kit, 1040, 0);
@@ -126,13 +109,7 @@ GALLERY_ROW(CDlgContactTab, "command 836 with 5") {
 GALLERY_ROW(CDlgContactCard, "the contact details answer (command 1453)") {
     testkit::ClearRelations();
     // The details answer filled the spouse, profession, syndicate and post.
-    CContactInfo* pInfo = testkit::AddContact(kAlder);
-    SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, "Bryony");
-    pInfo->profession = 10;
-    pInfo->sortValue = 3;
-    GetPlayerSet().AddSynInfo(9001, 9001, "Oakhearts", "", _SYNSTATE_NONE);
-    pInfo->synId = 9001;
-    pInfo->synRank = 611;
+    testkit::ApplyDetails(*testkit::AddContact(kAlder), testkit::kAlderDetails);
     g_objHero.QueryContactInfo(kAlder.id);
     Post(kit, 1453, 0);
     return &GetDlgContactCard();
@@ -140,7 +117,7 @@ GALLERY_ROW(CDlgContactCard, "the contact details answer (command 1453)") {
 
 GALLERY_ROW(CDlgEnemyTab, "command 836 with 6") {
     testkit::ClearRelations();
-    testkit::AddEnemy(kBryony, 48);
+    testkit::AddEnemy(kBryony, testkit::kBryonyDetails.dwPk);
     testkit::AddEnemy(kCorin, 7);
     Post(kit, 836, 6);
     return &GetDlgEnemyTab();
@@ -149,12 +126,7 @@ GALLERY_ROW(CDlgEnemyTab, "command 836 with 6") {
 GALLERY_ROW(CDlgEnemyCard, "the enemy details answer (command 1082)") {
     testkit::ClearRelations();
     // The details answer: a married archer, an elder of a syndicate.
-    CMentorInfo* pInfo = testkit::AddEnemy(kBryony, 48);
-    SafeStrCopy(pInfo->spouseName, sizeof pInfo->spouseName, "Osric");
-    pInfo->profession = 20;
-    GetPlayerSet().AddSynInfo(9004, 9004, "Ashen Pact", "", _SYNSTATE_NONE);
-    pInfo->synId = 9004;
-    pInfo->synRank = 611;
+    testkit::ApplyDetails(*testkit::AddEnemy(kBryony, testkit::kBryonyDetails.dwPk), testkit::kBryonyDetails);
     g_objHero.RequestRelationDetails(kBryony.id);
     Post(kit, 1082, 0);
     return &GetDlgEnemyCard();
@@ -171,15 +143,7 @@ GALLERY_ROW(CDlgSectTab, "command 836 with 3") {
 GALLERY_ROW(CDlgSectCard, "command 861 after a sect row's message button") {
     testkit::ClearRelations();
     AddTutorSystem();
-    // The fellow student's details came: a married mage, a member of a syndicate.
-    if (CRoleListInfo* pFellow = GetTutor()->GetSectMemberByIndex(0)) {
-        SafeStrCopy(pFellow->szSecondName, sizeof pFellow->szSecondName, "Linnet");
-        pFellow->ucProfession = 30;
-        GetPlayerSet().AddSynInfo(9004, 9004, "Reedwardens", "", _SYNSTATE_NONE);
-        pFellow->idSyn = 9004;
-        pFellow->usSynRank = 603;
-    }
-    Post(kit, 861, 2000202);
+    Post(kit, 861, testkit::kFenn.id);
     return &GetDlgSectCard();
 }
 
@@ -193,42 +157,24 @@ GALLERY_ROW(CDlgStudentTab, "command 836 with 2") {
 GALLERY_ROW(CDlgStudentCard, "command 859 after a student row's message button") {
     testkit::ClearRelations();
     AddTutorSystem();
-    // The student's details came: a married archer, a senior member of a syndicate.
-    CRoleListInfo* pStudent = GetTutor()->GetMember(2000204);
-    SafeStrCopy(pStudent->szSecondName, sizeof pStudent->szSecondName, "Hazel");
-    pStudent->ucProfession = 20;
-    GetPlayerSet().AddSynInfo(9002, 9002, "Lanternfolk", "", _SYNSTATE_NONE);
-    pStudent->idSyn = 9002;
-    pStudent->usSynRank = 200;
-    Post(kit, 859, 2000204);
+    Post(kit, 859, testkit::kPerrin.id);
     return &GetDlgStudentCard();
 }
 
 GALLERY_ROW(CDlgGrandStudentCard, "command 863 from the student's list") {
     testkit::ClearRelations();
-    CRoleListInfo* pLark =
-        testkit::AddTutorMember(RelationPerson{2000301, "Lark", TRUE, 22, 60006}, CRoleListInfo::KIND_INVITE, 400);
+    AddTutorSystem();
+    CRoleListInfo* pLark = testkit::AddTutorMember(testkit::kLark, CRoleListInfo::KIND_INVITE, testkit::kLarkPower);
     // The grand-student's details: a married healer, a member of a syndicate.
-    SafeStrCopy(pLark->szSecondName, sizeof pLark->szSecondName, "Wren");
-    pLark->ucProfession = 40;
-    GetPlayerSet().AddSynInfo(9005, 9005, "Oakhearts", "", _SYNSTATE_NONE);
-    pLark->idSyn = 9005;
-    pLark->usSynRank = 200;
-    Post(kit, 863, 2000301);
+    testkit::ApplyDetails(*pLark, testkit::kLarkDetails);
+    Post(kit, 863, testkit::kLark.id);
     return &GetDlgGrandStudentCard();
 }
 
 GALLERY_ROW(CDlgTutorCard, "command 862 from the sect tab's message-to-tutor button") {
     testkit::ClearRelations();
     AddTutorSystem();
-    // The tutor's details came: a married warrior, an elder of a syndicate.
-    CRoleListInfo* pTutor = GetTutor()->GetMember(2000201);
-    SafeStrCopy(pTutor->szSecondName, sizeof pTutor->szSecondName, "Rowan");
-    pTutor->ucProfession = 10;
-    GetPlayerSet().AddSynInfo(9003, 9003, "Oakhearts", "", _SYNSTATE_NONE);
-    pTutor->idSyn = 9003;
-    pTutor->usSynRank = 200;
-    Post(kit, 862, 2000201);
+    Post(kit, 862, testkit::kIlex.id);
     return &GetDlgTutorCard();
 }
 
@@ -242,8 +188,9 @@ GALLERY_ROW(CDlgFriendList, "command 914 (a relation page's chat-friends tab)") 
 GALLERY_ROW(CDlgFriendInfoCard, "a chat friend's details answer (command 4235)") {
     testkit::ClearRelations();
     CFriendInfo* pInfo = testkit::AddChatFriend(kAlder);
-    pInfo->detailValue = 3100;
-    SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, "Oakhold");
+    testkit::ApplyDetails(*pInfo, testkit::kAlderDetails);
+    SafeStrCopy(pInfo->detailText, sizeof pInfo->detailText, testkit::kAlderFamily);
+    pInfo->detailValue = testkit::kAlderPower;
     Post(kit, 4235, kAlder.id);
     return &GetDlgFriendInfoCard();
 }
@@ -259,6 +206,8 @@ GALLERY_ROW(CDlgTutorPanel, "the main bar's tutor portrait") {
 
 GALLERY_ROW(CDlgTutorBlessing, "the tutor panel's blessing button (command 229 with 1)") {
     testkit::ClearRelations();
+    AddTutorSystem();
+    kit.SetAnswerOnShow(AddFellowStudents);
     GetDlgTutorPanel().ShowWindow(SW_SHOW);
     kit.RunFrames(1);
     kit.ClickCtrl(GetDlgTutorPanel(), CDlgTutorPanel::IDC_BLESSING);
@@ -270,8 +219,9 @@ GALLERY_ROW(CDlgGroup, "the team column with four members, the pointer on the le
     testkit::ClearRelations();
     NameTheHero();
     CHero& hero = g_objHero;
+    hero.SetLevel(40);
     hero.AddTeamMember(testkit::MakeTeamMember(2000401, "Tamsin", 55, 20002));
-    hero.AddTeamMember(testkit::MakeTeamMember(hero.GetID(), hero.GetName(), 40, 10001));
+    hero.AddTeamMember(testkit::MakeHeroTeamMember());
     hero.AddTeamMember(testkit::MakeTeamMember(2000402, "Osric", 47, 30003));
     hero.AddTeamMember(testkit::MakeTeamMember(2000403, "Maud", 39, 40004));
     GetDlgGroup().SetGroupContain();
@@ -286,7 +236,8 @@ GALLERY_ROW(CDlgTeamInfo, "the team column's first button (command 42 with 100)"
     testkit::ClearRelations();
     NameTheHero();
     CHero& hero = g_objHero;
-    hero.AddTeamMember(testkit::MakeTeamMember(hero.GetID(), hero.GetName(), 40, 10001));
+    hero.SetLevel(40);
+    hero.AddTeamMember(testkit::MakeHeroTeamMember());
     hero.AddTeamMember(testkit::MakeTeamMember(2000401, "Tamsin", 55, 20002));
     // The team was made an hour, two minutes and five seconds ago; the
     // team's news shows the team column.

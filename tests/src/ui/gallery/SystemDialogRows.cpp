@@ -38,12 +38,13 @@ void OpenRegistPageForGallery(testkit::GalleryKit& kit) {
     kit.RunFrames(3);
 }
 
-// The page's movie picks the second faction and the male sex, then registers.
+// The page's movie picks the first faction (the hero's Warriors) and the male
+// sex, then registers.
 void OpenCreateRoleForGallery(testkit::GalleryKit& kit) {
     OpenRegistPageForGallery(kit);
     CMovieControl* pMovie = GetDlgRoleRegist().GetMovie();
     if (!pMovie) return;
-    pMovie->RaiseCommand("CMD_FACTION", "1");
+    pMovie->RaiseCommand("CMD_FACTION", "0");
     pMovie->RaiseCommand("CMD_SEX", "1");
     pMovie->RaiseCommand("RoleRigister", "");
     kit.Shell().Pump();
@@ -69,7 +70,7 @@ GALLERY_ROW(CDlgRoleRegist, "a new account's login answer NEW_ROLE: the registra
     });
 }
 
-GALLERY_ROW(CDlgCreateRole, "the movie's register command after the second faction: step 1, hair and clothes") {
+GALLERY_ROW(CDlgCreateRole, "the movie's register command after the first faction: step 1, hair and clothes") {
     OpenCreateRoleForGallery(kit);
     kit.AtEnd(CloseCreateRoleForGallery);
     return &GetDlgCreateRole();

@@ -181,7 +181,7 @@ GALLERY_ROW(CDlgPlayerTaskSet, "command 1100 opens the publish form, filled in, 
     }
     GetDlgItemBag().ShowWindow(SW_HIDE);
     kit.ClickCtrl(form, CDlgPlayerTaskSet::IDC_ITEM);
-    form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_NAME)->SetWindowTextA("月光灯笼");
+    form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_NAME)->SetWindowTextA("狼皮");
     form.m_dlgEdit1.GetCtrl(CDlgPlayerTaskEdit1::IDC_COUNT)->SetWindowTextA("3");
     kit.ClickCtrl(form.m_dlgEdit1, CDlgPlayerTaskEdit1::IDC_OK);
     kit.RunFrames(2);
@@ -221,7 +221,7 @@ GALLERY_ROW(CDlgPlayerTaskEdit2, "the publish form's player target button, a nam
 
 GALLERY_ROW(CDlgPlayerTaskEdit1, "the publish form's item target button, an item, a count and two numbers typed") {
     return &OpenTaskTarget(kit, CDlgPlayerTaskSet::IDC_ITEM, GetDlgPlayerTaskSet().m_dlgEdit1,
-                           {{CDlgPlayerTaskEdit1::IDC_NAME, "Wolf pelt"},
+                           {{CDlgPlayerTaskEdit1::IDC_NAME, "狼皮"},
                             {CDlgPlayerTaskEdit1::IDC_COUNT, "3"},
                             {CDlgPlayerTaskEdit1::IDC_FIRST, "2"},
                             {CDlgPlayerTaskEdit1::IDC_SECOND, "5"}});

@@ -20,7 +20,8 @@ namespace {
 GALLERY_ROW(CDlgPlayerMenu, "a right click on a team-less player's portrait while the hero leads a team") {
     g_objHero.SetName("Varn");
     g_objHero.ClearTeam();
-    g_objHero.AddTeamMember(testkit::MakeTeamMember(g_objHero.GetID(), "Varn"));
+    g_objHero.SetLevel(40);
+    g_objHero.AddTeamMember(testkit::MakeHeroTeamMember());
     g_objHero.AddTeamMember(testkit::MakeTeamMember(1001001, "Osric"));
     kit.AtEnd([] { g_objHero.ClearTeam(); });
     CPlayer* pOther = kit.AddPlayer(1000321, "Mira", 22, 20);
@@ -51,7 +52,8 @@ GALLERY_ROW(CDlgTeamBenefit, "the prompt on entering a map that offers team help
 void LeadATeam(testkit::GalleryKit& kit) {
     g_objHero.SetName("Varn");
     g_objHero.ClearTeam();
-    g_objHero.AddTeamMember(testkit::MakeTeamMember(g_objHero.GetID(), "Varn"));
+    g_objHero.SetLevel(40);
+    g_objHero.AddTeamMember(testkit::MakeHeroTeamMember());
     g_objHero.AddTeamMember(testkit::MakeTeamMember(1001001, "Osric", 44));
     g_objHero.AddTeamMember(testkit::MakeTeamMember(1001002, "Tamsin", 51));
     kit.AtEnd([] { g_objHero.ClearTeam(); });

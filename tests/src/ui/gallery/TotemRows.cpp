@@ -6,6 +6,7 @@
 #include "items/Item.h"
 #include "tests/support/BestionRoles.h"
 #include "tests/support/GalleryKit.h"
+#include "tests/support/GalleryWorld.h"
 #include "tests/support/HeroPackages.h"
 #include "tests/support/TotemLists.h"
 #include "social/SyndicateManager.h"
@@ -17,15 +18,16 @@ namespace totem_rows {
 
 constexpr DWORD kItem = 6301;
 
+// The hero's Ember Fox, with the level and star score every picture gives it.
 CItem* FiveStarCreature(testkit::GalleryKit& kit) {
-    CItem* pItem = testkit::PutBestion(kItem, 10700013, "Ember Fox");
-    pItem->SetName("Ember Fox");
-    pItem->SetGrade(6200);
-    // The creature's own values agree with its grade: level 57, six stars.
+    namespace gw = gallery_world;
+    CItem* pItem = testkit::PutBestion(kItem, gw::kFoxType, gw::kFoxName);
+    pItem->SetName(gw::kFoxName);
+    pItem->SetGrade(static_cast<int>(gw::kFoxStarScore));
     pItem->SetBstAttr(6, 800);
     pItem->SetBstAttr(7, 1000);
-    pItem->SetBstAttr(10, 57);
-    pItem->SetBstAttr(25, 6200);
+    pItem->SetBstAttr(10, gw::kFoxLevel);
+    pItem->SetBstAttr(25, gw::kFoxStarScore);
     kit.AtEnd([] {
         if (CItemPackage* pPackage = g_objHero.GetPackage(1)) pPackage->Clear(TRUE);
     });
@@ -86,7 +88,7 @@ GALLERY_ROW(CDlgTotemBattlePower, "a registered pillar's ranking button in the h
         kit.Shell().ReleaseScreen(x, y);
     }
     kit.Receive(testkit::TotemRankPage(1, 4, totem_rows::kSyn,
-                                       {{1, 3, 500, 6200, "Ember Fox", "Aldo"},
+                                       {{1, 3, 500, static_cast<int>(gallery_world::kFoxStarScore), "Ember Fox", "Aldo"},
                                         {2, 8, 300, 5800, "Ash Wolf", "Brin"},
                                         {3, 12, 200, 5400, "Moss Toad", "Cai"},
                                         {4, 20, 100, 5100, "Grey Owl", "Dara"},
@@ -95,7 +97,7 @@ GALLERY_ROW(CDlgTotemBattlePower, "a registered pillar's ranking button in the h
     return &GetDlgTotemBattlePower();
 }
 
-GALLERY_ROW(CDlgTotemRegister, "command 1421 with a called-out creature of star value 6200: ready to register") {
+GALLERY_ROW(CDlgTotemRegister, "command 1421 with the called-out Ember Fox of star value 12345: ready to register") {
     static testkit::BestionRoles s_roles;
     g_objHero.SetLevel(75);
     totem_rows::FiveStarCreature(kit);
@@ -115,7 +117,7 @@ GALLERY_ROW(CDlgTotemAutoRegister, "the totem manager's offer (command 1433) of 
     g_objHero.GetSynMgr()->SetRank(610);
     CTotemOffer offer;
     offer.idItem = totem_rows::kItem;
-    offer.dwValue = 6200;
+    offer.dwValue = gallery_world::kFoxStarScore;
     offer.dwPercent = 890;
     GetPetTotemManager()->SetCurrentOfferForTest(offer);
     kit.AtEnd([] {

@@ -39,21 +39,7 @@ void OpenCard(testkit::GalleryKit& kit, const char* pszName, int nCard) {
 
 void AddCardPeople() {
     g_objHero.SetName("Varn");
-    CRoleListInfo* pTutor =
-        testkit::AddTutorMember(RelationPerson{2000501, "Master Ilex", TRUE, 92, 80006}, CRoleListInfo::KIND_TUTOR, 4200);
-    std::snprintf(pTutor->szSecondName, sizeof pTutor->szSecondName, "%s", "Rowan");
-    pTutor->ucProfession = 30;
-    CRoleListInfo* pStudent =
-        testkit::AddTutorMember(RelationPerson{2000502, "Perrin", TRUE, 33, 40004}, CRoleListInfo::KIND_APPRENTICE, 900);
-    pStudent->SetTriple(12, 3, 4);
-    pStudent->ucValue8 = 1;
-    // The student's spouse and profession as the relation list carries them.
-    std::snprintf(pStudent->szSecondName, sizeof pStudent->szSecondName, "%s", "Wren");
-    pStudent->ucProfession = 10;
-    CRoleListInfo* pFellow =
-        testkit::AddTutorMember(RelationPerson{2000503, "Sorrel", TRUE, 47, 20002}, CRoleListInfo::KIND_SECT, 1500);
-    std::snprintf(pFellow->szSecondName, sizeof pFellow->szSecondName, "%s", "Hale");
-    pFellow->ucProfession = 20;
+    testkit::AddTutorSystem();
 }
 
 }  // namespace
@@ -68,7 +54,7 @@ GALLERY_ROW(CDlgPlayerInfo744, "a student's name in a chat line (data command 83
 GALLERY_ROW(CDlgPlayerInfo745, "a school fellow's name in a chat line (data command 839 with 5)") {
     testkit::ClearRelations();
     AddCardPeople();
-    OpenCard(kit, "Sorrel", 5);
+    OpenCard(kit, testkit::kFenn.pszName, 5);
     return &GetDlgPlayerInfo745();
 }
 
@@ -77,7 +63,7 @@ GALLERY_ROW(CDlgPlayerInfo746, "the main bar's tutor portrait") {
     AddCardPeople();
     CDlgPlayerInfo746& card = GetDlgPlayerInfo746();
     card.ShowWindow(SW_SHOW);
-    card.ShowPlayer("Master Ilex");
+    card.ShowPlayer(testkit::kIlex.pszName);
     kit.RunFrames(2);
     return &card;
 }
@@ -85,7 +71,7 @@ GALLERY_ROW(CDlgPlayerInfo746, "the main bar's tutor portrait") {
 GALLERY_ROW(CDlgRelationListChild, "a student's list button (command 860), then the server's answer") {
     testkit::ClearRelations();
     AddCardPeople();
-    PostTutor(kit, 860, 2000502);
+    PostTutor(kit, 860, testkit::kPerrin.id);
     const struct {
         OBJID id;
         const char* pszName;
@@ -94,7 +80,8 @@ GALLERY_ROW(CDlgRelationListChild, "a student's list button (command 860), then 
         DWORD dwLook;
         int nPower;
     } kGrandStudents[] = {
-        {2000601, "Lark", TRUE, 22, 60006, 400}, {2000602, "Tansy", FALSE, 19, 30003, 310},
+        {testkit::kLark.id, testkit::kLark.pszName, TRUE, testkit::kLark.nLevel, testkit::kLark.dwLook, testkit::kLarkPower},
+        {2000602, "Tansy", FALSE, 19, 30003, 310},
         {2000603, "Hollis", TRUE, 25, 20002, 520}, {2000604, "Bramble", TRUE, 18, 50005, 280},
         {2000605, "Quill", FALSE, 21, 40004, 350}, {2000606, "Moss", TRUE, 24, 70005, 460},
         {2000607, "Fennel", TRUE, 20, 20002, 300}, {2000608, "Rue", FALSE, 17, 30003, 220},
@@ -144,7 +131,7 @@ GALLERY_ROW(CDlgTutorBoardPublish, "the server's open request for the publish wi
     PostTutor(kit, 1105, 0);
     CDlgTutorBoardPublish& publish = GetDlgTutorBoardPublish();
     publish.m_edtTitle.SetWindowTextA("Students wanted");
-    publish.m_edtContent.SetWindowTextA("A patient level 92 tutor takes students of any profession. Whisper Varn.");
+    publish.m_edtContent.SetWindowTextA("A patient tutor takes students of any profession. Whisper Varn.");
     kit.RunFrames(1);
     return &publish;
 }
@@ -153,11 +140,12 @@ GALLERY_ROW(CDlgTutorBoardMine, "a picked notice's answer (command 1108): anothe
     CTutorInfo& info = *GetTutor()->GetTutorInfo();
     info = CTutorInfo{};
     info.dwWord[CTutorInfo::WORD_NOTICE] = 5002;
-    info.dwWord[CTutorInfo::WORD_OWNER] = 2000501;
-    info.dwWord[CTutorInfo::WORD_LEVEL] = 92;
+    // Hawthorn, a Warrior tutor of grade II, not the hero's own tutor.
+    info.dwWord[CTutorInfo::WORD_OWNER] = 2000701;
+    info.dwWord[CTutorInfo::WORD_LEVEL] = 88;
     info.dwWord[CTutorInfo::WORD_TUTOR_LEVEL] = 2;
     info.dwWord[CTutorInfo::WORD_PROFESSION] = 10;
-    SafeStrCopy(info.szName, sizeof info.szName, "Master Ilex");
+    SafeStrCopy(info.szName, sizeof info.szName, "Hawthorn");
     SafeStrCopy(info.szTitle, sizeof info.szTitle, "Learn the blade");
     SafeStrCopy(info.szText, sizeof info.szText, "A patient tutor takes students of any profession. Whisper me.");
     PostTutor(kit, 1108, 0);
@@ -167,12 +155,7 @@ GALLERY_ROW(CDlgTutorBoardMine, "a picked notice's answer (command 1108): anothe
 GALLERY_ROW(CDlgTutorBoardCard, "command 826 for the hero's tutor") {
     testkit::ClearRelations();
     AddCardPeople();
-    CRoleListInfo* pTutor = GetTutor()->GetMember(2000501);
-    pTutor->ucProfession = 30;
-    pTutor->ucValueB = 4;
-    pTutor->nRelationLevel = 3;
-    SafeStrCopy(pTutor->szSecondName, sizeof pTutor->szSecondName, "Willow");
-    PostTutor(kit, 826, 2000501);
+    PostTutor(kit, 826, testkit::kIlex.id);
     return &GetDlgTutorBoardCard();
 }
 
@@ -181,19 +164,7 @@ GALLERY_ROW(CDlgStudentPanel, "registered only; shown by its template id, a stud
     g_objHero.SetLevel(60);
     g_objHero.SetNobilityRank(2);
     kit.AtEnd([] { g_objHero.SetNobilityRank(0); });
-    testkit::AddTutorMember(RelationPerson{2000501, "Master Ilex", TRUE, 92, 80006}, CRoleListInfo::KIND_TUTOR, 4200);
-    const struct {
-        OBJID id;
-        const char* pszName;
-        BOOL bOnline;
-        int nGrade;
-    } kStudents[] = {{2000511, "Perrin", TRUE, 3}, {2000512, "Lark", TRUE, 1}, {2000513, "Tansy", FALSE, 0},
-                     {2000514, "Hollis", TRUE, 0}, {2000515, "Bramble", FALSE, 2}};
-    for (const auto& s : kStudents) {
-        CRoleListInfo* pInfo = testkit::AddTutorMember(RelationPerson{s.id, s.pszName, s.bOnline, 40, 40004},
-                                                       CRoleListInfo::KIND_APPRENTICE, 900);
-        pInfo->nRelationLevel = s.nGrade;
-    }
+    testkit::AddTutorSystem();
     GetTutor()->SetTutorExpInfo(0, 2, 0);
     CDlgStudentPanel& panel = GetDlgStudentPanel();
     panel.ShowWindow(SW_SHOW);

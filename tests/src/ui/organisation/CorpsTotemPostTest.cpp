@@ -44,6 +44,8 @@ testkit::GalleryKitSetup TotemPostSetup() {
         folder.Write("data/roledataex/14.tsv", "Key\tValue\n890\t300\n850\t250\n690\t120\n650\t80\n980\t400\n");
         folder.Write("data/clientdata/50.tsv",
                      "Rank\tRequirement\tDescription\n650\t1250000\tLeads a hunting party.\n590\t300\t\n");
+        // A head with a line break escape, which the window converts.
+        folder.Write("data/text/zz-test.txt", "160564\tHolders\\n(now/max)\n");
     };
     return setup;
 }

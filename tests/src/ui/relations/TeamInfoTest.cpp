@@ -53,7 +53,7 @@ TEST(TeamInfo, TheLinesShowNameLevelRelationAndProfessionInTheirColours) {
     EXPECT_EQ(info.GetMode(), CDlgTeamInfo::MODE_OWN);
     // "%-16s%-4d%-5s%-6s" for the main professions, the last column unpadded otherwise.
     EXPECT_EQ(info.GetLine(CDlgTeamInfo::LEADER_LINE).GetWindowTextString(),
-              std::string("Tamsin          ") + "55  " + "Tutor" + "Mage  ");
+              std::string("Tamsin          ") + "55  " + "Tutor" + "Archer");
     EXPECT_EQ(info.GetLine(1).GetWindowTextString(), std::string("Varn            ") + "40  " + "     " + "Warrior");
     const std::string osric = info.GetLine(2).GetWindowTextString();
     EXPECT_EQ(osric.substr(0, 25), std::string("Osric           ") + "47  " + "     ");
@@ -67,7 +67,7 @@ TEST(TeamInfo, TheLinesShowNameLevelRelationAndProfessionInTheirColours) {
     EXPECT_EQ(info.m_staHighestRank.GetWindowTextString(), "None");
     EXPECT_EQ(info.m_staHighestRank.GetFontColor(), 0xC69608u);
     EXPECT_EQ(info.m_staName.GetWindowTextString(), "Tamsin");
-    EXPECT_EQ(info.m_staLevel.GetWindowTextString(), "   55Mage");
+    EXPECT_EQ(info.m_staLevel.GetWindowTextString(), "   55 Archer");
     // A member's settings are the leader's: disabled.
     EXPECT_FALSE(info.m_chkAutoInvite.IsWindowEnabled());
     EXPECT_EQ(info.GetMenuHeight(), 81);

@@ -190,8 +190,10 @@ TEST_F(ConfirmPlayTimeTest, TheTipBoxListsTheEntriesAndConfirmsItsValue) {
         const std::vector<testkit::DrawnText> ann = trace.Find("Ann  2:05");
         ASSERT_EQ(ann.size(), 1u);
         EXPECT_EQ(ann[0].dwColor, 0xFFFFCC66);
-        EXPECT_EQ(ann[0].x, 0) << "the top left corner of the game view";
-        EXPECT_EQ(ann[0].y, 15);
+        RECT rcBox{0, 0, 0, 0};
+        tip.GetWindowRect(&rcBox);
+        EXPECT_EQ(ann[0].x, rcBox.left) << "from the box's own top left corner";
+        EXPECT_EQ(ann[0].y, rcBox.top + 15);
         EXPECT_TRUE(trace.Has("Bo  0:59"));
     }
     // A colour that is 0 or not hexadecimal draws white.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/PostCmd.h"
@@ -345,6 +346,17 @@ TEST_F(RoleCreationTest, TheHeadArrowsWrapAtBothEnds) {
     EXPECT_EQ(GetCreateRoleData()->GetHead(), 1);
     kit.ClickCtrl(names, CDlgCreateRoleName::IDC_NEXT_HEAD);
     EXPECT_EQ(GetCreateRoleData()->GetHead(), 2);
+}
+
+TEST_F(RoleCreationTest, TheSecondStepShowsTheFactionsCreatureByItsType) {
+    for (const auto& c : {std::pair<int, DWORD>{0, 2000101}, {1, 2000201}}) {
+        SCOPED_TRACE(c.first);
+        OpenCreation(c.first);
+        kit.ClickCtrl(GetDlgCreateRole(), CDlgCreateRole::IDC_NEXT);
+        // The creature picture draws the type it is given as its second value.
+        EXPECT_EQ(Names().m_imgPetHead.GetIconData2(), c.second);
+        GetDlgCreateRole().ShowWindow(SW_HIDE);
+    }
 }
 
 TEST_F(RoleCreationTest, TheLeftButtonHeldOverATurnButtonTurnsEightyDegreesASecond) {

@@ -129,7 +129,7 @@ TEST_F(BeginnerPromptsTest, GodBlessIntroLayoutsByKind) {
         {1, false, false, true, true, false, true, false, false, "The god blessing strengthens"},
         {2, true, false, false, false, false, true, false, false, "The blessing lasts"},
         {3, true, false, false, false, false, true, false, false, "The blessing can be renewed"},
-        {4, false, true, false, false, false, true, false, true, "Eco training lets"},
+        {4, false, true, false, false, false, true, false, true, "What the god blessing gives"},
         {5, false, false, false, false, true, false, true, false, "To enter eco training"},
     };
     for (const auto& c : kCases) {

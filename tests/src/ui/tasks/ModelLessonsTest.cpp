@@ -176,8 +176,8 @@ TEST_F(ModelLessonsTest, SpiritBeastNoteAndMarkFollowTheHerosFaction) {
         int nMark;  // -1: none
     };
     const Case cases[] = {{10, "Your faction: Warrior. Your first spirit beast is the Stone Guardian.", 0},
-                          {20, "Your faction: Mage. Your first spirit beast is the Star Sprite.", 1},
-                          {30, "Your faction: Archer. Your first spirit beast is the Wind Hawk.", 2},
+                          {20, "Your faction: Archer. Your first spirit beast is the Star Sprite.", 1},
+                          {30, "Your faction: Mage. Your first spirit beast is the Wind Hawk.", 2},
                           {40, "Your faction: Priest. Your first spirit beast is the Moon Deer.", 3},
                           {11, "", -1}};
     for (const Case& c : cases) {
