@@ -304,15 +304,6 @@ void CKvRichStatic::ShowWindowText() {
     }
 }
 
-void CKvRichStatic::ShowPlainBlock() {
-    using platform::gui::kTextInsetX;
-    using platform::gui::kTextInsetY;
-    const RECT rc = m_rcWindow;
-    platform::gui::DrawFramedBlock(
-        RECT{rc.left - kTextInsetX, rc.top - kTextInsetY, rc.right + kTextInsetX, rc.bottom + kTextInsetY},
-        platform::gui::kCtrlFill);
-}
-
 const char* CKvRichStatic::GetLinkAtCursor() {
     POINT cursor{0, 0};
     if (!GetGuiMgr() || !GetGuiMgr()->GetCursorPos(&cursor)) return nullptr;

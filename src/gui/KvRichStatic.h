@@ -38,9 +38,6 @@ public:
     BOOL InitData() override;
     void ShowWindowText() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // Without a picture the box is framed a text margin outside its place,
-    // so that runs laid out from its very edges keep clear of the frame.
-    void ShowPlainBlock() override;
 
     void SetSlider(CJxSlider* pSlider);
     void SetScrollPos(int n);
