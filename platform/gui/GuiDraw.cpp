@@ -1,5 +1,7 @@
 #include "platform/gui/GuiDraw.h"
 
+#include <algorithm>
+
 #include "platform/data/GameDataSet.h"
 #include "platform/gfx/MyBitmap.h"
 
@@ -47,6 +49,11 @@ void DrawFramedBlock(const RECT& rect, DWORD fill, DWORD frame) {
     if (rect.right <= rect.left || rect.bottom <= rect.top) return;
     CMyBitmap::ShowBlock(rect.left, rect.top, rect.right, rect.bottom, fill);
     CMyBitmap::ShowRect(rect.left, rect.top, rect.right - 1, rect.bottom - 1, frame);
+}
+
+int TextBlockTop(int height, int textHeight, int lines) {
+    if (lines == 1) return std::max(0, (height - textHeight) / 2);
+    return textHeight + kTextInsetY <= height ? kTextInsetY : 0;
 }
 
 void DrawTextLine(int x, int y, const std::string& text, DWORD color, int size) {

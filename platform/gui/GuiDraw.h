@@ -31,6 +31,11 @@ constexpr DWORD kTipFill = 0xe0101018;
 constexpr int kTextInsetX = 3;
 constexpr int kTextInsetY = 2;
 
+// Where a block of `lines` lines, `textHeight` high, starts below the top of
+// a box `height` high: one line centred in the height, more lines the inset
+// down when they fit with it, else at the top.
+int TextBlockTop(int height, int textHeight, int lines);
+
 // The animation of a title in a file; null when either is missing or empty.
 platform::data::IDataAni* FindAni(const char* file, const char* title);
 // Draws a frame of a title at its natural size; false when there is no such picture.

@@ -209,25 +209,20 @@ void CJxCtrl::DrawText(const RECT& rect, const std::string& text, DWORD color) c
         return;
     }
     const int lineHeight = size + m_wLinePitch;
-    auto fits = [&](const std::vector<std::string>& lines, int top) {
-        return static_cast<int>(lines.size()) * lineHeight - static_cast<int>(m_wLinePitch) <= height - top;
+    auto blockHeight = [&](const std::vector<std::string>& lines) {
+        return static_cast<int>(lines.size()) * lineHeight - static_cast<int>(m_wLinePitch);
     };
-    // Wrapped text keeps its insets when its lines still fit the box with them.
+    // Wrapped text keeps its side insets when its lines still fit the box with them.
     std::vector<std::string> lines;
-    int top = 0;
     if (m_bMultiLine) {
         lines = platform::gui::WrapLines(text, width - 2 * kTextInsetX, size);
-        top = kTextInsetY;
-        if (width <= 2 * kTextInsetX || !fits(lines, top)) {
+        if (width <= 2 * kTextInsetX || blockHeight(lines) + kTextInsetY > height) {
             lines = platform::gui::WrapLines(text, width, size);
-            top = 0;
         }
     } else {
         lines = platform::gui::SplitLines(text);
-        top = fits(lines, kTextInsetY) ? kTextInsetY : 0;
     }
-    int y = rect.top + top;
-    if (lines.size() == 1) y = rect.top + std::max(0, (height - size) / 2);
+    int y = rect.top + platform::gui::TextBlockTop(height, blockHeight(lines), static_cast<int>(lines.size()));
     for (size_t i = 0; i < lines.size(); ++i) {
         if (y + size > rect.bottom && i > 0) break;
         platform::gui::DrawTextLine(AlignedX(rect, platform::gui::TextWidth(lines[i], size), m_nFontFormat), y,

@@ -61,7 +61,7 @@ void CKvRichStatic::LayoutItems() {
     const int fontHeight = m_Font.m_btFontHeight;
     RECT rc{};
     GetWindowRect(&rc);
-    const int capacity = (rc.right - rc.left) / charWidth;
+    const int capacity = (rc.right - rc.left - 2 * InsetX()) / charWidth;
     const bool english = IsGameLanguage("English");
 
     int x = 0;
@@ -194,14 +194,63 @@ LRESULT CKvRichStatic::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return CJxStatic::WindowProc(message, wParam, lParam);
 }
 
+bool CKvRichStatic::DrawsBox() const {
+    if (m_nBgShowMode == 6) return false;
+    int width = 0;
+    int height = 0;
+    // A clear dot for a picture (the layouts' Sel_Clear, NULL) leaves the text bare.
+    const char* file = m_pMgr ? m_pMgr->GetControlAniFile() : nullptr;
+    if (platform::gui::GetPictureSize(file, m_strBgAni.c_str(), &width, &height)) return width > 1 || height > 1;
+    return true;
+}
+
+int CKvRichStatic::InsetX() const {
+    RECT rc{};
+    GetWindowRect(&rc);
+    return DrawsBox() && rc.right - rc.left > 2 * platform::gui::kTextInsetX ? platform::gui::kTextInsetX : 0;
+}
+
+int CKvRichStatic::LineGap() const {
+    // The pitch is the whole line's height; one below the font height (the
+    // library's 0 when no layout sets it) would draw the lines over each other.
+    return std::max(0, static_cast<int>(m_wLinePitch) - m_Font.m_btFontHeight);
+}
+
+int CKvRichStatic::TextTop() const {
+    if (!DrawsBox() || m_vecItem.empty()) return 0;
+    RECT rc{};
+    GetWindowRect(&rc);
+    const int height = rc.bottom - rc.top;
+    // The height of all lines from the first shown one, as WalkVisible stacks them.
+    int textHeight = 0;
+    int lines = 0;
+    int current = -1;
+    int lineHeight = 0;
+    for (const CKvRichItem& item : m_vecItem) {
+        if (item.nLine < m_nFirstLine) continue;
+        if (item.nLine != current) {
+            textHeight += lineHeight + (lines > 0 ? LineGap() : 0);
+            current = item.nLine;
+            lineHeight = 0;
+            ++lines;
+        }
+        lineHeight = item.nHeight;
+    }
+    textHeight += lineHeight;
+    // A text longer than its box scrolls; it keeps its room from the top as well.
+    if (textHeight > height) return platform::gui::kTextInsetY;
+    return platform::gui::TextBlockTop(height, textHeight, lines);
+}
+
 template <class Fn>
 void CKvRichStatic::WalkVisible(Fn fn) {
     RECT rc{};
     GetWindowRect(&rc);
+    const int top = TextTop();
+    rc.left += InsetX();
+    rc.top += top;
     const int height = rc.bottom - rc.top;
-    // The pitch is the whole line's height; one below the font height (the
-    // library's 0 when no layout sets it) would draw the lines over each other.
-    const int gap = std::max(0, static_cast<int>(m_wLinePitch) - m_Font.m_btFontHeight);
+    const int gap = LineGap();
     int y = 0;
     int current = m_nFirstLine;
     int previousHeight = 0;
@@ -253,15 +302,6 @@ void CKvRichStatic::ShowWindowText() {
         if (owner) owner->PostMessageA(WM_MY_MESSAGE, 12, 0);
         m_bHover = 0;
     }
-}
-
-void CKvRichStatic::ShowPlainBlock() {
-    using platform::gui::kTextInsetX;
-    using platform::gui::kTextInsetY;
-    const RECT rc = m_rcWindow;
-    platform::gui::DrawFramedBlock(
-        RECT{rc.left - kTextInsetX, rc.top - kTextInsetY, rc.right + kTextInsetX, rc.bottom + kTextInsetY},
-        platform::gui::kCtrlFill);
 }
 
 const char* CKvRichStatic::GetLinkAtCursor() {

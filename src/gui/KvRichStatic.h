@@ -38,9 +38,6 @@ public:
     BOOL InitData() override;
     void ShowWindowText() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // Without a picture the box is framed a text margin outside its place,
-    // so that runs laid out from its very edges keep clear of the frame.
-    void ShowPlainBlock() override;
 
     void SetSlider(CJxSlider* pSlider);
     void SetScrollPos(int n);
@@ -64,6 +61,12 @@ private:
     // its rectangle on the screen and answers false to stop.
     template <class Fn>
     void WalkVisible(Fn fn);
+    // A box drawn round the text (its picture or the plain block) keeps the
+    // text in from its edges; bare text stands where the template puts it.
+    bool DrawsBox() const;
+    int InsetX() const;
+    int TextTop() const;
+    int LineGap() const;
 
     std::vector<RichTextNode> m_vecNode;
     std::vector<CKvRichItem> m_vecItem;

@@ -41,6 +41,8 @@ protected:
         m_kit.Folder().Write("ani/Rich.Ani", "[Pic]\nFrame0=#FF00FF00 8x8\n");
         platform::data::ReloadDataLibraries();
         m_kit.Add(m_dlg);
+        // Bare text, laid out from the box's very edges.
+        m_dlg.m_rich.m_nBgShowMode = 6;
         platform::gfx::ResetForTest();
     }
     // Hover reports (1124) the dialog got: wParam 15 or 12.
@@ -212,6 +214,7 @@ TEST_F(KvRichStaticTest, TheLayoutsLinePitchSpacesTheLinesSoUnderlinesStayOnThei
     m_kit.Folder().Write("ini/newGui.ini", "[700-7001]\nFontSize=12\nLinePitch=20\n");
     m_kit.ReloadLayout();
     m_kit.Add(spaced);
+    spaced.m_rich.m_nBgShowMode = 6;
     spaced.m_rich.SetWindowTextA(text);
     m_kit.Move(112, 110 + 26);
     ASSERT_NE(nullptr, spaced.m_rich.GetLinkAtCursor());
@@ -220,19 +223,42 @@ TEST_F(KvRichStaticTest, TheLayoutsLinePitchSpacesTheLinesSoUnderlinesStayOnThei
     EXPECT_EQ(nullptr, spaced.m_rich.GetLinkAtCursor());
 }
 
-TEST_F(KvRichStaticTest, WithoutAPictureItsFrameStandsATextMarginOutsideItsPlace) {
-    // The runs start at the box's very edge (110, 110): the frame keeps clear of them.
-    using platform::gui::kCtrlFrame;
+TEST_F(KvRichStaticTest, AFramedBoxKeepsItsTextInFromItsEdgesAndBareTextStaysAtThem) {
+    // The box is (110, 110) to (410, 310); a link run is 12 pixels high.
     using platform::gui::kTextInsetX;
     using platform::gui::kTextInsetY;
-    m_dlg.m_rich.SetWindowTextA("text from the edge");
-    m_kit.Draw();
-    const platform::gfx::Surface& screen = platform::gfx::BackBuffer();
-    EXPECT_EQ(kCtrlFrame, screen.At(110 - kTextInsetX, 200));
-    EXPECT_EQ(kCtrlFrame, screen.At(200, 110 - kTextInsetY));
-    EXPECT_NE(kCtrlFrame, screen.At(110, 200));
-    EXPECT_NE(kCtrlFrame, screen.At(200, 110));
-    EXPECT_EQ(0, m_dlg.m_rich.GetItems()[0].nX) << "the layout keeps its place";
+    const char* twoLines = "<path id=\"1\" x=\"2\" y=\"3\">Gate</path>\nPond";
+    const char* oneLine = "<path id=\"1\" x=\"2\" y=\"3\">Gate</path>";
+    struct Case {
+        const char* name;
+        int bgShowMode;
+        const char* text;
+        POINT first;  // the first run's top left
+    } cases[] = {
+        {"framed lines", 0, twoLines, {110 + kTextInsetX, 110 + kTextInsetY}},
+        {"a framed line, centred in the height", 0, oneLine, {110 + kTextInsetX, 110 + (200 - 12) / 2}},
+        {"bare text", 6, twoLines, {110, 110}},
+        {"a bare line", 6, oneLine, {110, 110}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_dlg.m_rich.m_nBgShowMode = c.bgShowMode;
+        m_dlg.m_rich.SetWindowTextA(c.text);
+        m_kit.Move(c.first.x, c.first.y);
+        EXPECT_NE(nullptr, m_dlg.m_rich.GetLinkAtCursor());
+        m_kit.Move(c.first.x - 1, c.first.y);
+        EXPECT_EQ(nullptr, m_dlg.m_rich.GetLinkAtCursor());
+        m_kit.Move(c.first.x, c.first.y - 1);
+        EXPECT_EQ(nullptr, m_dlg.m_rich.GetLinkAtCursor());
+    }
+}
+
+TEST_F(KvRichStaticTest, AFramedBoxWrapsItsRunsInsideItsSideMargins) {
+    m_dlg.m_rich.m_nBgShowMode = 0;
+    m_dlg.m_rich.SetWindowTextA(std::string(60, 'a').c_str());  // (300 - 2 x 3) / 6 = 49
+    const auto& items = m_dlg.m_rich.GetItems();
+    ASSERT_EQ(2u, items.size());
+    EXPECT_EQ(49u, items[0].strText.size());
 }
 
 TEST_F(KvRichStaticTest, ATokenisingErrorLeavesTheControlEmpty) {

@@ -69,7 +69,7 @@ TEST_F(TimedNoticeTest, ANumberGivesNoneOneOrTwoValues) {
 }
 
 TEST_F(TimedNoticeTest, ValuesStandAtTheRecordsOffsetsOnThePicture) {
-    // Notice 7 writes its values at (150, 20) and (150, 50), notice 77 one at (120, 36).
+    // Notice 7 writes its values at (150, 20) and (150, 50), notice 77 one at (150, 34).
     Post(7, (12u << 16) | 3u);
     RECT rc{0, 0, 0, 0};
     Notice().GetWindowRect(&rc);
@@ -88,8 +88,8 @@ TEST_F(TimedNoticeTest, ValuesStandAtTheRecordsOffsetsOnThePicture) {
 
     Post(77, 5);
     EXPECT_EQ(ValueText(0).second, "5");
-    EXPECT_EQ(ValueText(0).first.x, 120);
-    EXPECT_EQ(ValueText(0).first.y, 36);
+    EXPECT_EQ(ValueText(0).first.x, 150);
+    EXPECT_EQ(ValueText(0).first.y, 34);
     EXPECT_EQ(ValueText(1).second, "(hidden)");
     Drain();
 
