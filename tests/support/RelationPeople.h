@@ -77,7 +77,9 @@ inline void KnowSyndicate(const RelationDetails& d) {
     if (d.idSyn != 0) GetPlayerSet().AddSynInfo(d.idSyn, d.idSyn, d.pszSyndicate, "", _SYNSTATE_NONE);
 }
 
-inline void ApplyDetails(CFriendInfo& info, const RelationDetails& d) {
+// Friend and tutor-list records (CFriendInfo, CMentorInfo) name the fields alike.
+template <class Info>
+inline void ApplyDetails(Info& info, const RelationDetails& d) {
     KnowSyndicate(d);
     SafeStrCopy(info.spouseName, sizeof info.spouseName, d.pszSpouse);
     info.profession = static_cast<DWORD>(d.nProfession);
@@ -94,15 +96,6 @@ inline void ApplyDetails(CContactInfo& info, const RelationDetails& d) {
     info.synId = d.idSyn;
     info.synRank = d.usSynRank;
     info.sortValue = d.dwPk;
-}
-
-inline void ApplyDetails(CMentorInfo& info, const RelationDetails& d) {
-    KnowSyndicate(d);
-    SafeStrCopy(info.spouseName, sizeof info.spouseName, d.pszSpouse);
-    info.profession = static_cast<DWORD>(d.nProfession);
-    info.synId = d.idSyn;
-    info.synRank = d.usSynRank;
-    info.pkValue = d.dwPk;
 }
 
 inline void ApplyDetails(CRoleListInfo& info, const RelationDetails& d) {
