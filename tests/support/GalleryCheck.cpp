@@ -90,6 +90,12 @@ const RECT* HomeBox(const RECT& text, const std::vector<RECT>& boxes) {
     return home;
 }
 
+// Whether a text's box reaches past the edges of a rectangle by more than the slack.
+bool Escapes(const RECT& text, const RECT& outer) {
+    return text.left < outer.left - kEdgeSlack || text.top < outer.top - kEdgeSlack ||
+           text.right > outer.right + kEdgeSlack || text.bottom > outer.bottom + kEdgeSlack;
+}
+
 std::string BoxText(const RECT& r) {
     char text[48];
     std::snprintf(text, sizeof text, "%d,%d-%d,%d", static_cast<int>(r.left), static_cast<int>(r.top),
@@ -152,12 +158,9 @@ std::vector<GalleryFinding> CheckGalleryTexts(const std::string& row, const RECT
             add("not GBK", t.text, "");
             continue;
         }
-        if (t.box.left < window.left - kEdgeSlack || t.box.top < window.top - kEdgeSlack ||
-            t.box.right > window.right + kEdgeSlack || t.box.bottom > window.bottom + kEdgeSlack) {
+        if (Escapes(t.box, window)) {
             add("outside", t.text, "box " + BoxText(t.box) + ", window " + BoxText(window));
-        } else if (const RECT* home = HomeBox(t.box, boxes);
-                   home && (t.box.left < home->left - kEdgeSlack || t.box.top < home->top - kEdgeSlack ||
-                            t.box.right > home->right + kEdgeSlack || t.box.bottom > home->bottom + kEdgeSlack)) {
+        } else if (const RECT* home = HomeBox(t.box, boxes); home && Escapes(t.box, *home)) {
             add("past its box", t.text, "box " + BoxText(t.box) + ", control " + BoxText(*home));
         }
         if (LooksLikeDataKey(t.text)) add("raw id", t.text, "");

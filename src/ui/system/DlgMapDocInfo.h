@@ -15,7 +15,10 @@ public:
     // Loads the document's map; its load opens the window (command 864).
     void Open(OBJID idDoc);
     // The cell the view opens on; without one, the middle of the map.
-    void SetCellPos(int nCellX, int nCellY) { m_ptCell = POINT{nCellX, nCellY}, m_bCellSet = TRUE; }
+    void SetCellPos(int nCellX, int nCellY) {
+        m_ptCell = POINT{nCellX, nCellY};
+        m_bCellSet = TRUE;
+    }
 
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     void OnTimer(UINT_PTR nIDEvent) override;
